@@ -1,0 +1,105 @@
+#include "platform/folder/ProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+namespace zk::folder {
+namespace {
+
+QString& rootOverride() {
+    static QString root;
+    return root;
+}
+
+QString& installedOverride() {
+    static QString dir;
+    return dir;
+}
+
+// The program's temporary files live in a private folder, so only our own are ever deleted.
+constexpr auto kTempSubfolder = "tmp";
+
+void fillConfig(const QString& root) {
+    const QDir installed(installedConfigFolder());
+    if (!installed.exists())
+        return;
+    QDir target(root + "/config");
+    target.mkpath(".");
+    const auto entries = installed.entryInfoList(QDir::Files);
+    for (const QFileInfo& fi : entries) {
+        const QString existing = findFileNoCase(target.path(), fi.fileName());
+        if (!QFileInfo::exists(existing))
+            QFile::copy(fi.filePath(), target.filePath(fi.fileName()));
+        QFile(target.filePath(fi.fileName()))
+            .setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
+
+} // namespace
+
+QString installedConfigFolder() {
+    if (!installedOverride().isEmpty())
+        return installedOverride();
+    const QString env = qEnvironmentVariable("ZUVKEL_INSTALLED_CONFIG");
+    if (!env.isEmpty())
+        return env;
+    return QCoreApplication::applicationDirPath() + "/config";
+}
+
+void setInstalledConfigFolder(const QString& dir) { installedOverride() = dir; }
+
+QString programFolder() {
+    QString& root = rootOverride();
+    if (root.isEmpty()) {
+        QString chosen = qEnvironmentVariable("ZUVKEL_HOME");
+        if (chosen.isEmpty())
+            chosen = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        setProgramFolder(chosen);
+    }
+    return root;
+}
+
+void setProgramFolder(const QString& rootPath) {
+    QDir().mkpath(rootPath);
+    rootOverride() = QDir(rootPath).absolutePath();
+    fillConfig(rootOverride());
+}
+
+QString configFolder() { return programFolder() + "/config"; }
+QString helpFolder() { return programFolder() + "/help"; }
+QString backupFolder() { return programFolder() + "/Compacta"; }
+
+QString newTempFile() {
+    const QString dir = programFolder() + "/" + kTempSubfolder;
+    QDir().mkpath(dir);
+    QTemporaryFile file(dir + "/zuvXXXXXX.tmp");
+    file.setAutoRemove(false);
+    if (!file.open())
+        return {};
+    return file.fileName();
+}
+
+void deleteOwnTempFiles() {
+    QDir dir(programFolder() + "/" + kTempSubfolder);
+    if (!dir.exists())
+        return;
+    const auto files = dir.entryInfoList({"*.tmp"}, QDir::Files);
+    for (const QFileInfo& fi : files)
+        QFile::remove(fi.filePath());
+}
+
+QString findFileNoCase(const QString& dirPath, const QString& name) {
+    const QDir dir(dirPath);
+    const auto entries = dir.entryList(QDir::Files);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    }
+    return dir.filePath(name);
+}
+
+} // namespace zk::folder

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+namespace zk::folder {
+
+// The writable data root that stands for the program folder: config/, help/, Compacta/ and
+// temporary files. ZUVKEL_HOME names it; otherwise the user's data folder for the program.
+// On first use its config/ is filled with the installed model files that it lacks.
+QString programFolder();
+// Replaces the root for this process (tests use a fresh one each).
+void setProgramFolder(const QString& root);
+
+// The read-only config/ shipped beside the executable (ZUVKEL_INSTALLED_CONFIG overrides).
+QString installedConfigFolder();
+void setInstalledConfigFolder(const QString& dir);
+
+QString configFolder();
+QString helpFolder();
+QString backupFolder(); // "Compacta"
+
+// A new, unique, empty temporary file of the program, with the ".tmp" extension.
+QString newTempFile();
+// Deletes the program's own temporary files left by an earlier run.
+void deleteOwnTempFiles();
+
+// Path of name inside dir, matched without regard to case; dir + name when nothing matches.
+QString findFileNoCase(const QString& dir, const QString& name);
+
+} // namespace zk::folder

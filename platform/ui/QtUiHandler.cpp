@@ -1,0 +1,120 @@
+#include "platform/ui/QtUiHandler.h"
+#include "platform/ui/MsgBox.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <vector>
+
+namespace zk::ui {
+namespace {
+
+struct ButtonSpec {
+    int result;
+    const char* caption;
+    QMessageBox::ButtonRole role;
+};
+
+std::vector<ButtonSpec> buttonsFor(int style) {
+    switch (buttonsOf(style)) {
+    case vbOKCancel:
+        return {{vbOK, "OK", QMessageBox::AcceptRole},
+                {vbCancel, "Cancelar", QMessageBox::RejectRole}};
+    case vbAbortRetryIgnore:
+        return {{vbAbort, "Anular", QMessageBox::RejectRole},
+                {vbRetry, "Repetir", QMessageBox::AcceptRole},
+                {vbIgnore, "Ignorar", QMessageBox::AcceptRole}};
+    case vbYesNoCancel:
+        return {{vbYes, "Sim", QMessageBox::YesRole},
+                {vbNo, "Não", QMessageBox::NoRole},
+                {vbCancel, "Cancelar", QMessageBox::RejectRole}};
+    case vbYesNo:
+        return {{vbYes, "Sim", QMessageBox::YesRole}, {vbNo, "Não", QMessageBox::NoRole}};
+    case vbRetryCancel:
+        return {{vbRetry, "Repetir", QMessageBox::AcceptRole},
+                {vbCancel, "Cancelar", QMessageBox::RejectRole}};
+    default:
+        return {{vbOK, "OK", QMessageBox::AcceptRole}};
+    }
+}
+
+QMessageBox::Icon iconFor(int style) {
+    switch (iconOf(style)) {
+    case vbCritical:
+        return QMessageBox::Critical;
+    case vbQuestion:
+        return QMessageBox::Question;
+    case vbExclamation:
+        return QMessageBox::Warning;
+    case vbInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+int QtUiHandler::messageBox(const MessageRequest& request) {
+    QMessageBox box(iconFor(request.style), request.title, request.prompt, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    const auto specs = buttonsFor(request.style);
+    std::vector<QPushButton*> buttons;
+    for (const ButtonSpec& spec : specs)
+        buttons.push_back(box.addButton(QString::fromUtf8(spec.caption), spec.role));
+    const size_t def = static_cast<size_t>(defaultButtonOf(request.style));
+    box.setDefaultButton(buttons[def < buttons.size() ? def : 0]);
+    box.exec();
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (box.clickedButton() == buttons[i])
+            return specs[i].result;
+    }
+    // Closed by Esc or the title bar: the cancelling answer where there is one.
+    for (const ButtonSpec& spec : specs) {
+        if (spec.result == vbCancel || spec.result == vbNo)
+            return spec.result;
+    }
+    return specs.front().result;
+}
+
+int QtUiHandler::showModal(QDialog& dlg) { return dlg.exec(); }
+
+QString QtUiHandler::openFileName(const FileDialogRequest& r) {
+    QString start = r.directory;
+    if (!r.fileName.isEmpty())
+        start = r.directory.isEmpty() ? r.fileName : r.directory + "/" + r.fileName;
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), r.title, start, r.filter);
+}
+
+QString QtUiHandler::saveFileName(const FileDialogRequest& r) {
+    QString start = r.directory;
+    if (!r.fileName.isEmpty())
+        start = r.directory.isEmpty() ? r.fileName : r.directory + "/" + r.fileName;
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), r.title, start, r.filter);
+}
+
+std::optional<QFont> QtUiHandler::chooseFont(const QFont& initial) {
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, initial, QApplication::activeWindow());
+    return ok ? std::optional<QFont>(font) : std::nullopt;
+}
+
+std::optional<QColor> QtUiHandler::chooseColor(const QColor& initial) {
+    const QColor color = QColorDialog::getColor(initial, QApplication::activeWindow());
+    return color.isValid() ? std::optional<QColor>(color) : std::nullopt;
+}
+
+void QtUiHandler::setBusy(bool busy) {
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+}
+
+} // namespace zk::ui

@@ -1,0 +1,92 @@
+#include "platform/ui/UiHandler.h"
+#include "platform/ui/MsgBox.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace zk::ui {
+namespace {
+
+int defaultAnswer(int style) {
+    const int buttons = buttonsOf(style);
+    const int index = defaultButtonOf(style);
+    switch (buttons) {
+    case vbOKCancel:
+        return index == 1 ? vbCancel : vbOK;
+    case vbAbortRetryIgnore:
+        return index == 1 ? vbRetry : index == 2 ? vbIgnore : vbAbort;
+    case vbYesNoCancel:
+        return index == 1 ? vbNo : index == 2 ? vbCancel : vbYes;
+    case vbYesNo:
+        return index == 1 ? vbNo : vbYes;
+    case vbRetryCancel:
+        return index == 1 ? vbCancel : vbRetry;
+    default:
+        return vbOK;
+    }
+}
+
+class FallbackHandler final : public UiHandler {
+public:
+    int messageBox(const MessageRequest& r) override {
+        std::fprintf(stderr, "[%s] %s\n", qPrintable(r.title), qPrintable(r.prompt));
+        return defaultAnswer(r.style);
+    }
+    int showModal(QDialog&) override { return 0; }
+    QString openFileName(const FileDialogRequest&) override { return {}; }
+    QString saveFileName(const FileDialogRequest&) override { return {}; }
+    std::optional<QFont> chooseFont(const QFont&) override { return std::nullopt; }
+    std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
+    void setBusy(bool) override {}
+};
+
+UiHandler*& installed() {
+    static UiHandler* h = nullptr;
+    return h;
+}
+
+int& busyDepth() {
+    static int depth = 0;
+    return depth;
+}
+
+} // namespace
+
+void setHandler(UiHandler* h) { installed() = h; }
+
+UiHandler& handler() {
+    static FallbackHandler fallback;
+    return installed() ? *installed() : fallback;
+}
+
+int MsgBox(const QString& prompt, int style, const QString& title) {
+    return handler().messageBox({prompt, style, title.isEmpty() ? QString(kAppTitle) : title});
+}
+
+int ShowModal(QDialog& dlg) { return handler().showModal(dlg); }
+QString OpenFileDialog(const FileDialogRequest& r) { return handler().openFileName(r); }
+QString SaveFileDialog(const FileDialogRequest& r) { return handler().saveFileName(r); }
+std::optional<QFont> FontDialog(const QFont& initial) { return handler().chooseFont(initial); }
+std::optional<QColor> ColorDialog(const QColor& initial) {
+    return handler().chooseColor(initial);
+}
+
+Hourglass::Hourglass() {
+    if (busyDepth()++ == 0)
+        handler().setBusy(true);
+}
+
+Hourglass::~Hourglass() {
+    if (busyDepth() > 0 && --busyDepth() == 0)
+        handler().setBusy(false);
+}
+
+void ResetMousePointer() {
+    busyDepth() = 0;
+    handler().setBusy(false);
+}
+
+void DoEvents() { QCoreApplication::processEvents(); }
+
+} // namespace zk::ui

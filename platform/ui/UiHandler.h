@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QDialog;
+
+namespace zk::ui {
+
+struct MessageRequest {
+    QString prompt;
+    int style = 0;
+    QString title;
+};
+
+struct FileDialogRequest {
+    QString title;
+    QString directory;
+    QString fileName;
+    QString filter; // Qt filter text, e.g. "Estudos (*.zuv);;Todos (*)"
+};
+
+// Every window the program shows goes through one replaceable handler: the program's shows
+// real Qt windows; the tests' records what would be shown and answers from a script.
+class UiHandler {
+public:
+    virtual ~UiHandler() = default;
+    virtual int messageBox(const MessageRequest& request) = 0;
+    // Runs dlg modally; returns its QDialog::DialogCode result.
+    virtual int showModal(QDialog& dlg) = 0;
+    // Empty text when the user cancelled.
+    virtual QString openFileName(const FileDialogRequest& request) = 0;
+    virtual QString saveFileName(const FileDialogRequest& request) = 0;
+    virtual std::optional<QFont> chooseFont(const QFont& initial) = 0;
+    virtual std::optional<QColor> chooseColor(const QColor& initial) = 0;
+    virtual void setBusy(bool busy) = 0;
+};
+
+// Installs handler (not owned); nullptr restores the fallback, which writes boxes to stderr and
+// answers with their default button.
+void setHandler(UiHandler* handler);
+UiHandler& handler();
+
+int ShowModal(QDialog& dlg);
+QString OpenFileDialog(const FileDialogRequest& request);
+QString SaveFileDialog(const FileDialogRequest& request);
+std::optional<QFont> FontDialog(const QFont& initial);
+std::optional<QColor> ColorDialog(const QColor& initial);
+
+// Shows the hourglass while alive.
+class Hourglass {
+public:
+    Hourglass();
+    ~Hourglass();
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+};
+// Sets the mouse pointer back to the default (an operation that showed the hourglass failed).
+void ResetMousePointer();
+
+// Processes pending window messages.
+void DoEvents();
+
+} // namespace zk::ui

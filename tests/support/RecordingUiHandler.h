@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/ui/UiHandler.h"
+
+#include <QDialog>
+#include <QList>
+
+#include <deque>
+#include <functional>
+
+namespace zk::test {
+
+// Records every window the code would show and answers from a script.
+class RecordingUiHandler final : public ui::UiHandler {
+public:
+    RecordingUiHandler();
+    ~RecordingUiHandler() override;
+
+    QList<ui::MessageRequest> messages;
+    QList<QString> dialogs; // objectName of each dialog shown modally
+    int busyChanges = 0;
+
+    // Answers for the next message boxes, in order; when none is queued the box's default
+    // button answers.
+    std::deque<int> messageAnswers;
+    // Scripts for the next modal dialogs, in order: each gets the dialog (already shown,
+    // controls live) and returns its result. With none queued the dialog is rejected.
+    std::deque<std::function<int(QDialog&)>> dialogScripts;
+    std::deque<QString> fileAnswers;
+    std::deque<std::optional<QFont>> fontAnswers;
+    std::deque<std::optional<QColor>> colorAnswers;
+
+    int messageBox(const ui::MessageRequest& request) override;
+    int showModal(QDialog& dlg) override;
+    QString openFileName(const ui::FileDialogRequest& request) override;
+    QString saveFileName(const ui::FileDialogRequest& request) override;
+    std::optional<QFont> chooseFont(const QFont& initial) override;
+    std::optional<QColor> chooseColor(const QColor& initial) override;
+    void setBusy(bool busy) override;
+
+    QString lastPrompt() const { return messages.isEmpty() ? QString() : messages.last().prompt; }
+    void clear();
+};
+
+} // namespace zk::test

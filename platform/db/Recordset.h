@@ -30,6 +30,10 @@ public:
     bool hasField(const QString& name) const;
     // Declared type of the column as written in the schema (upper case), empty for expressions.
     QString declaredType(int index) const;
+    // Index of a field by name without regard to case, -1 when there is none.
+    int fieldIndex(const QString& name) const;
+    // SQLite's message when stepping to a row failed (the recordset is then at eof()).
+    QString lastError() const;
 
 private:
     friend class Connection;

@@ -1,1 +1,143 @@
-// implemented next
+#include "data/Cls_Record.h"
+
+#include "data/RuntimeError.h"
+#include "data/mod_Model.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace {
+
+const QString kSourceRecord = QStringLiteral("JVKModelLib.Cls_record");
+const QString kSourceError = QStringLiteral("JVKMoldelLib.Cls_Error");
+const QString kSemInicio = QStringLiteral("AddNew ou Edit não especificados.");
+const QString kTipoInvalido = QStringLiteral("O tipo de dados informado ao método não é válido!");
+
+[[noreturn]] void ErroTipo() {
+    throw RuntimeError(-1000, kSourceRecord, kTipoInvalido);
+}
+
+bool EmBranco(const QVariant& v) {
+    // Null is not blank here: it is written as two apostrophes.
+    return v.isValid() && v.toString().trimmed().isEmpty();
+}
+
+QDateTime LeData(const QVariant& vValor) {
+    switch (vValor.typeId()) {
+    case QMetaType::QDateTime:
+        return vValor.toDateTime();
+    case QMetaType::QDate:
+        return vValor.toDate().startOfDay();
+    case QMetaType::QString:
+        break;
+    default:
+        return {};
+    }
+    static const QRegularExpression reGetDate(QStringLiteral("getdate\\(\\)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    QString s = vValor.toString();
+    s.replace(reGetDate, QDateTime::currentDateTime().toString(Qt::ISODate));
+    s = s.trimmed();
+
+    QDateTime dt = QDateTime::fromString(s, Qt::ISODate);
+    if (dt.isValid())
+        return dt;
+    const QLocale loc;
+    const QString fmtData = loc.dateFormat(QLocale::ShortFormat);
+    for (const QString& fmt :
+         {loc.dateTimeFormat(QLocale::ShortFormat), fmtData + QStringLiteral(" HH:mm:ss"),
+          loc.dateTimeFormat(QLocale::LongFormat)}) {
+        dt = loc.toDateTime(s, fmt);
+        if (dt.isValid())
+            return dt;
+    }
+    const QDate d = loc.toDate(s, fmtData);
+    return d.isValid() ? d.startOfDay() : QDateTime();
+}
+
+} // namespace
+
+void Cls_Record::AddNew(const QString& sTabela) {
+    m_eTipoSql = sqlInsert;
+    m_sTabela = sTabela;
+    m_sWhere.clear();
+    m_campos.clear();
+    m_valores.clear();
+    m_sSql.clear();
+}
+
+void Cls_Record::Edit(const QString& sTabela, const QString& sWhereClausula) {
+    m_eTipoSql = sqlUpdate;
+    m_sTabela = sTabela;
+    m_sWhere = sWhereClausula;
+    m_campos.clear();
+    m_valores.clear();
+    m_sSql.clear();
+}
+
+void Cls_Record::Fd(const QString& sCampo, const QVariant& vValor, int eForcarTipo, int eFormato,
+                    bool ForceEmptyToNull) {
+    if (m_eTipoSql == sqlNenhum)
+        throw RuntimeError(-1001, kSourceRecord, kSemInicio);
+    if (eForcarTipo < tcBruto || eForcarTipo > tcData)
+        ErroTipo();
+    const QString literal = Literal(vValor, eForcarTipo, eFormato, ForceEmptyToNull);
+    m_campos.append(sCampo.trimmed());
+    m_valores.append(literal);
+}
+
+QString Cls_Record::Literal(const QVariant& vValor, int eForcarTipo, int eFormato,
+                            bool ForceEmptyToNull) const {
+    switch (eForcarTipo) {
+    case tcBruto:
+        return vValor.isValid() ? vValor.toString() : QString();
+    case tcBoolean:
+        return vValor.isValid() && vValor.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case tcTexto:
+        if (ForceEmptyToNull && EmBranco(vValor))
+            return QStringLiteral("Null");
+        if (eFormato == 1)
+            return u'\'' + mod_Model::TrataAspas(vValor) + u'\'';
+        if (eFormato == 2)
+            return mod_Model::TrataAspas(vValor);
+        return QString();
+    case tcNumero: {
+        // Written unquoted, so anything but a plain number is refused rather than let a value
+        // from outside change the statement.
+        static const QRegularExpression reNumero(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+        const QString s = mod_Model::NormalizaNumero(vValor, 1, 4).toString();
+        if (!reNumero.match(s).hasMatch())
+            ErroTipo();
+        return s;
+    }
+    case tcData: {
+        // Same reasoning: a value that is not a date never reaches the statement.
+        const QDateTime dt = LeData(vValor);
+        if (!dt.isValid())
+            ErroTipo();
+        return u'#' + dt.toString(QStringLiteral("MM/dd/yyyy HH:mm:ss")) + u'#';
+    }
+    }
+    ErroTipo();
+}
+
+void Cls_Record::CreateSQL() {
+    if (m_eTipoSql == sqlNenhum)
+        throw RuntimeError(-1001, kSourceError, kSemInicio);
+    if (m_eTipoSql == sqlInsert) {
+        m_sSql = QStringLiteral("INSERT INTO ") + m_sTabela + QStringLiteral(" (") +
+                 m_campos.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                 m_valores.join(QStringLiteral(", ")) + u')';
+    } else {
+        QStringList pares;
+        for (qsizetype i = 0; i < m_campos.size(); ++i)
+            pares.append(m_campos[i] + QStringLiteral("= ") + m_valores[i]);
+        m_sSql = QStringLiteral("UPDATE ") + m_sTabela + QStringLiteral(" SET ") +
+                 pares.join(QStringLiteral(", ")) + u' ' + m_sWhere;
+    }
+    m_eTipoSql = sqlNenhum;
+    m_campos.clear();
+    m_valores.clear();
+}

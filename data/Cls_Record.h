@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// Value kinds of Cls_Record::Fd (eForcarTipo).
+enum eTipoCampo : int {
+    tcBruto = 0,   // the value as text, unchanged
+    tcBoolean = 1, // 1 or 0
+    tcTexto = 2,   // quoted by eFormato
+    tcNumero = 3,  // normalised number, "." as decimal point
+    tcData = 4,    // #mm/dd/yyyy hh:mm:ss#
+};
+
+// Builds one INSERT or UPDATE statement at a time from typed column values. Raises RuntimeError
+// (data/RuntimeError.h) -1001 when no statement is started and -1000 for a value kind it cannot
+// write.
+class Cls_Record {
+public:
+    Cls_Record() = default;
+
+    // Starts an INSERT into sTabela; an unfinished statement is discarded.
+    void AddNew(const QString& sTabela);
+    // Starts an UPDATE of sTabela; sWhereClausula includes the word "where" or is empty.
+    void Edit(const QString& sTabela, const QString& sWhereClausula);
+    // Adds column sCampo with the literal of vValor. eFormato (kind 2): 1 quoted, 2 apostrophes
+    // doubled without quotes. ForceEmptyToNull (kind 2): a blank text is written as Null.
+    void Fd(const QString& sCampo, const QVariant& vValor, int eForcarTipo, int eFormato,
+            bool ForceEmptyToNull);
+    // Finishes the statement into Sql() and returns the builder to no statement.
+    void CreateSQL();
+    // The statement finished by the last CreateSQL.
+    const QString& Sql() const { return m_sSql; }
+
+    // Engine the statements are written for, shared by every builder; 1 is Jet, the only one.
+    // Set by cls_Model.
+    static int DatabaseKind() { return s_eTipoBanco; }
+    static void SetDatabaseKind(int eTipoBanco) { s_eTipoBanco = eTipoBanco; }
+
+private:
+    enum { sqlNenhum = -1, sqlUpdate = 1, sqlInsert = 2 };
+
+    QString Literal(const QVariant& vValor, int eForcarTipo, int eFormato,
+                    bool ForceEmptyToNull) const;
+
+    int m_eTipoSql = sqlNenhum;
+    QString m_sTabela;
+    QString m_sWhere;
+    QStringList m_campos;
+    QStringList m_valores;
+    QString m_sSql;
+
+    static inline int s_eTipoBanco = 1;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// Value helpers shared by the statement builder and the forms.
+namespace mod_Model {
+
+// Normalises a number typed in any of the usual ways ("1,5", "1.234,56", "1,234.56", ",5" ...).
+// bReturnType: 1 (and any other kind) text with "." and exactly iDecimals decimals, cut and never
+// rounded; 2 a double; 3 the locale's standard number text (grouping, two decimals).
+QVariant NormalizaNumero(const QVariant& vNumber, int bReturnType, int iDecimals);
+
+// sWhat trimmed, filled with "0" up to iLenght on the left (iPosition 1) or on the right
+// (iPosition 2); never cut.
+QString PreencheZeros(const QString& sWhat, int iLenght, int iPosition);
+
+// Every apostrophe doubled; Null gives an empty text.
+QString TrataAspas(const QVariant& vText);
+
+// The decimal separator of the default locale ("," in pt-BR, "." in en-US).
+QString RetornaSeparadorDecimal();
+
+// Compacts the database file at sPath after taking a backup copy (data/CompactaBanco.cpp).
+bool CompactaBanco(const QString& sPath);
+
+} // namespace mod_Model

@@ -1,0 +1,76 @@
+-- Models database ModelsZUV.cfg: application settings, templates, user data and
+-- recent files. Text compares without regard to case, as the program expects.
+
+-- Application settings, read by 2-digit key or by name; the rows ship with the
+-- database and are only updated.
+CREATE TABLE Setting (
+    sett_pkey   TEXT PRIMARY KEY COLLATE NOCASE,
+    sett_descri TEXT UNIQUE COLLATE NOCASE,
+    sett_value  TEXT COLLATE NOCASE
+);
+
+-- Type catalogue, copied into every new study.
+CREATE TABLE tipo (
+    tipo_Pkey   TEXT PRIMARY KEY COLLATE NOCASE,
+    tipo_Tabl   TEXT COLLATE NOCASE,
+    tipo_sequen TEXT COLLATE NOCASE,
+    tipo_desc   TEXT COLLATE NOCASE
+);
+
+-- The user's company data (one row, daus_Pkey 1), copied into every new study.
+CREATE TABLE DadosUsuario (
+    daus_Pkey     INTEGER PRIMARY KEY,
+    daus_nome     TEXT COLLATE NOCASE,
+    daus_alia     TEXT COLLATE NOCASE,
+    daus_isente   BOOLEAN NOT NULL DEFAULT 0,
+    daus_docu_01  TEXT COLLATE NOCASE,
+    daus_docu_02  TEXT COLLATE NOCASE,
+    daus_docu_03  TEXT COLLATE NOCASE,
+    daus_endereco TEXT COLLATE NOCASE,
+    daus_bairro   TEXT COLLATE NOCASE,
+    daus_Cidade   TEXT COLLATE NOCASE,
+    daus_uf       TEXT COLLATE NOCASE,
+    daus_pais     TEXT COLLATE NOCASE,
+    daus_cep      TEXT COLLATE NOCASE,
+    daus_telefone TEXT COLLATE NOCASE,
+    daus_fax      TEXT COLLATE NOCASE,
+    daus_email    TEXT COLLATE NOCASE,
+    daus_internet TEXT COLLATE NOCASE,
+    daus_logotipo BLOB
+);
+
+-- Recent files (at most four rows). A path found in another letter case is the same file.
+CREATE TABLE files (
+    file_pkey TEXT PRIMARY KEY COLLATE NOCASE,
+    file_path TEXT COLLATE NOCASE,
+    file_data DATETIME
+);
+
+-- Guide templates; gute_padrao marks the shipped defaults, new templates take the default.
+CREATE TABLE GuiaTemplate (
+    gute_pkey      TEXT PRIMARY KEY COLLATE NOCASE,
+    gute_tipo_fkey TEXT COLLATE NOCASE,
+    gute_sequen    TEXT COLLATE NOCASE,
+    gute_descri    TEXT COLLATE NOCASE,
+    gute_padrao    BOOLEAN NOT NULL DEFAULT 0
+);
+
+-- Field templates and their fields; deleting a template deletes its fields.
+CREATE TABLE CamposTemplate (
+    cate_pkey      TEXT PRIMARY KEY COLLATE NOCASE,
+    cate_tipo_fkey TEXT COLLATE NOCASE,
+    cate_sequen    TEXT COLLATE NOCASE,
+    cate_descri    TEXT COLLATE NOCASE,
+    Cate_Padrao    BOOLEAN NOT NULL DEFAULT 0
+);
+
+CREATE TABLE Campos (
+    camp_pkey      TEXT PRIMARY KEY COLLATE NOCASE,
+    camp_cate_fkey TEXT COLLATE NOCASE
+                   REFERENCES CamposTemplate (cate_pkey) ON DELETE CASCADE,
+    camp_tipo_fkey TEXT COLLATE NOCASE,
+    camp_sequen    TEXT COLLATE NOCASE,
+    camp_descri    TEXT COLLATE NOCASE,
+    camp_utilizado BOOLEAN NOT NULL DEFAULT 0
+);
+CREATE INDEX campos_cate ON Campos (camp_cate_fkey);

@@ -1,0 +1,135 @@
+-- Study database: the schema of every model file (zuv*.cfg); a new study is a copy.
+-- Text compares without regard to case, as the program expects; only the study
+-- password keeps its letter case.
+
+CREATE TABLE Estudo (
+    estu_Pkey      TEXT PRIMARY KEY COLLATE NOCASE,
+    estu_empresa   TEXT COLLATE NOCASE,
+    estu_planta    TEXT COLLATE NOCASE,
+    estu_Descri    TEXT COLLATE NOCASE,
+    estu_tipo_fkey TEXT COLLATE NOCASE,
+    estu_senha     TEXT
+);
+
+CREATE TABLE Revisao (
+    revi_pkey      TEXT PRIMARY KEY COLLATE NOCASE,
+    revi_estu_fkey TEXT COLLATE NOCASE,
+    revi_sequen    TEXT COLLATE NOCASE,
+    revi_Descri    TEXT COLLATE NOCASE,
+    revi_fechado   BOOLEAN NOT NULL DEFAULT 0,
+    revi_dtFechado DATETIME
+);
+
+CREATE TABLE setor (
+    seto_pkey      TEXT PRIMARY KEY COLLATE NOCASE,
+    seto_estu_fkey TEXT COLLATE NOCASE,
+    seto_sequen    TEXT COLLATE NOCASE,
+    seto_descri    TEXT COLLATE NOCASE,
+    seto_docrefe   TEXT COLLATE NOCASE,
+    seto_data      DATETIME,
+    seto_dataend   DATETIME,
+    seto_obs       TEXT COLLATE NOCASE
+);
+
+CREATE TABLE setorequipe (
+    seeq_Pkey      TEXT PRIMARY KEY COLLATE NOCASE,
+    seeq_seto_fkey TEXT COLLATE NOCASE
+                   REFERENCES setor (seto_pkey) ON DELETE CASCADE,
+    seeq_sequen    TEXT COLLATE NOCASE,
+    seeq_nome      TEXT COLLATE NOCASE,
+    seeq_cargo     TEXT COLLATE NOCASE,
+    seeq_empresa   TEXT COLLATE NOCASE,
+    seeq_Tel       TEXT COLLATE NOCASE,
+    seeq_Email     TEXT COLLATE NOCASE
+);
+CREATE INDEX setorequipe_seto ON setorequipe (seeq_seto_fkey);
+
+-- Type catalogue, copied from the models database when a study is created: ships empty.
+CREATE TABLE Tipo (
+    tipo_Pkey   TEXT PRIMARY KEY COLLATE NOCASE,
+    tipo_Tabl   TEXT COLLATE NOCASE,
+    tipo_sequen TEXT COLLATE NOCASE,
+    tipo_desc   TEXT COLLATE NOCASE
+);
+
+-- item_revi_item_fkey points into the previous revision (or at the item itself):
+-- a plain text, not a relation.
+CREATE TABLE Item (
+    item_pkey           TEXT PRIMARY KEY COLLATE NOCASE,
+    item_revi_fkey      TEXT COLLATE NOCASE
+                        REFERENCES Revisao (revi_pkey) ON DELETE CASCADE,
+    item_seto_fkey      TEXT COLLATE NOCASE
+                        REFERENCES setor (seto_pkey) ON DELETE CASCADE,
+    item_posicao        TEXT COLLATE NOCASE,
+    item_revi_item_fkey TEXT COLLATE NOCASE,
+    item_Descri         TEXT COLLATE NOCASE,
+    item_excluido       BOOLEAN NOT NULL DEFAULT 0
+);
+-- Serves the worksheet save's delete by revision and sector, and the cascades.
+CREATE INDEX item_revi_seto ON Item (item_revi_fkey, item_seto_fkey);
+CREATE INDEX item_seto ON Item (item_seto_fkey);
+
+-- Cells go with their item: the worksheet save deletes items and inserts the
+-- cells again under the same keys.
+CREATE TABLE ItemConteudo (
+    itco_Pkey           TEXT PRIMARY KEY COLLATE NOCASE,
+    itco_item_Fkey      TEXT COLLATE NOCASE
+                        REFERENCES Item (item_pkey) ON DELETE CASCADE,
+    itco_esco_Fkey      TEXT COLLATE NOCASE,
+    itco_descri         TEXT COLLATE NOCASE,
+    itco_revi_itco_Fkey TEXT COLLATE NOCASE
+);
+CREATE INDEX itemconteudo_item ON ItemConteudo (itco_item_Fkey);
+
+-- Parameter and guide word of a deviation cell; goes with the cell (and so with the item).
+CREATE TABLE GuiaDesvioPerigo (
+    gudp_pkey             TEXT PRIMARY KEY COLLATE NOCASE,
+    gudp_itco_fkey        TEXT COLLATE NOCASE
+                          REFERENCES ItemConteudo (itco_Pkey) ON DELETE CASCADE,
+    gudp_guia_Parametro   TEXT COLLATE NOCASE,
+    gudp_guia_PalavraGuia TEXT COLLATE NOCASE
+);
+CREATE INDEX guiadesvioperigo_itco ON GuiaDesvioPerigo (gudp_itco_fkey);
+
+CREATE TABLE EstudoColuna (
+    esco_pkey      TEXT PRIMARY KEY COLLATE NOCASE,
+    esco_tipo_fkey TEXT COLLATE NOCASE
+);
+
+-- Column widths and header height of the worksheet grids, in twips.
+CREATE TABLE EstudoColunaTamanhos (
+    esct_pkey         TEXT PRIMARY KEY COLLATE NOCASE,
+    esct_esco_fkey    TEXT COLLATE NOCASE,
+    esct_tipo_fkey    TEXT COLLATE NOCASE,
+    esct_Width_Value  DOUBLE,
+    esct_Height_Value DOUBLE
+);
+
+-- The study's copy of the user's company data (one row, daus_Pkey 1).
+CREATE TABLE DadosUsuario (
+    daus_Pkey     INTEGER PRIMARY KEY,
+    daus_nome     TEXT COLLATE NOCASE,
+    daus_alia     TEXT COLLATE NOCASE,
+    daus_isente   BOOLEAN NOT NULL DEFAULT 0,
+    daus_docu_01  TEXT COLLATE NOCASE,
+    daus_docu_02  TEXT COLLATE NOCASE,
+    daus_docu_03  TEXT COLLATE NOCASE,
+    daus_endereco TEXT COLLATE NOCASE,
+    daus_bairro   TEXT COLLATE NOCASE,
+    daus_Cidade   TEXT COLLATE NOCASE,
+    daus_uf       TEXT COLLATE NOCASE,
+    daus_pais     TEXT COLLATE NOCASE,
+    daus_cep      TEXT COLLATE NOCASE,
+    daus_telefone TEXT COLLATE NOCASE,
+    daus_fax      TEXT COLLATE NOCASE,
+    daus_email    TEXT COLLATE NOCASE,
+    daus_internet TEXT COLLATE NOCASE,
+    daus_logotipo BLOB
+);
+
+-- Study flags by key; the rows ship with the model file and are only updated.
+CREATE TABLE Setting (
+    sett_pkey   TEXT PRIMARY KEY COLLATE NOCASE,
+    sett_descri TEXT COLLATE NOCASE,
+    sett_value  TEXT COLLATE NOCASE
+);

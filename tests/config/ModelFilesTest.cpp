@@ -1,0 +1,429 @@
+// The built model files and models database: encrypted with the database key, holding the
+// tables and columns the program uses, the shipped setting rows, and the cascades the
+// worksheet save relies on.
+
+#include "platform/db/Connection.h"
+#include "platform/db/DatabaseKey.h"
+#include "platform/db/Recordset.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+// Readable failure messages for the texts compared below.
+void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+using zk::db::Connection;
+
+const QString kConfigDir = QStringLiteral(ZK_BUILD_CONFIG_DIR);
+
+const QStringList kStudyFiles = {"zuv.cfg",       "zuv-PHA.cfg",    "zuv-FMEA.cfg",
+                                 "zuv-HACCP.cfg", "zuv-WhatIf.cfg", "zuv-CheckList.cfg"};
+const QString kModelsFile = QStringLiteral("ModelsZUV.cfg");
+
+struct TableSpec {
+    QString table;
+    QStringList columns;
+};
+
+const std::vector<TableSpec> kStudyTables = {
+    {"Estudo",
+     {"estu_Pkey", "estu_empresa", "estu_planta", "estu_Descri", "estu_tipo_fkey", "estu_senha"}},
+    {"Revisao",
+     {"revi_pkey", "revi_estu_fkey", "revi_sequen", "revi_Descri", "revi_fechado",
+      "revi_dtFechado"}},
+    {"setor",
+     {"seto_pkey", "seto_estu_fkey", "seto_sequen", "seto_descri", "seto_docrefe", "seto_data",
+      "seto_dataend", "seto_obs"}},
+    {"setorequipe",
+     {"seeq_Pkey", "seeq_seto_fkey", "seeq_sequen", "seeq_nome", "seeq_cargo", "seeq_empresa",
+      "seeq_Tel", "seeq_Email"}},
+    {"Tipo", {"tipo_Pkey", "tipo_Tabl", "tipo_sequen", "tipo_desc"}},
+    {"Item",
+     {"item_pkey", "item_revi_fkey", "item_seto_fkey", "item_posicao", "item_revi_item_fkey",
+      "item_Descri", "item_excluido"}},
+    {"ItemConteudo",
+     {"itco_Pkey", "itco_item_Fkey", "itco_esco_Fkey", "itco_descri", "itco_revi_itco_Fkey"}},
+    {"GuiaDesvioPerigo",
+     {"gudp_pkey", "gudp_itco_fkey", "gudp_guia_Parametro", "gudp_guia_PalavraGuia"}},
+    {"EstudoColuna", {"esco_pkey", "esco_tipo_fkey"}},
+    {"EstudoColunaTamanhos",
+     {"esct_pkey", "esct_esco_fkey", "esct_tipo_fkey", "esct_Width_Value", "esct_Height_Value"}},
+    {"DadosUsuario",
+     {"daus_Pkey", "daus_nome", "daus_alia", "daus_isente", "daus_docu_01", "daus_docu_02",
+      "daus_docu_03", "daus_endereco", "daus_bairro", "daus_Cidade", "daus_uf", "daus_pais",
+      "daus_cep", "daus_telefone", "daus_fax", "daus_email", "daus_internet", "daus_logotipo"}},
+    {"Setting", {"sett_pkey", "sett_descri", "sett_value"}},
+};
+
+const std::vector<TableSpec> kModelsTables = {
+    {"Setting", {"sett_pkey", "sett_descri", "sett_value"}},
+    {"tipo", {"tipo_Pkey", "tipo_Tabl", "tipo_sequen", "tipo_desc"}},
+    {"DadosUsuario",
+     {"daus_Pkey", "daus_nome", "daus_alia", "daus_isente", "daus_docu_01", "daus_docu_02",
+      "daus_docu_03", "daus_endereco", "daus_bairro", "daus_Cidade", "daus_uf", "daus_pais",
+      "daus_cep", "daus_telefone", "daus_fax", "daus_email", "daus_internet", "daus_logotipo"}},
+    {"files", {"file_pkey", "file_path", "file_data"}},
+    {"GuiaTemplate", {"gute_pkey", "gute_tipo_fkey", "gute_sequen", "gute_descri", "gute_padrao"}},
+    {"CamposTemplate",
+     {"cate_pkey", "cate_tipo_fkey", "cate_sequen", "cate_descri", "Cate_Padrao"}},
+    {"Campos",
+     {"camp_pkey", "camp_cate_fkey", "camp_tipo_fkey", "camp_sequen", "camp_descri",
+      "camp_utilizado"}},
+};
+
+QString builtFile(const QString& name) {
+    return QDir(kConfigDir).filePath(name);
+}
+
+// Opens a copy, so tests that write leave the built file alone.
+class WritableCopy {
+public:
+    explicit WritableCopy(const QString& name) {
+        path_ = dir_.filePath(name);
+        ok_ = QFile::copy(builtFile(name), path_) &&
+              db_.open(path_, zk::db::databaseKey(), Connection::OpenMode::Existing);
+    }
+    bool ok() const { return ok_; }
+    Connection& db() { return db_; }
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+    bool ok_ = false;
+    Connection db_;
+};
+
+// First column of the first row as text; "<none>" when the query fails or has no row.
+QString scalar(Connection& db, const QString& sql, const QVariantList& params = {}) {
+    auto rs = db.query(sql, params);
+    if (!rs || rs->eof())
+        return QStringLiteral("<none>");
+    return rs->value(0).toString();
+}
+
+int count(Connection& db, const QString& table) {
+    return scalar(db, QStringLiteral("SELECT count(*) FROM ") + table).toInt();
+}
+
+// Declared type by column name, lower-cased names.
+QMap<QString, QString> columnTypes(Connection& db, const QString& table) {
+    QMap<QString, QString> types;
+    auto rs = db.query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table});
+    for (; rs && !rs->eof(); rs->moveNext())
+        types.insert(rs->value(0).toString().toLower(), rs->value(1).toString().toUpper());
+    return types;
+}
+
+void expectTables(Connection& db, const std::vector<TableSpec>& tables) {
+    for (const TableSpec& spec : tables) {
+        const QMap<QString, QString> types = columnTypes(db, spec.table);
+        ASSERT_FALSE(types.isEmpty()) << "missing table " << spec.table.toStdString();
+        for (const QString& column : spec.columns)
+            EXPECT_TRUE(types.contains(column.toLower()))
+                << spec.table.toStdString() << " lacks " << column.toStdString();
+        for (auto it = types.cbegin(); it != types.cend(); ++it)
+            EXPECT_TRUE(QStringList({"TEXT", "INTEGER", "DOUBLE", "BOOLEAN", "DATETIME", "BLOB"})
+                            .contains(it.value()))
+                << spec.table.toStdString() << "." << it.key().toStdString() << " has type "
+                << it.value().toStdString();
+    }
+}
+
+QMap<QString, QString> settingValues(Connection& db) {
+    QMap<QString, QString> values;
+    auto rs = db.query(QStringLiteral("SELECT sett_pkey, sett_value FROM Setting"));
+    for (; rs && !rs->eof(); rs->moveNext())
+        values.insert(rs->value(0).toString(), rs->value(1).toString());
+    return values;
+}
+
+// Runs the sqlcipher shell on a file with the given statements on its standard input,
+// so no key appears on a command line.
+struct ShellResult {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+ShellResult runShell(const QString& file, const QString& statements) {
+    QProcess shell;
+    shell.start(QStringLiteral("/usr/bin/sqlcipher"), {QStringLiteral("-batch"), file});
+    ShellResult result;
+    if (!shell.waitForStarted(10000))
+        return result;
+    shell.write(statements.toUtf8());
+    shell.closeWriteChannel();
+    shell.waitForFinished(30000);
+    result.exitCode = shell.exitStatus() == QProcess::NormalExit ? shell.exitCode() : -1;
+    result.out = QString::fromUtf8(shell.readAllStandardOutput());
+    result.err = QString::fromUtf8(shell.readAllStandardError());
+    return result;
+}
+
+QString hideKey(QString text) {
+    return text.replace(zk::db::databaseKey(), QStringLiteral("***"));
+}
+
+// ---------------------------------------------------------------------------------------
+
+class StudyModelFile : public ::testing::TestWithParam<QString> {};
+
+TEST_P(StudyModelFile, HasTheStudySchemaAndNoStudyData) {
+    Connection db;
+    ASSERT_TRUE(db.open(builtFile(GetParam()), zk::db::databaseKey()))
+        << db.lastError().toStdString();
+    expectTables(db, kStudyTables);
+    for (const char* table :
+         {"Estudo", "Revisao", "setor", "setorequipe", "Tipo", "Item", "ItemConteudo",
+          "GuiaDesvioPerigo", "EstudoColuna", "EstudoColunaTamanhos", "DadosUsuario"})
+        EXPECT_EQ(count(db, QString::fromLatin1(table)), 0) << table;
+}
+
+TEST_P(StudyModelFile, ShipsTheStudyFlagsOfItsMethodology) {
+    const QMap<QString, QMap<QString, QString>> expected = {
+        {"zuv-PHA.cfg", {{"01", "0"}}},
+        {"zuv-CheckList.cfg", {{"02", "0"}}},
+    };
+    Connection db;
+    ASSERT_TRUE(db.open(builtFile(GetParam()), zk::db::databaseKey()));
+    EXPECT_EQ(settingValues(db), expected.value(GetParam()));
+}
+
+TEST_P(StudyModelFile, DeletesCascadeFromItemsSectorsAndRevisions) {
+    WritableCopy copy(GetParam());
+    ASSERT_TRUE(copy.ok());
+    Connection& db = copy.db();
+    const auto exec = [&db](const QString& sql, const QVariantList& params = {}) {
+        EXPECT_TRUE(db.exec(sql, params))
+            << sql.toStdString() << ": " << db.lastError().toStdString();
+    };
+    exec("INSERT INTO Estudo (estu_Pkey, estu_tipo_fkey) VALUES ('1', 'mtdo0001')");
+    for (const char* revision : {"101", "102"})
+        exec("INSERT INTO Revisao (revi_pkey, revi_estu_fkey, revi_sequen, revi_fechado) "
+             "VALUES (?, '1', ?, 0)",
+             {revision, QString::fromLatin1(revision).mid(1)});
+    for (const char* sector : {"101", "102"}) {
+        exec("INSERT INTO setor (seto_pkey, seto_estu_fkey, seto_sequen) VALUES (?, '1', ?)",
+             {sector, QString::fromLatin1(sector).mid(1)});
+        exec("INSERT INTO setorequipe (seeq_Pkey, seeq_seto_fkey, seeq_sequen) "
+             "VALUES (?, ?, '01')",
+             {QString::fromLatin1(sector) + "01", sector});
+    }
+    // Item key: revision, sector, position. The copy in revision 102 points back to 101101001.
+    for (const char* item : {"101101001", "101101002", "101102001", "102101001"}) {
+        const QString key = QString::fromLatin1(item);
+        exec("INSERT INTO Item (item_pkey, item_revi_fkey, item_seto_fkey, item_posicao, "
+             "item_revi_item_fkey, item_Descri) VALUES (?, ?, ?, ?, ?, '1')",
+             {key, key.left(3), key.mid(3, 3), key.right(3),
+              key.startsWith("102") ? QVariant("101101001") : QVariant()});
+        exec("INSERT INTO ItemConteudo (itco_Pkey, itco_item_Fkey, itco_esco_Fkey, "
+             "itco_descri) VALUES (?, ?, '102', 'Pressão Alta')",
+             {key + "102", key});
+        exec("INSERT INTO GuiaDesvioPerigo (gudp_pkey, gudp_itco_fkey, gudp_guia_Parametro, "
+             "gudp_guia_PalavraGuia) VALUES (?, ?, 'Pressão', 'Mais')",
+             {key + "102", key + "102"});
+    }
+
+    // An item whose deleted flag is not written is live; Yes/No columns read as bool.
+    auto flag = db.query("SELECT item_excluido FROM Item WHERE item_pkey = '101101001'");
+    ASSERT_TRUE(flag && !flag->eof());
+    EXPECT_EQ(flag->value(0).typeId(), QMetaType::Bool);
+    EXPECT_FALSE(flag->value(0).toBool());
+    // Cell texts compare without regard to case.
+    EXPECT_EQ(
+        scalar(db, "SELECT count(*) FROM ItemConteudo WHERE itco_descri = ?", {"pressão ALTA"}),
+        "4");
+
+    // Deleting an item deletes its cells and guide-word rows, and nothing of the item that
+    // points back to it.
+    exec("DELETE FROM Item WHERE item_pkey = '101101001'");
+    EXPECT_EQ(scalar(db, "SELECT count(*) FROM ItemConteudo WHERE itco_item_Fkey = '101101001'"),
+              "0");
+    EXPECT_EQ(
+        scalar(db, "SELECT count(*) FROM GuiaDesvioPerigo WHERE gudp_pkey = ?", {"101101001102"}),
+        "0");
+    EXPECT_EQ(count(db, "Item"), 3);
+    EXPECT_EQ(count(db, "ItemConteudo"), 3);
+    EXPECT_EQ(count(db, "GuiaDesvioPerigo"), 3);
+
+    // Deleting a sector deletes its team and its items with their cells.
+    exec("DELETE FROM setor WHERE seto_pkey = '102'");
+    EXPECT_EQ(scalar(db, "SELECT count(*) FROM setorequipe WHERE seeq_seto_fkey = '102'"), "0");
+    EXPECT_EQ(scalar(db, "SELECT count(*) FROM Item WHERE item_seto_fkey = '102'"), "0");
+    EXPECT_EQ(count(db, "setorequipe"), 1);
+    EXPECT_EQ(count(db, "ItemConteudo"), 2);
+
+    // Deleting a revision deletes its items.
+    exec("DELETE FROM Revisao WHERE revi_pkey = '102'");
+    EXPECT_EQ(scalar(db, "SELECT group_concat(item_pkey) FROM Item"), "101101002");
+    EXPECT_EQ(count(db, "ItemConteudo"), 1);
+    EXPECT_EQ(count(db, "GuiaDesvioPerigo"), 1);
+}
+
+TEST_P(StudyModelFile, RefusesAnItemOfAMissingSector) {
+    WritableCopy copy(GetParam());
+    ASSERT_TRUE(copy.ok());
+    Connection& db = copy.db();
+    ASSERT_TRUE(db.exec("INSERT INTO Revisao (revi_pkey, revi_fechado) VALUES ('101', 0)"));
+    EXPECT_FALSE(db.exec("INSERT INTO Item (item_pkey, item_revi_fkey, item_seto_fkey) "
+                         "VALUES ('101199001', '101', '199')"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ConfigFolder, StudyModelFile, ::testing::ValuesIn(kStudyFiles),
+                         [](const auto& info) {
+                             QString name = info.param;
+                             return name.remove('-').remove(".cfg").toStdString();
+                         });
+
+// ---------------------------------------------------------------------------------------
+
+TEST(ModelsDatabase, HasItsTablesAndShipsNoUserData) {
+    Connection db;
+    ASSERT_TRUE(db.open(builtFile(kModelsFile), zk::db::databaseKey()))
+        << db.lastError().toStdString();
+    expectTables(db, kModelsTables);
+    for (const char* table :
+         {"tipo", "DadosUsuario", "files", "GuiaTemplate", "CamposTemplate", "Campos"})
+        EXPECT_EQ(count(db, QString::fromLatin1(table)), 0) << table;
+}
+
+TEST(ModelsDatabase, ShipsTheKeyedAndNamedSettings) {
+    Connection db;
+    ASSERT_TRUE(db.open(builtFile(kModelsFile), zk::db::databaseKey()));
+    QMap<QString, QString> nameByKey;
+    auto rs = db.query("SELECT sett_pkey, sett_descri FROM Setting");
+    for (; rs && !rs->eof(); rs->moveNext())
+        nameByKey.insert(rs->value(0).toString(), rs->value(1).toString());
+    for (int key = 1; key <= 9; ++key)
+        EXPECT_TRUE(nameByKey.contains(QStringLiteral("0%1").arg(key))) << key;
+
+    // The size written under "02" is the one read at start by name.
+    EXPECT_EQ(nameByKey.value("02"), "TamanhoBFerramentas");
+    const QString named = "SELECT sett_value FROM Setting WHERE sett_descri = ?";
+    for (const auto& [name, value] : std::vector<std::pair<QString, QString>>{
+             {"TamanhoBFerramentas", "2"}, {"ShowInitMessage", "1"}, {"ShowMessageNewFile", "0"}})
+        EXPECT_EQ(scalar(db, named, {name}), value) << name.toStdString();
+    EXPECT_EQ(scalar(db, "SELECT sett_value FROM Setting WHERE sett_pkey = '01'"), "0");
+
+    // Every row has its own key and its own name.
+    const QStringList names = nameByKey.values();
+    EXPECT_EQ(QSet<QString>(names.cbegin(), names.cend()).size(), names.size());
+    for (const QString& name :
+         {QStringLiteral("ShowInitMessage"), QStringLiteral("ShowMessageNewFile")})
+        EXPECT_GT(nameByKey.key(name).toInt(), 9) << name.toStdString();
+}
+
+TEST(ModelsDatabase, TemplateDefaultsAndCascade) {
+    WritableCopy copy(kModelsFile);
+    ASSERT_TRUE(copy.ok());
+    Connection& db = copy.db();
+    ASSERT_TRUE(db.exec("INSERT INTO GuiaTemplate (gute_pkey, gute_tipo_fkey, gute_sequen, "
+                        "gute_descri) VALUES ('mtdo000000', 'mtdo0000', '00', 'Modelo')"));
+    auto padrao = db.query("SELECT gute_padrao FROM GuiaTemplate");
+    ASSERT_TRUE(padrao && !padrao->eof());
+    EXPECT_EQ(padrao->value(0), QVariant(false));
+
+    ASSERT_TRUE(db.exec("INSERT INTO CamposTemplate (cate_pkey, cate_tipo_fkey, cate_sequen, "
+                        "cate_descri) VALUES ('mtdo000100', 'mtdo0001', '00', 'Campos')"));
+    ASSERT_TRUE(db.exec("INSERT INTO Campos (camp_pkey, camp_cate_fkey, camp_tipo_fkey, "
+                        "camp_sequen) VALUES ('mtdo000100esco000101', 'mtdo000100', "
+                        "'esco0001', '01')"));
+    ASSERT_TRUE(db.exec("DELETE FROM CamposTemplate WHERE cate_pkey = 'mtdo000100'"));
+    EXPECT_EQ(count(db, "Campos"), 0);
+
+    // Recent files: one path in another letter case is the same file.
+    ASSERT_TRUE(db.exec("INSERT INTO files (file_pkey, file_path) VALUES ('1', '/tmp/A.zuv')"));
+    EXPECT_EQ(scalar(db, "SELECT file_pkey FROM files WHERE file_path = '/TMP/a.zuv'"), "1");
+}
+
+// ---------------------------------------------------------------------------------------
+
+TEST(ModelFilesKey, EveryFileNeedsTheDatabaseKey) {
+    const QStringList all = kStudyFiles + QStringList{kModelsFile};
+    for (const QString& name : all) {
+        SCOPED_TRACE(name.toStdString());
+        Connection wrong;
+        EXPECT_FALSE(wrong.open(builtFile(name), QStringLiteral("abcdefghij0123456789")));
+        Connection none;
+        EXPECT_FALSE(none.open(builtFile(name), QString()));
+        Connection right;
+        EXPECT_TRUE(right.open(builtFile(name), zk::db::databaseKey()));
+    }
+}
+
+TEST(ModelFilesKey, SqlcipherShellReadsOnlyWithTheKey) {
+    const QStringList all = kStudyFiles + QStringList{kModelsFile};
+    const QString tables =
+        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table';\n");
+    QString key = zk::db::databaseKey();
+    key.replace('\'', QStringLiteral("''"));
+    for (const QString& name : all) {
+        SCOPED_TRACE(name.toStdString());
+        const QString expected =
+            QString::number(name == kModelsFile ? kModelsTables.size() : kStudyTables.size());
+
+        const ShellResult locked = runShell(builtFile(name), tables);
+        EXPECT_FALSE(locked.out.split('\n', Qt::SkipEmptyParts).contains(expected))
+            << locked.out.toStdString();
+        EXPECT_TRUE(locked.exitCode != 0 || locked.err.contains("not a database"))
+            << locked.err.toStdString();
+
+        const ShellResult opened =
+            runShell(builtFile(name), "PRAGMA key = '" + key + "';\n" + tables);
+        EXPECT_EQ(opened.exitCode, 0) << hideKey(opened.err).toStdString();
+        const QStringList lines = opened.out.split('\n', Qt::SkipEmptyParts);
+        ASSERT_FALSE(lines.isEmpty()) << hideKey(opened.err).toStdString();
+        EXPECT_EQ(lines.last().trimmed(), expected) << hideKey(opened.out).toStdString();
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+
+TEST(MakeConfigTool, AFailedBuildLeavesNoFile) {
+    QTemporaryDir dir;
+    const QString good = dir.filePath("good.sql");
+    const QString bad = dir.filePath("bad.sql");
+    {
+        QFile f(good);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("CREATE TABLE t (a TEXT);\nINSERT INTO t VALUES ('Revisão 0');\n");
+    }
+    {
+        QFile f(bad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("INSERT INTO missing VALUES (1);\n");
+    }
+    const QString output = dir.filePath("config/out.cfg");
+
+    QProcess tool;
+    tool.start(QStringLiteral(ZK_MKCFG_PATH), {output, good});
+    ASSERT_TRUE(tool.waitForFinished(30000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    {
+        Connection db;
+        ASSERT_TRUE(db.open(output, zk::db::databaseKey()));
+        EXPECT_EQ(scalar(db, "SELECT a FROM t"), QStringLiteral("Revisão 0"));
+    }
+
+    // A failing script removes the earlier output instead of leaving it stale.
+    tool.start(QStringLiteral(ZK_MKCFG_PATH), {output, good, bad});
+    ASSERT_TRUE(tool.waitForFinished(30000));
+    EXPECT_NE(tool.exitCode(), 0);
+    EXPECT_TRUE(tool.readAllStandardError().contains("bad.sql"));
+    EXPECT_EQ(QDir(dir.filePath("config")).entryList(QDir::Files), QStringList());
+}
+
+} // namespace

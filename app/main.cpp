@@ -1,17 +1,33 @@
+#include "data/cls_Model.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/QtUiHandler.h"
+#include "shell/cls_Zuv.h"
 
 #include <QApplication>
 #include <QMainWindow>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("ZUV-KEL");
-    QApplication::setOrganizationName("ZUV-KEL");
-    QApplication::setStyle("Fusion");
+    QApplication::setApplicationName(QStringLiteral("ZUV-KEL"));
+    QApplication::setOrganizationName(QStringLiteral("ZUV-KEL"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
     zk::ui::QtUiHandler handler;
     zk::ui::setHandler(&handler);
+
+    gZuv = std::make_unique<cls_Zuv>();
+    if (!gZuv->Database.Connected()) {
+        gZuv->ShowError(-1020, gZuv->Database.Connection().lastError());
+        gZuv.reset();
+        return 1;
+    }
+    gModel = std::make_unique<cls_Model>();
+
     QMainWindow window;
-    window.setWindowTitle("ZUV - KEL");
+    window.setObjectName(QStringLiteral("mdiPrincipal"));
+    window.setWindowTitle(QStringLiteral("ZUV - KEL"));
     window.showMaximized();
-    return app.exec();
+    const int rc = app.exec();
+    gModel.reset();
+    gZuv.reset();
+    return rc;
 }

@@ -1,1 +1,7 @@
-// implemented next
+#include "data/cls_Model.h"
+
+std::unique_ptr<cls_Model> gModel;
+
+cls_Model::cls_Model() {
+    Cls_Record::SetDatabaseKind(1);
+}

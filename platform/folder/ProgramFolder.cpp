@@ -34,8 +34,7 @@ void fillConfig(const QString& root) {
         const QString existing = findFileNoCase(target.path(), fi.fileName());
         if (!QFileInfo::exists(existing))
             QFile::copy(fi.filePath(), target.filePath(fi.fileName()));
-        QFile(target.filePath(fi.fileName()))
-            .setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        QFile(target.filePath(fi.fileName())).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
 }
 
@@ -50,7 +49,9 @@ QString installedConfigFolder() {
     return QCoreApplication::applicationDirPath() + "/config";
 }
 
-void setInstalledConfigFolder(const QString& dir) { installedOverride() = dir; }
+void setInstalledConfigFolder(const QString& dir) {
+    installedOverride() = dir;
+}
 
 QString programFolder() {
     QString& root = rootOverride();
@@ -69,9 +70,15 @@ void setProgramFolder(const QString& rootPath) {
     fillConfig(rootOverride());
 }
 
-QString configFolder() { return programFolder() + "/config"; }
-QString helpFolder() { return programFolder() + "/help"; }
-QString backupFolder() { return programFolder() + "/Compacta"; }
+QString configFolder() {
+    return programFolder() + "/config";
+}
+QString helpFolder() {
+    return programFolder() + "/help";
+}
+QString backupFolder() {
+    return programFolder() + "/Compacta";
+}
 
 QString newTempFile() {
     const QString dir = programFolder() + "/" + kTempSubfolder;

@@ -37,8 +37,14 @@ inline constexpr auto kAppTitle = "ZUV - KEL";
 
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
 
-constexpr int buttonsOf(int style) { return style & 0x0F; }
-constexpr int iconOf(int style) { return style & 0xF0; }
-constexpr int defaultButtonOf(int style) { return (style & 0xF00) >> 8; }
+constexpr int buttonsOf(int style) {
+    return style & 0x0F;
+}
+constexpr int iconOf(int style) {
+    return style & 0xF0;
+}
+constexpr int defaultButtonOf(int style) {
+    return (style & 0xF00) >> 8;
+}
 
 } // namespace zk::ui

@@ -82,7 +82,9 @@ int QtUiHandler::messageBox(const MessageRequest& request) {
     return specs.front().result;
 }
 
-int QtUiHandler::showModal(QDialog& dlg) { return dlg.exec(); }
+int QtUiHandler::showModal(QDialog& dlg) {
+    return dlg.exec();
+}
 
 QString QtUiHandler::openFileName(const FileDialogRequest& r) {
     QString start = r.directory;

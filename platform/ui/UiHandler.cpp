@@ -53,7 +53,9 @@ int& busyDepth() {
 
 } // namespace
 
-void setHandler(UiHandler* h) { installed() = h; }
+void setHandler(UiHandler* h) {
+    installed() = h;
+}
 
 UiHandler& handler() {
     static FallbackHandler fallback;
@@ -64,10 +66,18 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
     return handler().messageBox({prompt, style, title.isEmpty() ? QString(kAppTitle) : title});
 }
 
-int ShowModal(QDialog& dlg) { return handler().showModal(dlg); }
-QString OpenFileDialog(const FileDialogRequest& r) { return handler().openFileName(r); }
-QString SaveFileDialog(const FileDialogRequest& r) { return handler().saveFileName(r); }
-std::optional<QFont> FontDialog(const QFont& initial) { return handler().chooseFont(initial); }
+int ShowModal(QDialog& dlg) {
+    return handler().showModal(dlg);
+}
+QString OpenFileDialog(const FileDialogRequest& r) {
+    return handler().openFileName(r);
+}
+QString SaveFileDialog(const FileDialogRequest& r) {
+    return handler().saveFileName(r);
+}
+std::optional<QFont> FontDialog(const QFont& initial) {
+    return handler().chooseFont(initial);
+}
 std::optional<QColor> ColorDialog(const QColor& initial) {
     return handler().chooseColor(initial);
 }
@@ -87,6 +97,8 @@ void ResetMousePointer() {
     handler().setBusy(false);
 }
 
-void DoEvents() { QCoreApplication::processEvents(); }
+void DoEvents() {
+    QCoreApplication::processEvents();
+}
 
 } // namespace zk::ui

@@ -3,9 +3,13 @@
 
 namespace zk::test {
 
-RecordingUiHandler::RecordingUiHandler() { ui::setHandler(this); }
+RecordingUiHandler::RecordingUiHandler() {
+    ui::setHandler(this);
+}
 
-RecordingUiHandler::~RecordingUiHandler() { ui::setHandler(nullptr); }
+RecordingUiHandler::~RecordingUiHandler() {
+    ui::setHandler(nullptr);
+}
 
 int RecordingUiHandler::messageBox(const ui::MessageRequest& request) {
     messages.append(request);
@@ -67,7 +71,9 @@ std::optional<QColor> RecordingUiHandler::chooseColor(const QColor&) {
     return answer;
 }
 
-void RecordingUiHandler::setBusy(bool) { ++busyChanges; }
+void RecordingUiHandler::setBusy(bool) {
+    ++busyChanges;
+}
 
 void RecordingUiHandler::clear() {
     messages.clear();

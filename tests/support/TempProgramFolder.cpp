@@ -3,6 +3,8 @@
 
 namespace zk::test {
 
-TempProgramFolder::TempProgramFolder() { folder::setProgramFolder(dir_.path()); }
+TempProgramFolder::TempProgramFolder() {
+    folder::setProgramFolder(dir_.path());
+}
 
 } // namespace zk::test

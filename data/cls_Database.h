@@ -1,0 +1,65 @@
+#pragma once
+
+#include "data/Cls_Record.h"
+#include "platform/db/Recordset.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <memory>
+
+namespace zk::db {
+class Connection;
+}
+
+using Recordset = std::unique_ptr<zk::db::Recordset>;
+
+// The only road from the program to a database: one connection to one database file.
+// Hand-written statements that carry values from outside pass them in params ('?').
+class cls_Database {
+public:
+    cls_Database();
+    ~cls_Database();
+    cls_Database(const cls_Database&) = delete;
+    cls_Database& operator=(const cls_Database&) = delete;
+
+    Cls_Record Record;
+
+    bool OpenDB(const QString& sPath);
+    void CloseDB();
+    bool Connected() const;
+
+    // False both when the query failed (after the error box) and when it returned no row.
+    bool OpenRst(Recordset& rst, const QString& sSql, const QVariantList& params = {});
+    bool sqlExec(const QString& sSql, const QVariantList& params = {});
+
+    QString GetMaxCode(const QString& sField, const QString& sTable, const QString& sWhere,
+                       const QVariantList& params = {});
+    QString GetField(const QString& sField, const QString& sTable, const QString& sWhere,
+                     const QVariantList& params = {});
+
+    // Stores the bytes of File into column FieldDesc of the first row selected by Query
+    // (a blank File stores Null). The row changes only when the whole file was stored.
+    bool SaveBinary(const QString& Query, const QString& FieldDesc, const QString& File,
+                    const QVariantList& params = {});
+    // Writes a binary column's value to a new temporary file of the program.
+    bool GetBinaryFile(const QVariant& RecordField, QString& File);
+
+    // 1 begin, 2 commit, 3 roll back; anything else does nothing. False when the engine refused.
+    bool SetTransation(int Transation);
+
+    QString QuoteAdjust(const QVariant& vText) const;
+
+    // The path of the open file, empty when closed.
+    QString Path() const;
+    zk::db::Connection& Connection();
+
+private:
+    void ShowSqlError(const char* operation, const QString& sSql) const;
+
+    std::unique_ptr<zk::db::Connection> conn_;
+};
+
+// Chunk size of blob transfers.
+inline constexpr int kBlobChunk = 1024;

@@ -1,0 +1,271 @@
+#include "data/cls_Database.h"
+#include "data/mod_Model.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DatabaseKey.h"
+#include "platform/folder/ProgramFolder.h"
+#include "platform/ui/MsgBox.h"
+#include "tests/support/RecordingUiHandler.h"
+#include "tests/support/TempProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+using zk::test::RecordingUiHandler;
+using zk::test::TempProgramFolder;
+
+QByteArray RandomBytes(int n) {
+    QByteArray bytes(n, Qt::Uninitialized);
+    for (int i = 0; i < n; ++i)
+        bytes[i] = static_cast<char>(QRandomGenerator::global()->bounded(256));
+    return bytes;
+}
+
+QString WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(bytes);
+    f.close();
+    return path;
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path = folder.file("teste.zuv");
+        zk::db::Connection create;
+        ASSERT_TRUE(create.open(path, zk::db::databaseKey(), zk::db::Connection::OpenMode::Create))
+            << create.lastError().toStdString();
+        ASSERT_TRUE(create.execScript(
+            "CREATE TABLE estudo (estu_pkey TEXT PRIMARY KEY, estu_nome TEXT COLLATE NOCASE,"
+            " estu_senha TEXT, estu_logo BLOB);"
+            "CREATE TABLE setor (seto_pkey TEXT PRIMARY KEY, seto_ordem INTEGER);"
+            "INSERT INTO estudo (estu_pkey, estu_nome) VALUES ('1', 'Estudo');"));
+        create.close();
+        ASSERT_TRUE(db.OpenDB(path));
+    }
+
+    TempProgramFolder folder;
+    RecordingUiHandler ui;
+    QString path;
+    cls_Database db;
+};
+
+TEST_F(DatabaseTest, QueryWithNoRowIsFalseAndSilent) {
+    Recordset rst;
+    EXPECT_FALSE(db.OpenRst(rst, "select * from setor"));
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(DatabaseTest, FailedStatementsShowTheCriticalBoxAndReturnFalse) {
+    struct Case {
+        bool query;
+        const char* sql;
+        const char* marker;
+    } cases[] = {
+        {true, "select * fromm setor", "OpenRst()"},
+        {false, "insert into nada values (1)", "sqlExec()"},
+    };
+    for (const Case& c : cases) {
+        ui.clear();
+        Recordset rst;
+        const bool ok = c.query ? db.OpenRst(rst, c.sql) : db.sqlExec(c.sql);
+        EXPECT_FALSE(ok) << c.sql;
+        ASSERT_EQ(ui.messages.size(), 1) << c.sql;
+        const auto& box = ui.messages.first();
+        EXPECT_EQ(box.title, "ERRO INESPERADO");
+        EXPECT_EQ(box.style, zk::ui::vbCritical);
+        EXPECT_TRUE(box.prompt.startsWith(
+            QString("ERRO NÃO CATALOGADO! CAPTURE ESTA TELA E ENVIE PARA O SUPORTE! ") + c.marker +
+            "\r\n\r\n"));
+        EXPECT_TRUE(box.prompt.endsWith("\r\n\r\n" + QString(c.sql)));
+    }
+}
+
+TEST_F(DatabaseTest, ErrorBoxNeverShowsAPassword) {
+    EXPECT_FALSE(db.sqlExec("UPDATE estudo SET estu_senha= 'segredo' WHERE nada = 1"));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_FALSE(ui.lastPrompt().contains("segredo"));
+    EXPECT_TRUE(ui.lastPrompt().contains("estu_senha"));
+}
+
+TEST_F(DatabaseTest, MaxCodeAndField) {
+    EXPECT_EQ(db.GetMaxCode("seto_pkey", "setor", "   "), "");
+    EXPECT_EQ(db.GetField("count(*)", "setor", ""), "0");
+    EXPECT_TRUE(db.sqlExec("insert into setor values ('101', 1)"));
+    EXPECT_TRUE(db.sqlExec("insert into setor values ('102', 2)"));
+    EXPECT_EQ(db.GetMaxCode("seto_pkey", "setor", ""), "102");
+    EXPECT_EQ(db.GetMaxCode("seto_pkey", "setor", "seto_ordem = 1"), "101");
+    EXPECT_EQ(db.GetField("seto_pkey", "setor", "seto_ordem = ?", {2}), "102");
+    EXPECT_EQ(db.GetField("seto_pkey", "setor", "seto_ordem = 9"), "");
+    EXPECT_TRUE(ui.messages.isEmpty());
+    // A failed look-up shows the data layer's box and gives an empty text.
+    EXPECT_EQ(db.GetField("nada", "setor", ""), "");
+    EXPECT_EQ(ui.messages.size(), 1);
+}
+
+TEST_F(DatabaseTest, BlobsRoundTripExactly) {
+    for (int size : {0, 1, 1023, 1024, 1500, 2048, 5000}) {
+        const QByteArray bytes = RandomBytes(size);
+        const QString source = WriteFile(folder.file("logo.bin"), bytes);
+        ASSERT_TRUE(db.SaveBinary("select estu_logo from estudo where estu_pkey = '1'", "estu_logo",
+                                  source))
+            << size;
+        Recordset rst;
+        ASSERT_TRUE(db.OpenRst(rst, "select estu_logo from estudo"));
+        QString file;
+        ASSERT_TRUE(db.GetBinaryFile(rst->value("ESTU_LOGO"), file)) << size;
+        EXPECT_EQ(ReadFile(file), bytes) << size;
+        EXPECT_TRUE(file.endsWith(".tmp"));
+        QFile::remove(file);
+    }
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(DatabaseTest, BlankFileStoresNullAndNoRowIsFalse) {
+    const QString source = WriteFile(folder.file("logo.bin"), RandomBytes(10));
+    ASSERT_TRUE(db.SaveBinary("select estu_logo from estudo", "estu_logo", source));
+    EXPECT_TRUE(db.SaveBinary("select estu_logo from estudo", "estu_logo", "  "));
+    EXPECT_EQ(db.GetField("count(*)", "estudo", "estu_logo is null"), "1");
+    EXPECT_FALSE(
+        db.SaveBinary("select estu_logo from estudo where estu_pkey = '9'", "estu_logo", source));
+    Recordset rst;
+    ASSERT_TRUE(db.OpenRst(rst, "select estu_logo from estudo"));
+    QString file;
+    EXPECT_FALSE(db.GetBinaryFile(rst->value("estu_logo"), file));
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(DatabaseTest, UnreadableFileLeavesTheRowUnchanged) {
+    const QByteArray before = RandomBytes(3000);
+    const QString source = WriteFile(folder.file("logo.bin"), before);
+    ASSERT_TRUE(db.SaveBinary("select estu_logo from estudo", "estu_logo", source));
+    ui.clear();
+    EXPECT_FALSE(
+        db.SaveBinary("select estu_logo from estudo", "estu_logo", folder.file("nao-existe.bmp")));
+    ASSERT_EQ(ui.messages.size(), 1); // reported through the error reporter (-200)
+    EXPECT_TRUE(ui.lastPrompt().startsWith("-200"));
+    Recordset rst;
+    ASSERT_TRUE(db.OpenRst(rst, "select estu_logo from estudo"));
+    EXPECT_EQ(rst->value("estu_logo").toByteArray(), before);
+}
+
+TEST_F(DatabaseTest, TransactionCodes) {
+    db.SetTransation(1);
+    EXPECT_TRUE(db.sqlExec("insert into setor values ('101', 1)"));
+    db.SetTransation(3);
+    EXPECT_EQ(db.GetField("count(*)", "setor", ""), "0");
+    db.SetTransation(1);
+    EXPECT_TRUE(db.sqlExec("insert into setor values ('101', 1)"));
+    db.SetTransation(2);
+    EXPECT_EQ(db.GetField("count(*)", "setor", ""), "1");
+    EXPECT_TRUE(db.SetTransation(7));
+    EXPECT_FALSE(db.SetTransation(2)); // nothing begun
+}
+
+TEST(DatabaseOpen, RefusesWhatIsNotAStudyWithoutAMessage) {
+    TempProgramFolder folder;
+    RecordingUiHandler ui;
+    const QString text = WriteFile(folder.file("texto.zuv"), "isto não é um banco de dados");
+    {
+        zk::db::Connection create;
+        ASSERT_TRUE(create.open(folder.file("outra.zuv"), "outrachave",
+                                zk::db::Connection::OpenMode::Create));
+        ASSERT_TRUE(create.execScript("CREATE TABLE t (a TEXT);"));
+    }
+    for (const QString& p : {folder.file("nao-existe.zuv"), text, folder.file("outra.zuv")}) {
+        cls_Database db;
+        EXPECT_FALSE(db.OpenDB(p)) << p.toStdString();
+        EXPECT_FALSE(db.Connected());
+        db.CloseDB();
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder.file("nao-existe.zuv")));
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+class CompactaTest : public DatabaseTest {
+protected:
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        ASSERT_TRUE(db.SetTransation(1));
+        for (int i = 0; i < 400; ++i)
+            db.sqlExec("insert into setor values (?, ?)", {QString::number(i), i});
+        db.SetTransation(2);
+        db.sqlExec("delete from setor where seto_ordem < 300");
+        db.CloseDB();
+        original = ReadFile(path);
+    }
+    QString backup() const { return zk::folder::backupFolder() + "/teste.zuv"; }
+    QByteArray original;
+};
+
+TEST_F(CompactaTest, KeepsDataAndLeavesTheUncompactedBackup) {
+    ASSERT_TRUE(mod_Model::CompactaBanco(path));
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(ReadFile(backup()), original);
+    EXPECT_LT(QFileInfo(path).size(), original.size());
+    ASSERT_TRUE(db.OpenDB(path));
+    EXPECT_EQ(db.GetField("count(*)", "setor", ""), "100");
+    EXPECT_EQ(db.GetField("estu_nome", "estudo", ""), "Estudo");
+    // Only the backup stays in the backup folder.
+    EXPECT_EQ(QDir(zk::folder::backupFolder()).entryList(QDir::Files), QStringList{"teste.zuv"});
+}
+
+TEST_F(CompactaTest, MissingFileIsFalseAndTouchesNothing) {
+    EXPECT_FALSE(mod_Model::CompactaBanco(folder.file("nenhum.zuv")));
+    EXPECT_FALSE(QFileInfo::exists(zk::folder::backupFolder()));
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(CompactaTest, ReadOnlyFileIsSkippedWithAMessage) {
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup);
+    EXPECT_FALSE(mod_Model::CompactaBanco(path));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.lastPrompt().contains("teste.zuv"));
+    EXPECT_EQ(ReadFile(path), original);
+    EXPECT_FALSE(QFileInfo::exists(backup()));
+}
+
+TEST_F(CompactaTest, DamagedFileFailsAndStaysAsItWas) {
+    QByteArray damaged = original;
+    damaged.replace(4096, 4096, RandomBytes(4096));
+    WriteFile(path, damaged);
+    EXPECT_FALSE(mod_Model::CompactaBanco(path));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.lastPrompt().startsWith("Err "));
+    EXPECT_EQ(ReadFile(path), damaged);
+}
+
+TEST_F(CompactaTest, FullDiskLeavesTheFileAsItWas) {
+    // A file-size limit makes every write past it fail as on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit limited = old;
+    limited.rlim_cur = static_cast<rlim_t>(original.size() / 2);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const bool ok = mod_Model::CompactaBanco(path);
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.lastPrompt().startsWith("Err "));
+    EXPECT_EQ(ReadFile(path), original);
+    ASSERT_TRUE(db.OpenDB(path));
+    EXPECT_EQ(db.GetField("count(*)", "setor", ""), "100");
+}
+
+} // namespace

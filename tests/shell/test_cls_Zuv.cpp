@@ -1,0 +1,166 @@
+#include "data/cls_Model.h"
+#include "platform/db/Connection.h"
+#include "shell/CodigoErro.h"
+#include "shell/cls_Zuv.h"
+#include "shell/frmExibeErros.h"
+#include "tests/support/ZuvFixture.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using zk::test::ZuvFixture;
+
+class ZuvTest : public ZuvFixture {};
+
+TEST_F(ZuvTest, SettingsByName) {
+    EXPECT_EQ(gZuv->Setting("NaoExiste"), "");
+    EXPECT_FALSE(gZuv->SetSetting("NaoExiste", "1"));
+    EXPECT_EQ(gZuv->Setting("NaoExiste"), "");
+
+    const QString values[] = {"0", "it's", "a'b'c", "", "O'Brien; DROP TABLE Setting"};
+    for (const QString& value : values) {
+        EXPECT_TRUE(gZuv->SetSetting("ShowInitMessage", value));
+        EXPECT_EQ(gZuv->Setting("ShowInitMessage"), value);
+    }
+    // A name with an apostrophe reaches the database as a value, not as SQL.
+    EXPECT_EQ(gZuv->Setting("x' or '1'='1"), "");
+    EXPECT_FALSE(gZuv->SetSetting("x' or '1'='1", "9"));
+    EXPECT_EQ(gZuv->Setting("ShowInitMessage"), values[4]);
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(ZuvTest, IconSizeWrittenByKeyIsReadByName) {
+    ASSERT_TRUE(
+        gZuv->Database.sqlExec("UPDATE Setting SET sett_value = '3' WHERE sett_pkey = '02'"));
+    EXPECT_EQ(gZuv->Setting("TamanhoBFerramentas"), "3");
+}
+
+TEST_F(ZuvTest, AutoSaveMinutesSurviveANewObject) {
+    EXPECT_TRUE(gZuv->SetMinutosAutoSalvamento("15"));
+    gZuv = std::make_unique<cls_Zuv>();
+    EXPECT_EQ(gZuv->MinutosAutoSalvamento(), "15");
+    EXPECT_TRUE(gZuv->SetMinutosAutoSalvamento("0"));
+    EXPECT_EQ(gZuv->MinutosAutoSalvamento(), "0");
+}
+
+TEST_F(ZuvTest, ShowErrorShowsTheCataloguedMessage) {
+    struct Case {
+        int code;
+        QString message;
+    };
+    std::vector<Case> cases;
+    for (auto* e = CodigoErroBegin(); e != CodigoErroEnd(); ++e)
+        cases.push_back({e->code, QString::fromUtf8(e->message)});
+    cases.push_back({-10, "Ocorreu um erro durante a execução do programa."});
+    cases.push_back({91, "Ocorreu um erro durante a execução do programa."});
+    ASSERT_EQ(cases.size(), 27u);
+
+    for (const Case& c : cases) {
+        QString shownMessage, shownDescription, caption;
+        ui.dialogScripts.push_back([&](QDialog& dlg) {
+            caption = dlg.windowTitle();
+            shownMessage = dlg.findChild<QLabel*>("lblMsgErro")->text();
+            shownDescription = dlg.findChild<QLabel*>("lblErroVB")->text();
+            QTest::mouseClick(dlg.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+            return dlg.result();
+        });
+        gZuv->ShowError(c.code, "descrição do erro");
+        EXPECT_EQ(caption, "Erro detectado durante operação do Sistema");
+        EXPECT_EQ(shownMessage, c.message) << c.code;
+        EXPECT_EQ(shownDescription, "descrição do erro");
+    }
+    EXPECT_EQ(MensagemCodigoErro(-8), "Não foi possível crias as guias necessárias para o estudo.");
+    EXPECT_EQ(ui.dialogs.size(), 27);
+    EXPECT_EQ(ui.dialogs.first(), "frmExibeErros");
+}
+
+TEST_F(ZuvTest, ErrorWindowLayout) {
+    frmExibeErros form;
+    EXPECT_EQ(form.findChild<QGroupBox*>("fraErros")->title(), "Erros Capturados");
+    EXPECT_EQ(form.Command1->text(), "Fechar");
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+}
+
+QString WriteLogo(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
+}
+
+class DadosUsuarioTest : public ZuvFixture {
+protected:
+    bool Salva(const QString& empresa, const QString& logo) {
+        return gZuv->SalvaDadosUsuario(empresa, "Apelido", true, "11.222.333/0001-44", "", "",
+                                       "Rua d'Ajuda, 1", "Centro", "São Paulo", "SP", "Brasil",
+                                       "01000-000", "11 5555-0000", "", "a@b.com",
+                                       "www.exemplo.com.br", logo);
+    }
+    QString Campo(cls_Database& db, const QString& campo) {
+        return db.GetField(campo, "DadosUsuario", "daus_pkey = 1");
+    }
+};
+
+TEST_F(DadosUsuarioTest, SaveKeepsOneRowWithItsLogo) {
+    const QByteArray logo(1500, 'L');
+    ASSERT_TRUE(Salva("Empresa d'Água", WriteLogo(folder.file("logo.png"), logo)));
+    EXPECT_EQ(Campo(gZuv->Database, "daus_nome"), "Empresa d'Água");
+    EXPECT_EQ(Campo(gZuv->Database, "daus_endereco"), "Rua d'Ajuda, 1");
+    EXPECT_EQ(Campo(gZuv->Database, "daus_isente"), "True");
+    EXPECT_EQ(gZuv->Database.GetField("count(*)", "DadosUsuario", ""), "1");
+    Recordset rst;
+    ASSERT_TRUE(gZuv->Database.OpenRst(rst, "select daus_logotipo from dadosusuario"));
+    EXPECT_EQ(rst->value("daus_logotipo").toByteArray(), logo);
+    rst.reset();
+
+    // A blank logo path drops the logo stored earlier.
+    ASSERT_TRUE(Salva("Outra", ""));
+    EXPECT_EQ(gZuv->Database.GetField("count(*)", "DadosUsuario", "daus_logotipo is null"), "1");
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(DadosUsuarioTest, ALogoThatCannotBeStoredKeepsThePreviousData) {
+    ASSERT_TRUE(Salva("Primeira", ""));
+    EXPECT_FALSE(Salva("Segunda", folder.file("sumiu.png")));
+    EXPECT_EQ(Campo(gZuv->Database, "daus_nome"), "Primeira");
+    ASSERT_EQ(ui.dialogs.size(), 1); // the error window, with "Não foi possível salvar a figura."
+}
+
+TEST_F(DadosUsuarioTest, ReplicaCopiesRowAndLogoIntoTheStudy) {
+    const QString studyPath = CopyModel("zuv.cfg", "estudo.zuv");
+    cls_Database study;
+    ASSERT_TRUE(study.OpenDB(studyPath));
+
+    // No user data yet: False, the study's table stays empty.
+    EXPECT_FALSE(gZuv->ReplicaDadosUsuario(study));
+    EXPECT_EQ(study.GetField("count(*)", "DadosUsuario", ""), "0");
+
+    const QByteArray logo(2048, 'x');
+    ASSERT_TRUE(Salva("Empresa d'Água", WriteLogo(folder.file("logo.png"), logo)));
+    ASSERT_TRUE(gZuv->ReplicaDadosUsuario(study));
+    EXPECT_EQ(Campo(study, "daus_nome"), "Empresa d'Água");
+    EXPECT_EQ(Campo(study, "daus_cidade"), "São Paulo");
+    EXPECT_EQ(Campo(study, "daus_isente"), "True");
+    Recordset rst;
+    ASSERT_TRUE(study.OpenRst(rst, "select daus_logotipo from DadosUsuario"));
+    EXPECT_EQ(rst->value("daus_logotipo").toByteArray(), logo);
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST(ZuvOpen, MissingModelsDatabaseLeavesTheObjectClosed) {
+    zk::test::TempProgramFolder folder;
+    zk::test::RecordingUiHandler ui;
+    QFile::remove(cls_Zuv::CaminhoModelos());
+    cls_Zuv zuv;
+    EXPECT_FALSE(zuv.Database.Connected());
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+} // namespace

@@ -19,7 +19,7 @@
 #include <vector>
 
 // Readable failure messages for the texts compared below.
-void PrintTo(const QString& text, std::ostream* os) {
+static void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
 }
 

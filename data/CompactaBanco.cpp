@@ -79,8 +79,10 @@ bool mod_Model::CompactaBanco(const QString& sPath) {
     if (!source.exists() || !source.isFile())
         return false;
     // A file marked read-only, or one we cannot write, is left untouched.
-    const bool readOnly = !(source.permissions() & QFileDevice::WriteOwner);
-    if (readOnly || !source.isWritable() || !QFileInfo(source.absolutePath()).isWritable()) {
+    const QFileInfo folderInfo(source.absolutePath());
+    const bool readOnly = !(source.permissions() & QFileDevice::WriteOwner) ||
+                          !(folderInfo.permissions() & QFileDevice::WriteOwner);
+    if (readOnly || !source.isWritable() || !folderInfo.isWritable()) {
         zk::ui::MsgBox(
             QStringLiteral("O arquivo \"") + source.fileName() +
                 QStringLiteral("\" está protegido contra gravação e não foi compactado."),

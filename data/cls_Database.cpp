@@ -146,30 +146,30 @@ bool cls_Database::sqlExec(const QString& sSql, const QVariantList& params) {
     return true;
 }
 
-QString cls_Database::GetMaxCode(const QString& sField, const QString& sTable,
-                                 const QString& sWhere, const QVariantList& params) {
-    QString sql = "select max(" + sField + ") as Maximo from " + sTable;
+QString cls_Database::FirstValueText(const QString& sSelect, const QString& sAlias,
+                                     const QString& sTable, const QString& sWhere,
+                                     const QVariantList& params) {
+    QString sql = sSelect + " as " + sAlias + " from " + sTable;
     if (!sWhere.trimmed().isEmpty())
         sql += " where " + sWhere;
     Recordset rst;
     if (!OpenRst(rst, sql, params))
         return {};
-    const QString value = CStr(rst->value(QStringLiteral("Maximo")));
+    const QString value = CStr(rst->value(sAlias));
     rst->close();
     return value;
 }
 
+QString cls_Database::GetMaxCode(const QString& sField, const QString& sTable,
+                                 const QString& sWhere, const QVariantList& params) {
+    return FirstValueText("select max(" + sField + ")", QStringLiteral("Maximo"), sTable, sWhere,
+                          params);
+}
+
 QString cls_Database::GetField(const QString& sField, const QString& sTable, const QString& sWhere,
                                const QVariantList& params) {
-    QString sql = "select (" + sField + ") as campo from " + sTable;
-    if (!sWhere.trimmed().isEmpty())
-        sql += " where " + sWhere;
-    Recordset rst;
-    if (!OpenRst(rst, sql, params))
-        return {};
-    const QString value = CStr(rst->value(QStringLiteral("campo")));
-    rst->close();
-    return value;
+    return FirstValueText("select (" + sField + ")", QStringLiteral("campo"), sTable, sWhere,
+                          params);
 }
 
 bool cls_Database::SaveBinary(const QString& Query, const QString& FieldDesc, const QString& File,

@@ -56,6 +56,8 @@ public:
     zk::db::Connection& Connection();
 
 private:
+    QString FirstValueText(const QString& sSelect, const QString& sAlias, const QString& sTable,
+                           const QString& sWhere, const QVariantList& params);
     void ShowSqlError(const char* operation, const QString& sSql) const;
 
     std::unique_ptr<zk::db::Connection> conn_;

@@ -33,32 +33,35 @@ cls_Zuv::~cls_Zuv() {
     Database.CloseDB();
 }
 
-QString cls_Zuv::Setting(const QString& SettDesc) {
-    return Database.GetField(QStringLiteral("sett_value"), QStringLiteral("setting"),
-                             QStringLiteral("sett_descri = ?"), {SettDesc});
+QString cls_Zuv::SettingWhere(const QString& sCondicao, const QString& value) {
+    return Database.GetField(QStringLiteral("sett_value"), QStringLiteral("setting"), sCondicao,
+                             {value});
 }
 
-bool cls_Zuv::SetSetting(const QString& SettDesc, const QString& value) {
-    Database.Record.Edit(QStringLiteral("Setting"), QStringLiteral("where sett_descri = ?"));
+bool cls_Zuv::SetSettingWhere(const QString& sCondicao, const QString& chave,
+                              const QString& value) {
+    Database.Record.Edit(QStringLiteral("Setting"), "where " + sCondicao);
     Database.Record.Fd(QStringLiteral("Sett_Value"), value, 2, 1, false);
-    Database.Record.CreateSQL();
-    if (!Database.sqlExec(Database.Record.Sql(), {SettDesc}))
-        return false;
-    return Database.Connection().changes() > 0;
-}
-
-QString cls_Zuv::SettingPorChave(const QString& chave) {
-    return Database.GetField(QStringLiteral("sett_value"), QStringLiteral("setting"),
-                             QStringLiteral("sett_pkey = ?"), {chave});
-}
-
-bool cls_Zuv::SetSettingPorChave(const QString& chave, const QString& value) {
-    Database.Record.Edit(QStringLiteral("Setting"), QStringLiteral("where sett_pkey = ?"));
-    Database.Record.Fd(QStringLiteral("sett_value"), value, 2, 1, false);
     Database.Record.CreateSQL();
     if (!Database.sqlExec(Database.Record.Sql(), {chave}))
         return false;
     return Database.Connection().changes() > 0;
+}
+
+QString cls_Zuv::Setting(const QString& SettDesc) {
+    return SettingWhere(QStringLiteral("sett_descri = ?"), SettDesc);
+}
+
+bool cls_Zuv::SetSetting(const QString& SettDesc, const QString& value) {
+    return SetSettingWhere(QStringLiteral("sett_descri = ?"), SettDesc, value);
+}
+
+QString cls_Zuv::SettingPorChave(const QString& chave) {
+    return SettingWhere(QStringLiteral("sett_pkey = ?"), chave);
+}
+
+bool cls_Zuv::SetSettingPorChave(const QString& chave, const QString& value) {
+    return SetSettingWhere(QStringLiteral("sett_pkey = ?"), chave, value);
 }
 
 QString cls_Zuv::MinutosAutoSalvamento() {

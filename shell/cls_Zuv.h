@@ -43,6 +43,8 @@ public:
     static QString CaminhoModelos();
 
 private:
+    QString SettingWhere(const QString& sCondicao, const QString& value);
+    bool SetSettingWhere(const QString& sCondicao, const QString& chave, const QString& value);
     QString SettingPorChave(const QString& chave);
     bool SetSettingPorChave(const QString& chave, const QString& value);
 

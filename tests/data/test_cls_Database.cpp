@@ -187,13 +187,26 @@ TEST(DatabaseOpen, RefusesWhatIsNotAStudyWithoutAMessage) {
                                 zk::db::Connection::OpenMode::Create));
         ASSERT_TRUE(create.execScript("CREATE TABLE t (a TEXT);"));
     }
-    for (const QString& p : {folder.file("nao-existe.zuv"), text, folder.file("outra.zuv")}) {
+    // A study whose first pages were overwritten.
+    {
+        zk::db::Connection create;
+        ASSERT_TRUE(create.open(folder.file("danificado.zuv"), zk::db::databaseKey(),
+                                zk::db::Connection::OpenMode::Create));
+        ASSERT_TRUE(create.execScript("CREATE TABLE t (a TEXT); INSERT INTO t VALUES ('x');"));
+    }
+    QByteArray damaged = ReadFile(folder.file("danificado.zuv"));
+    damaged.replace(0, 2048, RandomBytes(2048));
+    WriteFile(folder.file("danificado.zuv"), damaged);
+    const QStringList refused = {folder.file("nao-existe.zuv"), text, folder.file("outra.zuv"),
+                                 folder.file("danificado.zuv")};
+    for (const QString& p : refused) {
         cls_Database db;
         EXPECT_FALSE(db.OpenDB(p)) << p.toStdString();
         EXPECT_FALSE(db.Connected());
         db.CloseDB();
     }
     EXPECT_FALSE(QFileInfo::exists(folder.file("nao-existe.zuv")));
+    EXPECT_EQ(ReadFile(folder.file("danificado.zuv")), damaged);
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
@@ -231,13 +244,29 @@ TEST_F(CompactaTest, MissingFileIsFalseAndTouchesNothing) {
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
-TEST_F(CompactaTest, ReadOnlyFileIsSkippedWithAMessage) {
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup);
-    EXPECT_FALSE(mod_Model::CompactaBanco(path));
-    ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_TRUE(ui.lastPrompt().contains("teste.zuv"));
-    EXPECT_EQ(ReadFile(path), original);
-    EXPECT_FALSE(QFileInfo::exists(backup()));
+TEST_F(CompactaTest, ReadOnlyFileOrFolderIsSkippedWithAMessage) {
+    const QString dir = QFileInfo(path).absolutePath();
+    const auto dirPermissions = QFile::permissions(dir);
+    struct Case {
+        const char* what;
+        QString target;
+        QFileDevice::Permissions permissions;
+    } cases[] = {
+        {"file", path, QFile::ReadOwner | QFile::ReadGroup},
+        {"folder", dir, QFile::ReadOwner | QFile::ExeOwner},
+    };
+    for (const Case& c : cases) {
+        ui.clear();
+        const auto before = QFile::permissions(c.target);
+        QFile::setPermissions(c.target, c.permissions);
+        EXPECT_FALSE(mod_Model::CompactaBanco(path)) << c.what;
+        QFile::setPermissions(c.target, before);
+        ASSERT_EQ(ui.messages.size(), 1) << c.what;
+        EXPECT_TRUE(ui.lastPrompt().contains("teste.zuv"));
+        EXPECT_EQ(ReadFile(path), original);
+        EXPECT_FALSE(QFileInfo::exists(backup()));
+    }
+    EXPECT_EQ(QFile::permissions(dir), dirPermissions);
 }
 
 TEST_F(CompactaTest, DamagedFileFailsAndStaysAsItWas) {

@@ -51,6 +51,7 @@ frmExibeErros::frmExibeErros(QWidget* parent) : QDialog(parent) {
     lblErroVB = new QLabel(fraErros);
     lblErroVB->setObjectName(QStringLiteral("lblErroVB"));
     lblErroVB->setWordWrap(true);
+    lblErroVB->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblErroVB->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* frameLayout = new QVBoxLayout(fraErros);
     frameLayout->addWidget(lblErroVB);
@@ -72,6 +73,7 @@ frmExibeErros::frmExibeErros(QWidget* parent) : QDialog(parent) {
     body->addLayout(bottom);
     auto* root = new QHBoxLayout(this);
     root->setContentsMargins(0, 0, 8, 8);
+    body->setContentsMargins(0, 8, 0, 0);
     root->addWidget(decoration);
     root->addLayout(body, 1);
 

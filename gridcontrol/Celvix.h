@@ -1,0 +1,253 @@
+#pragma once
+
+#include "gridcontrol/ByRef.h"
+#include "gridcontrol/FlexGrid.h"
+#include "gridcontrol/HiddenValueTable.h"
+#include "gridcontrol/eControl.h"
+#include "platform/controls/StdFont.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+namespace zk::controls {
+class ControlSite;
+class PropertyBag;
+} // namespace zk::controls
+
+namespace CelvixLib {
+
+class cls_CboValues;
+
+// The editable grid control of CelvixLib ("CelvixLib.Celvix"). Every member keeps its automation
+// name and is reachable by name through the meta-object system; failures reach the caller as
+// CelvixError, never as a box. Events are signals whose arguments are references: connect them
+// directly so that a host can change them (confirm flags, texts) before the control reads them
+// back.
+class Celvix : public QWidget {
+    Q_OBJECT
+
+    // Public variables.
+    Q_PROPERTY(CelvixLib::FlexGrid* jvk_oFlexGrid MEMBER jvk_oFlexGrid CONSTANT)
+    Q_PROPERTY(QComboBox* jvk_oComboBox MEMBER jvk_oComboBox CONSTANT)
+    Q_PROPERTY(QPlainTextEdit* jvk_oTextBox MEMBER jvk_oTextBox CONSTANT)
+    Q_PROPERTY(bool bValidateKey MEMBER bValidateKey)
+
+    Q_PROPERTY(
+        bool jvk_NavegacaoAutomatica READ jvk_NavegacaoAutomatica WRITE setJvk_NavegacaoAutomatica)
+    Q_PROPERTY(QString jvk_NavegacaoAutomatica_Key READ jvk_NavegacaoAutomatica_Key WRITE
+                   setJvk_NavegacaoAutomatica_Key)
+    Q_PROPERTY(QString jvk_EditColor READ jvk_EditColor WRITE setJvk_EditColor)
+    Q_PROPERTY(bool jvk_AutoSize READ jvk_AutoSize WRITE setJvk_AutoSize)
+    Q_PROPERTY(qint16 jvk_FixedCols READ jvk_FixedCols WRITE setJvk_FixedCols DESIGNABLE false)
+    Q_PROPERTY(qint16 jvk_FixedRows READ jvk_FixedRows WRITE setJvk_FixedRows DESIGNABLE false)
+    Q_PROPERTY(qint16 jvk_Rows READ jvk_Rows WRITE setJvk_Rows DESIGNABLE false)
+    Q_PROPERTY(qint16 jvk_Cols READ jvk_Cols WRITE setJvk_Cols DESIGNABLE false)
+    Q_PROPERTY(
+        qint32 jvk_ZoomFontSize READ jvk_ZoomFontSize WRITE setJvk_ZoomFontSize DESIGNABLE false)
+    Q_PROPERTY(
+        qint32 jvk_ZoomColWidth READ jvk_ZoomColWidth WRITE setJvk_ZoomColWidth DESIGNABLE false)
+    Q_PROPERTY(
+        qint32 jvk_ZoomRowHeight READ jvk_ZoomRowHeight WRITE setJvk_ZoomRowHeight DESIGNABLE false)
+    Q_PROPERTY(bool jvk_AutoEditMode READ jvk_AutoEditMode WRITE setJvk_AutoEditMode)
+    Q_PROPERTY(QString jvk_FixedRowHeight READ jvk_FixedRowHeight WRITE setJvk_FixedRowHeight
+                   DESIGNABLE false)
+    Q_PROPERTY(zk::controls::StdFont* jvk_Font READ jvk_Font WRITE setJvk_Font)
+    Q_PROPERTY(bool jvk_txtAutoSize READ jvk_txtAutoSize WRITE setJvk_txtAutoSize)
+    Q_PROPERTY(qint16 jvk_txtAlign READ jvk_txtAlign WRITE setJvk_txtAlign DESIGNABLE false)
+    Q_PROPERTY(qint16 jvk_cboAlign READ jvk_cboAlign WRITE setJvk_cboAlign DESIGNABLE false)
+
+public:
+    explicit Celvix(QWidget* parent = nullptr);
+    ~Celvix() override;
+
+    // Public variables: the inner parts a host reaches directly (read them, do not replace them).
+    FlexGrid* jvk_oFlexGrid = nullptr;
+    QComboBox* jvk_oComboBox = nullptr;
+    QPlainTextEdit* jvk_oTextBox = nullptr;
+    bool bValidateKey = false;
+
+    // --- columns, rows and cells --------------------------------------------------------------
+    Q_INVOKABLE CelvixLib::eControl jvk_GetControl(qint16 icol) const;
+    Q_INVOKABLE void jvk_ReturnPosition(CelvixLib::ByRef<qint16> iRow,
+                                        CelvixLib::ByRef<qint16> icol) const;
+    Q_INVOKABLE void jvk_SetControl(qint16 icol, CelvixLib::eControl oControl);
+    Q_INVOKABLE void jvk_AddCol(const QString& sTexto, CelvixLib::ByRef<qint16> iReturnNewCol = {},
+                                const QString& sTam = QString(), qint16 Pos = 0);
+    Q_INVOKABLE bool jvk_AddRow(CelvixLib::ByRef<qint16> iReturnNewRow = {});
+    Q_INVOKABLE void jvk_SetValue(qint16 iRow, qint16 icol, const QString& sConteudo,
+                                  const QString& sHideValue = QString(),
+                                  bool bPosicionaNaCoordenada = false, qint16 CellAlignment = 0);
+    Q_INVOKABLE QString jvk_GetHideValue(qint16 iRow, qint16 icol) const;
+    Q_INVOKABLE QString jvk_GetHideValue2(qint16 iRow, qint16 icol) const;
+    Q_INVOKABLE void jvk_SetHideValue(qint16 iRow, qint16 icol, const QString& sValor);
+    Q_INVOKABLE void jvk_SetHideValue2(qint16 iRow, qint16 icol, const QString& sValor);
+    Q_INVOKABLE QString jvk_GetValue(qint16 iRow, qint16 icol) const;
+    Q_INVOKABLE void jvk_RemoveRow(CelvixLib::ByRef<qint16> iRow = {});
+    Q_INVOKABLE void jvk_SetCboValues(qint16 icol, const QStringList& vetValues);
+    Q_INVOKABLE void jvk_ClearFlx();
+    Q_INVOKABLE QString jvk_GetEditValue() const;
+    Q_INVOKABLE void jvk_SetEditValue(const QString& sValue);
+    Q_INVOKABLE void jvk_ColWidth(qint16 icol, qint32 lTam);
+    Q_INVOKABLE void jvk_CancelEdit();
+    Q_INVOKABLE qint32 jvk_GetColWidth(const QVariant& icol) const;
+    Q_INVOKABLE void jvk_InicioFlx();
+
+    // --- colours, merged rows, row moves ------------------------------------------------------
+    Q_INVOKABLE void jvk_RowPos(qint16 iAtualPos, qint16 iNovaPos);
+    Q_INVOKABLE void jvk_CellBackColor(qint16 iRow, qint16 icol, const QString& sColor);
+    Q_INVOKABLE void jvk_MergeCells(qint16 iRow, CelvixLib::ByRef<QString> sTexto, bool bMerge,
+                                    CelvixLib::ByRef<QString> sCor = {});
+    Q_INVOKABLE QString jvk_GetCellBackColor(qint16 iRow, qint16 icol);
+    Q_INVOKABLE bool jvk_VerifyMerge(qint16 iRow) const;
+    Q_INVOKABLE void jvk_MergePosition(qint16 iStartRow, qint16 iStartCol, qint16 iEndRow,
+                                       qint16 iEndCol, const QString& sShowText,
+                                       qint16 CellAlignment, bool FontBold);
+    Q_INVOKABLE void jvk_RowBackColor(qint16 iRow, const QString& sCor);
+
+    // --- editors, keys, clipboard, search, zoom (the editing layer builds on these) -----------
+    Q_INVOKABLE void jvk_Recortar();
+    Q_INVOKABLE void jvk_Copiar();
+    Q_INVOKABLE void jvk_Colar(const QString& sValue);
+    Q_INVOKABLE bool jvk_GotoRow(qint16 iRow);
+    Q_INVOKABLE bool jvk_Search(qint16 iStartRow, qint16 iStartCol, const QString& sConteudo,
+                                CelvixLib::ByRef<qint16> iEndRow, CelvixLib::ByRef<qint16> iEndCol,
+                                bool bConsistMaiusculoMinusculo, qint16 iMinCol = 0);
+    Q_INVOKABLE void jvk_ZoomIn();
+    Q_INVOKABLE void jvk_ZoomOut();
+    Q_INVOKABLE void jvk_GoTo(qint16 iRow, qint16 icol);
+    Q_INVOKABLE bool VerificaTeclaDirecao(qint16 KeyCode) const;
+    Q_INVOKABLE bool IsEditing() const;
+    Q_INVOKABLE qint32 PegaLarguraPadrao() const;
+
+    // --- properties ---------------------------------------------------------------------------
+    bool jvk_NavegacaoAutomatica() const { return navegacaoAutomatica_; }
+    void setJvk_NavegacaoAutomatica(bool value);
+    QString jvk_NavegacaoAutomatica_Key() const { return navegacaoAutomaticaKey_; }
+    void setJvk_NavegacaoAutomatica_Key(const QString& value);
+    QString jvk_EditColor() const { return editColor_; }
+    void setJvk_EditColor(const QString& value);
+    bool jvk_AutoSize() const { return autoSize_; }
+    void setJvk_AutoSize(bool value);
+    qint16 jvk_FixedCols() const;
+    void setJvk_FixedCols(qint16 value);
+    qint16 jvk_FixedRows() const;
+    void setJvk_FixedRows(qint16 value);
+    qint16 jvk_Rows() const;
+    void setJvk_Rows(qint16 value);
+    qint16 jvk_Cols() const;
+    void setJvk_Cols(qint16 value);
+    qint32 jvk_ZoomFontSize() const { return zoomFontSize_; }
+    void setJvk_ZoomFontSize(qint32 value) { zoomFontSize_ = value; }
+    qint32 jvk_ZoomColWidth() const { return zoomColWidth_; }
+    void setJvk_ZoomColWidth(qint32 value) { zoomColWidth_ = value; }
+    qint32 jvk_ZoomRowHeight() const { return zoomRowHeight_; }
+    void setJvk_ZoomRowHeight(qint32 value) { zoomRowHeight_ = value; }
+    bool jvk_AutoEditMode() const { return autoEditMode_; }
+    void setJvk_AutoEditMode(bool value) { autoEditMode_ = value; }
+    QString jvk_FixedRowHeight() const { return fixedRowHeight_; }
+    void setJvk_FixedRowHeight(const QString& value);
+    // The stored font object itself: a caller that changes it changes the control's font.
+    zk::controls::StdFont* jvk_Font() const;
+    void setJvk_Font(zk::controls::StdFont* font);
+    bool jvk_txtAutoSize() const { return txtAutoSize_; }
+    void setJvk_txtAutoSize(bool value) { txtAutoSize_ = value; }
+    qint16 jvk_txtAlign() const { return txtAlign_; }
+    void setJvk_txtAlign(qint16 value) { txtAlign_ = value; }
+    qint16 jvk_cboAlign() const { return cboAlign_; }
+    void setJvk_cboAlign(qint16 value) { cboAlign_ = value; }
+
+    // --- container lifecycle ------------------------------------------------------------------
+    // The container that hosts the control (not owned); none means run mode, nobody listening.
+    void setControlSite(zk::controls::ControlSite* site);
+    // Loads the persisted properties in their order, each through its own setter.
+    void ReadProperties(zk::controls::PropertyBag& bag);
+    // Saves the persisted properties in their order, always, defaults included.
+    void WriteProperties(zk::controls::PropertyBag& bag) const;
+
+    // The zoom steps taken (in minus out), read by the caption height rule.
+    qint16 NivelZoom() const { return nivelZoom_; }
+    // The list of a column, or nullptr (the first whose Col is the column).
+    cls_CboValues* cboValues(qint16 icol) const;
+    // Fills a combo box with the list of a column; error -1000 when it has none.
+    void CarregaComboColuna(qint16 icol, QComboBox* combo) const;
+    // The alignment a column's editor kind gives its cells.
+    qint16 RetornaAlinhamentoEditor(qint16 icol) const;
+    QWidget* logo() const;
+
+signals:
+    void jvkValidateTextBox(qint16& iRow, qint16& icol, QString& sValue, bool& confirm);
+    void jvkBeforeEditTextBox(qint16& iRow, qint16& icol, QString& sValue, bool& confirm);
+    void jvkEditingTextBox(qint16& iRow, qint16& icol, QString& sValue, bool& confirm);
+    void jvkValidateComboBox(qint16& iRow, qint16& icol, QString& sValue, bool& confirm);
+    void jvkBeforeEditComboBox(qint16& iRow, qint16& icol, QString& sValue, bool& confirm);
+    void jvkClickFlx(qint16& iRow, qint16& icol, QString& sValue);
+    void jvkLastRow(qint16& iRow, qint16& icol, bool& ContinueNavigation);
+    void jvkRowColChange(qint16& iRow, qint16& icol, QString& sValue);
+    void jvkNewRow(bool& confirm);
+    void jvkKeyPress(qint16& iRow, qint16& icol, qint16& KeyAscii);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Text measures, in twips, on the control's own surface with the grid's font.
+    QFont measureFont() const;
+    double textWidth(const QString& text) const;
+    double textHeight(const QString& text) const;
+    int lineCount(const QString& text, qint32 widthTwips) const;
+    void PosicionaEditor(qint16 iRow, qint16 icol, QPlainTextEdit* box);
+    qint32 LarguraNecessaria(qint16 iRow, qint16 icol) const;
+    qint32 AlturaLinhasTexto(qint16 iRow, qint16 icol) const;
+    qint32 AlturaNecessaria(qint16 iRow, qint16 icol) const;
+    qint32 MedeAlturaTexto() const;
+
+    void AjustaValoresOcultos(std::optional<int> removedRow);
+    void PintaLinha(qint16 iRow, const QString& sCor);
+    void notifyChanged(const char* property);
+    void onGridRowColChange();
+    void centreLogo();
+
+    FlexGrid* grdDados = nullptr;
+    QPlainTextEdit* txtCell = nullptr;
+    QComboBox* cboCell = nullptr;
+    QPlainTextEdit* txtCellTemp = nullptr;
+    QLabel* picLogo = nullptr;
+
+    HiddenValueTable hidden1_;
+    HiddenValueTable hidden2_;
+    std::optional<std::vector<eControl>> editorKinds_;
+    std::vector<cls_CboValues*> cboLists_;
+    qint16 iLinhaEdicao = 0;
+    qint16 iColunaEdicao = 0;
+    QString sTextoAtual;
+
+    zk::controls::StdFont* defaultFont_ = nullptr;
+    QPointer<zk::controls::StdFont> gridFont_;
+    bool autoSize_ = false;
+    bool navegacaoAutomatica_ = false;
+    QString navegacaoAutomaticaKey_;
+    QString editColor_;
+    bool autoEditMode_ = false;
+    qint32 zoomRowHeight_ = 0;
+    qint32 zoomColWidth_ = 0;
+    qint32 zoomFontSize_ = 0;
+    QString fixedRowHeight_;
+    bool txtAutoSize_ = false;
+    qint16 txtAlign_ = 0;
+    qint16 cboAlign_ = 0;
+    qint16 nivelZoom_ = 0;
+    bool parentFormHooked_ = false;
+    QPointer<QWidget> parentForm_;
+    zk::controls::ControlSite* site_ = nullptr;
+};
+
+} // namespace CelvixLib

@@ -1,0 +1,727 @@
+#include "gridcontrol/FlexGrid.h"
+
+#include "gridcontrol/CelvixError.h"
+#include "platform/controls/StdFont.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTableView>
+
+#include <cmath>
+
+namespace CelvixLib {
+
+using zk::controls::StdFont;
+
+namespace {
+
+// Virtual-key codes of the keys the grid reports by their own code rather than a character.
+qint16 virtualKey(const QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Shift:
+        return 16;
+    case Qt::Key_Control:
+        return 17;
+    case Qt::Key_Alt:
+        return 18;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_PageUp:
+        return 33;
+    case Qt::Key_PageDown:
+        return 34;
+    case Qt::Key_End:
+        return 35;
+    case Qt::Key_Home:
+        return 36;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Insert:
+        return 45;
+    case Qt::Key_Delete:
+        return 46;
+    default:
+        if (e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9) {
+            return static_cast<qint16>(e->key());
+        }
+        if (e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) {
+            return static_cast<qint16>(e->key());
+        }
+        if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F12) {
+            return static_cast<qint16>(112 + (e->key() - Qt::Key_F1));
+        }
+        return 0;
+    }
+}
+
+qint16 shiftState(Qt::KeyboardModifiers m) {
+    return static_cast<qint16>((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+                               (m & Qt::AltModifier ? 4 : 0));
+}
+
+} // namespace
+
+FlexGrid::FlexGrid(QWidget* parent)
+    : QWidget(parent), model_(new FlexGridModel(this)), view_(new QTableView(this)),
+      ownFont_(new StdFont(this)) {
+    setObjectName(QStringLiteral("grdDados"));
+    view_->setObjectName(QStringLiteral("grdDadosView"));
+    view_->setModel(model_);
+    view_->horizontalHeader()->hide();
+    view_->verticalHeader()->hide();
+    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    view_->horizontalHeader()->setMinimumSectionSize(0);
+    view_->verticalHeader()->setMinimumSectionSize(0);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    view_->setTabKeyNavigation(false);
+    view_->setWordWrap(true);
+    // Moving the current cell from code never scrolls; hosts scroll with TopRow.
+    view_->setAutoScroll(false);
+    view_->installEventFilter(this);
+    view_->viewport()->installEventFilter(this);
+    connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { onViewCurrentChanged(current); });
+    connect(view_, &QTableView::clicked, this, [this] { emit Click(); });
+    connect(view_, &QTableView::doubleClicked, this, [this] { emit DblClick(); });
+    connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit Scroll(); });
+    connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { emit Scroll(); });
+    connect(model_, &QAbstractItemModel::rowsMoved, this, [this] { spansDirty_ = true; });
+
+    setFontObject(ownFont_);
+    model_->setRows(1);
+    fixedRows_ = 1;
+    model_->setFixed(fixedRows_, fixedCols_);
+}
+
+// --- checks -------------------------------------------------------------------------------
+
+void FlexGrid::checkRow(int r) const {
+    if (r < 0 || r >= Rows()) {
+        throw CelvixError::invalidRowValue();
+    }
+}
+
+void FlexGrid::checkCol(int c) const {
+    if (c < 0 || c >= Cols()) {
+        throw CelvixError::invalidColValue();
+    }
+}
+
+void FlexGrid::checkCell() const {
+    checkRow(row_);
+    checkCol(col_);
+}
+
+// --- counts and the current cell ----------------------------------------------------------
+
+void FlexGrid::setRows(int n) {
+    if (n < 0) {
+        throw CelvixError::invalidPropertyValue();
+    }
+    model_->setRows(n);
+    if (fixedRows_ > n) {
+        fixedRows_ = n;
+        model_->setFixed(fixedRows_, fixedCols_);
+    }
+    for (int r = 0; r < n; ++r) {
+        if (model_->row(r).height >= 0) {
+            applyRowHeight(r);
+        }
+    }
+    const int last = std::max(n - 1, 0);
+    if (row_ > last || rowSel_ > last) {
+        moveCurrent(std::min(row_, last), col_);
+    }
+    spansDirty_ = true;
+    scheduleViewSync();
+}
+
+void FlexGrid::setCols(int n) {
+    if (n < 0) {
+        throw CelvixError::invalidPropertyValue();
+    }
+    const int old = Cols();
+    model_->setCols(n);
+    if (fixedCols_ > n) {
+        fixedCols_ = n;
+        model_->setFixed(fixedRows_, fixedCols_);
+    }
+    for (int c = old; c < n; ++c) {
+        applyColWidth(c);
+    }
+    const int last = std::max(n - 1, 0);
+    if (col_ > last || colSel_ > last) {
+        moveCurrent(row_, std::min(col_, last));
+    }
+    spansDirty_ = true;
+    scheduleViewSync();
+}
+
+void FlexGrid::setFixedRows(int n) {
+    if (n < 0 || n > Rows()) {
+        throw CelvixError::invalidPropertyValue();
+    }
+    fixedRows_ = n;
+    model_->setFixed(fixedRows_, fixedCols_);
+}
+
+void FlexGrid::setFixedCols(int n) {
+    if (n < 0 || n > Cols()) {
+        throw CelvixError::invalidPropertyValue();
+    }
+    fixedCols_ = n;
+    model_->setFixed(fixedRows_, fixedCols_);
+}
+
+void FlexGrid::moveCurrent(int r, int c) {
+    const bool changed = r != row_ || c != col_;
+    row_ = r;
+    col_ = c;
+    rowSel_ = r;
+    colSel_ = c;
+    scheduleViewSync();
+    if (changed) {
+        emit RowColChange();
+    }
+}
+
+void FlexGrid::setRow(int r) {
+    checkRow(r);
+    moveCurrent(r, col_);
+}
+
+void FlexGrid::setCol(int c) {
+    checkCol(c);
+    moveCurrent(row_, c);
+}
+
+void FlexGrid::setRowSel(int r) {
+    checkRow(r);
+    rowSel_ = r;
+    scheduleViewSync();
+}
+
+void FlexGrid::setColSel(int c) {
+    checkCol(c);
+    colSel_ = c;
+    scheduleViewSync();
+}
+
+int FlexGrid::TopRow() const {
+    const int r = view_->rowAt(0);
+    return r < 0 ? fixedRows_ : std::max(r, fixedRows_);
+}
+
+void FlexGrid::setTopRow(int r) {
+    checkRow(r);
+    view_->verticalScrollBar()->setValue(r);
+}
+
+// --- cells ----------------------------------------------------------------------------------
+
+QString FlexGrid::TextMatrix(int row, int col) const {
+    checkRow(row);
+    checkCol(col);
+    return model_->cell(row, col).text;
+}
+
+void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
+    checkRow(row);
+    checkCol(col);
+    model_->cellForWrite(row, col).text = text;
+    model_->cellChanged(row, col);
+    if (mergeCells_ != 0 && (model_->row(row).merge || model_->column(col).merge)) {
+        spansDirty_ = true;
+        scheduleViewSync();
+    }
+}
+
+QString FlexGrid::Text() const {
+    return TextMatrix(row_, col_);
+}
+
+void FlexGrid::setText(const QString& text) {
+    setTextMatrix(row_, col_, text);
+}
+
+int FlexGrid::CellAlignment() const {
+    checkCell();
+    const FlexCell& c = model_->cell(row_, col_);
+    return c.alignment >= 0 ? c.alignment : model_->column(col_).alignment;
+}
+
+void FlexGrid::setCellAlignment(int alignment) {
+    checkCell();
+    if (alignment < 0 || alignment > 9) {
+        throw CelvixError::invalidPropertyValue();
+    }
+    model_->cellForWrite(row_, col_).alignment = static_cast<qint8>(alignment);
+    model_->cellChanged(row_, col_);
+}
+
+qint32 FlexGrid::CellBackColor() const {
+    checkCell();
+    return model_->cell(row_, col_).backColor;
+}
+
+void FlexGrid::setCellBackColor(qint32 bgr) {
+    checkCell();
+    model_->cellForWrite(row_, col_).backColor = bgr;
+    model_->cellChanged(row_, col_);
+}
+
+double FlexGrid::CellFontSize() const {
+    checkCell();
+    const float s = model_->cell(row_, col_).fontSize;
+    return s > 0 ? s : Font()->Size();
+}
+
+void FlexGrid::setCellFontSize(double size) {
+    checkCell();
+    if (size <= 0) {
+        throw CelvixError::invalidPropertyValue();
+    }
+    model_->cellForWrite(row_, col_).fontSize = static_cast<float>(size);
+    model_->cellChanged(row_, col_);
+}
+
+bool FlexGrid::CellFontBold() const {
+    checkCell();
+    const qint8 b = model_->cell(row_, col_).bold;
+    return b >= 0 ? b != 0 : Font()->Bold();
+}
+
+void FlexGrid::setCellFontBold(bool bold) {
+    checkCell();
+    model_->cellForWrite(row_, col_).bold = bold ? 1 : 0;
+    model_->cellChanged(row_, col_);
+}
+
+qint32 FlexGrid::CellLeft() const {
+    checkCell();
+    const int x = view_->columnViewportPosition(col_) + view_->viewport()->x() + view_->x();
+    return static_cast<qint32>(std::lround(pxToTwipsX(x)));
+}
+
+qint32 FlexGrid::CellTop() const {
+    checkCell();
+    const int y = view_->rowViewportPosition(row_) + view_->viewport()->y() + view_->y();
+    return static_cast<qint32>(std::lround(pxToTwipsY(y)));
+}
+
+qint32 FlexGrid::CellWidth() const {
+    checkCell();
+    return static_cast<qint32>(std::lround(pxToTwipsX(view_->columnWidth(col_))));
+}
+
+qint32 FlexGrid::CellHeight() const {
+    checkCell();
+    return static_cast<qint32>(std::lround(pxToTwipsY(view_->rowHeight(row_))));
+}
+
+// --- rows and columns -----------------------------------------------------------------------
+
+qint32 FlexGrid::RowHeight(int row) const {
+    checkRow(row);
+    const qint32 h = model_->row(row).height;
+    return h >= 0 ? h : defaultRowHeight();
+}
+
+void FlexGrid::setRowHeight(int row, qint32 twips) {
+    checkRow(row);
+    if (twips < -1) {
+        throw CelvixError::invalidPropertyValue();
+    }
+    model_->row(row).height = twips;
+    applyRowHeight(row);
+}
+
+qint32 FlexGrid::ColWidth(int col) const {
+    checkCol(col);
+    const qint32 w = model_->column(col).width;
+    return w >= 0 ? w : kDefaultColWidth;
+}
+
+void FlexGrid::setColWidth(int col, qint32 twips) {
+    checkCol(col);
+    if (twips < -1) {
+        throw CelvixError::invalidPropertyValue();
+    }
+    model_->column(col).width = twips;
+    applyColWidth(col);
+}
+
+int FlexGrid::ColAlignment(int col) const {
+    checkCol(col);
+    return model_->column(col).alignment;
+}
+
+void FlexGrid::setColAlignment(int col, int alignment) {
+    checkCol(col);
+    if (alignment < 0 || alignment > 9) {
+        throw CelvixError::invalidPropertyValue();
+    }
+    model_->column(col).alignment = static_cast<qint8>(alignment);
+    if (Rows() > 0) {
+        emit model_->dataChanged(model_->index(0, col), model_->index(Rows() - 1, col));
+    }
+}
+
+void FlexGrid::setRowPosition(int row, int position) {
+    checkRow(row);
+    checkRow(position);
+    if (row == position) {
+        return;
+    }
+    model_->moveRow(row, position);
+    for (int r = std::min(row, position); r <= std::max(row, position); ++r) {
+        applyRowHeight(r);
+    }
+    spansDirty_ = true;
+    scheduleViewSync();
+}
+
+void FlexGrid::RemoveItem(int row) {
+    checkRow(row);
+    if (Rows() - 1 <= fixedRows_) {
+        throw CelvixError::invalidRowValue();
+    }
+    const bool wasFixed = row < fixedRows_;
+    model_->removeRowAt(row);
+    if (wasFixed) {
+        --fixedRows_;
+        model_->setFixed(fixedRows_, fixedCols_);
+    }
+    const int last = Rows() - 1;
+    if (row_ > last || rowSel_ > last) {
+        moveCurrent(std::min(row_, last), col_);
+    }
+    spansDirty_ = true;
+    scheduleViewSync();
+}
+
+// --- merging --------------------------------------------------------------------------------
+
+void FlexGrid::setMergeCells(int mode) {
+    if (mode < 0 || mode > 4) {
+        throw CelvixError::invalidPropertyValue();
+    }
+    mergeCells_ = mode;
+    spansDirty_ = true;
+    scheduleViewSync();
+}
+
+bool FlexGrid::MergeRow(int row) const {
+    checkRow(row);
+    return model_->row(row).merge;
+}
+
+void FlexGrid::setMergeRow(int row, bool merge) {
+    checkRow(row);
+    model_->row(row).merge = merge;
+    spansDirty_ = true;
+    scheduleViewSync();
+}
+
+bool FlexGrid::MergeCol(int col) const {
+    checkCol(col);
+    return model_->column(col).merge;
+}
+
+void FlexGrid::setMergeCol(int col, bool merge) {
+    checkCol(col);
+    model_->column(col).merge = merge;
+    spansDirty_ = true;
+    scheduleViewSync();
+}
+
+void FlexGrid::refreshSpans() {
+    spansDirty_ = false;
+    view_->clearSpans();
+    if (mergeCells_ == 0) {
+        return;
+    }
+    const bool byRows = mergeCells_ == 1 || mergeCells_ == 2 || mergeCells_ == 4;
+    const bool byCols = mergeCells_ == 1 || mergeCells_ == 3 || mergeCells_ == 4;
+    const int rows = Rows();
+    const int cols = Cols();
+    std::vector<std::vector<bool>> covered;
+    if (byRows) {
+        for (int r = 0; r < rows; ++r) {
+            if (!model_->row(r).merge) {
+                continue;
+            }
+            int start = 0;
+            for (int c = 1; c <= cols; ++c) {
+                if (c == cols || model_->cell(r, c).text != model_->cell(r, start).text) {
+                    if (c - start > 1) {
+                        view_->setSpan(r, start, 1, c - start);
+                        if (covered.empty()) {
+                            covered.assign(rows, std::vector<bool>(cols, false));
+                        }
+                        for (int k = start; k < c; ++k) {
+                            covered[r][k] = true;
+                        }
+                    }
+                    start = c;
+                }
+            }
+        }
+    }
+    if (byCols) {
+        auto free = [&](int r, int c) { return covered.empty() || !covered[r][c]; };
+        for (int c = 0; c < cols; ++c) {
+            if (!model_->column(c).merge) {
+                continue;
+            }
+            int start = 0;
+            for (int r = 1; r <= rows; ++r) {
+                if (r == rows || !free(r, c) || !free(start, c) ||
+                    model_->cell(r, c).text != model_->cell(start, c).text) {
+                    if (r - start > 1 && free(start, c)) {
+                        view_->setSpan(start, c, r - start, 1);
+                    }
+                    start = r;
+                }
+            }
+        }
+    }
+}
+
+// --- look -----------------------------------------------------------------------------------
+
+StdFont* FlexGrid::Font() const {
+    return font_ ? font_.data() : ownFont_;
+}
+
+void FlexGrid::setFontObject(StdFont* font) {
+    if (font_) {
+        disconnect(font_, &StdFont::changed, this, nullptr);
+    }
+    font_ = font ? font : ownFont_;
+    connect(font_, &StdFont::changed, this, [this] { applyFont(); });
+    applyFont();
+}
+
+void FlexGrid::applyFont() {
+    const QFont f = Font()->screenFont();
+    view_->setFont(f);
+    model_->setGridFont(f);
+    view_->verticalHeader()->setDefaultSectionSize(twipsToPxY(defaultRowHeight()));
+    for (int r = 0; r < Rows(); ++r) {
+        if (model_->row(r).height >= 0) {
+            applyRowHeight(r);
+        }
+    }
+}
+
+void FlexGrid::setBackColor(qint32 bgr) {
+    backColor_ = bgr;
+    QPalette p = view_->palette();
+    p.setColor(QPalette::Base, FlexGridModel::colorFromBgr(bgr));
+    view_->setPalette(p);
+}
+
+void FlexGrid::setBackColorBkg(qint32 bgr) {
+    backColorBkg_ = bgr;
+    QPalette p = view_->palette();
+    p.setColor(QPalette::Window, FlexGridModel::colorFromBgr(bgr));
+    view_->setPalette(p);
+}
+
+void FlexGrid::setBackColorFixed(qint32 bgr) {
+    backColorFixed_ = bgr;
+    model_->setFixedBackColor(bgr);
+    model_->setFixed(fixedRows_, fixedCols_);
+}
+
+void FlexGrid::setScrollBars(int mode) {
+    if (mode < 0 || mode > 3) {
+        throw CelvixError::invalidPropertyValue();
+    }
+    scrollBars_ = mode;
+    view_->setHorizontalScrollBarPolicy((mode & 1) ? Qt::ScrollBarAsNeeded
+                                                   : Qt::ScrollBarAlwaysOff);
+    view_->setVerticalScrollBarPolicy((mode & 2) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void FlexGrid::setAppearance(int appearance) {
+    if (appearance < 0 || appearance > 1) {
+        throw CelvixError::invalidPropertyValue();
+    }
+    appearance_ = appearance;
+    view_->setFrameShadow(appearance == 1 ? QFrame::Sunken : QFrame::Plain);
+}
+
+void FlexGrid::setBorderStyle(int style) {
+    if (style < 0 || style > 1) {
+        throw CelvixError::invalidPropertyValue();
+    }
+    borderStyle_ = style;
+    view_->setFrameShape(style == 1 ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+qint32 FlexGrid::Width() const {
+    return static_cast<qint32>(std::lround(pxToTwipsX(width())));
+}
+
+void FlexGrid::setWidthTwips(qint32 twips) {
+    resize(twipsToPxX(twips), height());
+}
+
+qint32 FlexGrid::Height() const {
+    return static_cast<qint32>(std::lround(pxToTwipsY(height())));
+}
+
+void FlexGrid::setHeightTwips(qint32 twips) {
+    resize(width(), twipsToPxY(twips));
+}
+
+// --- twips ----------------------------------------------------------------------------------
+
+int FlexGrid::twipsToPxX(qint32 twips) const {
+    return static_cast<int>(
+        std::lround(twips * static_cast<double>(logicalDpiX()) / kTwipsPerInch));
+}
+
+int FlexGrid::twipsToPxY(qint32 twips) const {
+    return static_cast<int>(
+        std::lround(twips * static_cast<double>(logicalDpiY()) / kTwipsPerInch));
+}
+
+double FlexGrid::pxToTwipsX(double px) const {
+    return px * kTwipsPerInch / logicalDpiX();
+}
+
+double FlexGrid::pxToTwipsY(double px) const {
+    return px * kTwipsPerInch / logicalDpiY();
+}
+
+qint32 FlexGrid::defaultRowHeight() const {
+    // One line of the grid font with a pixel of room above and below, in whole pixels.
+    const QFontMetrics fm(Font()->screenFont(), const_cast<FlexGrid*>(this));
+    return static_cast<qint32>(std::lround(pxToTwipsY(fm.height() + 2)));
+}
+
+void FlexGrid::applyRowHeight(int row) {
+    const qint32 h = model_->row(row).height;
+    view_->setRowHeight(row, twipsToPxY(h >= 0 ? h : defaultRowHeight()));
+}
+
+void FlexGrid::applyColWidth(int col) {
+    view_->setColumnWidth(col, twipsToPxX(ColWidth(col)));
+}
+
+// --- view -----------------------------------------------------------------------------------
+
+void FlexGrid::scheduleViewSync() {
+    if (syncPending_) {
+        return;
+    }
+    syncPending_ = true;
+    QMetaObject::invokeMethod(this, &FlexGrid::syncView, Qt::QueuedConnection);
+}
+
+void FlexGrid::flushView() {
+    syncView();
+}
+
+void FlexGrid::syncView() {
+    syncPending_ = false;
+    if (spansDirty_) {
+        refreshSpans();
+    }
+    if (Rows() == 0 || Cols() == 0 || row_ >= Rows() || col_ >= Cols()) {
+        return;
+    }
+    syncing_ = true;
+    QItemSelectionModel* sel = view_->selectionModel();
+    const QModelIndex current = model_->index(row_, col_);
+    sel->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    const int r1 = std::min(row_, std::min(rowSel_, Rows() - 1));
+    const int r2 = std::max(row_, std::min(rowSel_, Rows() - 1));
+    const int c1 = std::min(col_, std::min(colSel_, Cols() - 1));
+    const int c2 = std::max(col_, std::min(colSel_, Cols() - 1));
+    sel->select(QItemSelection(model_->index(r1, c1), model_->index(r2, c2)),
+                QItemSelectionModel::ClearAndSelect);
+    syncing_ = false;
+}
+
+void FlexGrid::onViewCurrentChanged(const QModelIndex& current) {
+    if (syncing_ || !current.isValid()) {
+        return;
+    }
+    moveCurrent(current.row(), current.column());
+}
+
+void FlexGrid::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    view_->setGeometry(rect());
+}
+
+bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_ && event->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        qint16 code = virtualKey(ke);
+        emit KeyDown(code, shiftState(ke->modifiers()));
+        if (code == 0) {
+            return true;
+        }
+        const QString text = ke->text();
+        if (!text.isEmpty() && text.at(0).unicode() != 0 && code != 37 && code != 38 &&
+            code != 39 && code != 40 && code != 46) {
+            qint16 ascii = static_cast<qint16>(text.at(0).unicode());
+            emit KeyPress(ascii);
+        }
+        // The grid's own moves of the current cell.
+        switch (code) {
+        case 37:
+            if (col_ > fixedCols_) {
+                setCol(col_ - 1);
+            }
+            return true;
+        case 39:
+            if (col_ + 1 < Cols()) {
+                setCol(col_ + 1);
+            }
+            return true;
+        case 38:
+            if (row_ > fixedRows_) {
+                setRow(row_ - 1);
+            }
+            return true;
+        case 40:
+            if (row_ + 1 < Rows()) {
+                setRow(row_ + 1);
+            }
+            return true;
+        default:
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace CelvixLib

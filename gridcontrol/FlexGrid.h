@@ -1,0 +1,205 @@
+#pragma once
+
+#include "gridcontrol/FlexGridModel.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QTableView;
+
+namespace zk::controls {
+class StdFont;
+}
+
+namespace CelvixLib {
+
+// The inner grid of the control (grdDados, reached by hosts through jvk_oFlexGrid): rows and
+// columns counted from 0, fixed leading rows and columns, a current cell (Row, Col) and a
+// selection end (RowSel, ColSel), per-cell text, colour, alignment and font, row heights and
+// column widths in twips, colours as BGR numbers, and row and column merging. Sizes are kept in
+// twips exactly as set and turned into pixels only for the view. Addresses outside the grid fail
+// with its own errors (CelvixError) before anything changes.
+class FlexGrid : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int Rows READ Rows WRITE setRows)
+    Q_PROPERTY(int Cols READ Cols WRITE setCols)
+    Q_PROPERTY(int FixedRows READ FixedRows WRITE setFixedRows)
+    Q_PROPERTY(int FixedCols READ FixedCols WRITE setFixedCols)
+    Q_PROPERTY(int Row READ Row WRITE setRow)
+    Q_PROPERTY(int Col READ Col WRITE setCol)
+    Q_PROPERTY(int RowSel READ RowSel WRITE setRowSel)
+    Q_PROPERTY(int ColSel READ ColSel WRITE setColSel)
+    Q_PROPERTY(int TopRow READ TopRow WRITE setTopRow)
+    Q_PROPERTY(QString Text READ Text WRITE setText)
+    Q_PROPERTY(int CellAlignment READ CellAlignment WRITE setCellAlignment)
+    Q_PROPERTY(qint32 CellBackColor READ CellBackColor WRITE setCellBackColor)
+    Q_PROPERTY(double CellFontSize READ CellFontSize WRITE setCellFontSize)
+    Q_PROPERTY(bool CellFontBold READ CellFontBold WRITE setCellFontBold)
+    Q_PROPERTY(qint32 CellLeft READ CellLeft)
+    Q_PROPERTY(qint32 CellTop READ CellTop)
+    Q_PROPERTY(qint32 CellWidth READ CellWidth)
+    Q_PROPERTY(qint32 CellHeight READ CellHeight)
+    Q_PROPERTY(int MergeCells READ MergeCells WRITE setMergeCells)
+    Q_PROPERTY(zk::controls::StdFont* Font READ Font WRITE setFontObject)
+    Q_PROPERTY(qint32 BackColor READ BackColor WRITE setBackColor)
+    Q_PROPERTY(qint32 BackColorBkg READ BackColorBkg WRITE setBackColorBkg)
+    Q_PROPERTY(qint32 BackColorFixed READ BackColorFixed WRITE setBackColorFixed)
+    Q_PROPERTY(int ScrollBars READ ScrollBars WRITE setScrollBars)
+    Q_PROPERTY(int Appearance READ Appearance WRITE setAppearance)
+    Q_PROPERTY(int BorderStyle READ BorderStyle WRITE setBorderStyle)
+    Q_PROPERTY(bool AllowBigSelection READ AllowBigSelection WRITE setAllowBigSelection)
+    Q_PROPERTY(bool AllowUserResizing READ AllowUserResizing WRITE setAllowUserResizing)
+    Q_PROPERTY(qint32 Width READ Width WRITE setWidthTwips)
+    Q_PROPERTY(qint32 Height READ Height WRITE setHeightTwips)
+
+public:
+    static constexpr int kTwipsPerInch = 1440;
+    static constexpr qint32 kDefaultColWidth = 960;
+
+    explicit FlexGrid(QWidget* parent = nullptr);
+
+    // Counts and the current cell.
+    int Rows() const { return model_->rows(); }
+    void setRows(int n);
+    int Cols() const { return model_->cols(); }
+    void setCols(int n);
+    int FixedRows() const { return fixedRows_; }
+    void setFixedRows(int n);
+    int FixedCols() const { return fixedCols_; }
+    void setFixedCols(int n);
+    int Row() const { return row_; }
+    void setRow(int r);
+    int Col() const { return col_; }
+    void setCol(int c);
+    int RowSel() const { return rowSel_; }
+    void setRowSel(int r);
+    int ColSel() const { return colSel_; }
+    void setColSel(int c);
+    int TopRow() const;
+    void setTopRow(int r);
+
+    // Cells.
+    Q_INVOKABLE QString TextMatrix(int row, int col) const;
+    Q_INVOKABLE void setTextMatrix(int row, int col, const QString& text);
+    QString Text() const;
+    void setText(const QString& text);
+    int CellAlignment() const;
+    void setCellAlignment(int alignment);
+    qint32 CellBackColor() const;
+    void setCellBackColor(qint32 bgr);
+    double CellFontSize() const;
+    void setCellFontSize(double size);
+    bool CellFontBold() const;
+    void setCellFontBold(bool bold);
+    qint32 CellLeft() const;
+    qint32 CellTop() const;
+    qint32 CellWidth() const;
+    qint32 CellHeight() const;
+
+    // Rows and columns.
+    Q_INVOKABLE qint32 RowHeight(int row) const;
+    Q_INVOKABLE void setRowHeight(int row, qint32 twips); // -1 restores the default
+    Q_INVOKABLE qint32 ColWidth(int col) const;
+    Q_INVOKABLE void setColWidth(int col, qint32 twips); // -1 restores the default
+    Q_INVOKABLE int ColAlignment(int col) const;
+    Q_INVOKABLE void setColAlignment(int col, int alignment);
+    // Moves a row to a new position with its texts, colours, alignments, height and merge flag.
+    Q_INVOKABLE void setRowPosition(int row, int position);
+    // Removes one row; the last scrolling row cannot be removed this way.
+    Q_INVOKABLE void RemoveItem(int row);
+
+    // Merging: 0 never, 1 free, 2 rows, 3 columns, 4 rows and columns.
+    int MergeCells() const { return mergeCells_; }
+    void setMergeCells(int mode);
+    Q_INVOKABLE bool MergeRow(int row) const;
+    Q_INVOKABLE void setMergeRow(int row, bool merge);
+    Q_INVOKABLE bool MergeCol(int col) const;
+    Q_INVOKABLE void setMergeCol(int col, bool merge);
+
+    // Look.
+    zk::controls::StdFont* Font() const;
+    void setFontObject(zk::controls::StdFont* font); // shared, not copied
+    qint32 BackColor() const { return backColor_; }
+    void setBackColor(qint32 bgr);
+    qint32 BackColorBkg() const { return backColorBkg_; }
+    void setBackColorBkg(qint32 bgr);
+    qint32 BackColorFixed() const { return backColorFixed_; }
+    void setBackColorFixed(qint32 bgr);
+    int ScrollBars() const { return scrollBars_; }
+    void setScrollBars(int mode);
+    int Appearance() const { return appearance_; }
+    void setAppearance(int appearance);
+    int BorderStyle() const { return borderStyle_; }
+    void setBorderStyle(int style);
+    bool AllowBigSelection() const { return allowBigSelection_; }
+    void setAllowBigSelection(bool allow) { allowBigSelection_ = allow; }
+    bool AllowUserResizing() const { return allowUserResizing_; }
+    void setAllowUserResizing(bool allow) { allowUserResizing_ = allow; }
+    qint32 Width() const;
+    void setWidthTwips(qint32 twips);
+    qint32 Height() const;
+    void setHeightTwips(qint32 twips);
+
+    // Twips and pixels of this grid's screen.
+    int twipsToPxX(qint32 twips) const;
+    int twipsToPxY(qint32 twips) const;
+    double pxToTwipsX(double px) const;
+    double pxToTwipsY(double px) const;
+    qint32 defaultRowHeight() const;
+
+    QTableView* view() const { return view_; }
+    FlexGridModel* model() const { return model_; }
+    // Applies pending view updates (current cell, merged spans) now rather than on the next
+    // turn of the event loop.
+    void flushView();
+
+signals:
+    void Click();
+    void DblClick();
+    void KeyDown(qint16& KeyCode, qint16 Shift);
+    void KeyPress(qint16& KeyAscii);
+    void RowColChange();
+    void Scroll();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void checkRow(int r) const;
+    void checkCol(int c) const;
+    void checkCell() const;
+    void moveCurrent(int r, int c);
+    void scheduleViewSync();
+    void syncView();
+    void applyFont();
+    void applyRowHeight(int row);
+    void applyColWidth(int col);
+    void refreshSpans();
+    void onViewCurrentChanged(const QModelIndex& current);
+
+    FlexGridModel* model_;
+    QTableView* view_;
+    QPointer<zk::controls::StdFont> font_;
+    zk::controls::StdFont* ownFont_;
+    int fixedRows_ = 0;
+    int fixedCols_ = 0;
+    int row_ = 0;
+    int col_ = 0;
+    int rowSel_ = 0;
+    int colSel_ = 0;
+    int mergeCells_ = 0;
+    qint32 backColor_ = 0xFFFFFF;
+    qint32 backColorBkg_ = 0x808080;
+    qint32 backColorFixed_ = 0xC0C0C0;
+    int scrollBars_ = 3;
+    int appearance_ = 1;
+    int borderStyle_ = 1;
+    bool allowBigSelection_ = true;
+    bool allowUserResizing_ = false;
+    bool syncPending_ = false;
+    bool spansDirty_ = false;
+    bool syncing_ = false;
+};
+
+} // namespace CelvixLib

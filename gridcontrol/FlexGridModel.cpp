@@ -1,0 +1,172 @@
+#include "gridcontrol/FlexGridModel.h"
+
+#include <QColor>
+
+#include <algorithm>
+
+namespace CelvixLib {
+
+namespace {
+
+Qt::Alignment qtAlignment(int flex, const QString& text) {
+    switch (flex) {
+    case 0:
+        return Qt::AlignLeft | Qt::AlignTop;
+    case 1:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    case 2:
+        return Qt::AlignLeft | Qt::AlignBottom;
+    case 3:
+        return Qt::AlignHCenter | Qt::AlignTop;
+    case 4:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    case 5:
+        return Qt::AlignHCenter | Qt::AlignBottom;
+    case 6:
+        return Qt::AlignRight | Qt::AlignTop;
+    case 7:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case 8:
+        return Qt::AlignRight | Qt::AlignBottom;
+    default: {
+        // General: numbers to the right, texts to the left.
+        bool number = false;
+        text.toDouble(&number);
+        return (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    }
+    }
+}
+
+} // namespace
+
+FlexGridModel::FlexGridModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+int FlexGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows();
+}
+
+int FlexGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : cols();
+}
+
+QColor FlexGridModel::colorFromBgr(qint32 bgr) {
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+QVariant FlexGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) {
+        return {};
+    }
+    const FlexCell& c = rows_[index.row()].cells[index.column()];
+    switch (role) {
+    case Qt::DisplayRole:
+        if (c.text.contains(QLatin1Char('\r'))) {
+            QString t = c.text;
+            t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            return t;
+        }
+        return c.text;
+    case Qt::BackgroundRole:
+        if (c.backColor != 0) {
+            return colorFromBgr(c.backColor);
+        }
+        if (index.row() < fixedRows_ || index.column() < fixedCols_) {
+            return colorFromBgr(fixedBackColor_);
+        }
+        return {};
+    case Qt::TextAlignmentRole: {
+        const int a = c.alignment >= 0 ? c.alignment : columns_[index.column()].alignment;
+        return QVariant::fromValue(qtAlignment(a, c.text));
+    }
+    case Qt::FontRole:
+        if (c.bold >= 0 || c.fontSize > 0) {
+            QFont f = font_;
+            if (c.bold >= 0) {
+                f.setBold(c.bold != 0);
+            }
+            if (c.fontSize > 0) {
+                f.setPointSizeF(c.fontSize);
+            }
+            return f;
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags FlexGridModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+void FlexGridModel::setRows(int n) {
+    const int old = rows();
+    if (n > old) {
+        beginInsertRows({}, old, n - 1);
+        FlexRow blank;
+        blank.cells.resize(cols());
+        rows_.resize(n, blank);
+        endInsertRows();
+    } else if (n < old) {
+        beginRemoveRows({}, n, old - 1);
+        rows_.resize(n);
+        endRemoveRows();
+    }
+}
+
+void FlexGridModel::setCols(int n) {
+    const int old = cols();
+    if (n > old) {
+        beginInsertColumns({}, old, n - 1);
+        columns_.resize(n);
+        for (auto& r : rows_) {
+            r.cells.resize(n);
+        }
+        endInsertColumns();
+    } else if (n < old) {
+        beginRemoveColumns({}, n, old - 1);
+        columns_.resize(n);
+        for (auto& r : rows_) {
+            r.cells.resize(n);
+        }
+        endRemoveColumns();
+    }
+}
+
+void FlexGridModel::removeRowAt(int row) {
+    beginRemoveRows({}, row, row);
+    rows_.erase(rows_.begin() + row);
+    endRemoveRows();
+}
+
+void FlexGridModel::moveRow(int from, int to) {
+    if (from == to) {
+        return;
+    }
+    beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
+    if (to > from) {
+        std::rotate(rows_.begin() + from, rows_.begin() + from + 1, rows_.begin() + to + 1);
+    } else {
+        std::rotate(rows_.begin() + to, rows_.begin() + from, rows_.begin() + from + 1);
+    }
+    endMoveRows();
+}
+
+void FlexGridModel::cellChanged(int row, int col) {
+    const QModelIndex i = index(row, col);
+    emit dataChanged(i, i);
+}
+
+void FlexGridModel::setFixed(int fixedRows, int fixedCols) {
+    fixedRows_ = fixedRows;
+    fixedCols_ = fixedCols;
+    if (rows() > 0 && cols() > 0) {
+        emit dataChanged(index(0, 0), index(rows() - 1, cols() - 1), {Qt::BackgroundRole});
+    }
+}
+
+void FlexGridModel::setGridFont(const QFont& font) {
+    font_ = font;
+}
+
+} // namespace CelvixLib

@@ -1,0 +1,89 @@
+#include "gridcontrol/HiddenValueTable.h"
+
+#include "gridcontrol/CelvixError.h"
+
+#include <algorithm>
+
+namespace CelvixLib {
+
+HiddenValueTable::HiddenValueTable() : cols_(1, std::vector<QString>(1)) {}
+
+bool HiddenValueTable::contains(int col, int row) const {
+    return col >= 0 && row >= 0 && col <= lastCol() && row <= lastRow();
+}
+
+void HiddenValueTable::check(int col, int row) const {
+    if (!contains(col, row)) {
+        throw CelvixError::subscriptOutOfRange();
+    }
+}
+
+const QString& HiddenValueTable::value(int col, int row) const {
+    check(col, row);
+    return cols_[col][row];
+}
+
+void HiddenValueTable::setValue(int col, int row, const QString& text) {
+    check(col, row);
+    cols_[col][row] = text;
+}
+
+void HiddenValueTable::adjust(int cols, int rows, std::optional<int> removedRow) {
+    cols = std::max(cols, 0);
+    rows = std::max(rows, 0);
+    const bool rowsLost = lastRow() > rows;
+    if (rowsLost && removedRow) {
+        // Walk the old rows 0..rows and close the gap of the removed one; the spare column and
+        // the spare row come out empty.
+        std::vector<std::vector<QString>> next(cols + 1, std::vector<QString>(rows + 1));
+        for (int c = 0; c < cols && c <= lastCol(); ++c) {
+            int k = 0;
+            for (int r = 0; r <= rows; ++r) {
+                if (r != *removedRow) {
+                    next[c][k++] = std::move(cols_[c][r]);
+                }
+            }
+        }
+        cols_ = std::move(next);
+        return;
+    }
+    // Nothing removed: entries keep their places; whatever lies beyond the grid's new size
+    // (after the host lowered the counts directly) is cut rather than refused.
+    cols_.resize(cols + 1);
+    for (auto& column : cols_) {
+        column.resize(rows + 1);
+    }
+}
+
+void HiddenValueTable::moveRow(int from, int to) {
+    const int lastMoving = lastRow() - 1;
+    if (from < 0 || to < 0 || from > lastMoving || to > lastMoving) {
+        throw CelvixError::subscriptOutOfRange();
+    }
+    if (from == to) {
+        return;
+    }
+    for (int c = 0; c < lastCol(); ++c) {
+        auto& column = cols_[c];
+        if (to > from) {
+            std::rotate(column.begin() + from, column.begin() + from + 1, column.begin() + to + 1);
+        } else {
+            std::rotate(column.begin() + to, column.begin() + from, column.begin() + from + 1);
+        }
+    }
+}
+
+void HiddenValueTable::clearColumnsFrom(int col) {
+    for (int c = std::max(col, 0); c <= lastCol(); ++c) {
+        std::fill(cols_[c].begin(), cols_[c].end(), QString());
+    }
+}
+
+void HiddenValueTable::clearRow(int row) {
+    check(0, row);
+    for (auto& column : cols_) {
+        column[row].clear();
+    }
+}
+
+} // namespace CelvixLib

@@ -1,0 +1,7 @@
+#include "platform/controls/ControlSite.h"
+
+namespace zk::controls {
+
+ControlSite::~ControlSite() = default;
+
+} // namespace zk::controls

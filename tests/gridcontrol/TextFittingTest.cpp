@@ -1,0 +1,180 @@
+#include "CelvixFixture.h"
+
+#include "gridcontrol/TextFitting.h"
+#include "platform/controls/MemoryPropertyBag.h"
+
+#include <QFontMetricsF>
+
+using namespace CelvixLib;
+
+namespace {
+
+TEST(TextFittingRules, NeededWidth) {
+    struct Case {
+        double widestWord;
+        int colWidth;
+        int margin;
+        int expect;
+    } cases[] = {
+        {600, 2000, 135, 2000},  // the words fit: the column stays
+        {2500, 2000, 135, 2635}, // one word too wide: word plus the width of "A"
+        {2000.4, 2000, 135, 2000}, {2000.5, 2000, 135, 2000}, // rounds half to even
+        {2001.5, 2000, 135, 2137}, {0, 0, 135, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TextFitting::neededWidth(c.widestWord, c.colWidth, c.margin), c.expect)
+            << c.widestWord;
+    }
+}
+
+TEST(TextFittingRules, CaptionHeight) {
+    struct Case {
+        double w, h;
+        int colWidth, zoomLevel, zoomStep, rowHeight;
+        int expect;
+    } cases[] = {
+        {500, 210, 2000, 0, 0, 240, 285},   // narrower than its column, one line
+        {500, 400, 2000, 0, 0, 240, 400},   // two lines
+        {4000, 285, 2000, 0, 0, 240, 855},  // twice as wide as its column
+        {4000, 210, 2000, 0, 0, 240, 855},  // lines lower than 285 count as 285
+        {2000, 285, 2000, 0, 0, 240, 570},  // exactly as wide: never less than two lines
+        {500, 210, 2000, 2, 200, 240, 685}, // zoomed in twice
+        {500, 400, 2000, 2, 200, 240, 800},
+        {4000, 285, 2000, 2, 200, 240, 1255},
+        {500, 210, 2000, -3, 200, 240, 240}, // below 0: the row's own height
+        {500, 210, 2000, -1, 200, 240, 85},
+        {0, 210, 0, 0, 0, 240, 285}, // hidden column: no division by its width
+        {300, 400, 0, 0, 0, 240, 400},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(
+            TextFitting::captionHeight(c.w, c.h, c.colWidth, c.zoomLevel, c.zoomStep, c.rowHeight),
+            c.expect)
+            << c.w << " " << c.h << " " << c.colWidth << " zoom " << c.zoomLevel;
+    }
+}
+
+TEST(TextFittingRules, LineHeight) {
+    EXPECT_EQ(TextFitting::lineHeight(195), 240);
+    EXPECT_EQ(TextFitting::lineHeight(194.6), 240);
+    EXPECT_EQ(TextFitting::lineHeight(200), 246);
+    EXPECT_EQ(TextFitting::lineHeight(0), 0);
+}
+
+// A control loaded with its saved defaults (fitting on, "times new roman" 9).
+class Fitting : public CelvixFixture {
+protected:
+    void SetUp() override {
+        CelvixFixture::SetUp();
+        zk::controls::MemoryPropertyBag bag;
+        grid->ReadProperties(bag);
+        ASSERT_TRUE(grid->jvk_AutoSize());
+    }
+    double twipsOf(const QString& text) const {
+        QFont f(QStringLiteral("Liberation Serif"));
+        f.setPointSizeF(9);
+        const QFontMetricsF fm(f, grid);
+        return fm.horizontalAdvance(text) * 1440.0 / grid->logicalDpiX();
+    }
+};
+
+TEST_F(Fitting, MarginIsTheWidthOfA) {
+    EXPECT_NEAR(grid->PegaLarguraPadrao(), twipsOf(QStringLiteral("A")), 0.5);
+    EXPECT_GT(grid->PegaLarguraPadrao(), 60);
+}
+
+TEST_F(Fitting, ColumnWidensForItsWidestWordOnly) {
+    qint16 col = 0;
+    grid->jvk_AddCol(QStringLiteral("N"), col, QStringLiteral("2000"));
+    grid->jvk_AddRow();
+    grid->jvk_SetControl(0, Control_TextBox);
+
+    grid->jvk_SetValue(1, 0, QStringLiteral("um dois"));
+    EXPECT_EQ(grid->jvk_GetColWidth(0), 2000);
+
+    const QString word = QStringLiteral("Pneumoultramicroscopicossilicovulcanoconiótico");
+    ASSERT_GT(twipsOf(word), 2000);
+    grid->jvk_SetValue(1, 0, QStringLiteral("  ") + word + QStringLiteral(" x"));
+    const int wide = grid->jvk_GetColWidth(0);
+    EXPECT_NEAR(wide, twipsOf(word) + grid->PegaLarguraPadrao(), 1.0);
+
+    // A shorter text never narrows the column.
+    grid->jvk_SetValue(1, 0, QStringLiteral("x"));
+    EXPECT_EQ(grid->jvk_GetColWidth(0), wide);
+}
+
+TEST_F(Fitting, RowGrowsWithTheLinesOfItsText) {
+    grid->jvk_AddCol(QStringLiteral("N"), {}, QStringLiteral("3000"));
+    grid->jvk_SetControl(0, Control_TextBox);
+    std::vector<qint32> heights;
+    const QString texts[] = {
+        QStringLiteral("um"),
+        QStringLiteral("um\r\ndois"),
+        QStringLiteral("um\r\ndois\r\ntrês"),
+        // Words that each fit but wrap at the column's width.
+        QStringLiteral("palavra ").repeated(30).trimmed(),
+    };
+    for (const QString& t : texts) {
+        qint16 row = 0;
+        grid->jvk_AddRow(row);
+        grid->jvk_SetValue(row, 0, t);
+        heights.push_back(grid->jvk_oFlexGrid->RowHeight(row));
+    }
+    const qint32 line = heights[0] / 2; // one line of text gives two line heights
+    EXPECT_GT(line, 150);
+    EXPECT_EQ(heights[0], 2 * line);
+    EXPECT_EQ(heights[1], 3 * line);
+    EXPECT_EQ(heights[2], 4 * line);
+    EXPECT_GT(heights[3], 4 * line);
+    EXPECT_EQ(grid->jvk_GetColWidth(0), 3000);
+
+    // A row is never made lower, and list columns are not fitted.
+    qint16 row = 3;
+    grid->jvk_SetValue(row, 0, QStringLiteral("um"));
+    EXPECT_EQ(grid->jvk_oFlexGrid->RowHeight(row), heights[2]);
+    grid->jvk_SetControl(0, Control_ComboBox);
+    grid->jvk_SetValue(1, 0, QStringLiteral("um\r\ndois\r\ntrês\r\nquatro\r\ncinco"));
+    EXPECT_EQ(grid->jvk_oFlexGrid->RowHeight(1), heights[0]);
+}
+
+TEST_F(Fitting, TextEditorHeightIsUsedWhenItGrowsWithItsText) {
+    grid->setJvk_txtAutoSize(true);
+    grid->jvk_AddCol(QStringLiteral("N"), {}, QStringLiteral("3000"));
+    grid->jvk_SetControl(0, Control_TextBox);
+    qint16 row = 0;
+    grid->jvk_AddRow(row);
+    grid->jvk_oFlexGrid->setRowHeight(row, 100);
+    grid->jvk_SetValue(row, 0, QStringLiteral("um\r\ndois\r\ntrês\r\nquatro"));
+    // The measuring box keeps its own height whatever the text.
+    const qint32 h = grid->jvk_oFlexGrid->RowHeight(row);
+    grid->jvk_SetValue(row, 0, QStringLiteral("x"));
+    EXPECT_EQ(grid->jvk_oFlexGrid->RowHeight(row), h);
+    EXPECT_GT(h, 100);
+}
+
+TEST_F(Fitting, CaptionsWidenTheirColumnAndHeightenTheHeader) {
+    const qint32 before = grid->jvk_oFlexGrid->RowHeight(0);
+    qint16 col = 0;
+    grid->jvk_AddCol(QStringLiteral("Nó"), col, QStringLiteral("2000"), 4);
+    EXPECT_EQ(grid->jvk_GetColWidth(col), 2000);
+    EXPECT_EQ(grid->jvk_oFlexGrid->RowHeight(0), std::max(before, 285));
+
+    // Many short words: the column keeps its width and the header grows.
+    grid->jvk_AddCol(QStringLiteral("causa ").repeated(8).trimmed(), col, QStringLiteral("600"));
+    EXPECT_EQ(grid->jvk_GetColWidth(col), 600);
+    const qint32 tall = grid->jvk_oFlexGrid->RowHeight(0);
+    EXPECT_GT(tall, 570);
+
+    // A word wider than the column widens it; the header never gets lower.
+    grid->jvk_AddCol(QStringLiteral("Consequências"), col, QStringLiteral("200"));
+    EXPECT_NEAR(grid->jvk_GetColWidth(col),
+                twipsOf(QStringLiteral("Consequências")) + grid->PegaLarguraPadrao(), 1.0);
+    EXPECT_EQ(grid->jvk_oFlexGrid->RowHeight(0), tall);
+
+    // A hidden column with an empty caption.
+    EXPECT_EQ(errorOf([&] { grid->jvk_AddCol(QString(), col, QStringLiteral("0")); }), 0);
+    EXPECT_EQ(grid->jvk_GetColWidth(col), 0);
+    EXPECT_EQ(grid->jvk_oFlexGrid->RowHeight(0), tall);
+}
+
+} // namespace

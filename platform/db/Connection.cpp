@@ -281,6 +281,7 @@ bool looksPlain(const QString& path) {
 
 struct Connection::Impl {
     sqlite3* db = nullptr;
+    std::shared_ptr<OpenRecordsets> recordsets = std::make_shared<OpenRecordsets>();
     QString path;
     QByteArray key; // kept for compaction's own connection; never shown or logged
     QString error;
@@ -323,7 +324,13 @@ bool Connection::open(const QString& path, const QString& key, OpenMode mode) {
 
 void Connection::close() {
     if (d->db) {
-        // Recordsets still open keep their statement; SQLite closes the handle after them.
+        // Recordsets still open end here (they are at eof() from now on), so the file is
+        // released at once and an open transaction rolls back with the close.
+        const std::set<void*> open = d->recordsets->open;
+        for (void* rs : open)
+            static_cast<Recordset::Impl*>(rs)->finalize();
+        if (!sqlite3_get_autocommit(d->db))
+            runNative(d->db, "ROLLBACK", nullptr);
         sqlite3_close_v2(d->db);
         d->db = nullptr;
     }
@@ -381,7 +388,7 @@ std::unique_ptr<Recordset> Connection::query(const QString& jetSql, const QVaria
         sqlite3_finalize(stmt);
         return nullptr;
     }
-    return std::unique_ptr<Recordset>(new Recordset(std::make_unique<Recordset::Impl>(stmt, rc)));
+    return std::unique_ptr<Recordset>(new Recordset(std::make_unique<Recordset::Impl>(stmt, rc, d->recordsets)));
 }
 
 bool Connection::execScript(const QString& nativeSql) {

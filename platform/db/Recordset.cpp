@@ -155,7 +155,8 @@ ColumnKind columnKindOf(const QString& declaredType) {
     return ColumnKind::Storage;
 }
 
-Recordset::Impl::Impl(sqlite3_stmt* statement, int firstStep) : stmt(statement) {
+Recordset::Impl::Impl(sqlite3_stmt* statement, int firstStep, std::shared_ptr<OpenRecordsets> owner)
+    : stmt(statement), tracker(std::move(owner)) {
     const int count = sqlite3_column_count(stmt);
     names.reserve(count);
     declaredTypes.reserve(count);
@@ -172,6 +173,8 @@ Recordset::Impl::Impl(sqlite3_stmt* statement, int firstStep) : stmt(statement) 
         error = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt)));
     if (atEnd)
         finalize();
+    else if (tracker)
+        tracker->open.insert(this);
 }
 
 Recordset::Impl::~Impl() { finalize(); }
@@ -181,6 +184,8 @@ void Recordset::Impl::finalize() {
         sqlite3_finalize(stmt);
         stmt = nullptr;
     }
+    if (tracker)
+        tracker->open.erase(this);
     atEnd = true;
 }
 

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <set>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -18,13 +20,21 @@ enum class ColumnKind { Storage, Bool, Integer, Double, Text, DateTime, Blob };
 
 ColumnKind columnKindOf(const QString& declaredType);
 
+// The recordsets of one connection that still hold a statement; closing the connection ends
+// them, as closing an ADO connection closes its recordsets. Shared by the connection and its
+// recordsets, so either may go first.
+struct OpenRecordsets {
+    std::set<void*> open; // Recordset::Impl*, named only by Recordset and Connection
+};
+
 struct Recordset::Impl {
     // Takes ownership of stmt; firstStep is the result code of its first sqlite3_step.
-    Impl(sqlite3_stmt* statement, int firstStep);
+    Impl(sqlite3_stmt* statement, int firstStep, std::shared_ptr<OpenRecordsets> owner);
     ~Impl();
     void finalize();
 
     sqlite3_stmt* stmt = nullptr;
+    std::shared_ptr<OpenRecordsets> tracker;
     bool atEnd = true;
     QStringList names;
     QStringList declaredTypes;

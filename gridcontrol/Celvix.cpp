@@ -14,12 +14,12 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLabel>
 #include <QMetaProperty>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QTextLayout>
 
 #include <atomic>
 #include <cmath>
@@ -119,6 +119,7 @@ Celvix::Celvix(QWidget* parent) : QWidget(parent) {
     jvk_oTextBox = txtCell;
 
     connect(grdDados, &FlexGrid::RowColChange, this, [this] { onGridRowColChange(); });
+    connect(grdDados, &FlexGrid::fontApplied, this, [this] { measures_.reset(); });
     resize(grdDados->twipsToPxX(4800), grdDados->twipsToPxY(2400));
 }
 
@@ -292,8 +293,9 @@ void Celvix::jvk_SetValue(qint16 iRow, qint16 icol, const QString& sConteudo,
     grdDados->setCellAlignment(CellAlignment != 0 ? CellAlignment : RetornaAlinhamentoEditor(icol));
     grdDados->setText(sConteudo);
     if (autoSize_ && kind != Control_ComboBox) {
-        txtCellTemp->setPlainText(sConteudo);
-        PosicionaEditor(iRow, icol, txtCellTemp);
+        // The measuring box lays the text out at the column's width; only its line count
+        // matters, so the text is measured without filling the box's document.
+        PosicionaEditor(iRow, icol, txtCellTemp, sConteudo);
     }
     if (bPosicionaNaCoordenada) {
         grdDados->setCol(icol);
@@ -798,6 +800,32 @@ bool Celvix::eventFilter(QObject* watched, QEvent* event) {
 
 // --- text measures ---------------------------------------------------------------------------
 
+struct Celvix::Measures {
+    QFontMetricsF metrics;
+    double dpiX;
+    double dpiY;
+    qint32 widthOfA;
+    qint32 lineHeight;
+    // Widths of words already measured: worksheet texts repeat their words a lot.
+    QHash<QString, double> advances;
+
+    double advance(const QString& text) {
+        if (text.size() > 32) {
+            return metrics.horizontalAdvance(text);
+        }
+        auto it = advances.constFind(text);
+        if (it != advances.constEnd()) {
+            return *it;
+        }
+        if (advances.size() > 100000) {
+            advances.clear();
+        }
+        const double w = metrics.horizontalAdvance(text);
+        advances.insert(text, w);
+        return w;
+    }
+};
+
 QFont Celvix::measureFont() const {
     const StdFont* g = grdDados->Font();
     QFont f(StdFont::screenFamily(g->Name()));
@@ -808,48 +836,78 @@ QFont Celvix::measureFont() const {
     return f;
 }
 
-double Celvix::textWidth(const QString& text) const {
-    const QFontMetricsF fm(measureFont(), const_cast<Celvix*>(this));
-    double widest = 0;
-    for (const QString& line : textLines(text)) {
-        widest = std::max(widest, fm.horizontalAdvance(line));
+Celvix::Measures& Celvix::measures() const {
+    if (!measures_ || measures_->dpiX != logicalDpiX() || measures_->dpiY != logicalDpiY()) {
+        const QFontMetricsF fm(measureFont(), const_cast<Celvix*>(this));
+        const double dpiX = logicalDpiX();
+        const double dpiY = logicalDpiY();
+        const double a = fm.horizontalAdvance(QStringLiteral("A")) * FlexGrid::kTwipsPerInch / dpiX;
+        const double h = fm.height() * FlexGrid::kTwipsPerInch / dpiY;
+        measures_.reset(new Measures{fm,
+                                     dpiX,
+                                     dpiY,
+                                     static_cast<qint32>(VbConvert::roundEven(a)),
+                                     TextFitting::lineHeight(h),
+                                     {}});
     }
-    return grdDados->pxToTwipsX(widest);
+    return *measures_;
+}
+
+double Celvix::textWidth(const QString& text) const {
+    Measures& m = measures();
+    double widest = 0;
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
+        widest = m.advance(text);
+    } else {
+        for (const QString& line : textLines(text)) {
+            widest = std::max(widest, m.advance(line));
+        }
+    }
+    return widest * FlexGrid::kTwipsPerInch / m.dpiX;
 }
 
 double Celvix::textHeight(const QString& text) const {
-    const QFontMetricsF fm(measureFont(), const_cast<Celvix*>(this));
-    return grdDados->pxToTwipsY(fm.height() * textLines(text).size());
+    Measures& m = measures();
+    return m.metrics.height() * textLines(text).size() * FlexGrid::kTwipsPerInch / m.dpiY;
 }
 
 int Celvix::lineCount(const QString& text, qint32 widthTwips) const {
-    const QFont font = measureFont();
-    const double width =
-        std::max(1, grdDados->twipsToPxX(widthTwips) - TextFitting::kTextBoxMarginPx);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
+    Measures& m = measures();
+    const double width = std::max(1.0, std::round(widthTwips * m.dpiX / FlexGrid::kTwipsPerInch) -
+                                           TextFitting::kTextBoxMarginPx);
+    const double space = m.advance(QStringLiteral(" "));
     int lines = 0;
     for (const QString& paragraph : textLines(text)) {
-        QTextLayout layout(paragraph, font, const_cast<Celvix*>(this));
-        layout.setTextOption(option);
-        layout.beginLayout();
-        int n = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            ++n;
+        // A paragraph that fits is one line; a longer one breaks between words, as the text
+        // box does, and a word wider than the box keeps a line to itself.
+        if (m.advance(paragraph) <= width) {
+            ++lines;
+            continue;
         }
-        layout.endLayout();
-        lines += std::max(n, 1);
+        int n = 1;
+        double used = -1; // nothing on the line yet
+        for (const QString& word : paragraph.split(QLatin1Char(' '))) {
+            const double w = m.advance(word);
+            if (used < 0) {
+                used = w;
+            } else if (used + space + w <= width || word.isEmpty()) {
+                used += space + w;
+            } else {
+                ++n;
+                used = w;
+            }
+        }
+        lines += n;
     }
     return lines;
 }
 
 qint32 Celvix::PegaLarguraPadrao() const {
-    return static_cast<qint32>(VbConvert::roundEven(textWidth(QStringLiteral("A"))));
+    return measures().widthOfA;
 }
 
 qint32 Celvix::MedeAlturaTexto() const {
-    return TextFitting::lineHeight(textHeight(QStringLiteral("a")));
+    return measures().lineHeight;
 }
 
 qint32 Celvix::LarguraNecessaria(qint16 iRow, qint16 icol) const {
@@ -873,22 +931,28 @@ qint32 Celvix::AlturaNecessaria(qint16 iRow, qint16 icol) const {
     return std::max(grdDados->RowHeight(iRow), AlturaLinhasTexto(iRow, icol));
 }
 
-void Celvix::PosicionaEditor(qint16 iRow, qint16 icol, QPlainTextEdit* box) {
+void Celvix::PosicionaEditor(qint16 iRow, qint16 icol, QPlainTextEdit* box,
+                             const std::optional<QString>& text) {
     if (!box) {
         box = txtCell;
     }
     const qint32 w = LarguraNecessaria(iRow, icol);
-    box->resize(grdDados->twipsToPxX(w), box->height());
+    const int widthPx = grdDados->twipsToPxX(w);
+    if (box->width() != widthPx) {
+        box->resize(widthPx, box->height());
+    }
     qint32 h;
     if (txtAutoSize_) {
         h = static_cast<qint32>(VbConvert::roundEven(grdDados->pxToTwipsY(box->height())));
     } else {
-        h = (lineCount(box->toPlainText(), w) + 1) * MedeAlturaTexto();
+        h = (lineCount(text ? *text : box->toPlainText(), w) + 1) * MedeAlturaTexto();
     }
     if (h > grdDados->RowHeight(iRow)) {
         grdDados->setRowHeight(iRow, h);
     }
-    grdDados->setColWidth(icol, w);
+    if (w != grdDados->ColWidth(icol)) {
+        grdDados->setColWidth(icol, w);
+    }
 }
 
 } // namespace CelvixLib

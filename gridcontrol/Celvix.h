@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -200,11 +201,15 @@ protected:
 
 private:
     // Text measures, in twips, on the control's own surface with the grid's font.
+    struct Measures;
+    Measures& measures() const;
     QFont measureFont() const;
     double textWidth(const QString& text) const;
     double textHeight(const QString& text) const;
     int lineCount(const QString& text, qint32 widthTwips) const;
-    void PosicionaEditor(qint16 iRow, qint16 icol, QPlainTextEdit* box);
+    // Fits a cell to text as laid out in box (none: the text editor, with its own text).
+    void PosicionaEditor(qint16 iRow, qint16 icol, QPlainTextEdit* box,
+                         const std::optional<QString>& text = std::nullopt);
     qint32 LarguraNecessaria(qint16 iRow, qint16 icol) const;
     qint32 AlturaLinhasTexto(qint16 iRow, qint16 icol) const;
     qint32 AlturaNecessaria(qint16 iRow, qint16 icol) const;
@@ -248,6 +253,8 @@ private:
     bool parentFormHooked_ = false;
     QPointer<QWidget> parentForm_;
     zk::controls::ControlSite* site_ = nullptr;
+    // Metrics of the measuring font, kept until the grid's font changes.
+    mutable std::unique_ptr<Measures> measures_;
 };
 
 } // namespace CelvixLib

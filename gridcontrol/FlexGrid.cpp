@@ -535,6 +535,7 @@ void FlexGrid::applyFont() {
             applyRowHeight(r);
         }
     }
+    emit fontApplied();
 }
 
 void FlexGrid::setBackColor(qint32 bgr) {

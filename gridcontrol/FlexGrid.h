@@ -160,6 +160,8 @@ signals:
     void KeyPress(qint16& KeyAscii);
     void RowColChange();
     void Scroll();
+    // The grid's font object or one of its attributes changed.
+    void fontApplied();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

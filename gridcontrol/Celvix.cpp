@@ -683,6 +683,11 @@ void Celvix::setJvk_Font(StdFont* font) {
 
 // --- lifecycle -------------------------------------------------------------------------------
 
+QStringList Celvix::propertyPages() {
+    return {QStringLiteral("prpConfig"), QStringLiteral("prpControlsConfig"),
+            QStringLiteral("StandardFont"), QStringLiteral("prpAbout")};
+}
+
 void Celvix::setControlSite(zk::controls::ControlSite* site) {
     site_ = site;
 }

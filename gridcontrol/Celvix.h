@@ -34,6 +34,8 @@ class cls_CboValues;
 // back.
 class Celvix : public QWidget {
     Q_OBJECT
+    Q_CLASSINFO("jvk_EditColor", "Cor do Fundo de Edição")
+    Q_CLASSINFO("jvk_AutoSize", "Redimensionamento Automático da células")
 
     // Public variables.
     Q_PROPERTY(CelvixLib::FlexGrid* jvk_oFlexGrid MEMBER jvk_oFlexGrid CONSTANT)
@@ -166,6 +168,8 @@ public:
     void setJvk_cboAlign(qint16 value) { cboAlign_ = value; }
 
     // --- container lifecycle ------------------------------------------------------------------
+    // The property pages the control names, in order (the font page is the container's own).
+    static QStringList propertyPages();
     // The container that hosts the control (not owned); none means run mode, nobody listening.
     void setControlSite(zk::controls::ControlSite* site);
     // Loads the persisted properties in their order, each through its own setter.

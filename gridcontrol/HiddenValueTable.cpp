@@ -31,20 +31,18 @@ void HiddenValueTable::setValue(int col, int row, const QString& text) {
 void HiddenValueTable::adjust(int cols, int rows, std::optional<int> removedRow) {
     cols = std::max(cols, 0);
     rows = std::max(rows, 0);
-    const bool rowsLost = lastRow() > rows;
-    if (rowsLost && removedRow) {
-        // Walk the old rows 0..rows and close the gap of the removed one; the spare column and
-        // the spare row come out empty.
-        std::vector<std::vector<QString>> next(cols + 1, std::vector<QString>(rows + 1));
-        for (int c = 0; c < cols && c <= lastCol(); ++c) {
-            int k = 0;
-            for (int r = 0; r <= rows; ++r) {
-                if (r != *removedRow) {
-                    next[c][k++] = std::move(cols_[c][r]);
-                }
-            }
+    if (removedRow && *removedRow >= 0 && *removedRow <= lastRow()) {
+        // The removed row's entries go and the rows below move up, even when the host had
+        // changed the grid's counts directly; the spare column and the spare row come out empty.
+        for (auto& column : cols_) {
+            column.erase(column.begin() + *removedRow);
         }
-        cols_ = std::move(next);
+        cols_.resize(cols + 1);
+        for (auto& column : cols_) {
+            column.resize(rows + 1);
+            column[rows].clear();
+        }
+        std::fill(cols_[cols].begin(), cols_[cols].end(), QString());
         return;
     }
     // Nothing removed: entries keep their places; whatever lies beyond the grid's new size

@@ -4,18 +4,37 @@
 #include <QLibrary>
 #include <QWidget>
 
-namespace zk::controls {
+#include <dlfcn.h>
 
 namespace {
 
 struct State {
-    QHash<QString, ControlFactory::Creator> creators;
-    ControlFactory::LibraryResolver resolver;
+    QHash<QString, zk::controls::ControlFactory::Creator> creators;
+    zk::controls::ControlFactory::LibraryResolver resolver;
 };
 
-State& state() {
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) void* zk_controls_factory_state() {
     static State s;
-    return s;
+    return &s;
+}
+
+namespace zk::controls {
+
+namespace {
+
+// A host may link this layer both into its own executable and, through a control library,
+// into a shared object; each copy then has its own table. Every copy looks the table up by one
+// exported name, so all of them share the first table the process can see.
+State& state() {
+    static State* shared = [] {
+        using Accessor = void* (*)();
+        auto accessor =
+            reinterpret_cast<Accessor>(dlsym(RTLD_DEFAULT, "zk_controls_factory_state"));
+        return static_cast<State*>(accessor ? accessor() : zk_controls_factory_state());
+    }();
+    return *shared;
 }
 
 QString keyOf(const QString& progId) {

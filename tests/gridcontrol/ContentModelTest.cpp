@@ -160,6 +160,17 @@ TEST_F(ContentModel, RemoveRowOutsideTheGridChangesNothing) {
     }
 }
 
+TEST_F(ContentModel, RemoveRowAfterTheHostGrewTheGridKeepsValuesInStep) {
+    fill(2, 3);
+    flex().setRows(6); // directly, without the control's members
+    grid->jvk_RemoveRow(2);
+    EXPECT_EQ(grid->jvk_Rows(), 5);
+    expectRowIs(1, 1, 2);
+    expectRowIs(2, 3, 2);
+    EXPECT_EQ(grid->jvk_GetHideValue(3, 0), QString());
+    EXPECT_EQ(grid->jvk_GetHideValue2(5, 2), QString()); // the tables now match the grid
+}
+
 TEST_F(ContentModel, RemoveRowOnAllFixedRowsKeepsEverything) {
     fill(2, 0);
     grid->jvk_SetHideValue(0, 1, QStringLiteral("a"));

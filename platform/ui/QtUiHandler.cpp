@@ -14,13 +14,13 @@
 namespace zk::ui {
 namespace {
 
-struct ButtonSpec {
+struct ButtonDef {
     int result;
     const char* caption;
     QMessageBox::ButtonRole role;
 };
 
-std::vector<ButtonSpec> buttonsFor(int style) {
+std::vector<ButtonDef> buttonsFor(int style) {
     switch (buttonsOf(style)) {
     case vbOKCancel:
         return {{vbOK, "OK", QMessageBox::AcceptRole},
@@ -63,23 +63,23 @@ QMessageBox::Icon iconFor(int style) {
 int QtUiHandler::messageBox(const MessageRequest& request) {
     QMessageBox box(iconFor(request.style), request.title, request.prompt, QMessageBox::NoButton,
                     QApplication::activeWindow());
-    const auto specs = buttonsFor(request.style);
+    const auto defs = buttonsFor(request.style);
     std::vector<QPushButton*> buttons;
-    for (const ButtonSpec& spec : specs)
-        buttons.push_back(box.addButton(QString::fromUtf8(spec.caption), spec.role));
+    for (const ButtonDef& button : defs)
+        buttons.push_back(box.addButton(QString::fromUtf8(button.caption), button.role));
     const size_t def = static_cast<size_t>(defaultButtonOf(request.style));
     box.setDefaultButton(buttons[def < buttons.size() ? def : 0]);
     box.exec();
     for (size_t i = 0; i < buttons.size(); ++i) {
         if (box.clickedButton() == buttons[i])
-            return specs[i].result;
+            return defs[i].result;
     }
     // Closed by Esc or the title bar: the cancelling answer where there is one.
-    for (const ButtonSpec& spec : specs) {
-        if (spec.result == vbCancel || spec.result == vbNo)
-            return spec.result;
+    for (const ButtonDef& button : defs) {
+        if (button.result == vbCancel || button.result == vbNo)
+            return button.result;
     }
-    return specs.front().result;
+    return defs.front().result;
 }
 
 int QtUiHandler::showModal(QDialog& dlg) {

@@ -33,12 +33,12 @@ const QStringList kStudyFiles = {"zuv.cfg",       "zuv-PHA.cfg",    "zuv-FMEA.cf
                                  "zuv-HACCP.cfg", "zuv-WhatIf.cfg", "zuv-CheckList.cfg"};
 const QString kModelsFile = QStringLiteral("ModelsZUV.cfg");
 
-struct TableSpec {
+struct TableColumns {
     QString table;
     QStringList columns;
 };
 
-const std::vector<TableSpec> kStudyTables = {
+const std::vector<TableColumns> kStudyTables = {
     {"Estudo",
      {"estu_Pkey", "estu_empresa", "estu_planta", "estu_Descri", "estu_tipo_fkey", "estu_senha"}},
     {"Revisao",
@@ -68,7 +68,7 @@ const std::vector<TableSpec> kStudyTables = {
     {"Setting", {"sett_pkey", "sett_descri", "sett_value"}},
 };
 
-const std::vector<TableSpec> kModelsTables = {
+const std::vector<TableColumns> kModelsTables = {
     {"Setting", {"sett_pkey", "sett_descri", "sett_value"}},
     {"tipo", {"tipo_Pkey", "tipo_Tabl", "tipo_sequen", "tipo_desc"}},
     {"DadosUsuario",
@@ -127,17 +127,17 @@ QMap<QString, QString> columnTypes(Connection& db, const QString& table) {
     return types;
 }
 
-void expectTables(Connection& db, const std::vector<TableSpec>& tables) {
-    for (const TableSpec& spec : tables) {
-        const QMap<QString, QString> types = columnTypes(db, spec.table);
-        ASSERT_FALSE(types.isEmpty()) << "missing table " << spec.table.toStdString();
-        for (const QString& column : spec.columns)
+void expectTables(Connection& db, const std::vector<TableColumns>& tables) {
+    for (const TableColumns& expected : tables) {
+        const QMap<QString, QString> types = columnTypes(db, expected.table);
+        ASSERT_FALSE(types.isEmpty()) << "missing table " << expected.table.toStdString();
+        for (const QString& column : expected.columns)
             EXPECT_TRUE(types.contains(column.toLower()))
-                << spec.table.toStdString() << " lacks " << column.toStdString();
+                << expected.table.toStdString() << " lacks " << column.toStdString();
         for (auto it = types.cbegin(); it != types.cend(); ++it)
             EXPECT_TRUE(QStringList({"TEXT", "INTEGER", "DOUBLE", "BOOLEAN", "DATETIME", "BLOB"})
                             .contains(it.value()))
-                << spec.table.toStdString() << "." << it.key().toStdString() << " has type "
+                << expected.table.toStdString() << "." << it.key().toStdString() << " has type "
                 << it.value().toStdString();
     }
 }

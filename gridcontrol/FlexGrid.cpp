@@ -78,41 +78,110 @@ qint16 shiftState(Qt::KeyboardModifiers m) {
                                (m & Qt::AltModifier ? 4 : 0));
 }
 
+// The scrolling view leaves margins for the fixed rows and columns.
+class MarginView : public QTableView {
+public:
+    using QTableView::QTableView;
+    using QTableView::setViewportMargins;
+};
+
 } // namespace
 
 FlexGrid::FlexGrid(QWidget* parent)
-    : QWidget(parent), model_(new FlexGridModel(this)), view_(new QTableView(this)),
+    : QWidget(parent), model_(new FlexGridModel(this)), view_(new MarginView(this)),
       ownFont_(new StdFont(this)) {
     setObjectName(QStringLiteral("grdDados"));
     view_->setObjectName(QStringLiteral("grdDadosView"));
-    view_->setModel(model_);
-    view_->horizontalHeader()->hide();
-    view_->verticalHeader()->hide();
-    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    view_->horizontalHeader()->setMinimumSectionSize(0);
-    view_->verticalHeader()->setMinimumSectionSize(0);
-    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view_->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    view_->setTabKeyNavigation(false);
-    view_->setWordWrap(true);
+    configureView(view_);
     // Moving the current cell from code never scrolls; hosts scroll with TopRow.
     view_->setAutoScroll(false);
-    view_->installEventFilter(this);
-    view_->viewport()->installEventFilter(this);
+    const char* names[] = {"grdDadosFixedRows", "grdDadosFixedCols", "grdDadosCorner"};
+    for (int i = 0; i < 3; ++i) {
+        frozen_[i] = new QTableView(view_);
+        frozen_[i]->setObjectName(QLatin1String(names[i]));
+        configureView(frozen_[i]);
+        frozen_[i]->setSelectionModel(view_->selectionModel());
+        frozen_[i]->setFrameShape(QFrame::NoFrame);
+        frozen_[i]->setFocusPolicy(Qt::NoFocus);
+        frozen_[i]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        frozen_[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        frozen_[i]->setAutoScroll(false);
+        frozen_[i]->hide();
+    }
     connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { onViewCurrentChanged(current); });
-    connect(view_, &QTableView::clicked, this, [this] { emit Click(); });
-    connect(view_, &QTableView::doubleClicked, this, [this] { emit DblClick(); });
-    connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit Scroll(); });
-    connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
-            [this] { emit Scroll(); });
+    connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        frozen_[1]->verticalScrollBar()->setValue(v);
+        emit Scroll();
+    });
+    connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        frozen_[0]->horizontalScrollBar()->setValue(v);
+        emit Scroll();
+    });
     connect(model_, &QAbstractItemModel::rowsMoved, this, [this] { spansDirty_ = true; });
 
     setFontObject(ownFont_);
     model_->setRows(1);
     fixedRows_ = 1;
     model_->setFixed(fixedRows_, fixedCols_);
+    applyFixedVisibility(0, 0, 0, -1);
+}
+
+void FlexGrid::configureView(QTableView* view) {
+    view->setModel(model_);
+    view->horizontalHeader()->hide();
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    view->horizontalHeader()->setMinimumSectionSize(0);
+    view->verticalHeader()->setMinimumSectionSize(0);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    view->setTabKeyNavigation(false);
+    view->setWordWrap(true);
+    view->installEventFilter(this);
+    view->viewport()->installEventFilter(this);
+    connect(view, &QTableView::clicked, this, [this] { emit Click(); });
+    connect(view, &QTableView::doubleClicked, this, [this] { emit DblClick(); });
+}
+
+// Rows before FixedRows and columns before FixedCols show only in the fixed views.
+void FlexGrid::applyFixedVisibility(int fromRow, int toRow, int fromCol, int toCol) {
+    toRow = std::min(toRow, Rows() - 1);
+    toCol = std::min(toCol, Cols() - 1);
+    for (int r = std::max(fromRow, 0); r <= toRow; ++r) {
+        const bool fixed = r < fixedRows_;
+        view_->setRowHidden(r, fixed);
+        frozen_[1]->setRowHidden(r, fixed);
+    }
+    for (int c = std::max(fromCol, 0); c <= toCol; ++c) {
+        const bool fixed = c < fixedCols_;
+        view_->setColumnHidden(c, fixed);
+        frozen_[0]->setColumnHidden(c, fixed);
+    }
+    layoutFrozen();
+}
+
+void FlexGrid::layoutFrozen() {
+    int top = 0;
+    for (int r = 0; r < std::min(fixedRows_, Rows()); ++r) {
+        top += twipsToPxY(RowHeight(r));
+    }
+    int left = 0;
+    for (int c = 0; c < std::min(fixedCols_, Cols()); ++c) {
+        left += twipsToPxX(ColWidth(c));
+    }
+    static_cast<MarginView*>(view_)->setViewportMargins(left, top, 0, 0);
+    const int f = view_->frameWidth();
+    const QRect vp = view_->viewport()->geometry();
+    frozen_[0]->setGeometry(vp.x(), f, vp.width(), top);
+    frozen_[1]->setGeometry(f, vp.y(), left, vp.height());
+    frozen_[2]->setGeometry(f, f, left, top);
+    frozen_[0]->setVisible(top > 0 && Cols() > fixedCols_);
+    frozen_[1]->setVisible(left > 0 && Rows() > fixedRows_);
+    frozen_[2]->setVisible(top > 0 && left > 0);
+    frozen_[0]->horizontalScrollBar()->setValue(view_->horizontalScrollBar()->value());
+    frozen_[1]->verticalScrollBar()->setValue(view_->verticalScrollBar()->value());
 }
 
 // --- checks -------------------------------------------------------------------------------
@@ -140,15 +209,16 @@ void FlexGrid::setRows(int n) {
     if (n < 0) {
         throw CelvixError::invalidPropertyValue();
     }
+    const int old = Rows();
     model_->setRows(n);
     if (fixedRows_ > n) {
         fixedRows_ = n;
         model_->setFixed(fixedRows_, fixedCols_);
     }
-    for (int r = 0; r < n; ++r) {
-        if (model_->row(r).height >= 0) {
-            applyRowHeight(r);
-        }
+    if (n > old && old < fixedRows_) {
+        applyFixedVisibility(old, fixedRows_ - 1, 0, -1);
+    } else if (old <= fixedRows_ || n <= fixedRows_) {
+        layoutFrozen();
     }
     const int last = std::max(n - 1, 0);
     if (row_ > last || rowSel_ > last) {
@@ -171,6 +241,7 @@ void FlexGrid::setCols(int n) {
     for (int c = old; c < n; ++c) {
         applyColWidth(c);
     }
+    applyFixedVisibility(0, -1, old, std::max(fixedCols_ - 1, old));
     const int last = std::max(n - 1, 0);
     if (col_ > last || colSel_ > last) {
         moveCurrent(row_, std::min(col_, last));
@@ -183,16 +254,26 @@ void FlexGrid::setFixedRows(int n) {
     if (n < 0 || n > Rows()) {
         throw CelvixError::invalidPropertyValue();
     }
+    const int old = fixedRows_;
     fixedRows_ = n;
     model_->setFixed(fixedRows_, fixedCols_);
+    for (int r = 0; r < std::max(old, n) && r < Rows(); ++r) {
+        applyRowHeight(r);
+    }
+    applyFixedVisibility(0, std::max(old, n), 0, -1);
 }
 
 void FlexGrid::setFixedCols(int n) {
     if (n < 0 || n > Cols()) {
         throw CelvixError::invalidPropertyValue();
     }
+    const int old = fixedCols_;
     fixedCols_ = n;
     model_->setFixed(fixedRows_, fixedCols_);
+    for (int c = 0; c < std::max(old, n) && c < Cols(); ++c) {
+        applyColWidth(c);
+    }
+    applyFixedVisibility(0, -1, 0, std::max(old, n));
 }
 
 void FlexGrid::moveCurrent(int r, int c) {
@@ -236,7 +317,13 @@ int FlexGrid::TopRow() const {
 
 void FlexGrid::setTopRow(int r) {
     checkRow(r);
-    view_->verticalScrollBar()->setValue(r);
+    if (r < fixedRows_ || Cols() == 0) {
+        view_->verticalScrollBar()->setValue(0);
+        return;
+    }
+    view_->scrollTo(
+        model_->index(r, std::max(col_, fixedCols_) < Cols() ? std::max(col_, fixedCols_) : 0),
+        QAbstractItemView::PositionAtTop);
 }
 
 // --- cells ----------------------------------------------------------------------------------
@@ -319,26 +406,38 @@ void FlexGrid::setCellFontBold(bool bold) {
     model_->cellChanged(row_, col_);
 }
 
-qint32 FlexGrid::CellLeft() const {
+QRect FlexGrid::cellRectPx() const {
     checkCell();
-    const int x = view_->columnViewportPosition(col_) + view_->viewport()->x() + view_->x();
-    return static_cast<qint32>(std::lround(pxToTwipsX(x)));
+    QTableView* v = view_;
+    if (row_ < fixedRows_ && col_ < fixedCols_) {
+        v = frozen_[2];
+    } else if (row_ < fixedRows_) {
+        v = frozen_[0];
+    } else if (col_ < fixedCols_) {
+        v = frozen_[1];
+    }
+    const QModelIndex index = model_->index(row_, col_);
+    QRect r = v->visualRect(index);
+    r.setWidth(v->columnWidth(col_));
+    r.setHeight(v->rowHeight(row_));
+    r.moveTopLeft(v->viewport()->mapTo(const_cast<FlexGrid*>(this), r.topLeft()));
+    return r;
+}
+
+qint32 FlexGrid::CellLeft() const {
+    return static_cast<qint32>(std::lround(pxToTwipsX(cellRectPx().x())));
 }
 
 qint32 FlexGrid::CellTop() const {
-    checkCell();
-    const int y = view_->rowViewportPosition(row_) + view_->viewport()->y() + view_->y();
-    return static_cast<qint32>(std::lround(pxToTwipsY(y)));
+    return static_cast<qint32>(std::lround(pxToTwipsY(cellRectPx().y())));
 }
 
 qint32 FlexGrid::CellWidth() const {
-    checkCell();
-    return static_cast<qint32>(std::lround(pxToTwipsX(view_->columnWidth(col_))));
+    return static_cast<qint32>(std::lround(pxToTwipsX(cellRectPx().width())));
 }
 
 qint32 FlexGrid::CellHeight() const {
-    checkCell();
-    return static_cast<qint32>(std::lround(pxToTwipsY(view_->rowHeight(row_))));
+    return static_cast<qint32>(std::lround(pxToTwipsY(cellRectPx().height())));
 }
 
 // --- rows and columns -----------------------------------------------------------------------
@@ -399,6 +498,7 @@ void FlexGrid::setRowPosition(int row, int position) {
     for (int r = std::min(row, position); r <= std::max(row, position); ++r) {
         applyRowHeight(r);
     }
+    applyFixedVisibility(std::min(row, position), std::max(row, position), 0, -1);
     spansDirty_ = true;
     scheduleViewSync();
 }
@@ -413,6 +513,7 @@ void FlexGrid::RemoveItem(int row) {
     if (wasFixed) {
         --fixedRows_;
         model_->setFixed(fixedRows_, fixedCols_);
+        applyFixedVisibility(0, fixedRows_, 0, -1);
     }
     const int last = Rows() - 1;
     if (row_ > last || rowSel_ > last) {
@@ -459,7 +560,7 @@ void FlexGrid::setMergeCol(int col, bool merge) {
 
 void FlexGrid::refreshSpans() {
     spansDirty_ = false;
-    view_->clearSpans();
+    forEachView([](QTableView* v) { v->clearSpans(); });
     if (mergeCells_ == 0) {
         return;
     }
@@ -477,7 +578,7 @@ void FlexGrid::refreshSpans() {
             for (int c = 1; c <= cols; ++c) {
                 if (c == cols || model_->cell(r, c).text != model_->cell(r, start).text) {
                     if (c - start > 1) {
-                        view_->setSpan(r, start, 1, c - start);
+                        forEachView([&](QTableView* v) { v->setSpan(r, start, 1, c - start); });
                         if (covered.empty()) {
                             covered.assign(rows, std::vector<bool>(cols, false));
                         }
@@ -501,7 +602,7 @@ void FlexGrid::refreshSpans() {
                 if (r == rows || !free(r, c) || !free(start, c) ||
                     model_->cell(r, c).text != model_->cell(start, c).text) {
                     if (r - start > 1 && free(start, c)) {
-                        view_->setSpan(start, c, r - start, 1);
+                        forEachView([&](QTableView* v) { v->setSpan(start, c, r - start, 1); });
                     }
                     start = r;
                 }
@@ -527,22 +628,28 @@ void FlexGrid::setFontObject(StdFont* font) {
 
 void FlexGrid::applyFont() {
     const QFont f = Font()->screenFont();
-    view_->setFont(f);
     model_->setGridFont(f);
-    view_->verticalHeader()->setDefaultSectionSize(twipsToPxY(defaultRowHeight()));
+    const int rowPx = twipsToPxY(defaultRowHeight());
+    forEachView([&](QTableView* v) {
+        v->setFont(f);
+        v->verticalHeader()->setDefaultSectionSize(rowPx);
+    });
     for (int r = 0; r < Rows(); ++r) {
         if (model_->row(r).height >= 0) {
             applyRowHeight(r);
         }
     }
+    layoutFrozen();
     emit fontApplied();
 }
 
 void FlexGrid::setBackColor(qint32 bgr) {
     backColor_ = bgr;
-    QPalette p = view_->palette();
-    p.setColor(QPalette::Base, FlexGridModel::colorFromBgr(bgr));
-    view_->setPalette(p);
+    forEachView([&](QTableView* v) {
+        QPalette p = v->palette();
+        p.setColor(QPalette::Base, FlexGridModel::colorFromBgr(bgr));
+        v->setPalette(p);
+    });
 }
 
 void FlexGrid::setBackColorBkg(qint32 bgr) {
@@ -628,11 +735,25 @@ qint32 FlexGrid::defaultRowHeight() const {
 
 void FlexGrid::applyRowHeight(int row) {
     const qint32 h = model_->row(row).height;
-    view_->setRowHeight(row, twipsToPxY(h >= 0 ? h : defaultRowHeight()));
+    const int px = twipsToPxY(h >= 0 ? h : defaultRowHeight());
+    view_->setRowHeight(row, px);
+    frozen_[1]->setRowHeight(row, px);
+    if (row < fixedRows_) {
+        frozen_[0]->setRowHeight(row, px);
+        frozen_[2]->setRowHeight(row, px);
+        layoutFrozen();
+    }
 }
 
 void FlexGrid::applyColWidth(int col) {
-    view_->setColumnWidth(col, twipsToPxX(ColWidth(col)));
+    const int px = twipsToPxX(ColWidth(col));
+    view_->setColumnWidth(col, px);
+    frozen_[0]->setColumnWidth(col, px);
+    if (col < fixedCols_) {
+        frozen_[1]->setColumnWidth(col, px);
+        frozen_[2]->setColumnWidth(col, px);
+        layoutFrozen();
+    }
 }
 
 // --- view -----------------------------------------------------------------------------------
@@ -665,8 +786,14 @@ void FlexGrid::syncView() {
     const int r2 = std::max(row_, std::min(rowSel_, Rows() - 1));
     const int c1 = std::min(col_, std::min(colSel_, Cols() - 1));
     const int c2 = std::max(col_, std::min(colSel_, Cols() - 1));
-    sel->select(QItemSelection(model_->index(r1, c1), model_->index(r2, c2)),
-                QItemSelectionModel::ClearAndSelect);
+    // As in a flex grid, a single current cell keeps its own colour; only an extended
+    // selection is highlighted.
+    if (r1 == r2 && c1 == c2) {
+        sel->clearSelection();
+    } else {
+        sel->select(QItemSelection(model_->index(r1, c1), model_->index(r2, c2)),
+                    QItemSelectionModel::ClearAndSelect);
+    }
     syncing_ = false;
 }
 
@@ -683,7 +810,10 @@ void FlexGrid::resizeEvent(QResizeEvent* event) {
 }
 
 bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == view_ && event->type() == QEvent::KeyPress) {
+    if (watched == view_->viewport() && event->type() == QEvent::Resize) {
+        layoutFrozen();
+    }
+    if (qobject_cast<QTableView*>(watched) && event->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(event);
         qint16 code = virtualKey(ke);
         emit KeyDown(code, shiftState(ke->modifiers()));

@@ -147,7 +147,11 @@ public:
     double pxToTwipsY(double px) const;
     qint32 defaultRowHeight() const;
 
+    // The view of the scrolling cells; the fixed rows and columns are drawn by three views laid
+    // over its margins (top, left and the corner), which share its model and selection.
     QTableView* view() const { return view_; }
+    QTableView* fixedRowsView() const { return frozen_[0]; }
+    QTableView* fixedColsView() const { return frozen_[1]; }
     FlexGridModel* model() const { return model_; }
     // Applies pending view updates (current cell, merged spans) now rather than on the next
     // turn of the event loop.
@@ -179,9 +183,20 @@ private:
     void applyColWidth(int col);
     void refreshSpans();
     void onViewCurrentChanged(const QModelIndex& current);
+    void configureView(QTableView* view);
+    void applyFixedVisibility(int fromRow, int toRow, int fromCol, int toCol);
+    void layoutFrozen();
+    QRect cellRectPx() const;
+    template <class F> void forEachView(F&& f) {
+        f(view_);
+        for (QTableView* v : frozen_) {
+            f(v);
+        }
+    }
 
     FlexGridModel* model_;
     QTableView* view_;
+    QTableView* frozen_[3]; // fixed rows, fixed columns, the corner of both
     QPointer<zk::controls::StdFont> font_;
     zk::controls::StdFont* ownFont_;
     int fixedRows_ = 0;

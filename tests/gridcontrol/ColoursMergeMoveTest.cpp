@@ -213,3 +213,38 @@ TEST_F(ColoursMergeMove, MergePositionShowsOneTextOverABlock) {
 }
 
 } // namespace
+
+namespace {
+
+class FixedRowsAndCols : public CelvixFixture {
+protected:
+    // The colour drawn at the middle of the current cell.
+    QColor drawnAt(int row, int col) {
+        flex().setRow(row);
+        flex().setCol(col);
+        const QPoint middle(flex().twipsToPxX(flex().CellLeft() + flex().CellWidth() / 2),
+                            flex().twipsToPxY(flex().CellTop() + flex().CellHeight() / 2));
+        return flex().grab().toImage().pixelColor(middle);
+    }
+};
+
+TEST_F(FixedRowsAndCols, StayInPlaceWhileTheGridScrolls) {
+    fill(3, 100);
+    grid->setJvk_FixedCols(1);
+    grid->jvk_CellBackColor(0, 1, QStringLiteral("255"));       // red caption
+    grid->jvk_CellBackColor(60, 0, QStringLiteral("16711680")); // blue item number
+    grid->jvk_CellBackColor(60, 1, QStringLiteral("65280"));    // green cell
+    flex().setTopRow(60);
+    flex().flushView();
+    EXPECT_EQ(flex().TopRow(), 60);
+    EXPECT_EQ(drawnAt(0, 1), QColor(255, 0, 0));
+    EXPECT_EQ(drawnAt(60, 0), QColor(0, 0, 255));
+    EXPECT_EQ(drawnAt(60, 1), QColor(0, 255, 0));
+    // The first scrolling row sits right below the caption row.
+    flex().setRow(0);
+    const qint32 captionBottom = flex().CellTop() + flex().CellHeight();
+    flex().setRow(60);
+    EXPECT_NEAR(flex().CellTop(), captionBottom, 15);
+}
+
+} // namespace

@@ -7,9 +7,9 @@ using namespace CelvixLib;
 
 namespace {
 
-class ColoursMergeMove : public CelvixFixture {};
+class CelvixColoursMergeMove : public CelvixFixture {};
 
-TEST_F(ColoursMergeMove, CellColoursReadBack) {
+TEST_F(CelvixColoursMergeMove, CellColoursReadBack) {
     fill(4, 3);
     struct Case {
         qint16 row;
@@ -34,7 +34,7 @@ TEST_F(ColoursMergeMove, CellColoursReadBack) {
     EXPECT_EQ(bg.value<QColor>(), QColor(255, 255, 192));
 }
 
-TEST_F(ColoursMergeMove, ColourThatIsNotANumberIsATypeMismatch) {
+TEST_F(CelvixColoursMergeMove, ColourThatIsNotANumberIsATypeMismatch) {
     fill(4, 3);
     grid->jvk_CellBackColor(2, 2, QStringLiteral("255"));
     for (const QString& bad : {QString(), QStringLiteral("red"), QStringLiteral("  ")}) {
@@ -48,7 +48,7 @@ TEST_F(ColoursMergeMove, ColourThatIsNotANumberIsATypeMismatch) {
               ErrorNumber::InvalidRowValue);
 }
 
-TEST_F(ColoursMergeMove, RowColourLeavesFixedColumns) {
+TEST_F(CelvixColoursMergeMove, RowColourLeavesFixedColumns) {
     fill(5, 3);
     grid->setJvk_FixedCols(1);
     grid->jvk_RowBackColor(2, QStringLiteral("14737632"));
@@ -59,7 +59,7 @@ TEST_F(ColoursMergeMove, RowColourLeavesFixedColumns) {
     EXPECT_EQ(grid->jvk_GetCellBackColor(1, 1), QStringLiteral("0"));
 }
 
-TEST_F(ColoursMergeMove, MergedRowForADeletedItem) {
+TEST_F(CelvixColoursMergeMove, MergedRowForADeletedItem) {
     fill(4, 5);
     grid->jvk_MergeCells(4, QStringLiteral("Excluído"), true, QStringLiteral("12632319"));
     EXPECT_TRUE(grid->jvk_VerifyMerge(4));
@@ -84,7 +84,7 @@ TEST_F(ColoursMergeMove, MergedRowForADeletedItem) {
     EXPECT_EQ(flex().view()->columnSpan(3, 1), 1);
 }
 
-TEST_F(ColoursMergeMove, UnmergingEmptiesAndWritesBackTheArguments) {
+TEST_F(CelvixColoursMergeMove, UnmergingEmptiesAndWritesBackTheArguments) {
     fill(4, 5);
     grid->jvk_MergeCells(4, QStringLiteral("Excluído"), true, QStringLiteral("12632319"));
     QString textArg = QStringLiteral("x");
@@ -101,7 +101,7 @@ TEST_F(ColoursMergeMove, UnmergingEmptiesAndWritesBackTheArguments) {
     EXPECT_EQ(flex().view()->columnSpan(4, 1), 1);
 }
 
-TEST_F(ColoursMergeMove, MergeWithBlankOrLeftOutColourPaintsWhite) {
+TEST_F(CelvixColoursMergeMove, MergeWithBlankOrLeftOutColourPaintsWhite) {
     fill(3, 2);
     QString blanks = QStringLiteral("   ");
     grid->jvk_MergeCells(1, QStringLiteral("a"), true, blanks);
@@ -122,9 +122,10 @@ struct MoveCase {
     std::vector<int> order; // original rows now at 1..6
 };
 
-class RowMoves : public ColoursMergeMove, public ::testing::WithParamInterface<MoveCase> {};
+class CelvixRowMoves : public CelvixColoursMergeMove,
+                       public ::testing::WithParamInterface<MoveCase> {};
 
-TEST_P(RowMoves, TextsAndBothHiddenValuesMoveTogether) {
+TEST_P(CelvixRowMoves, TextsAndBothHiddenValuesMoveTogether) {
     const MoveCase& p = GetParam();
     fill(3, 6);
     grid->jvk_SetHideValue(7, 0, QStringLiteral("spare row"));
@@ -138,14 +139,14 @@ TEST_P(RowMoves, TextsAndBothHiddenValuesMoveTogether) {
     EXPECT_EQ(grid->jvk_GetValue(0, 1), QStringLiteral("C1"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RowMoves,
+INSTANTIATE_TEST_SUITE_P(Celvix, CelvixRowMoves,
                          ::testing::Values(MoveCase{2, 5, {1, 3, 4, 5, 2, 6}},
                                            MoveCase{5, 2, {1, 5, 2, 3, 4, 6}},
                                            MoveCase{1, 6, {2, 3, 4, 5, 6, 1}},
                                            MoveCase{6, 1, {6, 1, 2, 3, 4, 5}},
                                            MoveCase{3, 3, {1, 2, 3, 4, 5, 6}}));
 
-TEST_F(ColoursMergeMove, MoveThereAndBackRestoresTheOrder) {
+TEST_F(CelvixColoursMergeMove, MoveThereAndBackRestoresTheOrder) {
     fill(3, 6);
     grid->jvk_RowPos(2, 5);
     grid->jvk_RowPos(5, 2);
@@ -154,7 +155,7 @@ TEST_F(ColoursMergeMove, MoveThereAndBackRestoresTheOrder) {
     }
 }
 
-TEST_F(ColoursMergeMove, MoveOutsideTheGridChangesNothing) {
+TEST_F(CelvixColoursMergeMove, MoveOutsideTheGridChangesNothing) {
     fill(3, 4);
     struct Case {
         qint16 from;
@@ -176,7 +177,7 @@ TEST_F(ColoursMergeMove, MoveOutsideTheGridChangesNothing) {
     expectRowIs(1, 1, 3);
 }
 
-TEST_F(ColoursMergeMove, MergedRowMovesWithItsFlagAndColours) {
+TEST_F(CelvixColoursMergeMove, MergedRowMovesWithItsFlagAndColours) {
     fill(4, 6);
     grid->jvk_MergeCells(2, QStringLiteral("Excluído"), true, QStringLiteral("12632319"));
     grid->jvk_CellBackColor(5, 1, QStringLiteral("12648384"));
@@ -193,7 +194,7 @@ TEST_F(ColoursMergeMove, MergedRowMovesWithItsFlagAndColours) {
     EXPECT_EQ(flex().view()->columnSpan(2, 1), 1);
 }
 
-TEST_F(ColoursMergeMove, MergePositionShowsOneTextOverABlock) {
+TEST_F(CelvixColoursMergeMove, MergePositionShowsOneTextOverABlock) {
     fill(4, 4);
     grid->jvk_MergePosition(1, 1, 1, 3, QStringLiteral("Bloco"), 4, true);
     EXPECT_EQ(flex().MergeCells(), 4);
@@ -216,7 +217,7 @@ TEST_F(ColoursMergeMove, MergePositionShowsOneTextOverABlock) {
 
 namespace {
 
-class FixedRowsAndCols : public CelvixFixture {
+class CelvixFixedRowsAndCols : public CelvixFixture {
 protected:
     // The colour drawn at the middle of the current cell.
     QColor drawnAt(int row, int col) {
@@ -228,7 +229,7 @@ protected:
     }
 };
 
-TEST_F(FixedRowsAndCols, StayInPlaceWhileTheGridScrolls) {
+TEST_F(CelvixFixedRowsAndCols, StayInPlaceWhileTheGridScrolls) {
     fill(3, 100);
     grid->setJvk_FixedCols(1);
     grid->jvk_CellBackColor(0, 1, QStringLiteral("255"));       // red caption

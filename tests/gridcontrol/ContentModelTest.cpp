@@ -8,9 +8,9 @@ using namespace CelvixLib;
 
 namespace {
 
-class ContentModel : public CelvixFixture {};
+class CelvixContentModel : public CelvixFixture {};
 
-TEST_F(ContentModel, AddColAppendsCaptionWidthAndNoEditor) {
+TEST_F(CelvixContentModel, AddColAppendsCaptionWidthAndNoEditor) {
     const int before = grid->jvk_Cols();
     qint16 newCol = -1;
     grid->jvk_AddCol(QStringLiteral("Item"), newCol, QStringLiteral("400"), 4);
@@ -31,14 +31,14 @@ TEST_F(ContentModel, AddColAppendsCaptionWidthAndNoEditor) {
     EXPECT_EQ(errorOf([&] { grid->jvk_GetControl(grid->jvk_Cols() + 1); }), 9);
 }
 
-TEST_F(ContentModel, AddColRefusesABadWidthBeforeChangingAnything) {
+TEST_F(CelvixContentModel, AddColRefusesABadWidthBeforeChangingAnything) {
     grid->jvk_AddCol(QStringLiteral("A"));
     EXPECT_EQ(errorOf([&] { grid->jvk_AddCol(QStringLiteral("B"), {}, QStringLiteral("wide")); }),
               13);
     EXPECT_EQ(grid->jvk_Cols(), 1);
 }
 
-TEST_F(ContentModel, EditorKindsFailBeforeTheFirstColumn) {
+TEST_F(CelvixContentModel, EditorKindsFailBeforeTheFirstColumn) {
     EXPECT_EQ(errorOf([&] { grid->jvk_GetControl(0); }), 9);
     EXPECT_EQ(errorOf([&] { grid->jvk_SetControl(0, Control_TextBox); }), 9);
     grid->jvk_AddCol(QStringLiteral("A"));
@@ -46,7 +46,7 @@ TEST_F(ContentModel, EditorKindsFailBeforeTheFirstColumn) {
     EXPECT_EQ(grid->jvk_GetControl(0), Control_TextBox);
 }
 
-TEST_F(ContentModel, RefusedNewRowAddsNothing) {
+TEST_F(CelvixContentModel, RefusedNewRowAddsNothing) {
     fill(2, 2);
     QObject::connect(
         grid, &Celvix::jvkNewRow, grid, [](bool& confirm) { confirm = false; },
@@ -59,7 +59,7 @@ TEST_F(ContentModel, RefusedNewRowAddsNothing) {
     EXPECT_EQ(grid->jvk_Rows(), 3);
 }
 
-TEST_F(ContentModel, RowsSetterRaisesOneNewRowEventPerRow) {
+TEST_F(CelvixContentModel, RowsSetterRaisesOneNewRowEventPerRow) {
     fill(2, 1);
     int events = 0;
     QObject::connect(grid, &Celvix::jvkNewRow, grid,
@@ -69,7 +69,7 @@ TEST_F(ContentModel, RowsSetterRaisesOneNewRowEventPerRow) {
     EXPECT_EQ(grid->jvk_Rows(), 4);
 }
 
-TEST_F(ContentModel, RowsBelowOneAreRefusedBeforeAnythingChanges) {
+TEST_F(CelvixContentModel, RowsBelowOneAreRefusedBeforeAnythingChanges) {
     fill(2, 3);
     for (qint16 n : {0, -1}) {
         EXPECT_EQ(errorOf([&] { grid->setJvk_Rows(n); }), 380) << n;
@@ -83,7 +83,7 @@ TEST_F(ContentModel, RowsBelowOneAreRefusedBeforeAnythingChanges) {
     EXPECT_EQ(grid->jvk_GetHideValue(0, 1), QStringLiteral("key"));
 }
 
-TEST_F(ContentModel, ShrinkingRowsKeepsTheRemainingRowsValues) {
+TEST_F(CelvixContentModel, ShrinkingRowsKeepsTheRemainingRowsValues) {
     fill(3, 6);
     grid->setJvk_Rows(4);
     EXPECT_EQ(grid->jvk_Rows(), 4);
@@ -101,9 +101,10 @@ struct RemoveCase {
     std::vector<int> expectOrder; // original rows now at 1, 2, ...
 };
 
-class RemoveRowCases : public ContentModel, public ::testing::WithParamInterface<RemoveCase> {};
+class CelvixRemoveRowCases : public CelvixContentModel,
+                             public ::testing::WithParamInterface<RemoveCase> {};
 
-TEST_P(RemoveRowCases, HiddenValuesStayWithTheirRows) {
+TEST_P(CelvixRemoveRowCases, HiddenValuesStayWithTheirRows) {
     const RemoveCase& p = GetParam();
     fill(3, p.rows);
     grid->jvk_SetHideValue(0, 0, QStringLiteral("col key"));
@@ -121,7 +122,7 @@ TEST_P(RemoveRowCases, HiddenValuesStayWithTheirRows) {
     EXPECT_EQ(errorOf([&] { grid->jvk_GetHideValue(p.expectRows + 1, 0); }), 9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RemoveRowCases,
+INSTANTIATE_TEST_SUITE_P(Celvix, CelvixRemoveRowCases,
                          ::testing::Values(RemoveCase{"middle", 5, 3, 5, {1, 2, 4, 5}},
                                            RemoveCase{"first", 5, 1, 5, {2, 3, 4, 5}},
                                            RemoveCase{"last", 5, 5, 5, {1, 2, 3, 4}},
@@ -137,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RemoveRowCases,
                              return n;
                          });
 
-TEST_F(ContentModel, RemoveRowWithoutArgumentRemovesTheCurrentRowAndWritesItBack) {
+TEST_F(CelvixContentModel, RemoveRowWithoutArgumentRemovesTheCurrentRowAndWritesItBack) {
     fill(2, 4);
     flex().setRow(2);
     qint16 row = 0;
@@ -150,7 +151,7 @@ TEST_F(ContentModel, RemoveRowWithoutArgumentRemovesTheCurrentRowAndWritesItBack
     EXPECT_EQ(grid->jvk_Rows(), 3);
 }
 
-TEST_F(ContentModel, RemoveRowOutsideTheGridChangesNothing) {
+TEST_F(CelvixContentModel, RemoveRowOutsideTheGridChangesNothing) {
     fill(2, 3);
     EXPECT_EQ(errorOf([&] { grid->jvk_RemoveRow(9); }), ErrorNumber::InvalidRowValue);
     EXPECT_EQ(errorOf([&] { grid->jvk_RemoveRow(-2); }), ErrorNumber::InvalidRowValue);
@@ -160,7 +161,7 @@ TEST_F(ContentModel, RemoveRowOutsideTheGridChangesNothing) {
     }
 }
 
-TEST_F(ContentModel, RemoveRowAfterTheHostGrewTheGridKeepsValuesInStep) {
+TEST_F(CelvixContentModel, RemoveRowAfterTheHostGrewTheGridKeepsValuesInStep) {
     fill(2, 3);
     flex().setRows(6); // directly, without the control's members
     grid->jvk_RemoveRow(2);
@@ -171,7 +172,7 @@ TEST_F(ContentModel, RemoveRowAfterTheHostGrewTheGridKeepsValuesInStep) {
     EXPECT_EQ(grid->jvk_GetHideValue2(5, 2), QString()); // the tables now match the grid
 }
 
-TEST_F(ContentModel, RemoveRowOnAllFixedRowsKeepsEverything) {
+TEST_F(CelvixContentModel, RemoveRowOnAllFixedRowsKeepsEverything) {
     fill(2, 0);
     grid->jvk_SetHideValue(0, 1, QStringLiteral("a"));
     grid->jvk_SetHideValue2(1, 2, QStringLiteral("spare"));
@@ -181,7 +182,7 @@ TEST_F(ContentModel, RemoveRowOnAllFixedRowsKeepsEverything) {
     EXPECT_EQ(grid->jvk_GetHideValue2(1, 2), QStringLiteral("spare"));
 }
 
-TEST_F(ContentModel, RemovingRowZeroWithoutFixedRowsMovesTheOthersUp) {
+TEST_F(CelvixContentModel, RemovingRowZeroWithoutFixedRowsMovesTheOthersUp) {
     fill(2, 3);
     grid->setJvk_FixedRows(0);
     grid->jvk_SetHideValue(0, 0, QStringLiteral("h0"));
@@ -194,7 +195,7 @@ TEST_F(ContentModel, RemovingRowZeroWithoutFixedRowsMovesTheOthersUp) {
     }
 }
 
-TEST_F(ContentModel, AddingRowsKeepsHiddenValuesAndUsesTheSpareRow) {
+TEST_F(CelvixContentModel, AddingRowsKeepsHiddenValuesAndUsesTheSpareRow) {
     fill(2, 2);
     grid->jvk_SetHideValue(3, 1, QStringLiteral("left in spare"));
     qint16 row = 0;
@@ -206,7 +207,7 @@ TEST_F(ContentModel, AddingRowsKeepsHiddenValuesAndUsesTheSpareRow) {
     expectRowIs(2, 2, 2);
 }
 
-TEST_F(ContentModel, SetValueHiddenValueRules) {
+TEST_F(CelvixContentModel, SetValueHiddenValueRules) {
     fill(2, 2);
     struct Case {
         QString hide;
@@ -226,7 +227,7 @@ TEST_F(ContentModel, SetValueHiddenValueRules) {
     EXPECT_EQ(grid->jvk_GetHideValue(1, 1), QString());
 }
 
-TEST_F(ContentModel, SetValueMakesTheCellCurrentAndAlignsByEditorKind) {
+TEST_F(CelvixContentModel, SetValueMakesTheCellCurrentAndAlignsByEditorKind) {
     fill(3, 2);
     grid->setJvk_cboAlign(3);
     grid->setJvk_txtAlign(7);
@@ -248,7 +249,7 @@ TEST_F(ContentModel, SetValueMakesTheCellCurrentAndAlignsByEditorKind) {
     }
 }
 
-TEST_F(ContentModel, SetValueOutsideTheGridChangesNothing) {
+TEST_F(CelvixContentModel, SetValueOutsideTheGridChangesNothing) {
     fill(2, 2);
     flex().setRow(1);
     flex().setCol(1);
@@ -265,7 +266,7 @@ TEST_F(ContentModel, SetValueOutsideTheGridChangesNothing) {
     EXPECT_EQ(grid->jvk_GetValue(8, 0), QString());
 }
 
-TEST_F(ContentModel, ComboListsOnePerColumnCopied) {
+TEST_F(CelvixContentModel, ComboListsOnePerColumnCopied) {
     fill(3, 1);
     QStringList first{QStringLiteral("a"), QStringLiteral("b")};
     grid->jvk_SetCboValues(2, first);
@@ -291,7 +292,7 @@ TEST_F(ContentModel, ComboListsOnePerColumnCopied) {
     }
 }
 
-TEST_F(ContentModel, ClearFlxEmptiesRowsOneOnward) {
+TEST_F(CelvixContentModel, ClearFlxEmptiesRowsOneOnward) {
     fill(3, 3);
     grid->jvk_SetHideValue(0, 0, QStringLiteral("col key"));
     grid->jvk_SetControl(1, Control_TextBox);
@@ -309,7 +310,7 @@ TEST_F(ContentModel, ClearFlxEmptiesRowsOneOnward) {
     EXPECT_EQ(grid->jvk_GetControl(1), Control_TextBox);
 }
 
-TEST_F(ContentModel, FixedRowHeightTurnsAutoSizeOffAndSizesNewRows) {
+TEST_F(CelvixContentModel, FixedRowHeightTurnsAutoSizeOffAndSizesNewRows) {
     fill(2, 1);
     grid->setJvk_AutoSize(true);
     grid->setJvk_FixedRowHeight(QStringLiteral("300"));
@@ -324,7 +325,7 @@ TEST_F(ContentModel, FixedRowHeightTurnsAutoSizeOffAndSizesNewRows) {
     EXPECT_EQ(grid->jvk_Rows(), 3);
 }
 
-TEST_F(ContentModel, FixedCountsBeyondTheGridFailWithTheControlsError) {
+TEST_F(CelvixContentModel, FixedCountsBeyondTheGridFailWithTheControlsError) {
     fill(3, 2);
     struct Case {
         std::function<void()> set;
@@ -346,7 +347,7 @@ TEST_F(ContentModel, FixedCountsBeyondTheGridFailWithTheControlsError) {
     EXPECT_EQ(grid->jvk_FixedCols(), 1);
 }
 
-TEST_F(ContentModel, ColsLoweredAndRaisedAgainKeepsHiddenValuesInStep) {
+TEST_F(CelvixContentModel, ColsLoweredAndRaisedAgainKeepsHiddenValuesInStep) {
     fill(4, 3);
     grid->setJvk_Cols(2);
     grid->setJvk_Cols(4);
@@ -369,7 +370,7 @@ TEST_F(ContentModel, ColsLoweredAndRaisedAgainKeepsHiddenValuesInStep) {
     EXPECT_EQ(errorOf([&] { grid->jvk_GetHideValue(1, 4); }), 9);
 }
 
-TEST_F(ContentModel, EditValueFollowsTheCurrentCell) {
+TEST_F(CelvixContentModel, EditValueFollowsTheCurrentCell) {
     fill(2, 2);
     QString seen;
     QObject::connect(grid, &Celvix::jvkRowColChange, grid,

@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(HostFactory, CreatesTheControlRegisteredByTheLibraryAtLoad) {
+TEST(CelvixHostFactory, CreatesTheControlRegisteredByTheLibraryAtLoad) {
     QWidget form;
     QWidget* w = zk::controls::ControlFactory::create(QStringLiteral("CelvixLib.Celvix"), &form);
     auto* grid = qobject_cast<CelvixLib::Celvix*>(w);

@@ -3,6 +3,7 @@
 #include "gridcontrol/CelvixDispatch.h"
 #include "gridcontrol/CelvixIdentity.h"
 #include "gridcontrol/CelvixRegistration.h"
+#include "gridcontrol/cls_CboValues.h"
 #include "platform/controls/ControlFactory.h"
 #include "platform/registry/Registry.h"
 
@@ -16,9 +17,9 @@ using zk::controls::ControlFactory;
 
 namespace {
 
-class Interface : public CelvixFixture {};
+class CelvixInterface : public CelvixFixture {};
 
-TEST_F(Interface, MembersAreCallableByNameThroughTheMetaObject) {
+TEST_F(CelvixInterface, MembersAreCallableByNameThroughTheMetaObject) {
     fill(3, 2);
     ASSERT_TRUE(QMetaObject::invokeMethod(
         grid, "jvk_SetValue", Qt::DirectConnection, Q_ARG(qint16, 2), Q_ARG(qint16, 1),
@@ -55,7 +56,7 @@ TEST_F(Interface, MembersAreCallableByNameThroughTheMetaObject) {
     EXPECT_EQ(width, FlexGrid::kDefaultColWidth);
 }
 
-TEST_F(Interface, EveryTableEntryNamesAMemberAndIdsAreUnique) {
+TEST_F(CelvixInterface, EveryTableEntryNamesAMemberAndIdsAreUnique) {
     const QMetaObject* mo = grid->metaObject();
     std::set<qint32> ids;
     for (const DispatchEntry& e : celvixDispatchTable()) {
@@ -77,7 +78,7 @@ TEST_F(Interface, EveryTableEntryNamesAMemberAndIdsAreUnique) {
     EXPECT_EQ(celvixEventTable().size(), 10u);
 }
 
-TEST_F(Interface, CallByDispatchIdAndByNameBehaveTheSame) {
+TEST_F(CelvixInterface, CallByDispatchIdAndByNameBehaveTheSame) {
     fill(3, 4);
     struct Call {
         qint32 dispId;
@@ -111,7 +112,7 @@ TEST_F(Interface, CallByDispatchIdAndByNameBehaveTheSame) {
             .toBool());
 }
 
-TEST_F(Interface, ReferenceArgumentsComeBackOnlyWhereTheyArePassed) {
+TEST_F(CelvixInterface, ReferenceArgumentsComeBackOnlyWhereTheyArePassed) {
     fill(3, 4);
     flex().setRow(3);
     flex().setCol(2);
@@ -156,6 +157,19 @@ TEST_F(Interface, ReferenceArgumentsComeBackOnlyWhereTheyArePassed) {
                   invokeByName(grid, QStringLiteral("jvk_Nothing"), InvokeKind::Method, args);
               }),
               438);
+    // An enumeration and a hosted list object, by name and by identifier.
+    args = {1, 2};
+    invokeByName(grid, QStringLiteral("jvk_SetControl"), InvokeKind::Method, args);
+    EXPECT_EQ(grid->jvk_GetControl(1), Control_ComboBox);
+    grid->jvk_SetCboValues(1, {QStringLiteral("Alta"), QStringLiteral("Baixa")});
+    cls_CboValues* list = grid->cboValues(1);
+    args = {QStringList()};
+    invokeByDispId(list, cboValuesDispatchTable(), 0x60030002, InvokeKind::Method, args);
+    EXPECT_EQ(args[0].toStringList(), (QStringList{"Alta", "Baixa"}));
+    args = {QStringLiteral("3")};
+    invokeByDispId(list, cboValuesDispatchTable(), 0x68030000, InvokeKind::PropertyPut, args);
+    EXPECT_EQ(grid->cboValues(3), list);
+
     args = {QStringLiteral("abc")};
     EXPECT_EQ(errorOf([&] {
                   invokeByName(grid, QStringLiteral("jvk_Rows"), InvokeKind::PropertyPut, args);
@@ -163,7 +177,7 @@ TEST_F(Interface, ReferenceArgumentsComeBackOnlyWhereTheyArePassed) {
               13);
 }
 
-TEST_F(Interface, ErrorsThroughTheMetaObjectReachTheCaller) {
+TEST_F(CelvixInterface, ErrorsThroughTheMetaObjectReachTheCaller) {
     fill(2, 2);
     QString value;
     EXPECT_EQ(errorOf([&] {
@@ -186,7 +200,7 @@ TEST_F(Interface, ErrorsThroughTheMetaObjectReachTheCaller) {
               -1001);
 }
 
-TEST_F(Interface, EventsCarryTheirArgumentsByReference) {
+TEST_F(CelvixInterface, EventsCarryTheirArgumentsByReference) {
     fill(2, 1);
     std::vector<int> order;
     QObject::connect(grid, &Celvix::jvkNewRow, grid, [&](bool& confirm) {
@@ -199,7 +213,7 @@ TEST_F(Interface, EventsCarryTheirArgumentsByReference) {
     EXPECT_EQ(grid->jvk_Rows(), 3);
 }
 
-TEST(Lifecycle, VerificaTeclaDirecao) {
+TEST(CelvixLifecycle, VerificaTeclaDirecao) {
     Celvix grid;
     for (qint16 k : {9, 37, 38, 39, 40}) {
         EXPECT_TRUE(grid.VerificaTeclaDirecao(k)) << k;
@@ -209,7 +223,7 @@ TEST(Lifecycle, VerificaTeclaDirecao) {
     }
 }
 
-TEST(Lifecycle, NewControlStartsEmpty) {
+TEST(CelvixLifecycle, NewControlStartsEmpty) {
     Celvix grid;
     EXPECT_EQ(grid.jvk_Cols(), 0);
     EXPECT_EQ(grid.jvk_Rows(), 1);
@@ -224,7 +238,7 @@ TEST(Lifecycle, NewControlStartsEmpty) {
 }
 
 // The per-user registry store of one test.
-class Registration : public ::testing::Test {
+class CelvixRegistration : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
@@ -237,7 +251,7 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(Registration, HostCreatesTheControlFromItsProgId) {
+TEST_F(CelvixRegistration, HostCreatesTheControlFromItsProgId) {
     // The library registered itself with the factory when it was loaded.
     ASSERT_TRUE(ControlFactory::isRegistered(QStringLiteral("CelvixLib.Celvix")));
     QWidget form;
@@ -255,7 +269,7 @@ TEST_F(Registration, HostCreatesTheControlFromItsProgId) {
     EXPECT_EQ(ControlFactory::create(QStringLiteral("CelvixLib.Other"), &form), nullptr);
 }
 
-TEST_F(Registration, SelfRegistrationRecordsAndRemovesTheProgIdAndLibrary) {
+TEST_F(CelvixRegistration, SelfRegistrationRecordsAndRemovesTheProgIdAndLibrary) {
     ASSERT_EQ(DllRegisterServer(), 0);
     auto progKey =
         zk::registry::openKey(QStringLiteral("Software\\Classes\\CelvixLib.Celvix\\CLSID"));
@@ -276,7 +290,7 @@ TEST_F(Registration, SelfRegistrationRecordsAndRemovesTheProgIdAndLibrary) {
                                          QLatin1String(Identity::kClassId)));
 }
 
-TEST_F(Registration, FactoryLoadsARegisteredLibraryItDoesNotKnowYet) {
+TEST_F(CelvixRegistration, FactoryLoadsARegisteredLibraryItDoesNotKnowYet) {
     ASSERT_EQ(DllRegisterServer(), 0);
     ControlFactory::unregisterControl(QStringLiteral("CelvixLib.Celvix"));
     ASSERT_EQ(ControlFactory::create(QStringLiteral("CelvixLib.Celvix")), nullptr);
@@ -298,7 +312,7 @@ TEST_F(Registration, FactoryLoadsARegisteredLibraryItDoesNotKnowYet) {
     EXPECT_TRUE(ControlFactory::isRegistered(QStringLiteral("CelvixLib.Celvix")));
 }
 
-TEST_F(Registration, ClassObjectServesOnlyTheControl) {
+TEST_F(CelvixRegistration, ClassObjectServesOnlyTheControl) {
     void* creator = nullptr;
     EXPECT_EQ(DllGetClassObject(Identity::kProgId, &creator), 0);
     EXPECT_NE(creator, nullptr);

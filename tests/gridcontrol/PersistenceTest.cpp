@@ -26,7 +26,7 @@ private:
 };
 
 // A form that has not been shown yet, as when its control loads its properties.
-class Persistence : public ::testing::Test {
+class CelvixPersistence : public ::testing::Test {
 protected:
     void SetUp() override {
         form = std::make_unique<QWidget>();
@@ -36,7 +36,7 @@ protected:
     Celvix* grid = nullptr;
 };
 
-TEST_F(Persistence, NewInstanceStartsFromTheStartValues) {
+TEST_F(CelvixPersistence, NewInstanceStartsFromTheStartValues) {
     EXPECT_FALSE(grid->jvk_AutoSize());
     EXPECT_FALSE(grid->jvk_AutoEditMode());
     EXPECT_EQ(grid->jvk_ZoomRowHeight(), 0);
@@ -45,7 +45,7 @@ TEST_F(Persistence, NewInstanceStartsFromTheStartValues) {
     EXPECT_EQ(grid->jvk_GetEditValue(), QString());
 }
 
-TEST_F(Persistence, MissingKeysLoadTheirDefaults) {
+TEST_F(CelvixPersistence, MissingKeysLoadTheirDefaults) {
     MemoryPropertyBag bag;
     grid->ReadProperties(bag);
     EXPECT_TRUE(grid->jvk_AutoSize());
@@ -75,7 +75,7 @@ TEST_F(Persistence, MissingKeysLoadTheirDefaults) {
                            "jvk_txtAutoSize", "jvk_txtAlign", "jvk_cboAlign"}));
 }
 
-TEST_F(Persistence, NamesLoadWithoutRegardToCase) {
+TEST_F(CelvixPersistence, NamesLoadWithoutRegardToCase) {
     for (const QString& key : {QStringLiteral("jvk_autosize"), QStringLiteral("JVK_AUTOSIZE"),
                                QStringLiteral("jvk_autoSize")}) {
         MemoryPropertyBag bag;
@@ -88,7 +88,7 @@ TEST_F(Persistence, NamesLoadWithoutRegardToCase) {
     }
 }
 
-TEST_F(Persistence, FixedRowHeightOverridesTheLoadedAutoSize) {
+TEST_F(CelvixPersistence, FixedRowHeightOverridesTheLoadedAutoSize) {
     MemoryPropertyBag bag;
     bag.write(QStringLiteral("jvk_autosize"), true, true);
     bag.write(QStringLiteral("jvk_fixedrowheight"), QStringLiteral("300"), QString());
@@ -97,7 +97,7 @@ TEST_F(Persistence, FixedRowHeightOverridesTheLoadedAutoSize) {
     EXPECT_EQ(grid->jvk_FixedRowHeight(), QStringLiteral("300"));
 }
 
-TEST_F(Persistence, SaveWritesEveryPropertyInOrderAndRoundTrips) {
+TEST_F(CelvixPersistence, SaveWritesEveryPropertyInOrderAndRoundTrips) {
     grid->setJvk_AutoSize(false);
     grid->setJvk_NavegacaoAutomatica(true);
     grid->setJvk_NavegacaoAutomatica_Key(QStringLiteral("13"));
@@ -154,13 +154,13 @@ TEST_F(Persistence, SaveWritesEveryPropertyInOrderAndRoundTrips) {
     EXPECT_EQ(defaults.read(QStringLiteral("jvk_zoomfontsize"), 0).toInt(), 3);
 }
 
-TEST_F(Persistence, ValueOfTheWrongTypeFailsTheLoad) {
+TEST_F(CelvixPersistence, ValueOfTheWrongTypeFailsTheLoad) {
     MemoryPropertyBag bag;
     bag.write(QStringLiteral("jvk_ZoomRowHeight"), QStringLiteral("tall"), 200);
     EXPECT_EQ(errorOf([&] { grid->ReadProperties(bag); }), 13);
 }
 
-TEST_F(Persistence, UnderlineReachesTheGridButNotTheTextEditor) {
+TEST_F(CelvixPersistence, UnderlineReachesTheGridButNotTheTextEditor) {
     MemoryPropertyBag bag;
     QFont f(QStringLiteral("Courier New"));
     f.setPointSize(11);
@@ -174,7 +174,7 @@ TEST_F(Persistence, UnderlineReachesTheGridButNotTheTextEditor) {
     EXPECT_EQ(grid->jvk_oTextBox->font().family(), QStringLiteral("Liberation Mono"));
 }
 
-TEST_F(Persistence, FontIsSharedByReference) {
+TEST_F(CelvixPersistence, FontIsSharedByReference) {
     MemoryPropertyBag bag;
     grid->ReadProperties(bag);
     StdFont* font = grid->jvk_Font();
@@ -184,7 +184,7 @@ TEST_F(Persistence, FontIsSharedByReference) {
               QStringLiteral("Liberation Mono"));
 }
 
-TEST_F(Persistence, LogoHidesWhenTheFormLoadsInRunMode) {
+TEST_F(CelvixPersistence, LogoHidesWhenTheFormLoadsInRunMode) {
     RecordingSite site(true);
     grid->setControlSite(&site);
     MemoryPropertyBag bag;
@@ -195,7 +195,7 @@ TEST_F(Persistence, LogoHidesWhenTheFormLoadsInRunMode) {
     EXPECT_TRUE(grid->logo()->isHidden());
 }
 
-TEST_F(Persistence, LogoStaysCentredInDesignMode) {
+TEST_F(CelvixPersistence, LogoStaysCentredInDesignMode) {
     RecordingSite site(false);
     grid->setControlSite(&site);
     MemoryPropertyBag bag;
@@ -211,7 +211,7 @@ TEST_F(Persistence, LogoStaysCentredInDesignMode) {
     }
 }
 
-TEST_F(Persistence, SomePropertySetsTellTheHost) {
+TEST_F(CelvixPersistence, SomePropertySetsTellTheHost) {
     RecordingSite site(false);
     grid->setControlSite(&site);
     grid->setJvk_NavegacaoAutomatica(true);

@@ -8,7 +8,7 @@ namespace {
 
 namespace reg = zk::registry;
 
-class Registry : public ::testing::Test {
+class CelvixRegistry : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
@@ -17,7 +17,7 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(Registry, CreateSetOpenQueryClose) {
+TEST_F(CelvixRegistry, CreateSetOpenQueryClose) {
     EXPECT_FALSE(reg::openKey(QStringLiteral("Software\\ZUV\\Test")));
     auto key = reg::createKey(QStringLiteral("Software\\ZUV\\Test"));
     ASSERT_TRUE(key);
@@ -35,7 +35,7 @@ TEST_F(Registry, CreateSetOpenQueryClose) {
     EXPECT_TRUE(reg::keyExists(QStringLiteral("Software\\ZUV")));
 }
 
-TEST_F(Registry, DeleteRemovesSubKeys) {
+TEST_F(CelvixRegistry, DeleteRemovesSubKeys) {
     ASSERT_TRUE(reg::createKey(QStringLiteral("A\\B\\C")));
     ASSERT_TRUE(reg::createKey(QStringLiteral("A\\D")));
     EXPECT_TRUE(reg::deleteKey(QStringLiteral("A\\B")));

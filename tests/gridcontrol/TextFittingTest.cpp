@@ -9,7 +9,7 @@ using namespace CelvixLib;
 
 namespace {
 
-TEST(TextFittingRules, NeededWidth) {
+TEST(CelvixTextFittingRules, NeededWidth) {
     struct Case {
         double widestWord;
         int colWidth;
@@ -27,7 +27,7 @@ TEST(TextFittingRules, NeededWidth) {
     }
 }
 
-TEST(TextFittingRules, CaptionHeight) {
+TEST(CelvixTextFittingRules, CaptionHeight) {
     struct Case {
         double w, h;
         int colWidth, zoomLevel, zoomStep, rowHeight;
@@ -54,7 +54,7 @@ TEST(TextFittingRules, CaptionHeight) {
     }
 }
 
-TEST(TextFittingRules, LineHeight) {
+TEST(CelvixTextFittingRules, LineHeight) {
     EXPECT_EQ(TextFitting::lineHeight(195), 240);
     EXPECT_EQ(TextFitting::lineHeight(194.6), 240);
     EXPECT_EQ(TextFitting::lineHeight(200), 246);
@@ -62,7 +62,7 @@ TEST(TextFittingRules, LineHeight) {
 }
 
 // A control loaded with its saved defaults (fitting on, "times new roman" 9).
-class Fitting : public CelvixFixture {
+class CelvixFitting : public CelvixFixture {
 protected:
     void SetUp() override {
         CelvixFixture::SetUp();
@@ -78,12 +78,12 @@ protected:
     }
 };
 
-TEST_F(Fitting, MarginIsTheWidthOfA) {
+TEST_F(CelvixFitting, MarginIsTheWidthOfA) {
     EXPECT_NEAR(grid->PegaLarguraPadrao(), twipsOf(QStringLiteral("A")), 0.5);
     EXPECT_GT(grid->PegaLarguraPadrao(), 60);
 }
 
-TEST_F(Fitting, ColumnWidensForItsWidestWordOnly) {
+TEST_F(CelvixFitting, ColumnWidensForItsWidestWordOnly) {
     qint16 col = 0;
     grid->jvk_AddCol(QStringLiteral("N"), col, QStringLiteral("2000"));
     grid->jvk_AddRow();
@@ -103,7 +103,7 @@ TEST_F(Fitting, ColumnWidensForItsWidestWordOnly) {
     EXPECT_EQ(grid->jvk_GetColWidth(0), wide);
 }
 
-TEST_F(Fitting, RowGrowsWithTheLinesOfItsText) {
+TEST_F(CelvixFitting, RowGrowsWithTheLinesOfItsText) {
     grid->jvk_AddCol(QStringLiteral("N"), {}, QStringLiteral("3000"));
     grid->jvk_SetControl(0, Control_TextBox);
     std::vector<qint32> heights;
@@ -137,7 +137,7 @@ TEST_F(Fitting, RowGrowsWithTheLinesOfItsText) {
     EXPECT_EQ(grid->jvk_oFlexGrid->RowHeight(1), heights[0]);
 }
 
-TEST_F(Fitting, TextEditorHeightIsUsedWhenItGrowsWithItsText) {
+TEST_F(CelvixFitting, TextEditorHeightIsUsedWhenItGrowsWithItsText) {
     grid->setJvk_txtAutoSize(true);
     grid->jvk_AddCol(QStringLiteral("N"), {}, QStringLiteral("3000"));
     grid->jvk_SetControl(0, Control_TextBox);
@@ -152,7 +152,7 @@ TEST_F(Fitting, TextEditorHeightIsUsedWhenItGrowsWithItsText) {
     EXPECT_GT(h, 100);
 }
 
-TEST_F(Fitting, CaptionsWidenTheirColumnAndHeightenTheHeader) {
+TEST_F(CelvixFitting, CaptionsWidenTheirColumnAndHeightenTheHeader) {
     const qint32 before = grid->jvk_oFlexGrid->RowHeight(0);
     qint16 col = 0;
     grid->jvk_AddCol(QStringLiteral("Nó"), col, QStringLiteral("2000"), 4);

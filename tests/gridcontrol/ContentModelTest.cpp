@@ -172,6 +172,16 @@ TEST_F(CelvixContentModel, RemoveRowAfterTheHostGrewTheGridKeepsValuesInStep) {
     EXPECT_EQ(grid->jvk_GetHideValue2(5, 2), QString()); // the tables now match the grid
 }
 
+TEST_F(CelvixContentModel, RemovingAFixedRowBesideTheLastScrollingRowDropsWhatTheGridDrops) {
+    fill(2, 2);
+    grid->setJvk_FixedRows(2);
+    // The grid keeps only its fixed rows: row 2 goes, whatever row was asked for.
+    grid->jvk_RemoveRow(1);
+    EXPECT_EQ(grid->jvk_Rows(), 2);
+    expectRowIs(1, 1, 2);
+    EXPECT_EQ(grid->jvk_GetHideValue(2, 0), QString());
+}
+
 TEST_F(CelvixContentModel, RemoveRowOnAllFixedRowsKeepsEverything) {
     fill(2, 0);
     grid->jvk_SetHideValue(0, 1, QStringLiteral("a"));

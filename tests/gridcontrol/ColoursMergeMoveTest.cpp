@@ -229,6 +229,34 @@ protected:
     }
 };
 
+TEST_F(CelvixFixedRowsAndCols, SizesAreKeptInTwipsAndDrawnInPixels) {
+    fill(3, 3);
+    const double pxTwips = 1440.0 / flex().logicalDpiX();
+    struct Case {
+        qint16 col;
+        qint32 width;
+        int row;
+        qint32 height;
+    } cases[] = {{1, 1500, 1, 300}, {2, 2251, 2, 301}, {0, 7, 3, 1000}};
+    for (const auto& c : cases) {
+        grid->jvk_ColWidth(c.col, c.width);
+        flex().setRowHeight(c.row, c.height);
+        EXPECT_EQ(grid->jvk_GetColWidth(c.col), c.width); // exactly as set
+        EXPECT_EQ(flex().RowHeight(c.row), c.height);
+        flex().setRow(c.row);
+        flex().setCol(c.col);
+        EXPECT_NEAR(flex().CellWidth(), c.width, pxTwips);
+        EXPECT_NEAR(flex().CellHeight(), c.height, 1440.0 / flex().logicalDpiY());
+        EXPECT_EQ(flex().view()->columnWidth(c.col), flex().twipsToPxX(c.width));
+    }
+    // Cells lie side by side.
+    flex().setRow(2);
+    flex().setCol(1);
+    const qint32 right = flex().CellLeft() + flex().CellWidth();
+    flex().setCol(2);
+    EXPECT_NEAR(flex().CellLeft(), right, pxTwips);
+}
+
 TEST_F(CelvixFixedRowsAndCols, StayInPlaceWhileTheGridScrolls) {
     fill(3, 100);
     grid->setJvk_FixedCols(1);

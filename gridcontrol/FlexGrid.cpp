@@ -817,40 +817,28 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
         auto* ke = static_cast<QKeyEvent*>(event);
         qint16 code = virtualKey(ke);
         emit KeyDown(code, shiftState(ke->modifiers()));
-        if (code == 0) {
-            return true;
-        }
         const QString text = ke->text();
-        if (!text.isEmpty() && text.at(0).unicode() != 0 && code != 37 && code != 38 &&
-            code != 39 && code != 40 && code != 46) {
+        const bool arrow = code >= 37 && code <= 40;
+        if (!arrow && !text.isEmpty() && text.at(0).unicode() >= 8 && text.at(0) != QChar(127)) {
             qint16 ascii = static_cast<qint16>(text.at(0).unicode());
             emit KeyPress(ascii);
         }
-        // The grid's own moves of the current cell.
-        switch (code) {
-        case 37:
-            if (col_ > fixedCols_) {
-                setCol(col_ - 1);
-            }
-            return true;
-        case 39:
-            if (col_ + 1 < Cols()) {
-                setCol(col_ + 1);
-            }
-            return true;
-        case 38:
-            if (row_ > fixedRows_) {
-                setRow(row_ - 1);
-            }
-            return true;
-        case 40:
-            if (row_ + 1 < Rows()) {
-                setRow(row_ + 1);
-            }
-            return true;
-        default:
-            return true;
+        // The grid's own moves of the current cell, unless the host took the key.
+        const int row = row_;
+        const int col = col_;
+        if (code == 37 && col_ > fixedCols_) {
+            setCol(col_ - 1);
+        } else if (code == 39 && col_ + 1 < Cols()) {
+            setCol(col_ + 1);
+        } else if (code == 38 && row_ > fixedRows_) {
+            setRow(row_ - 1);
+        } else if (code == 40 && row_ + 1 < Rows()) {
+            setRow(row_ + 1);
         }
+        if ((row != row_ || col != col_) && row_ >= fixedRows_ && col_ >= fixedCols_) {
+            view_->scrollTo(model_->index(row_, col_));
+        }
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 #include "gridcontrol/cls_CboValues.h"
 
 #include <QComboBox>
+#include <QTest>
 
 using namespace CelvixLib;
 
@@ -395,6 +396,49 @@ TEST_F(CelvixContentModel, EditValueFollowsTheCurrentCell) {
     grid->jvk_SetEditValue(QStringLiteral("typed"));
     EXPECT_EQ(grid->jvk_GetEditValue(), QStringLiteral("typed"));
     EXPECT_EQ(grid->jvk_oTextBox->toPlainText(), QStringLiteral("typed"));
+}
+
+} // namespace
+
+namespace {
+
+class CelvixGridKeys : public CelvixFixture {};
+
+TEST_F(CelvixGridKeys, ReportsKeysAndMovesTheCurrentCell) {
+    fill(3, 120);
+    std::vector<int> down;
+    std::vector<int> pressed;
+    QObject::connect(&flex(), &FlexGrid::KeyDown, grid,
+                     [&](qint16& code, qint16) { down.push_back(code); });
+    QObject::connect(&flex(), &FlexGrid::KeyPress, grid,
+                     [&](qint16& ascii) { pressed.push_back(ascii); });
+    flex().setRow(1);
+    flex().setCol(0);
+    QTest::keyClick(flex().view(), Qt::Key_Right);
+    QTest::keyClick(flex().view(), Qt::Key_Down);
+    QTest::keyClick(flex().view(), Qt::Key_A);
+    QTest::keyClick(flex().view(), Qt::Key_Comma);
+    EXPECT_EQ(flex().Row(), 2);
+    EXPECT_EQ(flex().Col(), 1);
+    ASSERT_EQ(down.size(), 4u);
+    EXPECT_EQ(down[0], 39);
+    EXPECT_EQ(down[1], 40);
+    EXPECT_EQ(down[2], 65);
+    EXPECT_EQ(pressed, (std::vector<int>{'a', ','}));
+    // Up stops at the fixed rows; a key the host takes moves nothing.
+    flex().setRow(1);
+    QTest::keyClick(flex().view(), Qt::Key_Up);
+    EXPECT_EQ(flex().Row(), 1);
+    QObject::connect(&flex(), &FlexGrid::KeyDown, grid, [](qint16& code, qint16) { code = 0; });
+    QTest::keyClick(flex().view(), Qt::Key_Down);
+    EXPECT_EQ(flex().Row(), 1);
+    // Moving down past the bottom of the view scrolls it.
+    QObject::disconnect(&flex(), &FlexGrid::KeyDown, grid, nullptr);
+    for (int i = 0; i < 119; ++i) {
+        QTest::keyClick(flex().view(), Qt::Key_Down);
+    }
+    EXPECT_EQ(flex().Row(), 120);
+    EXPECT_GT(flex().TopRow(), 1);
 }
 
 } // namespace

@@ -122,6 +122,10 @@ struct MoveCase {
     std::vector<int> order; // original rows now at 1..6
 };
 
+void PrintTo(const MoveCase& c, std::ostream* os) {
+    *os << "row " << c.from << " to " << c.to;
+}
+
 class CelvixRowMoves : public CelvixColoursMergeMove,
                        public ::testing::WithParamInterface<MoveCase> {};
 

@@ -102,6 +102,10 @@ struct RemoveCase {
     std::vector<int> expectOrder; // original rows now at 1, 2, ...
 };
 
+void PrintTo(const RemoveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CelvixRemoveRowCases : public CelvixContentModel,
                              public ::testing::WithParamInterface<RemoveCase> {};
 

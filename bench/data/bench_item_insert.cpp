@@ -29,7 +29,9 @@ QString FreshStudy(const QTemporaryDir& dir) {
     return path;
 }
 
-void PrepareParents(cls_Database& db) {
+// Opens a new copy of the HAZOP model file holding revision 0 and one sector.
+void OpenFreshStudy(cls_Database& db, const QTemporaryDir& dir) {
+    db.OpenDB(FreshStudy(dir));
     db.sqlExec(QStringLiteral("INSERT INTO Revisao (revi_pkey) VALUES ('101')"));
     db.sqlExec(QStringLiteral("INSERT INTO setor (seto_pkey) VALUES ('101')"));
 }
@@ -44,8 +46,7 @@ void BM_RecordBuilderInsert(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         cls_Database db;
-        db.OpenDB(FreshStudy(dir));
-        PrepareParents(db);
+        OpenFreshStudy(db, dir);
         state.ResumeTiming();
 
         db.SetTransation(1);
@@ -83,8 +84,7 @@ void BM_RawSqlcipherInsert(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         cls_Database db;
-        db.OpenDB(FreshStudy(dir));
-        PrepareParents(db);
+        OpenFreshStudy(db, dir);
         sqlite3* h = db.Connection().handle();
         state.ResumeTiming();
 

@@ -28,7 +28,9 @@ int authorizer(void* allow, int action, const char*, const char*, const char*, c
 
 bool kAllowAttach = true;
 
-QString errorOf(sqlite3* db) { return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString(); }
+QString errorOf(sqlite3* db) {
+    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+}
 
 // Runs internal native statements (pragmas); rows are read and dropped.
 bool runNative(sqlite3* db, const char* sql, QString* error) {
@@ -106,18 +108,18 @@ bool bindParams(sqlite3_stmt* stmt, const QVariantList& params, QString* error) 
             break;
         case QMetaType::QByteArray: {
             const QByteArray bytes = v.toByteArray();
-            rc = bytes.isEmpty() ? sqlite3_bind_zeroblob(stmt, n, 0)
-                                 : sqlite3_bind_blob64(stmt, n, bytes.constData(),
-                                                       sqlite3_uint64(bytes.size()),
-                                                       SQLITE_TRANSIENT);
+            rc = bytes.isEmpty()
+                     ? sqlite3_bind_zeroblob(stmt, n, 0)
+                     : sqlite3_bind_blob64(stmt, n, bytes.constData(), sqlite3_uint64(bytes.size()),
+                                           SQLITE_TRANSIENT);
             break;
         }
         case QMetaType::QDateTime: {
             const QDateTime when = v.toDateTime();
-            rc = when.isValid() ? sqlite3_bind_text64(stmt, n, isoText(when).constData(),
-                                                      sqlite3_uint64(19), SQLITE_TRANSIENT,
-                                                      SQLITE_UTF8)
-                                : sqlite3_bind_null(stmt, n);
+            rc = when.isValid()
+                     ? sqlite3_bind_text64(stmt, n, isoText(when).constData(), sqlite3_uint64(19),
+                                           SQLITE_TRANSIENT, SQLITE_UTF8)
+                     : sqlite3_bind_null(stmt, n);
             break;
         }
         case QMetaType::QDate: {
@@ -131,11 +133,11 @@ bool bindParams(sqlite3_stmt* stmt, const QVariantList& params, QString* error) 
         case QMetaType::QTime: {
             // Jet keeps a time of day as a date on its day zero.
             const QTime time = v.toTime();
-            rc = time.isValid() ? sqlite3_bind_text(
-                                      stmt, n,
-                                      isoText(QDateTime(QDate(1899, 12, 30), time)).constData(),
-                                      -1, SQLITE_TRANSIENT)
-                                : sqlite3_bind_null(stmt, n);
+            rc = time.isValid()
+                     ? sqlite3_bind_text(stmt, n,
+                                         isoText(QDateTime(QDate(1899, 12, 30), time)).constData(),
+                                         -1, SQLITE_TRANSIENT)
+                     : sqlite3_bind_null(stmt, n);
             break;
         }
         default:
@@ -297,11 +299,27 @@ struct Connection::Impl {
             return false;
         return true;
     }
+    // One Jet statement rewritten, prepared and bound; nullptr with error set on failure.
+    sqlite3_stmt* prepareBound(const QString& jetSql, const QVariantList& params) {
+        if (!db) {
+            error = QStringLiteral("the database is not open");
+            return nullptr;
+        }
+        error.clear();
+        sqlite3_stmt* stmt = prepareOne(db, rewriteJet(jetSql), &error);
+        if (stmt && !bindParams(stmt, params, &error)) {
+            sqlite3_finalize(stmt);
+            return nullptr;
+        }
+        return stmt;
+    }
 };
 
 Connection::Connection() : d(std::make_unique<Impl>()) {}
 
-Connection::~Connection() { close(); }
+Connection::~Connection() {
+    close();
+}
 
 bool Connection::open(const QString& path, const QString& key, OpenMode mode) {
     close();
@@ -339,23 +357,18 @@ void Connection::close() {
     d->depth = 0;
 }
 
-bool Connection::isOpen() const { return d->db != nullptr; }
+bool Connection::isOpen() const {
+    return d->db != nullptr;
+}
 
-QString Connection::path() const { return d->path; }
+QString Connection::path() const {
+    return d->path;
+}
 
 bool Connection::exec(const QString& jetSql, const QVariantList& params) {
-    if (!d->db) {
-        d->error = QStringLiteral("the database is not open");
-        return false;
-    }
-    d->error.clear();
-    sqlite3_stmt* stmt = prepareOne(d->db, rewriteJet(jetSql), &d->error);
+    sqlite3_stmt* stmt = d->prepareBound(jetSql, params);
     if (!stmt)
         return false;
-    if (!bindParams(stmt, params, &d->error)) {
-        sqlite3_finalize(stmt);
-        return false;
-    }
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     }
@@ -370,25 +383,17 @@ bool Connection::exec(const QString& jetSql, const QVariantList& params) {
 }
 
 std::unique_ptr<Recordset> Connection::query(const QString& jetSql, const QVariantList& params) {
-    if (!d->db) {
-        d->error = QStringLiteral("the database is not open");
-        return nullptr;
-    }
-    d->error.clear();
-    sqlite3_stmt* stmt = prepareOne(d->db, rewriteJet(jetSql), &d->error);
+    sqlite3_stmt* stmt = d->prepareBound(jetSql, params);
     if (!stmt)
         return nullptr;
-    if (!bindParams(stmt, params, &d->error)) {
-        sqlite3_finalize(stmt);
-        return nullptr;
-    }
     const int rc = sqlite3_step(stmt);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
         d->error = errorOf(d->db);
         sqlite3_finalize(stmt);
         return nullptr;
     }
-    return std::unique_ptr<Recordset>(new Recordset(std::make_unique<Recordset::Impl>(stmt, rc, d->recordsets)));
+    return std::unique_ptr<Recordset>(
+        new Recordset(std::make_unique<Recordset::Impl>(stmt, rc, d->recordsets)));
 }
 
 bool Connection::execScript(const QString& nativeSql) {
@@ -538,9 +543,8 @@ bool Connection::vacuumInto(const QString& targetPath) {
         return true;
     };
 
-    const bool vacuumed = runOnOwnConnection([&](sqlite3* own) {
-        return runBound(own, "VACUUM INTO ?", {targetPath});
-    });
+    const bool vacuumed = runOnOwnConnection(
+        [&](sqlite3* own) { return runBound(own, "VACUUM INTO ?", {targetPath}); });
     if (vacuumed && readable())
         return true;
     QFile::remove(targetPath);
@@ -565,10 +569,16 @@ bool Connection::vacuumInto(const QString& targetPath) {
     return false;
 }
 
-int Connection::changes() const { return d->changes; }
+int Connection::changes() const {
+    return d->changes;
+}
 
-QString Connection::lastError() const { return d->error; }
+QString Connection::lastError() const {
+    return d->error;
+}
 
-sqlite3* Connection::handle() const { return d->db; }
+sqlite3* Connection::handle() const {
+    return d->db;
+}
 
 } // namespace zk::db

@@ -23,7 +23,9 @@ using Args = sqlite3_value**;
 
 // ---- reading arguments ------------------------------------------------------------------
 
-bool isNullArg(sqlite3_value* v) { return sqlite3_value_type(v) == SQLITE_NULL; }
+bool isNullArg(sqlite3_value* v) {
+    return sqlite3_value_type(v) == SQLITE_NULL;
+}
 
 QString textOf(sqlite3_value* v) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
@@ -52,9 +54,12 @@ std::optional<double> numberFromText(const QString& text) {
 std::optional<double> numberOf(sqlite3_value* v) {
     switch (sqlite3_value_type(v)) {
     case SQLITE_INTEGER:
-    case SQLITE_FLOAT: return sqlite3_value_double(v);
-    case SQLITE_TEXT: return numberFromText(textOf(v));
-    default: return std::nullopt;
+    case SQLITE_FLOAT:
+        return sqlite3_value_double(v);
+    case SQLITE_TEXT:
+        return numberFromText(textOf(v));
+    default:
+        return std::nullopt;
     }
 }
 
@@ -80,7 +85,8 @@ QDateTime dateOf(sqlite3_value* v) {
     }
     if (sqlite3_value_type(v) == SQLITE_INTEGER || sqlite3_value_type(v) == SQLITE_FLOAT) {
         const double days = sqlite3_value_double(v);
-        return QDateTime(QDate(1899, 12, 30), QTime(0, 0)).addMSecs(qint64(std::llround(days * 86400000.0)));
+        return QDateTime(QDate(1899, 12, 30), QTime(0, 0))
+            .addMSecs(qint64(std::llround(days * 86400000.0)));
     }
     return {};
 }
@@ -93,7 +99,9 @@ void resultText(sqlite3_context* ctx, const QString& text) {
                           SQLITE_UTF8);
 }
 
-QString isoText(const QDateTime& when) { return when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")); }
+QString isoText(const QDateTime& when) {
+    return when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
 
 void invalidCall(sqlite3_context* ctx, const char* function) {
     const QByteArray message = QByteArray(function) + ": invalid procedure call or argument";
@@ -103,13 +111,15 @@ void invalidCall(sqlite3_context* ctx, const char* function) {
 // Text of a value as Jet's CStr gives it: numbers without a needless ".0", in the locale.
 QString jetText(sqlite3_value* v) {
     switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER: return QString::number(sqlite3_value_int64(v));
+    case SQLITE_INTEGER:
+        return QString::number(sqlite3_value_int64(v));
     case SQLITE_FLOAT: {
         QLocale locale;
         locale.setNumberOptions(QLocale::OmitGroupSeparator);
         return locale.toString(sqlite3_value_double(v), 'g', 15);
     }
-    default: return textOf(v);
+    default:
+        return textOf(v);
     }
 }
 
@@ -121,7 +131,9 @@ double roundHalfEven(double x) {
 
 // ---- the functions --------------------------------------------------------------------------
 
-void fnIIf(sqlite3_context* ctx, int, Args a) { sqlite3_result_value(ctx, truthOf(a[0]) ? a[1] : a[2]); }
+void fnIIf(sqlite3_context* ctx, int, Args a) {
+    sqlite3_result_value(ctx, truthOf(a[0]) ? a[1] : a[2]);
+}
 
 void fnMid(sqlite3_context* ctx, int n, Args a) {
     if (isNullArg(a[0]))
@@ -154,15 +166,18 @@ void fnRight(sqlite3_context* ctx, int, Args a) {
     resultText(ctx, textOf(a[0]).right(qsizetype(std::min<qint64>(n, INT_MAX))));
 }
 
-template <QString (*F)(const QString&)>
-void textFunction(sqlite3_context* ctx, int, Args a) {
+template <QString (*F)(const QString&)> void textFunction(sqlite3_context* ctx, int, Args a) {
     if (isNullArg(a[0]))
         return sqlite3_result_null(ctx);
     resultText(ctx, F(jetText(a[0])));
 }
 
-QString upper(const QString& s) { return s.toUpper(); }
-QString lower(const QString& s) { return s.toLower(); }
+QString upper(const QString& s) {
+    return s.toUpper();
+}
+QString lower(const QString& s) {
+    return s.toLower();
+}
 // Jet trims spaces only (not tabs or line breaks).
 QString ltrim(const QString& s) {
     qsizetype i = 0;
@@ -176,7 +191,9 @@ QString rtrim(const QString& s) {
         --n;
     return s.left(n);
 }
-QString trim(const QString& s) { return ltrim(rtrim(s)); }
+QString trim(const QString& s) {
+    return ltrim(rtrim(s));
+}
 
 void fnLen(sqlite3_context* ctx, int, Args a) {
     if (isNullArg(a[0]))
@@ -218,7 +235,8 @@ double val(const QString& text) {
     if (i == digitsFrom || (i == digitsFrom + 1 && s.at(digitsFrom) == u'.'))
         return 0.0;
     qsizetype end = i;
-    if (i < s.size() && (s.at(i) == u'e' || s.at(i) == u'E' || s.at(i) == u'd' || s.at(i) == u'D')) {
+    if (i < s.size() &&
+        (s.at(i) == u'e' || s.at(i) == u'E' || s.at(i) == u'd' || s.at(i) == u'D')) {
         qsizetype k = i + 1;
         if (k < s.size() && (s.at(k) == u'+' || s.at(k) == u'-'))
             ++k;
@@ -249,7 +267,9 @@ void fnNz(sqlite3_context* ctx, int n, Args a) {
     resultText(ctx, QString());
 }
 
-void fnNow(sqlite3_context* ctx, int, Args) { resultText(ctx, isoText(QDateTime::currentDateTime())); }
+void fnNow(sqlite3_context* ctx, int, Args) {
+    resultText(ctx, isoText(QDateTime::currentDateTime()));
+}
 
 void fnDate(sqlite3_context* ctx, int, Args) {
     resultText(ctx, isoText(QDateTime(QDate::currentDate(), QTime(0, 0))));
@@ -259,16 +279,28 @@ void fnDatePart(sqlite3_context* ctx, int, Args a, int part) {
     const QDateTime d = dateOf(a[0]);
     if (!d.isValid())
         return sqlite3_result_null(ctx);
-    const int values[] = {d.date().year(), d.date().month(), d.date().day(),
+    const int values[] = {d.date().year(), d.date().month(),  d.date().day(),
                           d.time().hour(), d.time().minute(), d.time().second()};
     sqlite3_result_int(ctx, values[part]);
 }
-void fnYear(sqlite3_context* c, int n, Args a) { fnDatePart(c, n, a, 0); }
-void fnMonth(sqlite3_context* c, int n, Args a) { fnDatePart(c, n, a, 1); }
-void fnDay(sqlite3_context* c, int n, Args a) { fnDatePart(c, n, a, 2); }
-void fnHour(sqlite3_context* c, int n, Args a) { fnDatePart(c, n, a, 3); }
-void fnMinute(sqlite3_context* c, int n, Args a) { fnDatePart(c, n, a, 4); }
-void fnSecond(sqlite3_context* c, int n, Args a) { fnDatePart(c, n, a, 5); }
+void fnYear(sqlite3_context* c, int n, Args a) {
+    fnDatePart(c, n, a, 0);
+}
+void fnMonth(sqlite3_context* c, int n, Args a) {
+    fnDatePart(c, n, a, 1);
+}
+void fnDay(sqlite3_context* c, int n, Args a) {
+    fnDatePart(c, n, a, 2);
+}
+void fnHour(sqlite3_context* c, int n, Args a) {
+    fnDatePart(c, n, a, 3);
+}
+void fnMinute(sqlite3_context* c, int n, Args a) {
+    fnDatePart(c, n, a, 4);
+}
+void fnSecond(sqlite3_context* c, int n, Args a) {
+    fnDatePart(c, n, a, 5);
+}
 
 // ---- Format ---------------------------------------------------------------------------------
 
@@ -340,7 +372,8 @@ QString formatDate(const QDateTime& when, const QString& picture) {
         if (neighbour(-1) == u'h' || neighbour(1) == u's')
             pieces[k].letter = u'n';
     }
-    const bool twelveHour = std::any_of(pieces.begin(), pieces.end(), [](const Piece& x) { return x.letter == u'A'; });
+    const bool twelveHour =
+        std::any_of(pieces.begin(), pieces.end(), [](const Piece& x) { return x.letter == u'A'; });
     const QDate date = when.date();
     const QTime time = when.time();
     auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
@@ -348,15 +381,17 @@ QString formatDate(const QDateTime& when, const QString& picture) {
     for (const Piece& piece : pieces) {
         const int n = piece.count;
         switch (piece.letter.unicode()) {
-        case 0: out += piece.literal; break;
+        case 0:
+            out += piece.literal;
+            break;
         case 'd':
-            out += n == 1 ? QString::number(date.day())
+            out += n == 1   ? QString::number(date.day())
                    : n == 2 ? two(date.day())
                    : n == 3 ? locale.dayName(date.dayOfWeek(), QLocale::ShortFormat)
                             : locale.dayName(date.dayOfWeek(), QLocale::LongFormat);
             break;
         case 'm':
-            out += n == 1 ? QString::number(date.month())
+            out += n == 1   ? QString::number(date.month())
                    : n == 2 ? two(date.month())
                    : n == 3 ? locale.monthName(date.month(), QLocale::ShortFormat)
                             : locale.monthName(date.month(), QLocale::LongFormat);
@@ -371,10 +406,17 @@ QString formatDate(const QDateTime& when, const QString& picture) {
             out += n == 1 ? QString::number(hour) : two(hour);
             break;
         }
-        case 'n': out += n == 1 ? QString::number(time.minute()) : two(time.minute()); break;
-        case 's': out += n == 1 ? QString::number(time.second()) : two(time.second()); break;
-        case 'A': out += time.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM"); break;
-        default: break;
+        case 'n':
+            out += n == 1 ? QString::number(time.minute()) : two(time.minute());
+            break;
+        case 's':
+            out += n == 1 ? QString::number(time.second()) : two(time.second());
+            break;
+        case 'A':
+            out += time.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM");
+            break;
+        default:
+            break;
         }
     }
     return out;
@@ -520,8 +562,12 @@ void convertWhole(sqlite3_context* ctx, Args a, double low, double high) {
         return sqlite3_result_error(ctx, "overflow", -1);
     sqlite3_result_int64(ctx, qint64(r));
 }
-void fnCInt(sqlite3_context* ctx, int, Args a) { convertWhole(ctx, a, -32768, 32767); }
-void fnCLng(sqlite3_context* ctx, int, Args a) { convertWhole(ctx, a, -2147483648.0, 2147483647.0); }
+void fnCInt(sqlite3_context* ctx, int, Args a) {
+    convertWhole(ctx, a, -32768, 32767);
+}
+void fnCLng(sqlite3_context* ctx, int, Args a) {
+    convertWhole(ctx, a, -2147483648.0, 2147483647.0);
+}
 
 void fnCDbl(sqlite3_context* ctx, int, Args a) {
     if (isNullArg(a[0]))
@@ -614,7 +660,8 @@ void fnReplace(sqlite3_context* ctx, int n, Args a) {
     const QString with = isNullArg(a[2]) ? QString() : jetText(a[2]);
     const qint64 start = n > 3 ? intOf(a[3]) : 1;
     qint64 count = n > 4 ? intOf(a[4]) : -1;
-    const Qt::CaseSensitivity cs = n > 5 && intOf(a[5]) == 1 ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    const Qt::CaseSensitivity cs =
+        n > 5 && intOf(a[5]) == 1 ? Qt::CaseInsensitive : Qt::CaseSensitive;
     if (start < 1 || count < -1)
         return invalidCall(ctx, "Replace");
     text = text.mid(qsizetype(start - 1));
@@ -635,7 +682,9 @@ void fnReplace(sqlite3_context* ctx, int n, Args a) {
     resultText(ctx, out);
 }
 
-void fnIsNull(sqlite3_context* ctx, int, Args a) { sqlite3_result_int(ctx, isNullArg(a[0]) ? 1 : 0); }
+void fnIsNull(sqlite3_context* ctx, int, Args a) {
+    sqlite3_result_int(ctx, isNullArg(a[0]) ? 1 : 0);
+}
 
 // ---- the one list -------------------------------------------------------------------------
 
@@ -719,7 +768,9 @@ int comparePtBr(void* data, int lengthA, const void* a, int lengthB, const void*
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
-void destroyPtBr(void* data) { delete static_cast<PtBrCollation*>(data); }
+void destroyPtBr(void* data) {
+    delete static_cast<PtBrCollation*>(data);
+}
 
 // ---- NOCASE and LIKE as Jet compares texts ----------------------------------------------------
 
@@ -745,8 +796,8 @@ int compareNoCase(void*, int lengthA, const void* a, int lengthB, const void* b)
         }
         return lengthA == lengthB ? 0 : (lengthA < lengthB ? -1 : 1);
     }
-    const int r = QString::fromUtf8(left, lengthA).compare(QString::fromUtf8(right, lengthB),
-                                                            Qt::CaseInsensitive);
+    const int r = QString::fromUtf8(left, lengthA)
+                      .compare(QString::fromUtf8(right, lengthB), Qt::CaseInsensitive);
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
@@ -795,8 +846,7 @@ bool likeMatch(const QString& pattern, const QString& text, QChar escape) {
     };
     while (t < text.size()) {
         qsizetype length = 1;
-        if (p < pattern.size() && pattern.at(p) == u'%' &&
-            (escape.isNull() || escape != u'%')) {
+        if (p < pattern.size() && pattern.at(p) == u'%' && (escape.isNull() || escape != u'%')) {
             starP = ++p;
             starT = t;
             continue;
@@ -840,16 +890,19 @@ bool registerJetFunctions(sqlite3* db) {
         if (f.deterministic)
             flags |= SQLITE_DETERMINISTIC;
         for (int n = f.minArgs; n <= f.maxArgs; ++n) {
-            if (sqlite3_create_function_v2(db, f.sqlName ? f.sqlName : f.name, n, flags, nullptr, f.body, nullptr, nullptr,
-                                           nullptr) != SQLITE_OK)
+            if (sqlite3_create_function_v2(db, f.sqlName ? f.sqlName : f.name, n, flags, nullptr,
+                                           f.body, nullptr, nullptr, nullptr) != SQLITE_OK)
                 return false;
         }
     }
     const int likeFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
-    if (sqlite3_create_function_v2(db, "like", 2, likeFlags, nullptr, fnLike, nullptr, nullptr, nullptr) != SQLITE_OK ||
-        sqlite3_create_function_v2(db, "like", 3, likeFlags, nullptr, fnLike, nullptr, nullptr, nullptr) != SQLITE_OK)
+    if (sqlite3_create_function_v2(db, "like", 2, likeFlags, nullptr, fnLike, nullptr, nullptr,
+                                   nullptr) != SQLITE_OK ||
+        sqlite3_create_function_v2(db, "like", 3, likeFlags, nullptr, fnLike, nullptr, nullptr,
+                                   nullptr) != SQLITE_OK)
         return false;
-    if (sqlite3_create_collation_v2(db, "NOCASE", SQLITE_UTF8, nullptr, compareNoCase, nullptr) != SQLITE_OK)
+    if (sqlite3_create_collation_v2(db, "NOCASE", SQLITE_UTF8, nullptr, compareNoCase, nullptr) !=
+        SQLITE_OK)
         return false;
     auto* collation = new PtBrCollation;
     return sqlite3_create_collation_v2(db, kPtBrCollation, SQLITE_UTF8, collation, comparePtBr,

@@ -38,15 +38,19 @@ struct Token {
     bool isPunct(const char* p) const { return kind == Tok::Punct && text == QLatin1String(p); }
 };
 
-bool isWordStart(QChar c) { return c.isLetter() || c == u'_'; }
-bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
+bool isWordStart(QChar c) {
+    return c.isLetter() || c == u'_';
+}
+bool isWordChar(QChar c) {
+    return c.isLetterOrNumber() || c == u'_' || c == u'$';
+}
 
 // Reads a Jet date literal's inside: m/d/yyyy, m/d/yyyy h:mm[:ss] [AM|PM], yyyy-mm-dd [time],
 // or a time alone (day zero of Jet, 30 December 1899). Empty when it is not a date.
 QString jetDateToIso(const QString& inside) {
-    static const QRegularExpression re(
-        QStringLiteral("^\\s*(?:(\\d{1,2})/(\\d{1,2})/(\\d{2}|\\d{4})|(\\d{4})-(\\d{1,2})-(\\d{1,2}))?"
-                       "\\s*(?:(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?\\s*([AaPp][Mm])?)?\\s*$"));
+    static const QRegularExpression re(QStringLiteral(
+        "^\\s*(?:(\\d{1,2})/(\\d{1,2})/(\\d{2}|\\d{4})|(\\d{4})-(\\d{1,2})-(\\d{1,2}))?"
+        "\\s*(?:(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?\\s*([AaPp][Mm])?)?\\s*$"));
     const QRegularExpressionMatch m = re.match(inside);
     if (!m.hasMatch())
         return {};
@@ -188,7 +192,8 @@ std::vector<Token> lex(const QString& s) {
             push(Tok::Param, i, j - i);
             i = j;
         } else {
-            static const char* const kTwoChar[] = {"||", "<>", "<=", ">=", "!=", "==", "<<", ">>", "->"};
+            static const char* const kTwoChar[] = {
+                "||", "<>", "<=", ">=", "!=", "==", "<<", ">>", "->"};
             qsizetype n = 1;
             for (const char* op : kTwoChar) {
                 if (c == QLatin1Char(op[0]) && next == QLatin1Char(op[1])) {
@@ -203,7 +208,9 @@ std::vector<Token> lex(const QString& s) {
     return tokens;
 }
 
-bool significant(const Token& t) { return t.kind != Tok::Space && t.kind != Tok::Comment; }
+bool significant(const Token& t) {
+    return t.kind != Tok::Space && t.kind != Tok::Comment;
+}
 
 class Rewriter {
 public:

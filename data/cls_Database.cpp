@@ -91,7 +91,12 @@ bool SplitSelect(const QString& sql, QString& table, QString& rest) {
 
 } // namespace
 
-cls_Database::cls_Database() : conn_(std::make_unique<zk::db::Connection>()) {}
+cls_Database::cls_Database() : conn_(std::make_unique<zk::db::Connection>()) {
+    // A row that cannot be read part-way through a query gets the same box as a failed query.
+    conn_->setReadErrorHandler([this](const QString& sql, const QString& error) {
+        ShowSqlError("OpenRst()", sql, error);
+    });
+}
 
 cls_Database::~cls_Database() {
     CloseDB();
@@ -119,9 +124,14 @@ zk::db::Connection& cls_Database::Connection() {
 }
 
 void cls_Database::ShowSqlError(const char* operation, const QString& sSql) const {
+    ShowSqlError(operation, sSql, conn_->lastError());
+}
+
+void cls_Database::ShowSqlError(const char* operation, const QString& sSql,
+                                const QString& description) const {
     const QString text =
         QStringLiteral("ERRO NÃO CATALOGADO! CAPTURE ESTA TELA E ENVIE PARA O SUPORTE! ") +
-        QLatin1String(operation) + kCrLf + kCrLf + conn_->lastError() + kCrLf + kCrLf +
+        QLatin1String(operation) + kCrLf + kCrLf + description + kCrLf + kCrLf +
         RedactSecrets(sSql);
     zk::ui::MsgBox(text, zk::ui::vbCritical | zk::ui::vbOKOnly, QStringLiteral("ERRO INESPERADO"));
 }
@@ -150,7 +160,7 @@ QString cls_Database::FirstValueText(const QString& sSelect, const QString& sAli
                                      const QString& sTable, const QString& sWhere,
                                      const QVariantList& params) {
     QString sql = sSelect + " as " + sAlias + " from " + sTable;
-    if (!sWhere.trimmed().isEmpty())
+    if (!TrimEspacos(sWhere).isEmpty())
         sql += " where " + sWhere;
     Recordset rst;
     if (!OpenRst(rst, sql, params))
@@ -192,7 +202,7 @@ bool cls_Database::SaveBinary(const QString& Query, const QString& FieldDesc, co
 
     const QString column = FieldDesc.trimmed();
     const QString update = "UPDATE " + table + " SET " + column + " = ";
-    if (File.trimmed().isEmpty()) {
+    if (TrimEspacos(File).isEmpty()) {
         if (!conn_->exec(update + "NULL WHERE rowid = ?", {rowid})) {
             ReportError(-200, conn_->lastError());
             return false;
@@ -226,7 +236,7 @@ bool cls_Database::SaveBinary(const QString& Query, const QString& FieldDesc, co
     const QByteArray columnUtf8 = column.toUtf8();
     if (sqlite3_blob_open(conn_->handle(), "main", tableUtf8.constData(), columnUtf8.constData(),
                           rowid, 1, &blob) != SQLITE_OK) {
-        const QString err = conn_->lastError();
+        const QString err = QString::fromUtf8(sqlite3_errmsg(conn_->handle()));
         sqlite3_blob_close(blob);
         return fail(err);
     }
@@ -247,7 +257,7 @@ bool cls_Database::SaveBinary(const QString& Query, const QString& FieldDesc, co
         if (sqlite3_blob_write(blob, buffer, static_cast<int>(chunk), static_cast<int>(offset)) !=
             SQLITE_OK) {
             ok = false;
-            error = conn_->lastError();
+            error = QString::fromUtf8(sqlite3_errmsg(conn_->handle()));
             break;
         }
         offset += chunk;

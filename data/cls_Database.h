@@ -59,6 +59,7 @@ private:
     QString FirstValueText(const QString& sSelect, const QString& sAlias, const QString& sTable,
                            const QString& sWhere, const QVariantList& params);
     void ShowSqlError(const char* operation, const QString& sSql) const;
+    void ShowSqlError(const char* operation, const QString& sSql, const QString& description) const;
 
     std::unique_ptr<zk::db::Connection> conn_;
 };

@@ -392,8 +392,13 @@ std::unique_ptr<Recordset> Connection::query(const QString& jetSql, const QVaria
         sqlite3_finalize(stmt);
         return nullptr;
     }
-    return std::unique_ptr<Recordset>(
-        new Recordset(std::make_unique<Recordset::Impl>(stmt, rc, d->recordsets)));
+    auto impl = std::make_unique<Recordset::Impl>(stmt, rc, d->recordsets);
+    impl->sql = jetSql;
+    return std::unique_ptr<Recordset>(new Recordset(std::move(impl)));
+}
+
+void Connection::setReadErrorHandler(ReadErrorHandler handler) {
+    d->recordsets->onReadError = std::move(handler);
 }
 
 bool Connection::execScript(const QString& nativeSql) {

@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -61,6 +62,11 @@ public:
     // with the key. Refused inside a transaction and when target exists. A plain VACUUM, or a
     // VACUUM INTO through exec(), is refused like ATTACH, since both attach a database.
     bool vacuumInto(const QString& targetPath);
+
+    // Called when a recordset of this connection fails to read a row after its first one;
+    // the recordset then reports eof() and lastError().
+    using ReadErrorHandler = std::function<void(const QString& jetSql, const QString& error)>;
+    void setReadErrorHandler(ReadErrorHandler handler);
 
     int changes() const;
     QString lastError() const;

@@ -97,11 +97,16 @@ QByteArray columnBlob(sqlite3_stmt* stmt, int index) {
 
 QVariant byStorage(sqlite3_stmt* stmt, int index, int storage) {
     switch (storage) {
-    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(stmt, index)));
-    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, index));
-    case SQLITE_BLOB: return QVariant(columnBlob(stmt, index));
-    case SQLITE_TEXT: return QVariant(columnText(stmt, index));
-    default: return {};
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(stmt, index)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt, index));
+    case SQLITE_BLOB:
+        return QVariant(columnBlob(stmt, index));
+    case SQLITE_TEXT:
+        return QVariant(columnText(stmt, index));
+    default:
+        return {};
     }
 }
 
@@ -115,26 +120,26 @@ ColumnKind columnKindOf(const QString& declaredType) {
         const char* name;
         ColumnKind kind;
     } kTypes[] = {
-        {"YESNO", ColumnKind::Bool},         {"BIT", ColumnKind::Bool},
-        {"BOOLEAN", ColumnKind::Bool},       {"BOOL", ColumnKind::Bool},
-        {"LOGICAL", ColumnKind::Bool},       {"INTEGER", ColumnKind::Integer},
-        {"INT", ColumnKind::Integer},        {"LONG", ColumnKind::Integer},
-        {"SHORT", ColumnKind::Integer},      {"BYTE", ColumnKind::Integer},
-        {"COUNTER", ColumnKind::Integer},    {"AUTOINCREMENT", ColumnKind::Integer},
-        {"SMALLINT", ColumnKind::Integer},   {"TINYINT", ColumnKind::Integer},
-        {"BIGINT", ColumnKind::Integer},     {"DOUBLE", ColumnKind::Double},
-        {"REAL", ColumnKind::Double},        {"SINGLE", ColumnKind::Double},
-        {"CURRENCY", ColumnKind::Double},    {"MONEY", ColumnKind::Double},
-        {"NUMERIC", ColumnKind::Double},     {"DECIMAL", ColumnKind::Double},
-        {"FLOAT", ColumnKind::Double},       {"TEXT", ColumnKind::Text},
-        {"VARCHAR", ColumnKind::Text},       {"CHAR", ColumnKind::Text},
-        {"MEMO", ColumnKind::Text},          {"LONGTEXT", ColumnKind::Text},
-        {"NVARCHAR", ColumnKind::Text},      {"NCHAR", ColumnKind::Text},
-        {"CLOB", ColumnKind::Text},          {"DATETIME", ColumnKind::DateTime},
-        {"DATE", ColumnKind::DateTime},      {"TIMESTAMP", ColumnKind::DateTime},
-        {"BLOB", ColumnKind::Blob},          {"LONGBINARY", ColumnKind::Blob},
-        {"IMAGE", ColumnKind::Blob},         {"OLEOBJECT", ColumnKind::Blob},
-        {"BINARY", ColumnKind::Blob},        {"VARBINARY", ColumnKind::Blob},
+        {"YESNO", ColumnKind::Bool},       {"BIT", ColumnKind::Bool},
+        {"BOOLEAN", ColumnKind::Bool},     {"BOOL", ColumnKind::Bool},
+        {"LOGICAL", ColumnKind::Bool},     {"INTEGER", ColumnKind::Integer},
+        {"INT", ColumnKind::Integer},      {"LONG", ColumnKind::Integer},
+        {"SHORT", ColumnKind::Integer},    {"BYTE", ColumnKind::Integer},
+        {"COUNTER", ColumnKind::Integer},  {"AUTOINCREMENT", ColumnKind::Integer},
+        {"SMALLINT", ColumnKind::Integer}, {"TINYINT", ColumnKind::Integer},
+        {"BIGINT", ColumnKind::Integer},   {"DOUBLE", ColumnKind::Double},
+        {"REAL", ColumnKind::Double},      {"SINGLE", ColumnKind::Double},
+        {"CURRENCY", ColumnKind::Double},  {"MONEY", ColumnKind::Double},
+        {"NUMERIC", ColumnKind::Double},   {"DECIMAL", ColumnKind::Double},
+        {"FLOAT", ColumnKind::Double},     {"TEXT", ColumnKind::Text},
+        {"VARCHAR", ColumnKind::Text},     {"CHAR", ColumnKind::Text},
+        {"MEMO", ColumnKind::Text},        {"LONGTEXT", ColumnKind::Text},
+        {"NVARCHAR", ColumnKind::Text},    {"NCHAR", ColumnKind::Text},
+        {"CLOB", ColumnKind::Text},        {"DATETIME", ColumnKind::DateTime},
+        {"DATE", ColumnKind::DateTime},    {"TIMESTAMP", ColumnKind::DateTime},
+        {"BLOB", ColumnKind::Blob},        {"LONGBINARY", ColumnKind::Blob},
+        {"IMAGE", ColumnKind::Blob},       {"OLEOBJECT", ColumnKind::Blob},
+        {"BINARY", ColumnKind::Blob},      {"VARBINARY", ColumnKind::Blob},
     };
     for (const auto& t : kTypes) {
         if (base == QLatin1String(t.name))
@@ -177,7 +182,9 @@ Recordset::Impl::Impl(sqlite3_stmt* statement, int firstStep, std::shared_ptr<Op
         tracker->open.insert(this);
 }
 
-Recordset::Impl::~Impl() { finalize(); }
+Recordset::Impl::~Impl() {
+    finalize();
+}
 
 void Recordset::Impl::finalize() {
     if (stmt) {
@@ -193,7 +200,9 @@ Recordset::Recordset(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
 
 Recordset::~Recordset() = default;
 
-bool Recordset::eof() const { return d->atEnd; }
+bool Recordset::eof() const {
+    return d->atEnd;
+}
 
 void Recordset::moveNext() {
     if (d->atEnd || !d->stmt)
@@ -203,20 +212,32 @@ void Recordset::moveNext() {
         return;
     if (rc != SQLITE_DONE)
         d->error = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(d->stmt)));
+    const auto tracker = d->tracker;
+    d->finalize();
+    // A row that fails to read ends the rows early: say so, never pass it off as the end.
+    if (!d->error.isEmpty() && tracker && tracker->onReadError)
+        tracker->onReadError(d->sql, d->error);
+}
+
+void Recordset::close() {
     d->finalize();
 }
 
-void Recordset::close() { d->finalize(); }
+QString Recordset::lastError() const {
+    return d->error;
+}
 
-QString Recordset::lastError() const { return d->error; }
-
-int Recordset::fieldCount() const { return int(d->names.size()); }
+int Recordset::fieldCount() const {
+    return int(d->names.size());
+}
 
 QString Recordset::fieldName(int index) const {
     return index >= 0 && index < d->names.size() ? d->names.at(index) : QString();
 }
 
-QStringList Recordset::fieldNames() const { return d->names; }
+QStringList Recordset::fieldNames() const {
+    return d->names;
+}
 
 int Recordset::fieldIndex(const QString& name) const {
     for (int i = 0; i < d->names.size(); ++i) {
@@ -226,13 +247,17 @@ int Recordset::fieldIndex(const QString& name) const {
     return -1;
 }
 
-bool Recordset::hasField(const QString& name) const { return fieldIndex(name) >= 0; }
+bool Recordset::hasField(const QString& name) const {
+    return fieldIndex(name) >= 0;
+}
 
 QString Recordset::declaredType(int index) const {
     return index >= 0 && index < d->declaredTypes.size() ? d->declaredTypes.at(index) : QString();
 }
 
-QVariant Recordset::value(const QString& name) const { return value(fieldIndex(name)); }
+QVariant Recordset::value(const QString& name) const {
+    return value(fieldIndex(name));
+}
 
 QVariant Recordset::value(int index) const {
     if (d->atEnd || !d->stmt || index < 0 || index >= int(d->kinds.size()))

@@ -2,6 +2,7 @@
 
 // Internal to platform/db: the state behind a Recordset, made by Connection::query.
 
+#include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
 #include <QString>
@@ -25,6 +26,7 @@ ColumnKind columnKindOf(const QString& declaredType);
 // recordsets, so either may go first.
 struct OpenRecordsets {
     std::set<void*> open; // Recordset::Impl*, named only by Recordset and Connection
+    Connection::ReadErrorHandler onReadError;
 };
 
 struct Recordset::Impl {
@@ -40,6 +42,7 @@ struct Recordset::Impl {
     QStringList declaredTypes;
     std::vector<ColumnKind> kinds;
     QString error;
+    QString sql; // the statement as the caller wrote it, for the read-error handler
 };
 
 } // namespace zk::db

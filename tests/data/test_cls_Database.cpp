@@ -96,6 +96,22 @@ TEST_F(DatabaseTest, FailedStatementsShowTheCriticalBoxAndReturnFalse) {
     }
 }
 
+TEST_F(DatabaseTest, ARowThatFailsPartWayShowsTheBox) {
+    ASSERT_TRUE(db.sqlExec("insert into setor values ('1', 1)"));
+    ASSERT_TRUE(db.sqlExec("insert into setor values ('x', 2)"));
+    Recordset rst;
+    ASSERT_TRUE(db.OpenRst(rst, "select CInt(seto_pkey) as n from setor where seto_ordem > 0"));
+    EXPECT_EQ(rst->value("n").toInt(), 1);
+    EXPECT_TRUE(ui.messages.isEmpty());
+    rst->moveNext();
+    EXPECT_TRUE(rst->eof());
+    EXPECT_FALSE(rst->lastError().isEmpty());
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages.first().title, "ERRO INESPERADO");
+    EXPECT_TRUE(ui.lastPrompt().contains("OpenRst()"));
+    EXPECT_TRUE(ui.lastPrompt().endsWith("where seto_ordem > 0"));
+}
+
 TEST_F(DatabaseTest, ErrorBoxNeverShowsAPassword) {
     EXPECT_FALSE(db.sqlExec("UPDATE estudo SET estu_senha= 'segredo' WHERE nada = 1"));
     ASSERT_EQ(ui.messages.size(), 1);

@@ -3,6 +3,16 @@
 #include <QDateTime>
 #include <QLocale>
 
+QString TrimEspacos(const QString& text) {
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text[start] == u' ')
+        ++start;
+    while (end > start && text[end - 1] == u' ')
+        --end;
+    return text.mid(start, end - start);
+}
+
 QString CStr(const QVariant& value) {
     if (!value.isValid() || value.isNull())
         return {};

@@ -1,5 +1,6 @@
 #include "data/Cls_Record.h"
 
+#include "data/CStr.h"
 #include "data/RuntimeError.h"
 #include "data/mod_Model.h"
 
@@ -21,7 +22,7 @@ const QString kTipoInvalido = QStringLiteral("O tipo de dados informado ao méto
 
 bool EmBranco(const QVariant& v) {
     // Null is not blank here: it is written as two apostrophes.
-    return v.isValid() && v.toString().trimmed().isEmpty();
+    return v.isValid() && TrimEspacos(CStr(v)).isEmpty();
 }
 
 QDateTime LeData(const QVariant& vValor) {
@@ -84,7 +85,7 @@ void Cls_Record::Fd(const QString& sCampo, const QVariant& vValor, int eForcarTi
     if (eForcarTipo < tcBruto || eForcarTipo > tcData)
         ErroTipo();
     const QString literal = Literal(vValor, eForcarTipo, eFormato, ForceEmptyToNull);
-    m_campos.append(sCampo.trimmed());
+    m_campos.append(TrimEspacos(sCampo));
     m_valores.append(literal);
 }
 

@@ -1,5 +1,7 @@
 #include "data/mod_Model.h"
 
+#include "data/CStr.h"
+
 #include <QLocale>
 #include <QMetaType>
 #include <QRegularExpression>
@@ -205,7 +207,7 @@ QVariant NormalizaNumero(const QVariant& vNumber, int bReturnType, int iDecimals
 }
 
 QString PreencheZeros(const QString& sWhat, int iLenght, int iPosition) {
-    const QString s = sWhat.trimmed();
+    const QString s = TrimEspacos(sWhat);
     if (s.size() >= iLenght)
         return s;
     if (iPosition == 1)
@@ -218,7 +220,7 @@ QString PreencheZeros(const QString& sWhat, int iLenght, int iPosition) {
 QString TrataAspas(const QVariant& vText) {
     if (!vText.isValid() || vText.isNull())
         return QString();
-    return vText.toString().replace(u'\'', QStringLiteral("''"));
+    return CStr(vText).replace(u'\'', QStringLiteral("''"));
 }
 
 QString RetornaSeparadorDecimal() {

@@ -110,7 +110,7 @@ bool cls_Zuv::SalvaDadosUsuario(const QString& sEmpresa, const QString& sApelido
         return false;
     }
     // The new data is kept only together with the logo the user chose.
-    if (!sFileNameLogo.trimmed().isEmpty() &&
+    if (!TrimEspacos(sFileNameLogo).isEmpty() &&
         !Database.SaveBinary(QStringLiteral("select daus_logotipo from dadosusuario"),
                              QStringLiteral("daus_logotipo"), sFileNameLogo)) {
         Database.SetTransation(3);
@@ -124,9 +124,6 @@ bool cls_Zuv::SalvaDadosUsuario(const QString& sEmpresa, const QString& sApelido
 }
 
 bool cls_Zuv::ReplicaDadosUsuario(cls_Database& estudo) {
-    Recordset rst;
-    if (!Database.OpenRst(rst, QStringLiteral("SELECT * FROM DadosUsuario WHERE daus_pkey = 1")))
-        return false;
     if (!estudo.SetTransation(1))
         return false;
     auto fail = [&]() {
@@ -135,6 +132,12 @@ bool cls_Zuv::ReplicaDadosUsuario(cls_Database& estudo) {
     };
     if (!estudo.sqlExec(QStringLiteral("DELETE * FROM DadosUsuario ")))
         return fail();
+    Recordset rst;
+    if (!Database.OpenRst(rst, QStringLiteral("SELECT * FROM DadosUsuario WHERE daus_pkey = 1"))) {
+        // No user data to copy: the study keeps an empty table.
+        estudo.SetTransation(2);
+        return false;
+    }
 
     Cls_Record& r = estudo.Record;
     r.AddNew(QStringLiteral("DadosUsuario"));

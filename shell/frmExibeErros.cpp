@@ -41,9 +41,9 @@ frmExibeErros::frmExibeErros(QWidget* parent) : QDialog(parent) {
     lblMsgErro = new QLabel(this);
     lblMsgErro->setObjectName(QStringLiteral("lblMsgErro"));
     lblMsgErro->setWordWrap(true);
+    lblMsgErro->setTextFormat(Qt::PlainText);
     QFont msgFont(QStringLiteral("Liberation Sans"));
     msgFont.setPointSizeF(8.25);
-    msgFont.setBold(true);
     lblMsgErro->setFont(msgFont);
 
     fraErros = new QGroupBox(QStringLiteral("Erros Capturados"), this);
@@ -51,6 +51,7 @@ frmExibeErros::frmExibeErros(QWidget* parent) : QDialog(parent) {
     lblErroVB = new QLabel(fraErros);
     lblErroVB->setObjectName(QStringLiteral("lblErroVB"));
     lblErroVB->setWordWrap(true);
+    lblErroVB->setTextFormat(Qt::PlainText);
     lblErroVB->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblErroVB->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* frameLayout = new QVBoxLayout(fraErros);

@@ -63,6 +63,7 @@ QMessageBox::Icon iconFor(int style) {
 int QtUiHandler::messageBox(const MessageRequest& request) {
     QMessageBox box(iconFor(request.style), request.title, request.prompt, QMessageBox::NoButton,
                     QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
     const auto defs = buttonsFor(request.style);
     std::vector<QPushButton*> buttons;
     for (const ButtonDef& button : defs)

@@ -213,7 +213,8 @@ void Celvix::jvk_AddCol(const QString& sTexto, ByRef<qint16> iReturnNewCol, cons
     // Values are read before the grid changes, so a bad one leaves it as it was.
     const std::optional<qint32> width =
         isBlank(sTam) ? std::nullopt : std::optional<qint32>(VbConvert::toLong(sTam));
-    if (width && *width < 0) {
+    // -1 gives the column back its default width, as the inner grid takes it.
+    if (width && *width < -1) {
         throw CelvixError::invalidPropertyValue();
     }
     if (Pos < 0 || Pos > 9) {
@@ -256,7 +257,7 @@ bool Celvix::jvk_AddRow(ByRef<qint16> iReturnNewRow) {
     const std::optional<qint32> height =
         isBlank(fixedRowHeight_) ? std::nullopt
                                  : std::optional<qint32>(VbConvert::toLong(fixedRowHeight_));
-    if (height && *height < 0) {
+    if (height && *height < -1) {
         throw CelvixError::invalidPropertyValue();
     }
     grdDados->setRows(grdDados->Rows() + 1);
@@ -339,9 +340,6 @@ void Celvix::jvk_RemoveRow(ByRef<qint16> iRow) {
         row = static_cast<qint16>(grdDados->RowSel());
         iRow.set(row);
     }
-    if (row < 0 || row >= grdDados->Rows()) {
-        throw CelvixError::invalidRowValue();
-    }
     const int fixedRows = grdDados->FixedRows();
     std::optional<int> removed;
     if (grdDados->Rows() - 1 <= fixedRows) {
@@ -352,6 +350,9 @@ void Celvix::jvk_RemoveRow(ByRef<qint16> iRow) {
         }
         grdDados->setRows(fixedRows);
     } else {
+        if (row < 0 || row >= grdDados->Rows()) {
+            throw CelvixError::invalidRowValue();
+        }
         grdDados->RemoveItem(row);
         removed = row;
     }

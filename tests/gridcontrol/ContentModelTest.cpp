@@ -166,6 +166,27 @@ TEST_F(CelvixContentModel, RemoveRowOutsideTheGridChangesNothing) {
     }
 }
 
+TEST_F(CelvixContentModel, RemovingTheLastScrollingRowIgnoresTheRowAsked) {
+    // With one scrolling row left the grid keeps only its fixed rows, whatever row is named.
+    fill(2, 1);
+    grid->jvk_RemoveRow(9);
+    EXPECT_EQ(grid->jvk_Rows(), 1);
+    EXPECT_EQ(grid->jvk_GetHideValue(1, 0), QString());
+}
+
+TEST_F(CelvixContentModel, MinusOneGivesTheDefaultSize) {
+    qint16 plain = 0;
+    grid->jvk_AddCol(QStringLiteral("A"), plain);
+    qint16 col = 0;
+    grid->jvk_AddCol(QStringLiteral("B"), col, QStringLiteral("-1"));
+    EXPECT_EQ(flex().ColWidth(col), flex().ColWidth(plain));
+    grid->setJvk_FixedRowHeight(QStringLiteral("-1"));
+    qint16 row = 0;
+    EXPECT_TRUE(grid->jvk_AddRow(row));
+    EXPECT_EQ(errorOf([&] { grid->jvk_AddCol(QStringLiteral("B"), col, QStringLiteral("-2")); }),
+              ErrorNumber::InvalidPropertyValue);
+}
+
 TEST_F(CelvixContentModel, RemoveRowAfterTheHostGrewTheGridKeepsValuesInStep) {
     fill(2, 3);
     flex().setRows(6); // directly, without the control's members

@@ -121,7 +121,7 @@ TEST_F(RewriteRunTest, RewrittenStatementsRun) {
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM t")).toInt(), 1);
 }
 
-// The nested joins the worksheet loader writes (Part 4.106) run as Jet writes them.
+// The nested joins the worksheet loader writes run as Jet writes them.
 TEST_F(RewriteRunTest, NestedJetJoinsRun) {
     script(QStringLiteral(
         "CREATE TABLE setor(seto_Pkey TEXT PRIMARY KEY);"

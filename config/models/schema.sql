@@ -17,28 +17,6 @@ CREATE TABLE tipo (
     tipo_desc   TEXT COLLATE NOCASE
 );
 
--- The user's company data (one row, daus_Pkey 1), copied into every new study.
-CREATE TABLE DadosUsuario (
-    daus_Pkey     INTEGER PRIMARY KEY,
-    daus_nome     TEXT COLLATE NOCASE,
-    daus_alia     TEXT COLLATE NOCASE,
-    daus_isente   BOOLEAN NOT NULL DEFAULT 0,
-    daus_docu_01  TEXT COLLATE NOCASE,
-    daus_docu_02  TEXT COLLATE NOCASE,
-    daus_docu_03  TEXT COLLATE NOCASE,
-    daus_endereco TEXT COLLATE NOCASE,
-    daus_bairro   TEXT COLLATE NOCASE,
-    daus_Cidade   TEXT COLLATE NOCASE,
-    daus_uf       TEXT COLLATE NOCASE,
-    daus_pais     TEXT COLLATE NOCASE,
-    daus_cep      TEXT COLLATE NOCASE,
-    daus_telefone TEXT COLLATE NOCASE,
-    daus_fax      TEXT COLLATE NOCASE,
-    daus_email    TEXT COLLATE NOCASE,
-    daus_internet TEXT COLLATE NOCASE,
-    daus_logotipo BLOB
-);
-
 -- Recent files (at most four rows). A path found in another letter case is the same file.
 CREATE TABLE files (
     file_pkey TEXT PRIMARY KEY COLLATE NOCASE,

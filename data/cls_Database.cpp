@@ -30,6 +30,13 @@ QString RedactSecrets(const QString& sql) {
     return masked;
 }
 
+// Length of the blob chunk that starts at offset: the remainder goes first, then whole chunks,
+// so no buffer is ever larger than a chunk.
+qint64 ChunkAt(qint64 offset, qint64 size) {
+    const qint64 remainder = size % kBlobChunk;
+    return (offset == 0 && remainder != 0) ? remainder : kBlobChunk;
+}
+
 // Splits "SELECT ... FROM table [rest]" into the table name and the rest (where, order by).
 bool SplitSelect(const QString& sql, QString& table, QString& rest) {
     const int n = sql.size();
@@ -240,14 +247,12 @@ bool cls_Database::SaveBinary(const QString& Query, const QString& FieldDesc, co
         sqlite3_blob_close(blob);
         return fail(err);
     }
-    // The remainder goes first, then whole chunks, so no buffer is ever larger than a chunk.
     qint64 offset = 0;
-    qint64 remainder = size % kBlobChunk;
     char buffer[kBlobChunk];
     bool ok = true;
     QString error;
     while (offset < size) {
-        const qint64 chunk = (offset == 0 && remainder != 0) ? remainder : kBlobChunk;
+        const qint64 chunk = ChunkAt(offset, size);
         if (file.read(buffer, chunk) != chunk) {
             ok = false;
             error = file.errorString().isEmpty() ? QStringLiteral("Fim de arquivo inesperado.")
@@ -284,9 +289,8 @@ bool cls_Database::GetBinaryFile(const QVariant& RecordField, QString& File) {
     }
     const qint64 size = bytes.size();
     qint64 offset = 0;
-    const qint64 remainder = size % kBlobChunk;
     while (offset < size) {
-        const qint64 chunk = (offset == 0 && remainder != 0) ? remainder : kBlobChunk;
+        const qint64 chunk = ChunkAt(offset, size);
         if (out.write(bytes.constData() + offset, chunk) != chunk) {
             out.close();
             QFile::remove(path);

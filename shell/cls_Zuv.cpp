@@ -2,6 +2,7 @@
 
 #include "data/CStr.h"
 #include "data/ErrorReporter.h"
+#include "data/ModelsDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/folder/ProgramFolder.h"
 #include "platform/ui/UiHandler.h"
@@ -24,11 +25,13 @@ QString cls_Zuv::CaminhoModelos() {
 
 cls_Zuv::cls_Zuv() {
     Database.OpenDB(CaminhoModelos());
+    SetModelsDatabase(&Database);
     SetErrorReporter(
         [this](int iNumber, const QString& sDescription) { ShowError(iNumber, sDescription); });
 }
 
 cls_Zuv::~cls_Zuv() {
+    ReleaseModelsDatabase(&Database);
     SetErrorReporter(nullptr);
     Database.CloseDB();
 }

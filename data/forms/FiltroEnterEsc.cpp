@@ -1,0 +1,62 @@
+#include "data/forms/FiltroEnterEsc.h"
+
+#include "data/forms/mod_GenericForms.h"
+
+#include <QAbstractButton>
+#include <QChildEvent>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+FiltroEnterEsc::FiltroEnterEsc(QDialog& dlg, EscAcao eEsc, bool bSelecionar)
+    : QObject(&dlg), m_dlg(dlg), m_eEsc(eEsc), m_bSelecionar(bSelecionar) {}
+
+FiltroEnterEsc* FiltroEnterEsc::Instalar(QDialog& dlg, EscAcao eEsc, bool bSelecionar) {
+    auto* filtro = new FiltroEnterEsc(dlg, eEsc, bSelecionar);
+    filtro->Observa(&dlg);
+    return filtro;
+}
+
+void FiltroEnterEsc::Observa(QObject* obj) {
+    obj->installEventFilter(this);
+    for (QObject* filho : obj->children())
+        if (filho->isWidgetType())
+            Observa(filho);
+}
+
+bool FiltroEnterEsc::eventFilter(QObject* obj, QEvent* event) {
+    if (event->type() == QEvent::ChildAdded) {
+        QObject* filho = static_cast<QChildEvent*>(event)->child();
+        if (filho->isWidgetType())
+            Observa(filho);
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress || !obj->isWidgetType())
+        return false;
+    auto* w = static_cast<QWidget*>(obj);
+    // Popups and the keys a control passed on to its parent are not ours.
+    QWidget* ativo = m_dlg.focusWidget();
+    if (w->window() != &m_dlg || (ativo ? w != ativo : w != &m_dlg))
+        return false;
+    const auto* tecla = static_cast<QKeyEvent*>(event);
+    const auto mods = tecla->modifiers() & ~Qt::KeypadModifier;
+    if (mods != Qt::NoModifier)
+        return false;
+    switch (tecla->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QTextEdit*>(w) ||
+            qobject_cast<QPlainTextEdit*>(w))
+            return false;
+        mod_Generic::MoveFocoControle(m_dlg, ativo, mod_Generic::kFocoAvancar, m_bSelecionar);
+        return true;
+    case Qt::Key_Escape:
+        if (m_eEsc == EscCancela ||
+            !mod_Generic::MoveFocoControle(m_dlg, ativo, mod_Generic::kFocoVoltar, m_bSelecionar))
+            m_dlg.reject();
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,266 @@
+#include "data/ModelsDatabase.h"
+#include "data/cls_Database.h"
+#include "data/forms/FiltroEnterEsc.h"
+#include "data/forms/mod_GenericForms.h"
+#include "gridcontrol/Celvix.h"
+#include "gridcontrol/FlexGrid.h"
+#include "tests/support/ZuvFixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace mod_Generic;
+
+// A dialog whose tab order is txtA, lblB, txtDesligado, txtOculto, spnC, txtD, cmdOk.
+class Dialogo : public QDialog {
+public:
+    explicit Dialogo(FiltroEnterEsc::EscAcao esc, bool selecionar = true) {
+        setObjectName("frmTeste");
+        auto* layout = new QVBoxLayout(this);
+        const auto adiciona = [&](QWidget* w, const char* nome) {
+            w->setObjectName(nome);
+            layout->addWidget(w);
+            return w;
+        };
+        txtA = static_cast<QLineEdit*>(adiciona(new QLineEdit("primeiro"), "txtA"));
+        adiciona(new QLabel("rótulo"), "lblB");
+        adiciona(new QLineEdit("desligado"), "txtDesligado")->setEnabled(false);
+        adiciona(new QLineEdit("oculto"), "txtOculto")->setVisible(false);
+        spnC = static_cast<QSpinBox*>(adiciona(new QSpinBox, "spnC"));
+        txtD = static_cast<QLineEdit*>(adiciona(new QLineEdit("último texto"), "txtD"));
+        cmdOk = static_cast<QPushButton*>(adiciona(new QPushButton("OK"), "cmdOk"));
+        cmdOk->setAutoDefault(false);
+        FiltroEnterEsc::Instalar(*this, esc, selecionar);
+        show();
+        activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(this));
+    }
+    QString Foco() const { return focusWidget() ? focusWidget()->objectName() : QString(); }
+    // The spin box's focus goes to its inner editor.
+    QString Controle() const { return spnC->isAncestorOf(focusWidget()) ? "spnC" : Foco(); }
+    void Tecla(Qt::Key key) { QTest::keyClick(focusWidget(), key); }
+
+    QLineEdit* txtA;
+    QSpinBox* spnC;
+    QLineEdit* txtD;
+    QPushButton* cmdOk;
+};
+
+TEST(GenericFocus, EnterWalksTheTabOrderPastWhatCannotTakeTheFocus) {
+    Dialogo dlg(FiltroEnterEsc::EscCancela);
+    dlg.txtA->setFocus();
+    dlg.Tecla(Qt::Key_Return);
+    EXPECT_EQ(dlg.Controle(), "spnC") << "label, disabled and hidden boxes are passed over";
+    dlg.Tecla(Qt::Key_Enter);
+    EXPECT_EQ(dlg.Foco(), "txtD");
+    EXPECT_EQ(dlg.txtD->selectedText(), "último texto");
+    dlg.Tecla(Qt::Key_Return);
+    EXPECT_EQ(dlg.Foco(), "cmdOk");
+    // The last control keeps the focus: no wrapping around.
+    EXPECT_EQ(MoveFocoControle(dlg, dlg.cmdOk, kFocoAvancar, true), nullptr);
+    EXPECT_EQ(dlg.Foco(), "cmdOk");
+    EXPECT_TRUE(dlg.isVisible());
+}
+
+TEST(GenericFocus, EnterWithoutSelectingLeavesTheTextUnselected) {
+    Dialogo dlg(FiltroEnterEsc::EscCancela, false);
+    dlg.spnC->setFocus();
+    dlg.Tecla(Qt::Key_Return);
+    EXPECT_EQ(dlg.Foco(), "txtD");
+    EXPECT_FALSE(dlg.txtD->hasSelectedText());
+}
+
+TEST(GenericFocus, EscMovesBackOrCancelsAsTheDialogChooses) {
+    struct Caso {
+        const char* nome;
+        FiltroEnterEsc::EscAcao esc;
+        const char* foco;   // where the focus stands before Esc
+        const char* depois; // where it stands after; empty when the dialog was cancelled
+    };
+    const Caso casos[] = {
+        {"back from the last text", FiltroEnterEsc::EscVolta, "txtD", "spnC"},
+        {"back past the skipped boxes", FiltroEnterEsc::EscVolta, "spnC", "txtA"},
+        {"cancel on the first field", FiltroEnterEsc::EscVolta, "txtA", ""},
+        {"cancelling dialog", FiltroEnterEsc::EscCancela, "txtD", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Dialogo dlg(c.esc);
+        dlg.findChild<QWidget*>(c.foco)->setFocus();
+        dlg.Tecla(Qt::Key_Escape);
+        if (*c.depois) {
+            EXPECT_TRUE(dlg.isVisible());
+            EXPECT_EQ(dlg.Controle(), c.depois);
+        } else {
+            EXPECT_FALSE(dlg.isVisible());
+            EXPECT_EQ(dlg.result(), QDialog::Rejected);
+        }
+    }
+}
+
+TEST(GenericFocus, FindsWithoutFocusingAndTriesAGivenIndexFirst) {
+    Dialogo dlg(FiltroEnterEsc::EscCancela);
+    dlg.txtA->setFocus();
+    // Found only: the hidden box is enabled, so it is the next control found.
+    QWidget* achado = MoveFocoControle(dlg, dlg.txtA, kFocoAvancar, true, -1, true);
+    ASSERT_NE(achado, nullptr);
+    EXPECT_EQ(achado->objectName(), "lblB");
+    EXPECT_EQ(dlg.Foco(), "txtA");
+    // Tab index 0 is txtA itself: tried first.
+    EXPECT_EQ(MoveFocoControle(dlg, dlg.txtD, kFocoAvancar, false, 0), dlg.txtA);
+    EXPECT_EQ(dlg.Foco(), "txtA");
+    EXPECT_EQ(MoveFocoControle(dlg, dlg.txtA, kFocoVoltar, true), nullptr);
+}
+
+TEST(GenericFocus, FocaControleSelectsATextBoxAndIgnoresWhatCannotTakeIt) {
+    Dialogo dlg(FiltroEnterEsc::EscCancela);
+    dlg.cmdOk->setFocus();
+    FocaControle(nullptr);
+    FocaControle(dlg.findChild<QWidget*>("txtDesligado"));
+    FocaControle(dlg.findChild<QWidget*>("txtOculto"));
+    EXPECT_EQ(dlg.Foco(), "cmdOk");
+    FocaControle(dlg.txtA);
+    EXPECT_EQ(dlg.Foco(), "txtA");
+    EXPECT_EQ(dlg.txtA->selectedText(), "primeiro");
+}
+
+TEST(GenericPanel, LaysOutTheLeftPanelForANewWidth) {
+    QWidget janela;
+    const auto filho = [&](const char* nome, int largura) {
+        auto* w = new QWidget(&janela);
+        w->setObjectName(nome);
+        w->setGeometry(5, 5, largura, 20);
+        return w;
+    };
+    QWidget* pan = filho("panZUV", 10);
+    QWidget* trv = filho("trvEstudo", 10);
+    QWidget* cbo = filho("cboRevisao", 10);
+    QWidget* titulo = filho("panTituloArvore", 10);
+    QWidget* splitter = filho("picSplitter", 3);
+    QWidget* fechar = filho("cmdFecharArvoreEstudo", 20);
+    const double twip = janela.logicalDpiX() / 1440.0; // pixels per twip
+    const auto px = [&](double twips) { return qRound(twips * twip); };
+    const double fecharTwips = 20 / twip;
+
+    AjustaLarguraPainel(janela, 100);
+    EXPECT_EQ(pan->width(), px(100));
+    EXPECT_EQ(titulo->width(), px(100));
+    EXPECT_EQ(trv->width(), 10) << "too narrow for the tree";
+    EXPECT_EQ(cbo->width(), 10);
+    EXPECT_EQ(splitter->x(), px(55));
+    EXPECT_EQ(fechar->x(), 5) << "the close button does not fit";
+
+    AjustaLarguraPainel(janela, 3000);
+    EXPECT_EQ(pan->width(), px(3000));
+    EXPECT_EQ(trv->width(), px(2850));
+    EXPECT_EQ(cbo->width(), px(2850));
+    EXPECT_EQ(splitter->x(), px(2955));
+    EXPECT_EQ(fechar->x(), px(3000 - fecharTwips - 30));
+    EXPECT_EQ(fechar->y(), 5);
+}
+
+TEST(GenericList, MovesTheNeighbourAndKeepsWhatTheEntryCarries) {
+    QTreeWidget lista;
+    lista.setColumnCount(2);
+    for (const char* texto : {"A", "B", "C"}) {
+        auto* item = new QTreeWidgetItem(&lista, {texto, QString("sub ") + texto});
+        item->setData(0, Qt::UserRole, QString("chave") + texto);
+        item->setCheckState(0, *texto == 'A' ? Qt::Checked : Qt::Unchecked);
+        item->setForeground(0, *texto == 'A' ? Qt::red : Qt::black);
+    }
+    QTreeWidgetItem* selecionado = lista.topLevelItem(1); // B
+    lista.setCurrentItem(selecionado);
+    // "Up": the entry above the selection goes to the selection's place.
+    MoveItemListView(lista, 2, 1);
+    const auto textos = [&] {
+        QStringList t;
+        for (int i = 0; i < lista.topLevelItemCount(); ++i)
+            t << lista.topLevelItem(i)->text(0);
+        return t;
+    };
+    EXPECT_EQ(textos(), QStringList({"B", "A", "C"}));
+    EXPECT_EQ(lista.currentItem(), selecionado);
+    const QTreeWidgetItem* a = lista.topLevelItem(1);
+    EXPECT_EQ(a->data(0, Qt::UserRole).toString(), "chaveA");
+    EXPECT_EQ(a->checkState(0), Qt::Checked);
+    EXPECT_EQ(a->foreground(0).color(), QColor(Qt::red));
+    EXPECT_EQ(a->text(1), "sub A");
+    // "Down" from the first entry, and indexes outside the list change nothing.
+    MoveItemListView(lista, 1, 2);
+    EXPECT_EQ(textos(), QStringList({"A", "B", "C"}));
+    MoveItemListView(lista, 4, 1);
+    MoveItemListView(lista, 1, 0);
+    EXPECT_EQ(textos(), QStringList({"A", "B", "C"}));
+}
+
+class GenericFormsTemplates : public zk::test::ZuvFixture {};
+
+TEST_F(GenericFormsTemplates, FillsTheComboWithKeysAndSelectsOnlyAnExistingEntry) {
+    ASSERT_TRUE(ModelsDatabase()->sqlExec(
+        "insert into CamposTemplate (cate_pkey, cate_tipo_fkey, cate_sequen, cate_descri) "
+        "values ('camp0002', 'mtdo0000', '01', 'Segundo'), "
+        "('camp0001', 'mtdo0000', '00', 'Primeiro')"));
+    QComboBox cbo;
+    cbo.addItem("velho");
+    struct Caso {
+        const char* tipo;
+        int indice;
+        int selecionado;
+        int entradas;
+    };
+    const Caso casos[] = {
+        {"mtdo0000", 1, 1, 2},
+        {"mtdo0000", 2, -1, 2},
+        {"mtdo0000", -1, -1, 2},
+        {"mtdo0900", 0, 0, 2}, // no templates: the entries stay
+    };
+    for (const Caso& c : casos) {
+        CarregaCamposTemplate(cbo, c.tipo, c.indice);
+        EXPECT_EQ(cbo.currentIndex(), c.selecionado) << c.tipo << " " << c.indice;
+        EXPECT_EQ(cbo.count(), c.entradas);
+    }
+    EXPECT_EQ(cbo.itemText(0), "Primeiro");
+    EXPECT_EQ(cbo.itemData(0).toString(), "camp0001");
+    EXPECT_EQ(cbo.itemData(1).toString(), "camp0002");
+}
+
+TEST_F(GenericFormsTemplates, SavesTheGridsColumnWidthsAndHeaderHeight) {
+    cls_Database estudo;
+    ASSERT_TRUE(estudo.OpenDB(CopyModel("zuv.cfg", "estudo.zuv")));
+    CelvixLib::Celvix grid;
+    for (int c = 0; c < 3; ++c)
+        grid.jvk_AddCol(QString("C%1").arg(c));
+    ASSERT_EQ(grid.jvk_Cols(), 3);
+    const qint32 larguras[] = {500, 1440, 2000};
+    for (qint16 c = 0; c < 3; ++c) {
+        grid.jvk_SetHideValue(0, c, QString("esco000%1").arg(c));
+        grid.jvk_oFlexGrid->setColWidth(c, larguras[c]);
+    }
+    grid.jvk_oFlexGrid->setRowHeight(0, 615);
+
+    ASSERT_TRUE(SalvaTamanhoColunas(estudo, 2, grid));
+    Recordset rst;
+    ASSERT_TRUE(estudo.OpenRst(rst, "select * from EstudoColunaTamanhos order by esct_pkey"));
+    for (int c = 0; c < 3; ++c, rst->moveNext()) {
+        ASSERT_FALSE(rst->eof());
+        EXPECT_EQ(rst->value("esct_pkey").toString(), QString("esco000%1plan0002").arg(c));
+        EXPECT_EQ(rst->value("esct_Width_Value").toDouble(), larguras[c]);
+        EXPECT_EQ(rst->value("esct_Height_Value").toDouble(), 615);
+    }
+    EXPECT_TRUE(rst->eof());
+}
+
+} // namespace

@@ -26,7 +26,8 @@ void FiltroEnterEsc::Observa(QObject* obj) {
 }
 
 bool FiltroEnterEsc::eventFilter(QObject* obj, QEvent* event) {
-    if (event->type() == QEvent::ChildAdded) {
+    // A control added later is polished before it can take a key.
+    if (event->type() == QEvent::ChildPolished) {
         QObject* filho = static_cast<QChildEvent*>(event)->child();
         if (filho->isWidgetType())
             Observa(filho);

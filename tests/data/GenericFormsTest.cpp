@@ -111,6 +111,18 @@ TEST(GenericFocus, EscMovesBackOrCancelsAsTheDialogChooses) {
     }
 }
 
+TEST(GenericFocus, ControlsAddedAfterInstallingAreHandledToo) {
+    Dialogo dlg(FiltroEnterEsc::EscVolta);
+    auto* txtNovo = new QLineEdit("novo", &dlg);
+    txtNovo->setObjectName("txtNovo");
+    dlg.layout()->addWidget(txtNovo);
+    txtNovo->show();
+    txtNovo->setFocus();
+    dlg.Tecla(Qt::Key_Escape);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.Foco(), "cmdOk");
+}
+
 TEST(GenericFocus, FindsWithoutFocusingAndTriesAGivenIndexFirst) {
     Dialogo dlg(FiltroEnterEsc::EscCancela);
     dlg.txtA->setFocus();

@@ -1,0 +1,196 @@
+#include "platform/reportprinter/HtmlWriter.h"
+
+#include "platform/reportprinter/ReportDocument.h"
+#include "platform/reportprinter/RichText.h"
+#include "platform/reportprinter/RtfWriter.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+
+namespace zk::reportprinter {
+
+namespace {
+
+QString Pt(double twips) {
+    return QString::number(twips / 20.0, 'f', 1) + QStringLiteral("pt");
+}
+
+QString Place(const QRectF& rect, bool height = true) {
+    QString css = QStringLiteral("left:%1;top:%2;width:%3;")
+                      .arg(Pt(rect.left()), Pt(rect.top()), Pt(rect.width()));
+    if (height)
+        css += QStringLiteral("height:%1;").arg(Pt(rect.height()));
+    return css;
+}
+
+QString FontCss(const TextStyle& style) {
+    QString css =
+        QStringLiteral("font-family:'%1';font-size:%2pt;color:%3;")
+            .arg(style.fontName.toHtmlEscaped(), QString::number(style.size), style.color.name());
+    if (style.bold)
+        css += QStringLiteral("font-weight:bold;");
+    if (style.italic)
+        css += QStringLiteral("font-style:italic;");
+    if (style.underline || style.strikeOut)
+        css += QStringLiteral("text-decoration:%1;")
+                   .arg(QStringLiteral("%1 %2")
+                            .arg(style.underline ? QStringLiteral("underline") : QString(),
+                                 style.strikeOut ? QStringLiteral("line-through") : QString())
+                            .trimmed());
+    return css;
+}
+
+QString AlignCss(int code) {
+    static const char* const horizontal[] = {"left", "center", "right", "justify"};
+    static const char* const vertical[] = {"top", "middle", "bottom"};
+    return QStringLiteral("text-align:%1;vertical-align:%2;")
+        .arg(QLatin1String(horizontal[int(HorizontalOf(code))]),
+             QLatin1String(vertical[int(VerticalOf(code))]));
+}
+
+QString Lines(const QStringList& lines) {
+    QStringList escaped;
+    for (const QString& line : lines)
+        escaped << line.toHtmlEscaped();
+    return escaped.join(QStringLiteral("<br>"));
+}
+
+QString Cell(const TextBox& cell) {
+    QString css = QStringLiteral("width:%1;height:%2;padding:%3 %4;")
+                      .arg(Pt(cell.rect.width() - 2 * cell.padX),
+                           Pt(cell.rect.height() - 2 * cell.padY), Pt(cell.padY), Pt(cell.padX)) +
+                  FontCss(cell.style) + AlignCss(cell.align);
+    if (cell.back.isValid())
+        css += QStringLiteral("background:%1;").arg(cell.back.name());
+    if (cell.border)
+        css += QStringLiteral("border:0.5pt solid #000;");
+    return QStringLiteral("<td style=\"%1\">%2</td>").arg(css, Lines(cell.lines));
+}
+
+QString Rich(const RichSlice& slice) {
+    QTextCursor cursor(slice.doc.get());
+    bool any = false;
+    ForEachBlockIn(*slice.doc, slice.docTop, slice.docBottom, [&](const QTextBlock& block) {
+        if (!any)
+            cursor.setPosition(block.position());
+        cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+        any = true;
+    });
+    if (!any)
+        return {};
+    // The fragment's body, without the page wrapper Qt gives it.
+    const QString html = QTextDocumentFragment(cursor).toHtml();
+    static const QRegularExpression body(QStringLiteral("<body[^>]*>(.*)</body>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    QString inner = body.match(html).captured(1);
+    // Clipboard markers would make HTML readers keep only the marked part.
+    inner.remove(QStringLiteral("<!--StartFragment-->"))
+        .remove(QStringLiteral("<!--EndFragment-->"));
+    return QStringLiteral("<div style=\"%1\">%2</div>").arg(Place(slice.rect, false), inner);
+}
+
+QString Picture(const PictureBox& picture) {
+    const QByteArray png = PngOf(picture.image);
+    return QStringLiteral("<img style=\"%1\" alt=\"\" src=\"data:image/png;base64,%2\">")
+        .arg(Place(picture.rect), QString::fromLatin1(png.toBase64()));
+}
+
+QString PageHtml(const Page& page) {
+    QString out = QStringLiteral("<div class=\"pagina\" style=\"width:%1;height:%2\">\n")
+                      .arg(Pt(page.size.width()), Pt(page.size.height()));
+    int openTable = 0;
+    const auto closeTable = [&] {
+        if (openTable)
+            out += QStringLiteral("</table>\n");
+        openTable = 0;
+    };
+    for (const auto& item : page.items) {
+        if (const auto* row = std::get_if<TableRowBox>(&item)) {
+            if (openTable != row->table) {
+                closeTable();
+                out += QStringLiteral("<table style=\"%1\">\n").arg(Place(row->rect, false));
+                openTable = row->table;
+            }
+            out += QStringLiteral("<tr>");
+            for (const TextBox& cell : row->cells)
+                out += Cell(cell);
+            out += QStringLiteral("</tr>\n");
+            continue;
+        }
+        closeTable();
+        if (const auto* box = std::get_if<TextBox>(&item))
+            out += QStringLiteral("<div style=\"%1\">%2</div>\n")
+                       .arg(Place(box->rect) + FontCss(box->style) + AlignCss(box->align),
+                            Lines(box->lines));
+        else if (const auto* rich = std::get_if<RichSlice>(&item))
+            out += Rich(*rich) + QLatin1Char('\n');
+        else if (const auto* picture = std::get_if<PictureBox>(&item))
+            out += Picture(*picture) + QLatin1Char('\n');
+    }
+    closeTable();
+    return out + QStringLiteral("</div>\n");
+}
+
+QByteArray Html(const QString& title, const QString& body) {
+    return (QStringLiteral(
+                "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n"
+                "<title>%1</title>\n<style>\n"
+                "body{background:#808080;margin:0;padding:12pt}\n"
+                ".pagina{position:relative;background:#fff;margin:0 auto 12pt "
+                "auto;overflow:hidden}\n"
+                ".pagina>*{position:absolute;margin:0;box-sizing:border-box;overflow:hidden}\n"
+                ".pagina table{border-collapse:collapse;table-layout:fixed}\n"
+                ".pagina td{box-sizing:border-box;overflow:hidden}\n"
+                ".navegacao{text-align:center;font-family:Arial;margin-bottom:12pt}\n"
+                ".navegacao a{color:#fff;margin:0 12pt}\n"
+                "</style>\n</head>\n<body>\n%2</body>\n</html>\n")
+                .arg(title.toHtmlEscaped(), body))
+        .toUtf8();
+}
+
+} // namespace
+
+QString HtmlPageFile(const QString& path, int number) {
+    const QFileInfo info(path);
+    const QString suffix = info.suffix().isEmpty() ? QStringLiteral("htm") : info.suffix();
+    return info.dir().filePath(
+        QStringLiteral("%1_%2.%3").arg(info.completeBaseName()).arg(number).arg(suffix));
+}
+
+void WriteHtml(const ReportDocument& document, const QString& path, bool severalPages) {
+    const std::vector<Page> pages = document.OutputPages();
+    const QString title = QFileInfo(path).completeBaseName();
+    if (!severalPages) {
+        QString body;
+        for (const Page& page : pages)
+            body += PageHtml(page);
+        WriteWhole(path, Html(title, body));
+        return;
+    }
+    const int count = int(pages.size());
+    const auto link = [&](int number, const QString& text) {
+        return QStringLiteral("<a href=\"%1\">%2</a>")
+            .arg(QFileInfo(HtmlPageFile(path, number)).fileName().toHtmlEscaped(), text);
+    };
+    QString list = QStringLiteral("<div class=\"navegacao\">\n");
+    for (int n = 1; n <= count; ++n)
+        list += link(n, QStringLiteral("Página %1").arg(n)) + QStringLiteral("<br>\n");
+    WriteWhole(path, Html(title, list + QStringLiteral("</div>\n")));
+    for (int n = 1; n <= count; ++n) {
+        QString nav = QStringLiteral("<div class=\"navegacao\">");
+        if (n > 1)
+            nav += link(n - 1, QStringLiteral("Anterior"));
+        nav += QStringLiteral("Página %1 de %2").arg(n).arg(count);
+        if (n < count)
+            nav += link(n + 1, QStringLiteral("Próxima"));
+        nav += QStringLiteral("</div>\n");
+        WriteWhole(HtmlPageFile(path, n), Html(QStringLiteral("%1 - Página %2").arg(title).arg(n),
+                                               nav + PageHtml(pages[size_t(n - 1)])));
+    }
+}
+
+} // namespace zk::reportprinter

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace zk::reportprinter {
+
+class ReportDocument;
+
+// The document as HTML: each page a box of its size in which everything lies where it lies on
+// the page (tables as tables, pictures embedded). On one page, all pages follow one another in
+// path. On several pages, path lists the pages and each page is a file of its own beside it,
+// named after path with "_" and the page number ("Relatorio_2.htm"), linked to its neighbours.
+void WriteHtml(const ReportDocument& document, const QString& path, bool severalPages);
+
+// The file of page number of a several-pages export to path.
+QString HtmlPageFile(const QString& path, int number);
+
+} // namespace zk::reportprinter

@@ -1,0 +1,244 @@
+#include "platform/reportprinter/RtfWriter.h"
+
+#include "platform/reportprinter/Measure.h"
+#include "platform/reportprinter/PdfConverter.h"
+#include "platform/reportprinter/ReportDocument.h"
+#include "platform/reportprinter/RichText.h"
+
+#include <QBuffer>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
+#include <QUrl>
+
+namespace zk::reportprinter {
+
+namespace {
+
+class RtfBuilder {
+public:
+    QByteArray Finish(const QByteArray& body) const {
+        QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
+        for (int i = 0; i < fonts_.size(); ++i)
+            out +=
+                "{\\f" + QByteArray::number(i) + "\\fswiss\\fcharset0 " + Escape(fonts_[i]) + ";}";
+        out += "}\n{\\colortbl;";
+        for (const QColor& c : colors_)
+            out += "\\red" + QByteArray::number(c.red()) + "\\green" +
+                   QByteArray::number(c.green()) + "\\blue" + QByteArray::number(c.blue()) + ";";
+        out += "}\n" + body + "}\n";
+        return out;
+    }
+
+    int Font(const QString& name) {
+        const int at = fonts_.indexOf(name);
+        if (at >= 0)
+            return at;
+        fonts_ << name;
+        return int(fonts_.size() - 1);
+    }
+
+    int Color(const QColor& color) {
+        const QColor plain = color.toRgb();
+        for (int i = 0; i < colors_.size(); ++i)
+            if (colors_[i].rgb() == plain.rgb())
+                return i + 1;
+        colors_ << plain;
+        return int(colors_.size());
+    }
+
+    QByteArray Style(const TextStyle& style) {
+        QByteArray out = "\\f" + QByteArray::number(Font(style.fontName)) + "\\fs" +
+                         QByteArray::number(qRound(style.size * 2)) + "\\cf" +
+                         QByteArray::number(Color(style.color));
+        if (style.bold)
+            out += "\\b";
+        if (style.italic)
+            out += "\\i";
+        if (style.underline)
+            out += "\\ul";
+        if (style.strikeOut)
+            out += "\\strike";
+        return out + " ";
+    }
+
+    static QByteArray Escape(const QString& text) {
+        QByteArray out;
+        for (const QChar ch : text) {
+            const ushort u = ch.unicode();
+            if (u == '\\' || u == '{' || u == '}') {
+                out += '\\';
+                out += char(u);
+            } else if (u == '\n' || u == QChar::LineSeparator) {
+                out += "\\line ";
+            } else if (u == '\t') {
+                out += "\\tab ";
+            } else if (u >= 32 && u < 128) {
+                out += char(u);
+            } else if (u > 127) {
+                out += "\\u" + QByteArray::number(short(u)) + "?";
+            }
+        }
+        return out;
+    }
+
+private:
+    QStringList fonts_;
+    QList<QColor> colors_;
+};
+
+QByteArray Align(int code) {
+    switch (HorizontalOf(code)) {
+    case HAlign::Center:
+        return "\\qc";
+    case HAlign::Right:
+        return "\\qr";
+    case HAlign::Justify:
+        return "\\qj";
+    default:
+        return "\\ql";
+    }
+}
+
+QByteArray Num(double value) {
+    return QByteArray::number(qRound(value));
+}
+
+QByteArray Picture(const QImage& image, const QSizeF& twips) {
+    const QByteArray png = PngOf(image);
+    return "{\\pict\\pngblip\\picw" + Num(image.width()) + "\\pich" + Num(image.height()) +
+           "\\picwgoal" + Num(twips.width()) + "\\pichgoal" + Num(twips.height()) + "\n" +
+           png.toHex() + "}";
+}
+
+QByteArray Frame(const QRectF& rect) {
+    return "\\pvpg\\phpg\\posx" + Num(rect.left()) + "\\posy" + Num(rect.top()) + "\\absw" +
+           Num(qMax(1.0, rect.width()));
+}
+
+QByteArray Lines(const QStringList& lines) {
+    QByteArray out;
+    for (int i = 0; i < lines.size(); ++i)
+        out += (i ? "\\line " : "") + RtfBuilder::Escape(lines[i]);
+    return out;
+}
+
+QByteArray TextParagraph(RtfBuilder& rtf, const TextBox& box) {
+    QByteArray out = "\\pard\\plain" + (box.positioned ? Frame(box.rect) : QByteArray()) +
+                     Align(box.align) + "{" + rtf.Style(box.style) + Lines(box.lines) + "}\\par\n";
+    return out;
+}
+
+QByteArray RowRtf(RtfBuilder& rtf, const TableRowBox& row, double marginLeft) {
+    QByteArray out = "\\trowd\\trgaph" + Num(row.cells.empty() ? 0 : row.cells.front().padX) +
+                     "\\trleft" + Num(row.rect.left() - marginLeft) + "\\trrh" +
+                     Num(row.rect.height());
+    if (row.heading)
+        out += "\\trhdr";
+    for (const TextBox& cell : row.cells) {
+        if (cell.border)
+            out += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10"
+                   "\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10";
+        if (cell.back.isValid())
+            out += "\\clcbpat" + QByteArray::number(rtf.Color(cell.back));
+        const VAlign v = VerticalOf(cell.align);
+        out += v == VAlign::Middle   ? "\\clvertalc"
+               : v == VAlign::Bottom ? "\\clvertalb"
+                                     : "\\clvertalt";
+        out += "\\cellx" + Num(cell.rect.right() - marginLeft);
+    }
+    out += "\n";
+    for (const TextBox& cell : row.cells)
+        out += "\\pard\\plain\\intbl" + Align(cell.align) + "{" + rtf.Style(cell.style) +
+               Lines(cell.lines) + "}\\cell\n";
+    return out + "\\row\n";
+}
+
+QByteArray RichBlocks(RtfBuilder& rtf, const RichSlice& slice) {
+    QByteArray out;
+    const QFont base = slice.doc->defaultFont();
+    ForEachBlockIn(*slice.doc, slice.docTop, slice.docBottom, [&](const QTextBlock& block) {
+        const Qt::Alignment a = block.blockFormat().alignment();
+        out += "\\pard\\plain";
+        out += a.testFlag(Qt::AlignHCenter)   ? "\\qc"
+               : a.testFlag(Qt::AlignRight)   ? "\\qr"
+               : a.testFlag(Qt::AlignJustify) ? "\\qj"
+                                              : "\\ql";
+        out += " ";
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (format.isImageFormat()) {
+                const QTextImageFormat image = format.toImageFormat();
+                const QImage picture =
+                    slice.doc->resource(QTextDocument::ImageResource, QUrl(image.name()))
+                        .value<QImage>();
+                if (!picture.isNull()) {
+                    const double w = image.width() > 0 ? image.width() : picture.width();
+                    const double h = image.height() > 0 ? image.height() : picture.height();
+                    out += Picture(picture, QSizeF(w, h) * RichScale);
+                }
+                continue;
+            }
+            TextStyle style;
+            const QStringList families = format.fontFamilies().toStringList();
+            style.fontName = families.isEmpty() ? base.family() : families.front();
+            style.size = format.fontPointSize() > 0 ? format.fontPointSize() : base.pointSizeF();
+            style.bold = format.fontWeight() >= QFont::DemiBold;
+            style.italic = format.fontItalic();
+            style.underline = format.fontUnderline();
+            style.strikeOut = format.fontStrikeOut();
+            style.color = format.foreground().style() != Qt::NoBrush ? format.foreground().color()
+                                                                     : QColor(Qt::black);
+            out += "{" + rtf.Style(style) + RtfBuilder::Escape(fragment.text()) + "}";
+        }
+        out += "\\par\n";
+    });
+    return out;
+}
+
+} // namespace
+
+QByteArray ToRtf(const ReportDocument& document) {
+    RtfBuilder rtf;
+    rtf.Font(QStringLiteral("Arial"));
+    rtf.Color(Qt::black);
+    QByteArray body;
+    const std::vector<Page> pages = document.OutputPages();
+    for (size_t n = 1; n <= pages.size(); ++n) {
+        const Page& page = pages[n - 1];
+        if (n > 1)
+            body += "\\sect";
+        body += "\\sectd\\sbkpage\\pgwsxn" + Num(page.size.width()) + "\\pghsxn" +
+                Num(page.size.height()) + "\\marglsxn" + Num(page.margins.left()) + "\\margrsxn" +
+                Num(page.margins.right()) + "\\margtsxn" + Num(page.margins.top()) + "\\margbsxn" +
+                Num(page.margins.bottom()) + (page.orientation ? "\\lndscpsxn" : "") + "\n";
+        for (const auto& item : page.items) {
+            if (const auto* box = std::get_if<TextBox>(&item))
+                body += TextParagraph(rtf, *box);
+            else if (const auto* row = std::get_if<TableRowBox>(&item))
+                body += RowRtf(rtf, *row, page.margins.left());
+            else if (const auto* rich = std::get_if<RichSlice>(&item))
+                body += RichBlocks(rtf, *rich);
+            else if (const auto* picture = std::get_if<PictureBox>(&item))
+                body += "\\pard\\plain" + Frame(picture->rect) + " " +
+                        Picture(picture->image, picture->rect.size()) + "\\par\n";
+        }
+        body += "\\pard\\plain\\par\n";
+    }
+    return rtf.Finish(body);
+}
+
+void WriteWhole(const QString& path, const QByteArray& data) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+        throw ReportPrinterError(CannotWriteMessage(path));
+}
+
+void WriteRtf(const ReportDocument& document, const QString& path) {
+    WriteWhole(path, ToRtf(document));
+}
+
+} // namespace zk::reportprinter

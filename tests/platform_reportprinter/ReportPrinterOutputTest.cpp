@@ -1,0 +1,254 @@
+#include "platform/reportprinter/HtmlWriter.h"
+#include "platform/reportprinter/Measure.h"
+#include "platform/reportprinter/PdfConverter.h"
+#include "platform/reportprinter/ReportDocument.h"
+#include "platform/reportprinter/RtfWriter.h"
+#include "tests/platform_reportprinter/OutputReaders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace zk::reportprinter;
+using zk::test::InOrder;
+using zk::test::KeepOutput;
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A small report: a portrait cover with a paragraph, a landscape page with a table that runs
+// onto a further landscape page, a rich-text annex, and a page overlay on every page.
+void BuildReport(ReportDocument& doc) {
+    doc.ResetDocument();
+    doc.SetOrientation(0);
+    doc.SetMarginLeft(QStringLiteral("2cm"));
+    doc.SetMarginTop(QStringLiteral("2.5cm"));
+    doc.StartDocument();
+    doc.SetPaperSize(9);
+    doc.SetFontName(QStringLiteral("Arial"));
+    doc.SetFontSize(16);
+    doc.SetFontBold(true);
+    doc.SetTextAlign(1);
+    doc.AddParagraph(QStringLiteral("Estudo de Perigos e Operabilidade"));
+    doc.SetFontSize(10);
+    doc.SetFontBold(false);
+    doc.AddParagraph(QString());
+    doc.AddParagraph(QStringLiteral("Ação d'água & <vapor> {chave} \\ barra"));
+
+    doc.SetOrientation(1);
+    doc.NewPage();
+    doc.StartTable();
+    doc.SetTableBorder(7);
+    doc.SetTableCell(CellCols, 0, 0, 3);
+    doc.SetTableCell(CellRows, 0, 0, 1);
+    doc.SetTableCell(CellHeading, 1, 0, true);
+    doc.SetTableCell(CellText, 1, 1, QStringLiteral("Nº"));
+    doc.SetTableCell(CellText, 1, 2, QStringLiteral("Desvio"));
+    doc.SetTableCell(CellText, 1, 3, QStringLiteral("Causa"));
+    doc.SetTableCell(CellAlign, 1, 0, 7);
+    doc.SetTableCell(CellBackColor, 1, 0, QStringLiteral("12632256"));
+    doc.SetTableCell(CellColWidth, 0, 1, QStringLiteral("1.5cm"));
+    for (int r = 2; r <= 61; ++r) {
+        doc.SetTableCell(CellAddRow, r, 0, r);
+        doc.SetTableCell(CellText, r, 1, QString::number(r - 1));
+        doc.SetTableCell(CellText, r, 2, QStringLiteral("Desvio %1").arg(r - 1));
+        doc.SetTableCell(CellText, r, 3, QStringLiteral("Causa %1").arg(r - 1));
+    }
+    doc.SetTableCell(CellBackColor, 5, 0, QStringLiteral("12648384"));
+    doc.EndTable();
+
+    doc.SetOrientation(0);
+    doc.NewPage();
+    doc.WriteRichText(QStringLiteral("<p align=\"center\"><b>Anexo I</b></p>"
+                                     "<p>Texto <i>itálico</i> e <u>sublinhado</u>.</p>"));
+    doc.EndDocument();
+
+    const int count = doc.CurrentPage();
+    for (int i = 1; i <= count; ++i) {
+        doc.StartOverlay(i);
+        doc.SetFontName(QStringLiteral("ARIAL"));
+        doc.SetFontSize(9);
+        doc.SetCurrentX(doc.MarginLeft());
+        doc.SetCurrentY(doc.PageHeight() - doc.MarginBottom() / 2);
+        doc.SetTextAlign(2);
+        doc.WriteText(QStringLiteral("Página %1 de %2").arg(i).arg(doc.CurrentPage()));
+        doc.EndOverlay();
+    }
+}
+
+class ReportPrinterOutput : public ::testing::Test {
+protected:
+    void SetUp() override { BuildReport(doc); }
+    QString File(const QString& name) const { return dir.filePath(name); }
+    QTemporaryDir dir;
+    ReportDocument doc;
+};
+
+const QStringList ReportTexts = {"Estudo de Perigos e Operabilidade",
+                                 "Ação d'água & <vapor> {chave} \\ barra",
+                                 "Página 1 de",
+                                 "Desvio",
+                                 "Desvio 1",
+                                 "Causa 60",
+                                 "Anexo I",
+                                 "Texto itálico e sublinhado."};
+
+} // namespace
+
+TEST_F(ReportPrinterOutput, ThePdfHoldsEveryPageAndTheTextsInOrder) {
+    ASSERT_EQ(doc.PageCount(), 4); // cover, two table pages, annex
+    const QString pdf = File(QStringLiteral("relatorio.pdf"));
+    PdfConverter::Convert(doc, pdf);
+    KeepOutput(pdf);
+    EXPECT_EQ(zk::test::PdfPages(pdf), 4);
+    const QString text = zk::test::PdfText(pdf);
+    EXPECT_TRUE(InOrder(text, ReportTexts)) << text.toStdString();
+    EXPECT_TRUE(InOrder(text, {"Página 2 de 4", "Página 3 de 4", "Página 4 de 4"}));
+    // The heading row is repeated on the table's second page.
+    EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("Causa \\d+"))), 60);
+    EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("Nº\\s+Desvio\\s+Causa"))), 2);
+    const QString portrait = QStringLiteral("595 x 842 pts (A4)");
+    const QString landscape = QStringLiteral("842 x 595 pts (A4)");
+    const QString sizes[] = {portrait, landscape, landscape, portrait};
+    for (int page = 1; page <= 4; ++page)
+        EXPECT_EQ(zk::test::PdfPageSize(pdf, page), sizes[page - 1]) << page;
+}
+
+TEST_F(ReportPrinterOutput, TheRtfReadsBackWithItsSectionsRowsAndTexts) {
+    const QString path = File(QStringLiteral("relatorio.rtf"));
+    WriteRtf(doc, path);
+    KeepOutput(path);
+    const QByteArray rtf = ReadAll(path);
+    ASSERT_TRUE(rtf.startsWith("{\\rtf1"));
+    const auto content = zk::test::ReadRtf(rtf);
+    EXPECT_TRUE(content.errors.isEmpty()) << content.errors.join(';').toStdString();
+    EXPECT_EQ(content.sections, 4);
+    EXPECT_EQ(content.rows, 62); // 60 items and the heading on each of the two pages
+    EXPECT_TRUE(InOrder(content.text, ReportTexts)) << content.text.toStdString();
+    EXPECT_EQ(rtf.count("\\lndscpsxn"), 2);
+}
+
+TEST_F(ReportPrinterOutput, TheHtmlOnOnePageHoldsEveryPage) {
+    const QString path = File(QStringLiteral("relatorio.html"));
+    WriteHtml(doc, path, false);
+    KeepOutput(path);
+    const QByteArray html = ReadAll(path);
+    EXPECT_EQ(html.count("class=\"pagina\""), 4);
+    const QString text = zk::test::HtmlText(html);
+    EXPECT_TRUE(InOrder(text, ReportTexts)) << text.toStdString();
+}
+
+TEST_F(ReportPrinterOutput, TheHtmlOnSeveralPagesWritesAFilePerPageAndAList) {
+    const QString path = File(QStringLiteral("Relatorio.HTML"));
+    WriteHtml(doc, path, true);
+    const QString list = zk::test::HtmlText(ReadAll(path));
+    EXPECT_TRUE(InOrder(list, {"Página 1", "Página 2", "Página 3", "Página 4"}));
+    QString all;
+    for (int n = 1; n <= 4; ++n) {
+        const QString page = HtmlPageFile(path, n);
+        EXPECT_EQ(QFileInfo(page).fileName(), QStringLiteral("Relatorio_%1.HTML").arg(n));
+        ASSERT_TRUE(QFile::exists(page));
+        KeepOutput(page);
+        const QByteArray html = ReadAll(page);
+        EXPECT_EQ(html.count("class=\"pagina\""), 1);
+        EXPECT_TRUE(zk::test::HtmlText(html).contains(QStringLiteral("Página %1 de 4").arg(n)));
+        all += zk::test::HtmlText(html);
+    }
+    EXPECT_FALSE(QFile::exists(HtmlPageFile(path, 5)));
+    EXPECT_TRUE(InOrder(all, ReportTexts));
+}
+
+// The export file named before the end is written when the document ends.
+TEST_F(ReportPrinterOutput, EndingTheDocumentWritesTheExportFileInItsFormat) {
+    const struct {
+        int format;
+        QString name;
+        QByteArray start;
+    } cases[] = {{ExportRtf, QStringLiteral("fim.rtf"), "{\\rtf1"},
+                 {ExportHtmlOnePage, QStringLiteral("fim.htm"), "<!DOCTYPE html>"},
+                 {ExportHtmlPages, QStringLiteral("fim2.htm"), "<!DOCTYPE html>"}};
+    for (const auto& c : cases) {
+        ReportDocument export_;
+        export_.SetExportFile(File(c.name));
+        export_.SetExportFormat(c.format);
+        export_.StartDocument();
+        export_.AddParagraph(QStringLiteral("conteúdo"));
+        EXPECT_FALSE(QFile::exists(File(c.name)));
+        export_.EndDocument();
+        EXPECT_TRUE(ReadAll(File(c.name)).startsWith(c.start)) << c.format;
+    }
+    EXPECT_TRUE(QFile::exists(HtmlPageFile(File(QStringLiteral("fim2.htm")), 1)));
+
+    // No export file: nothing is written.
+    ReportDocument none;
+    none.SetExportFile(QString());
+    none.SetExportFormat(ExportRtf);
+    none.StartDocument();
+    none.EndDocument();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4); // and fim2_1.htm
+}
+
+TEST_F(ReportPrinterOutput, AFileThatCannotBeWrittenRaisesAMessageAndLeavesNothing) {
+    const QString missing = File(QStringLiteral("nao-existe/relatorio"));
+    const QString readOnly = File(QStringLiteral("somente-leitura"));
+    QDir().mkpath(readOnly);
+    QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QStringList folders = {missing};
+    // The superuser writes into read-only folders: that case needs an ordinary user.
+    if (!QFile(readOnly + QStringLiteral("/probe")).open(QIODevice::WriteOnly))
+        folders << readOnly;
+    QFile::remove(readOnly + QStringLiteral("/probe"));
+    for (const QString& folder : folders) {
+        const QString base = folder + QStringLiteral("/relatorio");
+        try {
+            PdfConverter::Convert(doc, base + QStringLiteral(".pdf"));
+            ADD_FAILURE() << "no error for " << base.toStdString();
+        } catch (const ReportPrinterError& error) {
+            EXPECT_TRUE(
+                error.message().startsWith(QStringLiteral("Não foi possível gravar o arquivo")));
+        }
+        EXPECT_THROW(WriteRtf(doc, base + QStringLiteral(".rtf")), ReportPrinterError);
+        EXPECT_THROW(WriteHtml(doc, base + QStringLiteral(".htm"), true), ReportPrinterError);
+        doc.SetExportFile(base + QStringLiteral(".rtf"));
+        doc.SetExportFormat(ExportRtf);
+        doc.StartDocument();
+        EXPECT_THROW(doc.EndDocument(), ReportPrinterError);
+    }
+    EXPECT_TRUE(QDir(readOnly).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QFile::setPermissions(readOnly,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST_F(ReportPrinterOutput, LibreOfficeOpensTheRtfAndHtml) {
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        GTEST_SKIP() << "soffice is not installed";
+    const QString rtf = File(QStringLiteral("lo.rtf"));
+    const QString html = File(QStringLiteral("lo.html"));
+    WriteRtf(doc, rtf);
+    WriteHtml(doc, html, false);
+    for (const QString& source : {rtf, html}) {
+        const QString outDir = File(QStringLiteral("lo-") + QFileInfo(source).suffix());
+        QProcess process;
+        process.start(soffice, {QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                                QStringLiteral("txt:Text (encoded):UTF8"),
+                                QStringLiteral("--outdir"), outDir, source});
+        ASSERT_TRUE(process.waitForFinished(180000));
+        const QString text = QString::fromUtf8(
+            ReadAll(QDir(outDir).filePath(QFileInfo(source).completeBaseName() + ".txt")));
+        EXPECT_TRUE(
+            InOrder(text, {"Estudo de Perigos e Operabilidade", "Desvio 1", "Causa 60", "Anexo I"}))
+            << source.toStdString() << "\n"
+            << text.toStdString();
+    }
+}

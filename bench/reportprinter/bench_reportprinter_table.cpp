@@ -72,7 +72,6 @@ void QTextDocumentTableToPdf(benchmark::State& state) {
         QPdfWriter writer(path);
         writer.setPageOrientation(QPageLayout::Landscape);
         doc.print(&writer);
-        state.counters["pages"] = doc.pageCount();
     }
 }
 

@@ -106,7 +106,9 @@ public:
     // the document's font, colour and alignment at the end of the table unless they have their
     // own. Border 0 draws no lines, any other value (7) every cell's lines. Columns without a
     // width share what the set widths leave of the printable width; ComputeTableLayout
-    // settles that early, so widths read back as numbers.
+    // settles that early, so widths read back as numbers. The settings are those of
+    // TableSetting; any other (0, 31, 40, 41, 43 …) is kept for its cells and read back without
+    // changing the layout. The font object's bold is SetFontBold.
     void StartTable();
     void EndTable();
     void SetTableBorder(int border);

@@ -132,6 +132,15 @@ void ReportDocument::LayoutTable() {
         }
     };
 
+    // Heading rows never stand alone at the foot of a page: they go on with the first body row.
+    const auto firstBody =
+        std::find_if(plans.begin(), plans.end(), [](const RowPlan& plan) { return !plan.heading; });
+    if (!headingRows.empty() && headingRows.front() == 0 && firstBody != plans.end() &&
+        !InOverlay() && y_ > PageTopY() &&
+        y_ + qMin(headingHeight + firstBody->height, PrintableBottom() - PrintableTop()) >
+            PrintableBottom())
+        AppendPage();
+
     for (const RowPlan& plan : plans) {
         std::vector<int> from, count;
         allLines(plan, from, count);

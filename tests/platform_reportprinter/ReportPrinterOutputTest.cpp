@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -122,6 +123,18 @@ TEST_F(ReportPrinterOutput, ThePdfHoldsEveryPageAndTheTextsInOrder) {
     const QString sizes[] = {portrait, landscape, landscape, portrait};
     for (int page = 1; page <= 4; ++page)
         EXPECT_EQ(zk::test::PdfPageSize(pdf, page), sizes[page - 1]) << page;
+}
+
+// The printer gets every page in its own orientation (a PDF printer stands in for a real one).
+TEST_F(ReportPrinterOutput, ThePrinterGetsEveryPageInItsOwnOrientation) {
+    const QString pdf = File(QStringLiteral("impressora.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    PrintDocument(doc, printer);
+    EXPECT_EQ(zk::test::PdfPages(pdf), 4);
+    EXPECT_EQ(zk::test::PdfPageSize(pdf, 2), QStringLiteral("842 x 595 pts (A4)"));
+    EXPECT_TRUE(InOrder(zk::test::PdfText(pdf), ReportTexts));
 }
 
 TEST_F(ReportPrinterOutput, TheRtfReadsBackWithItsSectionsRowsAndTexts) {

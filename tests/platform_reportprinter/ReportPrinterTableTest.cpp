@@ -121,6 +121,27 @@ TEST_F(ReportPrinterTable, BreaksAcrossPagesRepeatingItsHeadingRows) {
     EXPECT_EQ(next, rows + 1);
 }
 
+TEST_F(ReportPrinterTable, AHeadingRowGoesOnWithTheFirstBodyRow) {
+    doc.EndTable();
+    // Fill the page down to where only the heading would still fit.
+    const double lineHeight = doc.CurrentStyle().lineHeight();
+    while (doc.CurrentY() + 2.5 * lineHeight < doc.PrintableBottom())
+        doc.AddParagraph(QStringLiteral("texto"));
+    doc.StartTable();
+    doc.SetTableCell(CellCols, 0, 0, 1);
+    doc.SetTableCell(CellRows, 0, 0, 2);
+    doc.SetTableCell(CellHeading, 1, 0, true);
+    doc.SetTableCell(CellText, 1, 1, QStringLiteral("Título"));
+    doc.SetTableCell(CellText, 2, 1, QStringLiteral("corpo"));
+    doc.EndTable();
+    ASSERT_EQ(doc.PageCount(), 2);
+    EXPECT_TRUE(RowsOn(doc.page(1)).empty());
+    const auto rows = RowsOn(doc.page(2));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(TextIn(*rows[0], 1), QStringLiteral("Título"));
+    EXPECT_EQ(TextIn(*rows[1], 1), QStringLiteral("corpo"));
+}
+
 TEST_F(ReportPrinterTable, SplitsARowTallerThanAPageWithoutLosingText) {
     QStringList lines;
     for (int i = 1; i <= 150; ++i)

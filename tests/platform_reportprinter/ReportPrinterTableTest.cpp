@@ -196,3 +196,54 @@ TEST_F(ReportPrinterTable, WrapsTextsInsideCellsAndGrowsTheRow) {
     ASSERT_EQ(rows[1]->cells.size(), 1u);
     EXPECT_NEAR(rows[1]->cells[0].rect.width(), 2 * 3 * TwipsPerCm, 0.01);
 }
+
+// Settings sent only because the report code sends them are kept and read back and leave the
+// layout as it was; cell padding moves the text inside the cell.
+TEST_F(ReportPrinterTable, KeepsSettingsWithoutALayoutEffectAndAppliesCellPadding) {
+    const auto layOut = [](bool withExtras) {
+        ReportDocument d;
+        d.StartDocument();
+        if (withExtras) {
+            d.SetMarginGuides(4);
+            d.SetTableStyleCode(QStringLiteral("i"));
+            EXPECT_EQ(d.ControlText(QStringLiteral("qualquer")), 0);
+        }
+        d.StartTable();
+        d.SetTableCell(CellCols, 0, 0, 2);
+        d.SetTableCell(CellRows, 0, 0, 2);
+        d.SetTableCell(CellText, 1, 1, QStringLiteral("a"));
+        if (withExtras) {
+            const struct {
+                int setting, row, col;
+                QVariant value;
+            } extras[] = {
+                {0, 0, 0, 1}, {31, 1, 2, 1}, {40, 0, 0, false}, {41, 2, 0, 3}, {43, 0, 2, 5}};
+            for (const auto& e : extras) {
+                d.SetTableCell(e.setting, e.row, e.col, e.value);
+                EXPECT_EQ(d.TableCell(e.setting, e.row, e.col), e.value) << e.setting;
+            }
+            d.ComputeTableLayout();
+        }
+        d.EndTable();
+        std::vector<QRectF> rects;
+        for (const TableRowBox* row : RowsOn(d.page(1)))
+            rects.push_back(row->rect);
+        return rects;
+    };
+    const auto plain = layOut(false);
+    const auto extra = layOut(true);
+    ASSERT_EQ(plain.size(), extra.size());
+    for (size_t i = 0; i < plain.size(); ++i)
+        EXPECT_EQ(plain[i], extra[i]);
+
+    doc.SetCellPaddingX(30);
+    doc.SetCellPaddingY(30);
+    EXPECT_EQ(doc.CellPaddingX(), 30);
+    doc.SetTableCell(CellCols, 0, 0, 1);
+    doc.SetTableCell(CellRows, 0, 0, 1);
+    doc.SetTableCell(CellText, 1, 1, QStringLiteral("a"));
+    doc.EndTable();
+    const TextBox& cell = RowsOn(doc.page(1)).front()->cells.front();
+    EXPECT_EQ(cell.padX, 30);
+    EXPECT_NEAR(cell.rect.height(), cell.style.lineHeight() + 2 * 30, 0.01);
+}

@@ -28,9 +28,11 @@ QString Place(const QRectF& rect, bool height = true) {
 }
 
 QString FontCss(const TextStyle& style) {
-    QString css =
-        QStringLiteral("font-family:'%1';font-size:%2pt;color:%3;")
-            .arg(style.fontName.toHtmlEscaped(), QString::number(style.size), style.color.name());
+    QString css = QStringLiteral("font-family:'%1';font-size:%2pt;color:%3;")
+                      .arg(QString(style.fontName)
+                               .replace(QLatin1Char('\''), QLatin1String("\\'"))
+                               .toHtmlEscaped(),
+                           QString::number(style.size), style.color.name());
     if (style.bold)
         css += QStringLiteral("font-weight:bold;");
     if (style.italic)

@@ -22,8 +22,8 @@ public:
     QByteArray Finish(const QByteArray& body) const {
         QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
         for (int i = 0; i < fonts_.size(); ++i)
-            out +=
-                "{\\f" + QByteArray::number(i) + "\\fswiss\\fcharset0 " + Escape(fonts_[i]) + ";}";
+            out += "{\\f" + QByteArray::number(i) + "\\fswiss\\fcharset0 " +
+                   Escape(QString(fonts_[i]).remove(QLatin1Char(';'))) + ";}";
         out += "}\n{\\colortbl;";
         for (const QColor& c : colors_)
             out += "\\red" + QByteArray::number(c.red()) + "\\green" +

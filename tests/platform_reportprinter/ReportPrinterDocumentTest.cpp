@@ -1,6 +1,7 @@
 #include "platform/reportprinter/Measure.h"
 #include "platform/reportprinter/ReportDocument.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -142,6 +143,23 @@ TEST(ReportPrinterDocument, ParagraphsFlowOntoNewPagesAndKeepTheirOrder) {
     for (int i = 1; i <= 200; ++i)
         EXPECT_EQ(all[i - 1], QStringLiteral("Linha %1").arg(i));
     EXPECT_EQ(doc.CurrentPage(), doc.PageCount());
+}
+
+TEST(ReportPrinterDocument, AVeryLongTextWithoutSpacesIsWrappedWhole) {
+    const QString text = QString(10000, QLatin1Char('x')) + QStringLiteral(" d'água");
+    ReportDocument doc;
+    doc.StartDocument();
+    doc.AddParagraph(text);
+    doc.EndDocument();
+    QString all;
+    for (const Page& page : doc.pages())
+        for (const auto& item : page.items)
+            for (const QString& line : std::get<TextBox>(item).lines) {
+                EXPECT_LE(QFontMetricsF(doc.CurrentStyle().font()).horizontalAdvance(line),
+                          doc.PrintableRight() - doc.PrintableLeft() + 1);
+                all += line;
+            }
+    EXPECT_EQ(all.remove(QLatin1Char(' ')), QString(text).remove(QLatin1Char(' ')));
 }
 
 TEST(ReportPrinterDocument, AnEmptyParagraphTakesOneLine) {

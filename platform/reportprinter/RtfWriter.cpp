@@ -33,9 +33,10 @@ public:
     }
 
     int Font(const QString& name) {
-        const int at = fonts_.indexOf(name);
-        if (at >= 0)
-            return at;
+        // "ARIAL" and "Arial" are one font.
+        for (int i = 0; i < fonts_.size(); ++i)
+            if (fonts_[i].compare(name, Qt::CaseInsensitive) == 0)
+                return i;
         fonts_ << name;
         return int(fonts_.size() - 1);
     }

@@ -4,20 +4,30 @@
 
 namespace {
 
-ErrorReporterFn& installed() {
-    static ErrorReporterFn fn;
-    return fn;
+struct Installed {
+    const void* owner = nullptr;
+    ErrorReporterFn fn;
+};
+
+Installed& installed() {
+    static Installed hook;
+    return hook;
 }
 
 } // namespace
 
-void SetErrorReporter(ErrorReporterFn reporter) {
-    installed() = std::move(reporter);
+void SetErrorReporter(const void* owner, ErrorReporterFn reporter) {
+    installed() = {owner, std::move(reporter)};
+}
+
+void ReleaseErrorReporter(const void* owner) {
+    if (installed().owner == owner)
+        installed() = {};
 }
 
 void ReportError(int iNumber, const QString& sDescription) {
-    if (installed()) {
-        installed()(iNumber, sDescription);
+    if (installed().fn) {
+        installed().fn(iNumber, sDescription);
         return;
     }
     // Only before the configuration object exists.

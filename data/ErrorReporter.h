@@ -8,5 +8,10 @@
 // reaches it through this hook so that it does not depend on the shell.
 using ErrorReporterFn = std::function<void(int iNumber, const QString& sDescription)>;
 
-void SetErrorReporter(ErrorReporterFn reporter);
+// owner identifies the object that installs the reporter.
+void SetErrorReporter(const void* owner, ErrorReporterFn reporter);
+
+// Clears the hook only while owner still holds it: a newer configuration object keeps its own.
+void ReleaseErrorReporter(const void* owner);
+
 void ReportError(int iNumber, const QString& sDescription);

@@ -2,6 +2,4 @@
 
 std::unique_ptr<cls_Model> gModel;
 
-cls_Model::cls_Model() {
-    Cls_Record::SetDatabaseKind(1);
-}
+cls_Model::cls_Model() = default;

@@ -47,8 +47,6 @@ private:
     bool SetSettingWhere(const QString& sCondicao, const QString& chave, const QString& value);
     QString SettingPorChave(const QString& chave);
     bool SetSettingPorChave(const QString& chave, const QString& value);
-
-    QString minutos_;
 };
 
 extern std::unique_ptr<cls_Zuv> gZuv;

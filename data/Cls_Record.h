@@ -5,6 +5,8 @@
 #include <QVariant>
 
 // Value kinds of Cls_Record::Fd (eForcarTipo).
+// tcBruto and the format 2 of tcTexto write the value into the statement as it stands: they are
+// for values the program itself composes, never for one typed by a user or read from a file.
 enum eTipoCampo : int {
     tcBruto = 0,   // the value as text, unchanged
     tcBoolean = 1, // 1 or 0
@@ -15,7 +17,7 @@ enum eTipoCampo : int {
 
 // Builds one INSERT or UPDATE statement at a time from typed column values. Raises RuntimeError
 // (data/RuntimeError.h) -1001 when no statement is started and -1000 for a value kind it cannot
-// write.
+// write (a text with a NUL character included).
 class Cls_Record {
 public:
     Cls_Record() = default;
@@ -25,18 +27,14 @@ public:
     // Starts an UPDATE of sTabela; sWhereClausula includes the word "where" or is empty.
     void Edit(const QString& sTabela, const QString& sWhereClausula);
     // Adds column sCampo with the literal of vValor. eFormato (kind 2): 1 quoted, 2 apostrophes
-    // doubled without quotes. ForceEmptyToNull (kind 2): a blank text is written as Null.
+    // doubled without quotes (only for texts the program composes, see eTipoCampo).
+    // ForceEmptyToNull (kind 2): a blank text is written as Null.
     void Fd(const QString& sCampo, const QVariant& vValor, int eForcarTipo, int eFormato,
             bool ForceEmptyToNull);
     // Finishes the statement into Sql() and returns the builder to no statement.
     void CreateSQL();
     // The statement finished by the last CreateSQL.
     const QString& Sql() const { return m_sSql; }
-
-    // Engine the statements are written for, shared by every builder; 1 is Jet, the only one.
-    // Set by cls_Model.
-    static int DatabaseKind() { return s_eTipoBanco; }
-    static void SetDatabaseKind(int eTipoBanco) { s_eTipoBanco = eTipoBanco; }
 
 private:
     enum { sqlNenhum = -1, sqlUpdate = 1, sqlInsert = 2 };
@@ -50,6 +48,4 @@ private:
     QStringList m_campos;
     QStringList m_valores;
     QString m_sSql;
-
-    static inline int s_eTipoBanco = 1;
 };

@@ -7,12 +7,21 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMetaType>
 #include <QTime>
 
 #include <sqlite3.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zk::db {
 
@@ -166,6 +175,11 @@ bool bindParams(sqlite3_stmt* stmt, const QVariantList& params, QString* error) 
 // Prepares exactly one statement; a second statement after it is refused, so a text can never
 // smuggle another command behind the one the caller meant.
 sqlite3_stmt* prepareOne(sqlite3* db, const QString& sql, QString* error) {
+    // SQLite stops reading at a NUL, so the rest of the statement would be lost unseen.
+    if (sql.contains(QChar(u'\0'))) {
+        *error = QStringLiteral("the statement contains a NUL character");
+        return nullptr;
+    }
     const QByteArray utf8 = sql.toUtf8();
     const char* tail = nullptr;
     sqlite3_stmt* stmt = nullptr;
@@ -195,6 +209,31 @@ sqlite3_stmt* prepareOne(sqlite3* db, const QString& sql, QString* error) {
     return stmt;
 }
 
+// Canonical paths of the files this process holds open, with the number of connections.
+QHash<QString, int>& openFiles() {
+    static QHash<QString, int> files;
+    return files;
+}
+
+QString canonical(const QString& path) {
+    const QString c = QFileInfo(path).canonicalFilePath();
+    return c.isEmpty() ? QFileInfo(path).absoluteFilePath() : c;
+}
+
+// A file or folder whose owner may not write it counts as read-only even for a user (root)
+// whom the system would let write: it was protected on purpose.
+bool protectedAgainstWriting(const QFileInfo& info) {
+    return !(info.permissions() & QFileDevice::WriteOwner) || !info.isWritable();
+}
+
+// Nothing but the first page is written before the check, and a damaged page anywhere in the
+// file makes the check fail or answer something other than "ok".
+bool wholeFileReads(sqlite3* db) {
+    QString error;
+    const QString answer = singleText(db, "PRAGMA quick_check(1)", &error);
+    return error.isEmpty() && answer == QLatin1String("ok");
+}
+
 // Opens path with key and checks it: SQLCipher answers, the key reads the schema, the
 // connection refuses ATTACH (unless allowAttach) and loads no extension, foreign keys are on,
 // the journal keeps the file whole at rest. On failure returns nullptr with *error set.
@@ -214,6 +253,11 @@ sqlite3* openChecked(const QString& path, const QByteArray& key, Connection::Ope
             *error = QStringLiteral("file is not a database");
             return nullptr;
         }
+    }
+    const QString blocker = writeBlocker(path);
+    if (!blocker.isEmpty()) {
+        *error = blocker;
+        return nullptr;
     }
     const bool isNew = !info.exists() || info.size() == 0;
 
@@ -252,6 +296,9 @@ sqlite3* openChecked(const QString& path, const QByteArray& key, Connection::Ope
     if (cipherVersion.trimmed().isEmpty())
         return fail(QStringLiteral("SQLCipher did not answer cipher_version: refusing to open "
                                    "the file without encryption"));
+    // The version query sets the log level again: quiet it once more, or every refused key
+    // writes its checks to standard error.
+    runNative(db, "PRAGMA cipher_log_level = NONE", nullptr);
 
     // The key is right when the schema can be read (a wrong key or another kind of file gives
     // "file is not a database").
@@ -259,6 +306,9 @@ sqlite3* openChecked(const QString& path, const QByteArray& key, Connection::Ope
     singleText(db, "SELECT count(*) FROM sqlite_master", &message);
     if (!message.isEmpty())
         return fail(message);
+    if (!isNew && !wholeFileReads(db))
+        return fail(QStringLiteral("O arquivo \"%1\" está danificado e não pode ser aberto.")
+                        .arg(QDir::toNativeSeparators(path)));
 
     if (!runNative(db, "PRAGMA foreign_keys=ON", &message) ||
         !runNative(db, "PRAGMA journal_mode=DELETE", &message) ||
@@ -281,10 +331,67 @@ bool looksPlain(const QString& path) {
 
 } // namespace
 
+QString writeBlocker(const QString& path) {
+    const QFileInfo info(path);
+    if (info.exists() && info.isFile() && protectedAgainstWriting(info))
+        return QStringLiteral("O arquivo \"%1\" está protegido contra gravação.")
+            .arg(QDir::toNativeSeparators(info.absoluteFilePath()));
+    QDir folder = info.absoluteDir();
+    while (!folder.exists() && !folder.isRoot()) {
+        const QString parent = QFileInfo(folder.absolutePath()).absolutePath();
+        if (parent == folder.absolutePath())
+            break;
+        folder.setPath(parent);
+    }
+    if (folder.exists() && protectedAgainstWriting(QFileInfo(folder.absolutePath())))
+        return QStringLiteral("Não é possível gravar na pasta \"%1\".")
+            .arg(QDir::toNativeSeparators(folder.absolutePath()));
+    return {};
+}
+
+bool isOpenInThisProcess(const QString& path) {
+    return openFiles().value(canonical(path)) > 0;
+}
+
+struct Blob::Impl {
+    sqlite3_blob* blob = nullptr;
+    sqlite3* db = nullptr;
+    QString error;
+};
+
+Blob::Blob(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
+
+Blob::~Blob() {
+    sqlite3_blob_close(d->blob);
+}
+
+qint64 Blob::size() const {
+    return sqlite3_blob_bytes(d->blob);
+}
+
+bool Blob::write(const char* data, int length, qint64 offset) {
+    if (sqlite3_blob_write(d->blob, data, length, int(offset)) == SQLITE_OK)
+        return true;
+    d->error = errorOf(d->db);
+    return false;
+}
+
+bool Blob::read(char* data, int length, qint64 offset) {
+    if (sqlite3_blob_read(d->blob, data, length, int(offset)) == SQLITE_OK)
+        return true;
+    d->error = errorOf(d->db);
+    return false;
+}
+
+QString Blob::lastError() const {
+    return d->error;
+}
+
 struct Connection::Impl {
     sqlite3* db = nullptr;
     std::shared_ptr<OpenRecordsets> recordsets = std::make_shared<OpenRecordsets>();
     QString path;
+    QString canonicalPath;
     QByteArray key; // kept for compaction's own connection; never shown or logged
     QString error;
     int depth = 0;
@@ -334,6 +441,8 @@ bool Connection::open(const QString& path, const QString& key, OpenMode mode) {
     }
     d->db = db;
     d->path = path;
+    d->canonicalPath = canonical(path);
+    ++openFiles()[d->canonicalPath];
     d->key = keyBytes;
     d->depth = 0;
     d->changes = 0;
@@ -351,6 +460,8 @@ void Connection::close() {
             runNative(d->db, "ROLLBACK", nullptr);
         sqlite3_close_v2(d->db);
         d->db = nullptr;
+        if (--openFiles()[d->canonicalPath] <= 0)
+            openFiles().remove(d->canonicalPath);
     }
     d->forgetKey();
     d->path.clear();
@@ -395,6 +506,25 @@ std::unique_ptr<Recordset> Connection::query(const QString& jetSql, const QVaria
     auto impl = std::make_unique<Recordset::Impl>(stmt, rc, d->recordsets);
     impl->sql = jetSql;
     return std::unique_ptr<Recordset>(new Recordset(std::move(impl)));
+}
+
+std::unique_ptr<Blob> Connection::openBlob(const QString& table, const QString& column,
+                                           qint64 rowid, bool writable) {
+    if (!d->db) {
+        d->error = QStringLiteral("the database is not open");
+        return nullptr;
+    }
+    sqlite3_blob* blob = nullptr;
+    if (sqlite3_blob_open(d->db, "main", table.toUtf8().constData(), column.toUtf8().constData(),
+                          rowid, writable ? 1 : 0, &blob) != SQLITE_OK) {
+        d->error = errorOf(d->db);
+        sqlite3_blob_close(blob);
+        return nullptr;
+    }
+    auto impl = std::make_unique<Blob::Impl>();
+    impl->blob = blob;
+    impl->db = d->db;
+    return std::unique_ptr<Blob>(new Blob(std::move(impl)));
 }
 
 void Connection::setReadErrorHandler(ReadErrorHandler handler) {
@@ -506,6 +636,24 @@ bool Connection::vacuumInto(const QString& targetPath) {
     }
     d->error.clear();
 
+    // The copy is made empty first, private from its first byte and then with the bits of the
+    // file it copies, so a private study never has a readable copy.
+    auto makeEmptyTarget = [&]() {
+        struct stat source {};
+        const mode_t mode = ::stat(QFile::encodeName(d->path).constData(), &source) == 0
+                                ? source.st_mode & 0777
+                                : 0600;
+        const int fd = ::open(QFile::encodeName(targetPath).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            d->error = QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+        ::fchmod(fd, mode);
+        ::close(fd);
+        return true;
+    };
+
     // Compaction runs on a connection of its own, the only one allowed to attach (VACUUM INTO
     // attaches its target), and closes it at once.
     auto runOnOwnConnection = [&](auto&& work) -> bool {
@@ -548,6 +696,8 @@ bool Connection::vacuumInto(const QString& targetPath) {
         return true;
     };
 
+    if (!makeEmptyTarget())
+        return false;
     const bool vacuumed = runOnOwnConnection(
         [&](sqlite3* own) { return runBound(own, "VACUUM INTO ?", {targetPath}); });
     if (vacuumed && readable())
@@ -558,6 +708,8 @@ bool Connection::vacuumInto(const QString& targetPath) {
 
     // VACUUM INTO did not give a copy encrypted with the key: export through an attached
     // database that is keyed explicitly.
+    if (!makeEmptyTarget())
+        return false;
     const bool exported = runOnOwnConnection([&](sqlite3* own) {
         const QString key = QString::fromUtf8(d->key);
         if (!runBound(own, "ATTACH DATABASE ? AS zk_compact KEY ?", {targetPath, key}))

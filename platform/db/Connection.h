@@ -14,6 +14,34 @@ namespace zk::db {
 
 class Recordset;
 
+// Direct access to one binary column value of one row, in pieces (sqlite3_blob). Made by
+// Connection::openBlob; valid while the row is not changed by a statement.
+class Blob {
+public:
+    ~Blob();
+    Blob(const Blob&) = delete;
+    Blob& operator=(const Blob&) = delete;
+
+    qint64 size() const;
+    bool write(const char* data, int length, qint64 offset);
+    bool read(char* data, int length, qint64 offset);
+    QString lastError() const;
+
+private:
+    friend class Connection;
+    struct Impl;
+    explicit Blob(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> d;
+};
+
+// Why a database at path could not be written here: the file is protected against writing,
+// or its folder (the nearest one that exists, when it is missing) takes no new file, such as
+// the journal. Empty when nothing stands in the way. The texts are the user's.
+QString writeBlocker(const QString& path);
+
+// True while a connection of this process holds the file at path open.
+bool isOpenInThisProcess(const QString& path);
+
 // One SQLCipher connection. Statements are written in the Jet dialect and rewritten
 // before SQLite sees them (see JetRewriter.h); values from outside go in as bound
 // parameters ('?' placeholders), never pasted into the text.
@@ -30,6 +58,9 @@ public:
     // not a database, a wrong key, or a SQLCipher that does not answer cipher_version.
     // Existing refuses a missing or empty file; Create makes the file when missing (an existing
     // one is opened as it is). An empty key is refused: no file is ever left unencrypted.
+    // A file that cannot be written (writeBlocker) is refused before it is opened, and every
+    // page of an existing file is checked (quick_check) before anything is written to it: a
+    // damaged file is refused and left as it is.
     // Every connection: foreign keys on, journal DELETE, synchronous FULL, ATTACH refused,
     // no extension loading, the Jet functions, NOCASE for every letter, LIKE and PTBR
     // (JetFunctions.h). Opening an open connection closes it first.
@@ -41,7 +72,7 @@ public:
     // Runs one Jet statement (rows it gives are dropped). params bind to '?' in order; their
     // number must match. QByteArray binds as a blob, QString as text, bool as 0/1, QDateTime and
     // QDate as 'yyyy-MM-dd hh:mm:ss' text, an invalid QVariant as NULL, numbers natively. A text
-    // with a second statement after the first is refused.
+    // with a second statement after the first, or with a NUL character, is refused.
     bool exec(const QString& jetSql, const QVariantList& params = {});
     // Runs a Jet query; returns nullptr on error (lastError() set). A query with no row
     // returns a recordset that is already at eof().
@@ -59,9 +90,15 @@ public:
 
     // Writes a compacted, encrypted copy (same key) to target through VACUUM INTO, run on a
     // connection of its own (the only one that may attach a file), checked by opening the copy
-    // with the key. Refused inside a transaction and when target exists. A plain VACUUM, or a
-    // VACUUM INTO through exec(), is refused like ATTACH, since both attach a database.
+    // with the key. Refused inside a transaction and when target exists. The copy is created
+    // with the permission bits of this connection's file. A plain VACUUM, or a VACUUM INTO
+    // through exec(), is refused like ATTACH, since both attach a database.
     bool vacuumInto(const QString& targetPath);
+
+    // The binary column of the row with rowid of table, for reading or also for writing.
+    // nullptr with lastError() when SQLite refuses it.
+    std::unique_ptr<Blob> openBlob(const QString& table, const QString& column, qint64 rowid,
+                                   bool writable);
 
     // Called when a recordset of this connection fails to read a row after its first one;
     // the recordset then reports eof() and lastError().

@@ -774,19 +774,25 @@ void destroyPtBr(void* data) {
 
 // ---- NOCASE and LIKE as Jet compares texts ----------------------------------------------------
 
-bool isAscii(const char* text, int length) {
-    for (int i = 0; i < length; ++i)
-        if (static_cast<unsigned char>(text[i]) >= 0x80)
+bool isAsciiAlphanumeric(const char* text, int length) {
+    for (int i = 0; i < length; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
             return false;
+    }
     return true;
 }
 
-// Replaces SQLite's NOCASE (which folds A-Z only): every letter without regard to case, so
-// "AÇÃO" = "ação" as in Jet. On ASCII texts it orders exactly as SQLite's own NOCASE.
-int compareNoCase(void*, int lengthA, const void* a, int lengthB, const void* b) {
+// Replaces SQLite's NOCASE (which folds A-Z only): texts are equal without regard to case for
+// every letter, so "AÇÃO" = "ação" as in Jet, and they sort in Portuguese alphabetical order
+// ("Água" among the A's, "ébano" among the E's), so an ORDER BY on a description sorts right
+// without naming a collation. Texts that differ only in accents sort apart, unaccented first,
+// so equality stays case-only. Keys and codes (letters and digits) take a quick road that
+// orders them exactly as the full comparison does.
+int compareNoCase(void* data, int lengthA, const void* a, int lengthB, const void* b) {
     const auto* left = static_cast<const char*>(a);
     const auto* right = static_cast<const char*>(b);
-    if (isAscii(left, lengthA) && isAscii(right, lengthB)) {
+    if (isAsciiAlphanumeric(left, lengthA) && isAsciiAlphanumeric(right, lengthB)) {
         const int n = std::min(lengthA, lengthB);
         for (int i = 0; i < n; ++i) {
             const int l = std::tolower(static_cast<unsigned char>(left[i]));
@@ -796,6 +802,9 @@ int compareNoCase(void*, int lengthA, const void* a, int lengthB, const void* b)
         }
         return lengthA == lengthB ? 0 : (lengthA < lengthB ? -1 : 1);
     }
+    const int order = comparePtBr(data, lengthA, a, lengthB, b);
+    if (order != 0)
+        return order;
     const int r = QString::fromUtf8(left, lengthA)
                       .compare(QString::fromUtf8(right, lengthB), Qt::CaseInsensitive);
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
@@ -901,12 +910,17 @@ bool registerJetFunctions(sqlite3* db) {
         sqlite3_create_function_v2(db, "like", 3, likeFlags, nullptr, fnLike, nullptr, nullptr,
                                    nullptr) != SQLITE_OK)
         return false;
-    if (sqlite3_create_collation_v2(db, "NOCASE", SQLITE_UTF8, nullptr, compareNoCase, nullptr) !=
-        SQLITE_OK)
+    // SQLite does not release the data of a collation it refused.
+    auto registerCollation = [db](const char* name, auto compare) {
+        auto* order = new PtBrCollation;
+        if (sqlite3_create_collation_v2(db, name, SQLITE_UTF8, order, compare, destroyPtBr) ==
+            SQLITE_OK)
+            return true;
+        delete order;
         return false;
-    auto* collation = new PtBrCollation;
-    return sqlite3_create_collation_v2(db, kPtBrCollation, SQLITE_UTF8, collation, comparePtBr,
-                                       destroyPtBr) == SQLITE_OK;
+    };
+    return registerCollation("NOCASE", compareNoCase) &&
+           registerCollation(kPtBrCollation, comparePtBr);
 }
 
 QString jetFunctionSqlName(const QString& jetName) {

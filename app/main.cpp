@@ -1,5 +1,6 @@
 #include "data/cls_Model.h"
 #include "platform/db/Connection.h"
+#include "platform/folder/ProgramFolder.h"
 #include "platform/ui/QtUiHandler.h"
 #include "shell/cls_Zuv.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     gModel = std::make_unique<cls_Model>();
+    zk::folder::deleteOwnTempFiles();
 
     QMainWindow window;
     window.setObjectName(QStringLiteral("mdiPrincipal"));

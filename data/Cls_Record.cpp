@@ -97,6 +97,9 @@ QString Cls_Record::Literal(const QVariant& vValor, int eForcarTipo, int eFormat
     case tcBoolean:
         return vValor.isValid() && vValor.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     case tcTexto:
+        // A NUL would end the statement where it stands: such a text cannot be written.
+        if (vValor.isValid() && CStr(vValor).contains(QChar(u'\0')))
+            ErroTipo();
         if (ForceEmptyToNull && EmBranco(vValor))
             return QStringLiteral("Null");
         if (eFormato == 1)

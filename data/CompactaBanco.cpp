@@ -6,6 +6,7 @@
 #include "platform/folder/ProgramFolder.h"
 #include "platform/ui/MsgBox.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,56 +29,112 @@ struct StepError {
     QString description;
 };
 
+QString SystemError() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// The permission bits of path (private when they cannot be read).
+mode_t ModeOf(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 0777 : 0600;
+}
+
+// Makes the renames in folder durable: a power cut afterwards keeps the new names.
+void SyncFolder(const QString& folder) {
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        throw StepError{75, SystemError()};
+    const int rc = ::fsync(fd);
+    ::close(fd);
+    if (rc != 0)
+        throw StepError{75, SystemError()};
+}
+
+void Rename(const QString& from, const QString& to) {
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
+        const StepError error{75, SystemError()};
+        QFile::remove(from);
+        throw error;
+    }
+    SyncFolder(QFileInfo(to).absolutePath());
+}
+
+void CheckReadable(const QString& path) {
+    // Opening checks every page of the file.
+    zk::db::Connection check;
+    if (!check.open(path, zk::db::databaseKey()))
+        throw StepError{3049, check.lastError()};
+}
+
 // Copies src to dst through a temporary name in dst's folder, so dst is either the old file or
-// a complete copy, never half of one.
-void CopyWhole(const QString& src, const QString& dst) {
+// a complete copy on disk, never half of one. The copy has the permission bits mode from its
+// first byte; accept, when given, must pass the finished copy before it takes dst's name.
+void CopyWhole(const QString& src, const QString& dst, mode_t mode,
+               const std::function<void(const QString&)>& accept = {}) {
     const QString partial = dst + QStringLiteral(".partial");
     QFile::remove(partial);
     QFile in(src);
     if (!in.open(QIODevice::ReadOnly))
         throw StepError{53, in.errorString()};
-    QFile out(partial);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw StepError{75, out.errorString()};
+    const int fd = ::open(QFile::encodeName(partial).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw StepError{75, SystemError()};
+    ::fchmod(fd, mode);
+    QFile out;
+    out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
+    auto fail = [&](int number, const QString& description) {
+        out.close();
+        QFile::remove(partial);
+        throw StepError{number, description};
+    };
     char buffer[64 * 1024];
     for (;;) {
         const qint64 n = in.read(buffer, sizeof buffer);
         if (n < 0)
-            throw StepError{57, in.errorString()};
+            fail(57, in.errorString());
         if (n == 0)
             break;
-        if (out.write(buffer, n) != n) {
-            const QString err = out.errorString();
-            out.close();
+        if (out.write(buffer, n) != n)
+            fail(61, out.errorString());
+    }
+    if (!out.flush() || out.size() != in.size())
+        fail(61, out.errorString());
+    if (::fsync(out.handle()) != 0)
+        fail(61, SystemError());
+    out.close();
+    if (accept) {
+        try {
+            accept(partial);
+        } catch (const StepError&) {
             QFile::remove(partial);
-            throw StepError{61, err};
+            throw;
         }
     }
-    if (!out.flush() || out.size() != in.size()) {
-        const QString err = out.errorString();
-        out.close();
-        QFile::remove(partial);
-        throw StepError{61, err};
-    }
-    out.close();
-    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(dst).constData()) !=
-        0) {
-        const QString err = QString::fromLocal8Bit(std::strerror(errno));
-        QFile::remove(partial);
-        throw StepError{75, err};
-    }
+    Rename(partial, dst);
 }
 
-void CheckReadable(const QString& path) {
-    zk::db::Connection check;
-    if (!check.open(path, zk::db::databaseKey()))
-        throw StepError{3049, check.lastError()};
-    auto rst = check.query(QStringLiteral("PRAGMA quick_check"));
-    if (!rst || rst->eof() || rst->value(0).toString() != QLatin1String("ok"))
-        throw StepError{3049, rst ? rst->value(0).toString() : check.lastError()};
+// Creates folder when missing; a folder the program creates here is private.
+void MakePrivateFolder(const QString& folder) {
+    if (QFileInfo(folder).isDir())
+        return;
+    if (!QDir().mkpath(folder))
+        throw StepError{76, QStringLiteral("Não foi possível criar a pasta ") + folder};
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 } // namespace
+
+QString mod_Model::CaminhoCopiaCompactacao(const QString& sPath) {
+    const QFileInfo source(sPath);
+    QString folder = QFileInfo(source.absolutePath()).canonicalFilePath();
+    if (folder.isEmpty())
+        folder = source.absolutePath();
+    const QByteArray tag =
+        QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    return zk::folder::backupFolder() + "/" + QString::fromLatin1(tag) + "/" + source.fileName();
+}
 
 bool mod_Model::CompactaBanco(const QString& sPath) {
     const QFileInfo source(sPath);
@@ -89,16 +151,26 @@ bool mod_Model::CompactaBanco(const QString& sPath) {
             zk::ui::vbOKOnly | zk::ui::vbInformation);
         return false;
     }
+    // Renaming a file under a live connection would lose that connection's next writes.
+    if (zk::db::isOpenInThisProcess(sPath)) {
+        zk::ui::MsgBox(QStringLiteral("O arquivo \"") + source.fileName() +
+                           QStringLiteral("\" está aberto e não foi compactado."),
+                       zk::ui::vbOKOnly | zk::ui::vbInformation);
+        return false;
+    }
 
+    const mode_t mode = ModeOf(sPath);
     const QString backupDir = zk::folder::backupFolder();
-    const QString backup = backupDir + "/" + source.fileName();
+    const QString backup = CaminhoCopiaCompactacao(sPath);
     QString compacted;
     QString staged;
     bool backupMade = false;
     try {
-        if (!QDir().mkpath(backupDir))
-            throw StepError{76, QStringLiteral("Não foi possível criar a pasta ") + backupDir};
-        CopyWhole(sPath, backup);
+        MakePrivateFolder(backupDir);
+        MakePrivateFolder(QFileInfo(backup).absolutePath());
+        // The last good backup is replaced only by a copy that reads whole.
+        CheckReadable(sPath);
+        CopyWhole(sPath, backup, mode, CheckReadable);
         backupMade = true;
 
         const QTime now = QTime::currentTime();
@@ -114,15 +186,12 @@ bool mod_Model::CompactaBanco(const QString& sPath) {
             if (!conn.vacuumInto(compacted))
                 throw StepError{3049, conn.lastError()};
         }
-        CheckReadable(compacted);
 
-        // The original is replaced by a rename in its own folder, only by a checked copy.
+        // The original is replaced by a rename in its own folder, only by a checked copy
+        // that is on disk before the rename.
         staged = source.absolutePath() + "/." + source.fileName() + ".compacta";
-        CopyWhole(compacted, staged);
-        QFile::setPermissions(staged, QFile::permissions(sPath));
-        if (std::rename(QFile::encodeName(staged).constData(),
-                        QFile::encodeName(sPath).constData()) != 0)
-            throw StepError{75, QString::fromLocal8Bit(std::strerror(errno))};
+        CopyWhole(compacted, staged, mode, CheckReadable);
+        Rename(staged, sPath);
         QFile::remove(compacted);
         return true;
     } catch (const StepError& e) {
@@ -140,7 +209,7 @@ bool mod_Model::CompactaBanco(const QString& sPath) {
         }
         if (!originalOk && backupMade) {
             try {
-                CopyWhole(backup, sPath);
+                CopyWhole(backup, sPath, mode);
             } catch (const StepError&) {
             }
         }

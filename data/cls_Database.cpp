@@ -11,8 +11,6 @@
 #include <QFile>
 #include <QRegularExpression>
 
-#include <sqlite3.h>
-
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -35,65 +33,6 @@ QString RedactSecrets(const QString& sql) {
 qint64 ChunkAt(qint64 offset, qint64 size) {
     const qint64 remainder = size % kBlobChunk;
     return (offset == 0 && remainder != 0) ? remainder : kBlobChunk;
-}
-
-// Splits "SELECT ... FROM table [rest]" into the table name and the rest (where, order by).
-bool SplitSelect(const QString& sql, QString& table, QString& rest) {
-    const int n = sql.size();
-    int i = 0;
-    auto skipQuoted = [&](QChar close) {
-        ++i;
-        while (i < n) {
-            if (sql[i] == close) {
-                if (close == '\'' && i + 1 < n && sql[i + 1] == '\'') {
-                    i += 2;
-                    continue;
-                }
-                break;
-            }
-            ++i;
-        }
-        ++i;
-    };
-    while (i < n) {
-        const QChar c = sql[i];
-        if (c == '\'') {
-            skipQuoted('\'');
-            continue;
-        }
-        if (c == '[') {
-            skipQuoted(']');
-            continue;
-        }
-        if (c.isLetter()) {
-            int j = i;
-            while (j < n && (sql[j].isLetterOrNumber() || sql[j] == '_'))
-                ++j;
-            if (sql.mid(i, j - i).compare(QLatin1String("from"), Qt::CaseInsensitive) == 0) {
-                int k = j;
-                while (k < n && sql[k].isSpace())
-                    ++k;
-                int start = k;
-                if (k < n && sql[k] == '[') {
-                    int close = sql.indexOf(']', k);
-                    if (close < 0)
-                        return false;
-                    table = sql.mid(k + 1, close - k - 1);
-                    k = close + 1;
-                } else {
-                    while (k < n && (sql[k].isLetterOrNumber() || sql[k] == '_'))
-                        ++k;
-                    table = sql.mid(start, k - start);
-                }
-                rest = sql.mid(k).trimmed();
-                return !table.isEmpty();
-            }
-            i = j;
-            continue;
-        }
-        ++i;
-    }
-    return false;
 }
 
 } // namespace
@@ -120,10 +59,6 @@ void cls_Database::CloseDB() {
 
 bool cls_Database::Connected() const {
     return conn_->isOpen();
-}
-
-QString cls_Database::Path() const {
-    return conn_->isOpen() ? conn_->path() : QString();
 }
 
 zk::db::Connection& cls_Database::Connection() {
@@ -189,15 +124,13 @@ QString cls_Database::GetField(const QString& sField, const QString& sTable, con
                           params);
 }
 
-bool cls_Database::SaveBinary(const QString& Query, const QString& FieldDesc, const QString& File,
+bool cls_Database::SaveBinary(const QString& sTable, const QString& sWhere,
+                              const QString& FieldDesc, const QString& File,
                               const QVariantList& params) {
-    QString table;
-    QString rest;
-    if (!SplitSelect(Query, table, rest)) {
-        ReportError(-200, QStringLiteral("Consulta inválida para gravar o campo binário."));
-        return false;
-    }
-    auto rowQuery = conn_->query("SELECT rowid FROM " + table + " " + rest, params);
+    QString rowSql = "SELECT rowid FROM " + sTable;
+    if (!TrimEspacos(sWhere).isEmpty())
+        rowSql += " WHERE " + sWhere;
+    auto rowQuery = conn_->query(rowSql, params);
     if (!rowQuery) {
         ReportError(-200, conn_->lastError());
         return false;
@@ -208,7 +141,7 @@ bool cls_Database::SaveBinary(const QString& Query, const QString& FieldDesc, co
     rowQuery.reset();
 
     const QString column = FieldDesc.trimmed();
-    const QString update = "UPDATE " + table + " SET " + column + " = ";
+    const QString update = "UPDATE " + sTable + " SET " + column + " = ";
     if (TrimEspacos(File).isEmpty()) {
         if (!conn_->exec(update + "NULL WHERE rowid = ?", {rowid})) {
             ReportError(-200, conn_->lastError());
@@ -237,39 +170,22 @@ bool cls_Database::SaveBinary(const QString& Query, const QString& FieldDesc, co
     };
     if (!conn_->exec(update + "zeroblob(?) WHERE rowid = ?", {size, rowid}))
         return fail(conn_->lastError());
-
-    sqlite3_blob* blob = nullptr;
-    const QByteArray tableUtf8 = table.toUtf8();
-    const QByteArray columnUtf8 = column.toUtf8();
-    if (sqlite3_blob_open(conn_->handle(), "main", tableUtf8.constData(), columnUtf8.constData(),
-                          rowid, 1, &blob) != SQLITE_OK) {
-        const QString err = QString::fromUtf8(sqlite3_errmsg(conn_->handle()));
-        sqlite3_blob_close(blob);
-        return fail(err);
-    }
-    qint64 offset = 0;
-    char buffer[kBlobChunk];
-    bool ok = true;
-    QString error;
-    while (offset < size) {
-        const qint64 chunk = ChunkAt(offset, size);
-        if (file.read(buffer, chunk) != chunk) {
-            ok = false;
-            error = file.errorString().isEmpty() ? QStringLiteral("Fim de arquivo inesperado.")
-                                                 : file.errorString();
-            break;
+    {
+        auto blob = conn_->openBlob(sTable, column, rowid, true);
+        if (!blob)
+            return fail(conn_->lastError());
+        char buffer[kBlobChunk];
+        for (qint64 offset = 0; offset < size;) {
+            const qint64 chunk = ChunkAt(offset, size);
+            if (file.read(buffer, chunk) != chunk)
+                return fail(file.errorString().isEmpty()
+                                ? QStringLiteral("Fim de arquivo inesperado.")
+                                : file.errorString());
+            if (!blob->write(buffer, static_cast<int>(chunk), offset))
+                return fail(blob->lastError());
+            offset += chunk;
         }
-        if (sqlite3_blob_write(blob, buffer, static_cast<int>(chunk), static_cast<int>(offset)) !=
-            SQLITE_OK) {
-            ok = false;
-            error = QString::fromUtf8(sqlite3_errmsg(conn_->handle()));
-            break;
-        }
-        offset += chunk;
     }
-    sqlite3_blob_close(blob);
-    if (!ok)
-        return fail(error);
     if (!conn_->commit())
         return fail(conn_->lastError());
     return true;
@@ -309,16 +225,22 @@ bool cls_Database::GetBinaryFile(const QVariant& RecordField, QString& File) {
 }
 
 bool cls_Database::SetTransation(int Transation) {
-    switch (Transation) {
-    case 1:
-        return conn_->begin();
-    case 2:
-        return conn_->commit();
-    case 3:
-        return conn_->rollback();
-    default:
+    struct Step {
+        bool (zk::db::Connection::*run)();
+        const char* statement;
+    };
+    static const Step kSteps[] = {{&zk::db::Connection::begin, "BEGIN TRANSACTION"},
+                                  {&zk::db::Connection::commit, "COMMIT TRANSACTION"},
+                                  {&zk::db::Connection::rollback, "ROLLBACK TRANSACTION"}};
+    if (Transation < 1 || Transation > 3)
         return true;
-    }
+    const Step& step = kSteps[Transation - 1];
+    if ((*conn_.*step.run)())
+        return true;
+    // A bracket that did not open or close is never left unnoticed: the caller rolls back
+    // on False, and the user sees why.
+    ShowSqlError("SetTransation()", QString::fromLatin1(step.statement));
+    return false;
 }
 
 QString cls_Database::QuoteAdjust(const QVariant& vText) const {

@@ -39,20 +39,21 @@ public:
     QString GetField(const QString& sField, const QString& sTable, const QString& sWhere,
                      const QVariantList& params = {});
 
-    // Stores the bytes of File into column FieldDesc of the first row selected by Query
-    // (a blank File stores Null). The row changes only when the whole file was stored.
-    bool SaveBinary(const QString& Query, const QString& FieldDesc, const QString& File,
-                    const QVariantList& params = {});
+    // Stores the bytes of File into column FieldDesc of the first row of sTable that matches
+    // sWhere (a condition without the word "where", its values in params; blank for a table
+    // of one row). A blank File stores Null. The row changes only when the whole file was
+    // stored. False when no row matches; failures are reported with -200.
+    bool SaveBinary(const QString& sTable, const QString& sWhere, const QString& FieldDesc,
+                    const QString& File, const QVariantList& params = {});
     // Writes a binary column's value to a new temporary file of the program.
     bool GetBinaryFile(const QVariant& RecordField, QString& File);
 
-    // 1 begin, 2 commit, 3 roll back; anything else does nothing. False when the engine refused.
+    // 1 begin, 2 commit, 3 roll back; anything else does nothing. False, after the data layer's
+    // box, when the engine refused (a full disk, a busy file, nothing begun).
     bool SetTransation(int Transation);
 
     QString QuoteAdjust(const QVariant& vText) const;
 
-    // The path of the open file, empty when closed.
-    QString Path() const;
     zk::db::Connection& Connection();
 
 private:

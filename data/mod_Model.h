@@ -22,6 +22,11 @@ QString TrataAspas(const QVariant& vText);
 QString RetornaSeparadorDecimal();
 
 // Compacts the database file at sPath after taking a backup copy (data/CompactaBanco.cpp).
+// Refused for a file that this program holds open, a damaged file and a read-only one.
 bool CompactaBanco(const QString& sPath);
+
+// Where CompactaBanco keeps the backup of sPath: the backup folder, a folder of its own for
+// each folder of studies (so two studies of one name never share a backup), the file's name.
+QString CaminhoCopiaCompactacao(const QString& sPath);
 
 } // namespace mod_Model

@@ -26,13 +26,14 @@ QString cls_Zuv::CaminhoModelos() {
 cls_Zuv::cls_Zuv() {
     Database.OpenDB(CaminhoModelos());
     SetModelsDatabase(&Database);
-    SetErrorReporter(
-        [this](int iNumber, const QString& sDescription) { ShowError(iNumber, sDescription); });
+    SetErrorReporter(this, [this](int iNumber, const QString& sDescription) {
+        ShowError(iNumber, sDescription);
+    });
 }
 
 cls_Zuv::~cls_Zuv() {
     ReleaseModelsDatabase(&Database);
-    SetErrorReporter(nullptr);
+    ReleaseErrorReporter(this);
     Database.CloseDB();
 }
 
@@ -68,12 +69,10 @@ bool cls_Zuv::SetSettingPorChave(const QString& chave, const QString& value) {
 }
 
 QString cls_Zuv::MinutosAutoSalvamento() {
-    minutos_ = SettingPorChave(QString::fromLatin1(kChaveMinutos));
-    return minutos_;
+    return SettingPorChave(QString::fromLatin1(kChaveMinutos));
 }
 
 bool cls_Zuv::SetMinutosAutoSalvamento(const QString& value) {
-    minutos_ = value;
     return SetSettingPorChave(QString::fromLatin1(kChaveMinutos), value);
 }
 
@@ -114,7 +113,7 @@ bool cls_Zuv::SalvaDadosUsuario(const QString& sEmpresa, const QString& sApelido
     }
     // The new data is kept only together with the logo the user chose.
     if (!TrimEspacos(sFileNameLogo).isEmpty() &&
-        !Database.SaveBinary(QStringLiteral("select daus_logotipo from dadosusuario"),
+        !Database.SaveBinary(QStringLiteral("dadosusuario"), QString(),
                              QStringLiteral("daus_logotipo"), sFileNameLogo)) {
         Database.SetTransation(3);
         return false;
@@ -164,7 +163,7 @@ bool cls_Zuv::ReplicaDadosUsuario(cls_Database& estudo) {
     const bool temLogo = Database.GetBinaryFile(rst->value(QStringLiteral("daus_logotipo")), logo);
     rst->close();
     const bool gravou =
-        estudo.SaveBinary(QStringLiteral("SELECT daus_logotipo FROM DadosUsuario "),
+        estudo.SaveBinary(QStringLiteral("DadosUsuario"), QString(),
                           QStringLiteral("daus_Logotipo"), temLogo ? logo : QString());
     if (temLogo)
         QFile::remove(logo);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -32,9 +33,12 @@ void fillConfig(const QString& root) {
     const auto entries = installed.entryInfoList(QDir::Files);
     for (const QFileInfo& fi : entries) {
         const QString existing = findFileNoCase(target.path(), fi.fileName());
-        if (!QFileInfo::exists(existing))
-            QFile::copy(fi.filePath(), target.filePath(fi.fileName()));
-        QFile(target.filePath(fi.fileName())).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        if (QFileInfo::exists(existing))
+            continue; // the user's own copy, mode included, stays as it is
+        const QString copy = target.filePath(fi.fileName());
+        // The installed files are read-only; the program's copy is the user's to write.
+        if (QFile::copy(fi.filePath(), copy))
+            QFile(copy).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
 }
 
@@ -91,12 +95,22 @@ QString newTempFile() {
 }
 
 void deleteOwnTempFiles() {
-    QDir dir(programFolder() + "/" + kTempSubfolder);
-    if (!dir.exists())
-        return;
-    const auto files = dir.entryInfoList({"*.tmp"}, QDir::Files);
-    for (const QFileInfo& fi : files)
-        QFile::remove(fi.filePath());
+    // Only names the program gives: its temporary files, the compacted copies and the partial
+    // backups that an interrupted compaction left.
+    static const QRegularExpression ownTemp(QStringLiteral("^zuv[A-Za-z0-9]{6}\\.tmp$"));
+    static const QRegularExpression compacted(QStringLiteral("^tmp[0-9]+\\.tmp$"));
+    static const QRegularExpression partial(QStringLiteral("^.+\\.partial$"));
+    auto removeMatching = [](const QString& folder, const QRegularExpression& name) {
+        const auto files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden);
+        for (const QFileInfo& fi : files)
+            if (name.match(fi.fileName()).hasMatch())
+                QFile::remove(fi.filePath());
+    };
+    removeMatching(programFolder() + "/" + kTempSubfolder, ownTemp);
+    removeMatching(backupFolder(), compacted);
+    const auto backups = QDir(backupFolder()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QFileInfo& fi : backups)
+        removeMatching(fi.filePath(), partial);
 }
 
 QString findFileNoCase(const QString& dirPath, const QString& name) {

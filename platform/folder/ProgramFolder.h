@@ -6,7 +6,8 @@ namespace zk::folder {
 
 // The writable data root that stands for the program folder: config/, help/, Compacta/ and
 // temporary files. ZUVKEL_HOME names it; otherwise the user's data folder for the program.
-// On first use its config/ is filled with the installed model files that it lacks.
+// On first use its config/ is filled with the installed model files that it lacks; the
+// program sets the mode only of the copies it makes.
 QString programFolder();
 // Replaces the root for this process (tests use a fresh one each).
 void setProgramFolder(const QString& root);
@@ -21,7 +22,8 @@ QString backupFolder(); // "Compacta"
 
 // A new, unique, empty temporary file of the program, with the ".tmp" extension.
 QString newTempFile();
-// Deletes the program's own temporary files left by an earlier run.
+// Deletes what an earlier run left behind, by the names the program gives: its temporary
+// files and the leftovers of an interrupted compaction in Compacta/. Called at start.
 void deleteOwnTempFiles();
 
 // Path of name inside dir, matched without regard to case; dir + name when nothing matches.

@@ -39,13 +39,13 @@ void EsperaErro(F f, int numero, const char* source, const QString& descricao) {
     }
 }
 
-class ClsRecordTest : public ::testing::Test {
+class StatementBuilder : public ::testing::Test {
 protected:
     LocaleGuard m_locale{LocaleGuard::Brasil()};
     Cls_Record m_rec;
 };
 
-TEST_F(ClsRecordTest, InsertDaRevisao) {
+TEST_F(StatementBuilder, BuildsTheRevisionInsert) {
     m_rec.AddNew(QStringLiteral("Revisao"));
     m_rec.Fd(QStringLiteral("revi_pkey "), QStringLiteral("101"), tcTexto, 1, false);
     m_rec.Fd(QStringLiteral("revi_fechado"), false, tcBoolean, 0, false);
@@ -54,14 +54,14 @@ TEST_F(ClsRecordTest, InsertDaRevisao) {
                                           "('101', 0)"));
 }
 
-TEST_F(ClsRecordTest, UpdateSemWhereTerminaComEspaco) {
+TEST_F(StatementBuilder, EndsAnUpdateWithoutWhereWithASpace) {
     m_rec.Edit(QStringLiteral("estudo"), QString());
     m_rec.Fd(QStringLiteral("estu_senha"), QStringLiteral("x'y"), 2, 1, false);
     m_rec.CreateSQL();
     EXPECT_EQ(m_rec.Sql(), QStringLiteral("UPDATE estudo SET estu_senha= 'x''y' "));
 }
 
-TEST_F(ClsRecordTest, UpdateComWhereEVariasColunasNaOrdemDasChamadas) {
+TEST_F(StatementBuilder, KeepsColumnsInCallOrderBeforeTheWhere) {
     m_rec.Edit(QStringLiteral("Setor"), QStringLiteral("where seto_pkey = '001'"));
     m_rec.Fd(QStringLiteral(" seto_desc"), QStringLiteral("Área"), 2, 1, false);
     m_rec.Fd(QStringLiteral("seto_ativo"), true, 1, 0, false);
@@ -71,7 +71,7 @@ TEST_F(ClsRecordTest, UpdateComWhereEVariasColunasNaOrdemDasChamadas) {
                                           "seto_peso= 1.5000 where seto_pkey = '001'"));
 }
 
-TEST_F(ClsRecordTest, LiteraisPorTipo) {
+TEST_F(StatementBuilder, WritesTheLiteralOfEachKind) {
     struct Caso {
         const char* nome;
         QVariant valor;
@@ -118,7 +118,7 @@ TEST_F(ClsRecordTest, LiteraisPorTipo) {
     }
 }
 
-TEST_F(ClsRecordTest, GetDateViraDataEHoraAtuais) {
+TEST_F(StatementBuilder, ReplacesGetDateWithTheCurrentDateAndTime) {
     for (const QString& valor : {QStringLiteral("GetDate()"), QStringLiteral("getdate()"),
                                  QStringLiteral(" GETDATE() ")}) {
         SCOPED_TRACE(valor.toStdString());
@@ -134,7 +134,7 @@ TEST_F(ClsRecordTest, GetDateViraDataEHoraAtuais) {
     }
 }
 
-TEST_F(ClsRecordTest, NumeroQueNaoENumeroERecusado) {
+TEST_F(StatementBuilder, RefusesANumberThatIsNoNumber) {
     for (const QString& valor :
          {QStringLiteral("1; DROP TABLE x"), QStringLiteral("abc"), QStringLiteral("1) OR (1=1"),
           QStringLiteral("1,2,3"), QStringLiteral("1e5")}) {
@@ -149,7 +149,7 @@ TEST_F(ClsRecordTest, NumeroQueNaoENumeroERecusado) {
     }
 }
 
-TEST_F(ClsRecordTest, DataQueNaoEDataERecusada) {
+TEST_F(StatementBuilder, RefusesADateThatIsNoDate) {
     for (const QVariant& valor :
          {QVariant(QStringLiteral("x# OR 1=1 OR #")), QVariant(QStringLiteral("GetDate() + 1")),
           QVariant(QStringLiteral("31/02/2024")), QVariant(QStringLiteral("")), QVariant(),
@@ -161,7 +161,7 @@ TEST_F(ClsRecordTest, DataQueNaoEDataERecusada) {
     }
 }
 
-TEST_F(ClsRecordTest, FdSemInstrucaoIniciada) {
+TEST_F(StatementBuilder, RefusesAColumnWithoutAStartedStatement) {
     EsperaErro([&] { m_rec.Fd(QStringLiteral("c"), 1, tcBruto, 0, false); }, -1001,
                "JVKModelLib.Cls_record", kSemInicio);
     // The started-statement check comes before the kind check.
@@ -176,7 +176,7 @@ TEST_F(ClsRecordTest, FdSemInstrucaoIniciada) {
     EXPECT_EQ(m_rec.Sql(), QStringLiteral("INSERT INTO t (c) VALUES (1)"));
 }
 
-TEST_F(ClsRecordTest, TipoForaDeZeroAQuatro) {
+TEST_F(StatementBuilder, RefusesAKindOutsideZeroToFour) {
     for (int tipo : {5, -1, -1000}) {
         SCOPED_TRACE(tipo);
         m_rec.AddNew(QStringLiteral("t"));
@@ -185,7 +185,7 @@ TEST_F(ClsRecordTest, TipoForaDeZeroAQuatro) {
     }
 }
 
-TEST_F(ClsRecordTest, CreateSqlSemInstrucaoIniciada) {
+TEST_F(StatementBuilder, RefusesToFinishWithoutAStartedStatement) {
     EsperaErro([&] { m_rec.CreateSQL(); }, -1001, "JVKMoldelLib.Cls_Error", kSemInicio);
     EXPECT_TRUE(m_rec.Sql().isEmpty());
 
@@ -199,7 +199,7 @@ TEST_F(ClsRecordTest, CreateSqlSemInstrucaoIniciada) {
                "JVKModelLib.Cls_record", kSemInicio);
 }
 
-TEST_F(ClsRecordTest, NovoInicioDescartaInstrucaoInacabadaELimpaSql) {
+TEST_F(StatementBuilder, ANewStartDiscardsAnUnfinishedStatement) {
     m_rec.AddNew(QStringLiteral("a"));
     m_rec.Fd(QStringLiteral("x"), 1, tcBruto, 0, false);
     m_rec.CreateSQL();
@@ -222,7 +222,7 @@ TEST_F(ClsRecordTest, NovoInicioDescartaInstrucaoInacabadaELimpaSql) {
     EXPECT_EQ(m_rec.Sql(), QStringLiteral("INSERT INTO c (w) VALUES (5)"));
 }
 
-TEST(RuntimeErrorTest, WhatEmUtf8) {
+TEST(NumberedError, GivesItsDescriptionInUtf8) {
     const RuntimeError e(-1000, QStringLiteral("s"), kTipoInvalido);
     const std::exception& base = e;
     EXPECT_STREQ(base.what(),

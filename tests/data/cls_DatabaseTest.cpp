@@ -43,7 +43,7 @@ QByteArray ReadFile(const QString& path) {
     return f.readAll();
 }
 
-class DatabaseTest : public ::testing::Test {
+class DatabaseAccess : public ::testing::Test {
 protected:
     void SetUp() override {
         path = folder.file("teste.zuv");
@@ -65,13 +65,13 @@ protected:
     cls_Database db;
 };
 
-TEST_F(DatabaseTest, QueryWithNoRowIsFalseAndSilent) {
+TEST_F(DatabaseAccess, QueryWithNoRowIsFalseAndSilent) {
     Recordset rst;
     EXPECT_FALSE(db.OpenRst(rst, "select * from setor"));
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
-TEST_F(DatabaseTest, FailedStatementsShowTheCriticalBoxAndReturnFalse) {
+TEST_F(DatabaseAccess, FailedStatementsShowTheCriticalBoxAndReturnFalse) {
     struct Case {
         bool query;
         const char* sql;
@@ -96,7 +96,7 @@ TEST_F(DatabaseTest, FailedStatementsShowTheCriticalBoxAndReturnFalse) {
     }
 }
 
-TEST_F(DatabaseTest, ARowThatFailsPartWayShowsTheBox) {
+TEST_F(DatabaseAccess, ARowThatFailsPartWayShowsTheBox) {
     ASSERT_TRUE(db.sqlExec("insert into setor values ('1', 1)"));
     ASSERT_TRUE(db.sqlExec("insert into setor values ('x', 2)"));
     Recordset rst;
@@ -112,14 +112,14 @@ TEST_F(DatabaseTest, ARowThatFailsPartWayShowsTheBox) {
     EXPECT_TRUE(ui.lastPrompt().endsWith("where seto_ordem > 0"));
 }
 
-TEST_F(DatabaseTest, ErrorBoxNeverShowsAPassword) {
+TEST_F(DatabaseAccess, ErrorBoxNeverShowsAPassword) {
     EXPECT_FALSE(db.sqlExec("UPDATE estudo SET estu_senha= 'segredo' WHERE nada = 1"));
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_FALSE(ui.lastPrompt().contains("segredo"));
     EXPECT_TRUE(ui.lastPrompt().contains("estu_senha"));
 }
 
-TEST_F(DatabaseTest, MaxCodeAndField) {
+TEST_F(DatabaseAccess, GivesTheMaximumAndTheFieldAsText) {
     EXPECT_EQ(db.GetMaxCode("seto_pkey", "setor", "   "), "");
     EXPECT_EQ(db.GetField("count(*)", "setor", ""), "0");
     EXPECT_TRUE(db.sqlExec("insert into setor values ('101', 1)"));
@@ -134,13 +134,11 @@ TEST_F(DatabaseTest, MaxCodeAndField) {
     EXPECT_EQ(ui.messages.size(), 1);
 }
 
-TEST_F(DatabaseTest, BlobsRoundTripExactly) {
+TEST_F(DatabaseAccess, BlobsRoundTripExactly) {
     for (int size : {0, 1, 1023, 1024, 1500, 2048, 5000}) {
         const QByteArray bytes = RandomBytes(size);
         const QString source = WriteFile(folder.file("logo.bin"), bytes);
-        ASSERT_TRUE(db.SaveBinary("select estu_logo from estudo where estu_pkey = '1'", "estu_logo",
-                                  source))
-            << size;
+        ASSERT_TRUE(db.SaveBinary("estudo", "estu_pkey = ?", "estu_logo", source, {"1"})) << size;
         Recordset rst;
         ASSERT_TRUE(db.OpenRst(rst, "select estu_logo from estudo"));
         QString file;
@@ -152,13 +150,12 @@ TEST_F(DatabaseTest, BlobsRoundTripExactly) {
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
-TEST_F(DatabaseTest, BlankFileStoresNullAndNoRowIsFalse) {
+TEST_F(DatabaseAccess, BlankFileStoresNullAndNoRowIsFalse) {
     const QString source = WriteFile(folder.file("logo.bin"), RandomBytes(10));
-    ASSERT_TRUE(db.SaveBinary("select estu_logo from estudo", "estu_logo", source));
-    EXPECT_TRUE(db.SaveBinary("select estu_logo from estudo", "estu_logo", "  "));
+    ASSERT_TRUE(db.SaveBinary("estudo", "", "estu_logo", source));
+    EXPECT_TRUE(db.SaveBinary("estudo", "", "estu_logo", "  "));
     EXPECT_EQ(db.GetField("count(*)", "estudo", "estu_logo is null"), "1");
-    EXPECT_FALSE(
-        db.SaveBinary("select estu_logo from estudo where estu_pkey = '9'", "estu_logo", source));
+    EXPECT_FALSE(db.SaveBinary("estudo", "estu_pkey = '9'", "estu_logo", source));
     Recordset rst;
     ASSERT_TRUE(db.OpenRst(rst, "select estu_logo from estudo"));
     QString file;
@@ -166,13 +163,12 @@ TEST_F(DatabaseTest, BlankFileStoresNullAndNoRowIsFalse) {
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
-TEST_F(DatabaseTest, UnreadableFileLeavesTheRowUnchanged) {
+TEST_F(DatabaseAccess, UnreadableFileLeavesTheRowUnchanged) {
     const QByteArray before = RandomBytes(3000);
     const QString source = WriteFile(folder.file("logo.bin"), before);
-    ASSERT_TRUE(db.SaveBinary("select estu_logo from estudo", "estu_logo", source));
+    ASSERT_TRUE(db.SaveBinary("estudo", "", "estu_logo", source));
     ui.clear();
-    EXPECT_FALSE(
-        db.SaveBinary("select estu_logo from estudo", "estu_logo", folder.file("nao-existe.bmp")));
+    EXPECT_FALSE(db.SaveBinary("estudo", "", "estu_logo", folder.file("nao-existe.bmp")));
     ASSERT_EQ(ui.messages.size(), 1); // reported through the error reporter (-200)
     EXPECT_TRUE(ui.lastPrompt().startsWith("-200"));
     Recordset rst;
@@ -180,7 +176,7 @@ TEST_F(DatabaseTest, UnreadableFileLeavesTheRowUnchanged) {
     EXPECT_EQ(rst->value("estu_logo").toByteArray(), before);
 }
 
-TEST_F(DatabaseTest, TransactionCodes) {
+TEST_F(DatabaseAccess, BeginsCommitsAndRollsBackByCode) {
     db.SetTransation(1);
     EXPECT_TRUE(db.sqlExec("insert into setor values ('101', 1)"));
     db.SetTransation(3);
@@ -226,10 +222,10 @@ TEST(DatabaseOpen, RefusesWhatIsNotAStudyWithoutAMessage) {
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
-class CompactaTest : public DatabaseTest {
+class Compaction : public DatabaseAccess {
 protected:
     void SetUp() override {
-        DatabaseTest::SetUp();
+        DatabaseAccess::SetUp();
         ASSERT_TRUE(db.SetTransation(1));
         for (int i = 0; i < 400; ++i)
             db.sqlExec("insert into setor values (?, ?)", {QString::number(i), i});
@@ -238,11 +234,11 @@ protected:
         db.CloseDB();
         original = ReadFile(path);
     }
-    QString backup() const { return zk::folder::backupFolder() + "/teste.zuv"; }
+    QString backup() const { return mod_Model::CaminhoCopiaCompactacao(path); }
     QByteArray original;
 };
 
-TEST_F(CompactaTest, KeepsDataAndLeavesTheUncompactedBackup) {
+TEST_F(Compaction, KeepsDataAndLeavesTheUncompactedBackup) {
     ASSERT_TRUE(mod_Model::CompactaBanco(path));
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(ReadFile(backup()), original);
@@ -251,16 +247,17 @@ TEST_F(CompactaTest, KeepsDataAndLeavesTheUncompactedBackup) {
     EXPECT_EQ(db.GetField("count(*)", "setor", ""), "100");
     EXPECT_EQ(db.GetField("estu_nome", "estudo", ""), "Estudo");
     // Only the backup stays in the backup folder.
-    EXPECT_EQ(QDir(zk::folder::backupFolder()).entryList(QDir::Files), QStringList{"teste.zuv"});
+    EXPECT_TRUE(QDir(zk::folder::backupFolder()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(QFileInfo(backup()).dir().entryList(QDir::Files), QStringList{"teste.zuv"});
 }
 
-TEST_F(CompactaTest, MissingFileIsFalseAndTouchesNothing) {
+TEST_F(Compaction, MissingFileIsFalseAndTouchesNothing) {
     EXPECT_FALSE(mod_Model::CompactaBanco(folder.file("nenhum.zuv")));
     EXPECT_FALSE(QFileInfo::exists(zk::folder::backupFolder()));
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
-TEST_F(CompactaTest, ReadOnlyFileOrFolderIsSkippedWithAMessage) {
+TEST_F(Compaction, ReadOnlyFileOrFolderIsSkippedWithAMessage) {
     const QString dir = QFileInfo(path).absolutePath();
     const auto dirPermissions = QFile::permissions(dir);
     struct Case {
@@ -285,7 +282,7 @@ TEST_F(CompactaTest, ReadOnlyFileOrFolderIsSkippedWithAMessage) {
     EXPECT_EQ(QFile::permissions(dir), dirPermissions);
 }
 
-TEST_F(CompactaTest, DamagedFileFailsAndStaysAsItWas) {
+TEST_F(Compaction, DamagedFileFailsAndStaysAsItWas) {
     QByteArray damaged = original;
     damaged.replace(4096, 4096, RandomBytes(4096));
     WriteFile(path, damaged);
@@ -295,7 +292,7 @@ TEST_F(CompactaTest, DamagedFileFailsAndStaysAsItWas) {
     EXPECT_EQ(ReadFile(path), damaged);
 }
 
-TEST_F(CompactaTest, FullDiskLeavesTheFileAsItWas) {
+TEST_F(Compaction, FullDiskLeavesTheFileAsItWas) {
     // A file-size limit makes every write past it fail as on a full disk.
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit old{};

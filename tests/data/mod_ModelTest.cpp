@@ -1,6 +1,6 @@
+#include "data/mod_Model.h"
 #include "data/cls_Functions.h"
 #include "data/cls_System.h"
-#include "data/mod_Model.h"
 #include "tests/data/LocaleGuard.h"
 
 #include <gtest/gtest.h>
@@ -46,9 +46,9 @@ const std::vector<CasoNumero> kTabelaNumeros = {
     {QStringLiteral("12345678901234567,891"), "12345678901234567.8910"},
 };
 
-class NormalizaNumeroTest : public ::testing::TestWithParam<QLocale> {};
+class NumberNormaliserInLocale : public ::testing::TestWithParam<QLocale> {};
 
-TEST_P(NormalizaNumeroTest, TabelaComQuatroDecimais) {
+TEST_P(NumberNormaliserInLocale, GivesTheTableWithFourDecimals) {
     LocaleGuard locale(GetParam());
     for (const CasoNumero& c : kTabelaNumeros) {
         SCOPED_TRACE(Descreve(c.valor).toStdString());
@@ -58,7 +58,7 @@ TEST_P(NormalizaNumeroTest, TabelaComQuatroDecimais) {
     }
 }
 
-TEST_P(NormalizaNumeroTest, TipoDeRetornoDesconhecidoDevolveTexto) {
+TEST_P(NumberNormaliserInLocale, GivesTextForAnUnknownReturnKind) {
     LocaleGuard locale(GetParam());
     for (int tipo : {0, 4, -1}) {
         SCOPED_TRACE(tipo);
@@ -67,7 +67,7 @@ TEST_P(NormalizaNumeroTest, TipoDeRetornoDesconhecidoDevolveTexto) {
     }
 }
 
-TEST_P(NormalizaNumeroTest, RetornoNumerico) {
+TEST_P(NumberNormaliserInLocale, GivesANumberForReturnKindTwo) {
     LocaleGuard locale(GetParam());
     const QVariant r = mod_Model::NormalizaNumero(QStringLiteral("1.234,56"), 2, 4);
     EXPECT_EQ(r.typeId(), QMetaType::Double);
@@ -79,7 +79,7 @@ TEST_P(NormalizaNumeroTest, RetornoNumerico) {
     EXPECT_DOUBLE_EQ(mod_Model::NormalizaNumero(QStringLiteral("abc"), 2, 4).toDouble(), 0.0);
 }
 
-TEST_P(NormalizaNumeroTest, OutrasCasasDecimais) {
+TEST_P(NumberNormaliserInLocale, KeepsOtherNumbersOfDecimals) {
     LocaleGuard locale(GetParam());
     EXPECT_EQ(mod_Model::NormalizaNumero(QStringLiteral("1,59"), 1, 0).toString(),
               QStringLiteral("1"));
@@ -89,7 +89,7 @@ TEST_P(NormalizaNumeroTest, OutrasCasasDecimais) {
               QStringLiteral("0.00"));
 }
 
-TEST_P(NormalizaNumeroTest, TextoQueNaoENumeroPassaComoVeio) {
+TEST_P(NumberNormaliserInLocale, PassesATextThatIsNoNumberAsItCame) {
     LocaleGuard locale(GetParam());
     EXPECT_EQ(mod_Model::NormalizaNumero(QStringLiteral(" abc "), 1, 4).toString(),
               QStringLiteral("abc"));
@@ -97,7 +97,7 @@ TEST_P(NormalizaNumeroTest, TextoQueNaoENumeroPassaComoVeio) {
               QStringLiteral("1; DROP TABLE x"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, NormalizaNumeroTest,
+INSTANTIATE_TEST_SUITE_P(Locales, NumberNormaliserInLocale,
                          ::testing::Values(LocaleGuard::Brasil(), LocaleGuard::EstadosUnidos()),
                          [](const ::testing::TestParamInfo<QLocale>& info) {
                              return info.param.decimalPoint() == QStringLiteral(",")
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, NormalizaNumeroTest,
                                         : std::string("Ponto");
                          });
 
-TEST(NormalizaNumero, VariosSeparadoresDeMilhar) {
+TEST(NumberNormaliser, ReadsSeveralGroupingMarks) {
     {
         LocaleGuard locale(LocaleGuard::Brasil());
         EXPECT_EQ(mod_Model::NormalizaNumero(QStringLiteral("1.234.567,891"), 1, 4).toString(),
@@ -118,7 +118,7 @@ TEST(NormalizaNumero, VariosSeparadoresDeMilhar) {
     }
 }
 
-TEST(NormalizaNumero, RetornoNoFormatoPadraoDoLocal) {
+TEST(NumberNormaliser, GivesTheLocaleStandardFormatForKindThree) {
     {
         LocaleGuard locale(LocaleGuard::Brasil());
         EXPECT_EQ(mod_Model::NormalizaNumero(QStringLiteral("1234,5"), 3, 4).toString(),
@@ -133,14 +133,14 @@ TEST(NormalizaNumero, RetornoNoFormatoPadraoDoLocal) {
     }
 }
 
-TEST(NormalizaNumero, DbNumberDevolveOMesmo) {
+TEST(NumberNormaliser, AnswersTheSameThroughDbNumber) {
     LocaleGuard locale(LocaleGuard::Brasil());
     const cls_Functions f;
     EXPECT_EQ(f.dbNumber(QStringLiteral("1.234,56"), 1, 4).toString(), QStringLiteral("1234.5600"));
     EXPECT_DOUBLE_EQ(f.dbNumber(QStringLiteral("1.234,56"), 2, 4).toDouble(), 1234.56);
 }
 
-TEST(RetornaSeparadorDecimal, SegueOLocal) {
+TEST(DecimalSeparator, FollowsTheLocale) {
     {
         LocaleGuard locale(LocaleGuard::Brasil());
         EXPECT_EQ(mod_Model::RetornaSeparadorDecimal(), QStringLiteral(","));
@@ -153,7 +153,7 @@ TEST(RetornaSeparadorDecimal, SegueOLocal) {
     }
 }
 
-TEST(PreencheZeros, Tabela) {
+TEST(ZeroPadding, PadsByTheTable) {
     struct Caso {
         const char* sWhat;
         int iLenght;
@@ -173,7 +173,7 @@ TEST(PreencheZeros, Tabela) {
     }
 }
 
-TEST(TrataAspas, DobraApostrofosENuloViraVazio) {
+TEST(ApostropheDoubling, DoublesApostrophesAndTurnsNullIntoEmpty) {
     EXPECT_EQ(mod_Model::TrataAspas(QStringLiteral("d'Ávila's")), QStringLiteral("d''Ávila''s"));
     EXPECT_EQ(mod_Model::TrataAspas(QStringLiteral("''")), QStringLiteral("''''"));
     EXPECT_EQ(mod_Model::TrataAspas(QStringLiteral("sem aspas")), QStringLiteral("sem aspas"));

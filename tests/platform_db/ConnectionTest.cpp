@@ -8,11 +8,12 @@
 
 namespace zk::db::test {
 
-using ConnectionTest = DbFixture;
+using DbConnection = DbFixture;
 
-TEST_F(ConnectionTest, CreateThenReopenExisting) {
+TEST_F(DbConnection, CreateThenReopenExisting) {
     script(QStringLiteral("CREATE TABLE t(id INTEGER PRIMARY KEY, name TEXT COLLATE NOCASE);"));
-    ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO t (id, name) VALUES (?, ?)"), {1, QStringLiteral("Ação")}))
+    ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO t (id, name) VALUES (?, ?)"),
+                        {1, QStringLiteral("Ação")}))
         << db.lastError().toStdString();
     EXPECT_EQ(db.changes(), 1);
     EXPECT_EQ(db.path(), file(QStringLiteral("test.db")));
@@ -22,15 +23,17 @@ TEST_F(ConnectionTest, CreateThenReopenExisting) {
     EXPECT_EQ(db.handle(), nullptr);
 
     ASSERT_TRUE(db.open(file(QStringLiteral("test.db")), kTestKey)) << db.lastError().toStdString();
-    EXPECT_EQ(scalar(QStringLiteral("SELECT name FROM t WHERE name = ?"), {QStringLiteral("AÇÃO")}).toString(),
+    EXPECT_EQ(scalar(QStringLiteral("SELECT name FROM t WHERE name = ?"), {QStringLiteral("AÇÃO")})
+                  .toString(),
               QStringLiteral("Ação"))
         << "NOCASE folds every letter, as Jet compares texts";
     EXPECT_EQ(scalar(QStringLiteral("SELECT id FROM t WHERE name = 'ação'")).toInt(), 1);
 }
 
-TEST_F(ConnectionTest, AFreshFileIsAnEncryptedDatabaseAtOnce) {
+TEST_F(DbConnection, AFreshFileIsAnEncryptedDatabaseAtOnce) {
     Connection other;
-    ASSERT_TRUE(other.open(file(QStringLiteral("fresh.db")), kTestKey, Connection::OpenMode::Create));
+    ASSERT_TRUE(
+        other.open(file(QStringLiteral("fresh.db")), kTestKey, Connection::OpenMode::Create));
     other.close();
     QFile f(file(QStringLiteral("fresh.db")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -38,18 +41,19 @@ TEST_F(ConnectionTest, AFreshFileIsAnEncryptedDatabaseAtOnce) {
     EXPECT_EQ(head.size(), 16);
     EXPECT_NE(head, QByteArray("SQLite format 3", 16));
     f.close();
-    EXPECT_TRUE(other.open(file(QStringLiteral("fresh.db")), kTestKey, Connection::OpenMode::Existing))
+    EXPECT_TRUE(
+        other.open(file(QStringLiteral("fresh.db")), kTestKey, Connection::OpenMode::Existing))
         << other.lastError().toStdString();
 }
 
-TEST_F(ConnectionTest, SettingsOfEveryConnection) {
+TEST_F(DbConnection, SettingsOfEveryConnection) {
     EXPECT_EQ(scalar(QStringLiteral("PRAGMA foreign_keys")).toInt(), 1);
     EXPECT_EQ(scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
     EXPECT_EQ(scalar(QStringLiteral("PRAGMA synchronous")).toInt(), 2); // FULL
     EXPECT_FALSE(scalar(QStringLiteral("PRAGMA cipher_version")).toString().isEmpty());
 }
 
-TEST_F(ConnectionTest, WrongKeyRefused) {
+TEST_F(DbConnection, RefusesAWrongKey) {
     script(QStringLiteral("CREATE TABLE t(a);"));
     db.close();
     Connection other;
@@ -60,16 +64,18 @@ TEST_F(ConnectionTest, WrongKeyRefused) {
     EXPECT_FALSE(other.lastError().contains(wrong));
     EXPECT_FALSE(other.lastError().contains(kTestKey));
     // The right key still opens it afterwards.
-    EXPECT_TRUE(other.open(file(QStringLiteral("test.db")), kTestKey)) << other.lastError().toStdString();
+    EXPECT_TRUE(other.open(file(QStringLiteral("test.db")), kTestKey))
+        << other.lastError().toStdString();
 }
 
-TEST_F(ConnectionTest, EmptyKeyRefused) {
+TEST_F(DbConnection, RefusesAnEmptyKey) {
     Connection other;
-    EXPECT_FALSE(other.open(file(QStringLiteral("plain.db")), QString(), Connection::OpenMode::Create));
+    EXPECT_FALSE(
+        other.open(file(QStringLiteral("plain.db")), QString(), Connection::OpenMode::Create));
     EXPECT_FALSE(QFile::exists(file(QStringLiteral("plain.db"))));
 }
 
-TEST_F(ConnectionTest, NonDatabaseFileRefused) {
+TEST_F(DbConnection, RefusesAFileThatIsNoDatabase) {
     QFile f(file(QStringLiteral("junk.db")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(8192, 'x'));
@@ -84,7 +90,7 @@ TEST_F(ConnectionTest, NonDatabaseFileRefused) {
     EXPECT_FALSE(other.open(file(QStringLiteral("empty.db")), kTestKey));
 }
 
-TEST_F(ConnectionTest, PlainSqliteFileRefused) {
+TEST_F(DbConnection, RefusesAPlainSqliteFile) {
     // An unencrypted SQLite file is not one of ours.
     Connection plain;
     sqlite3* handle = nullptr;
@@ -98,19 +104,22 @@ TEST_F(ConnectionTest, PlainSqliteFileRefused) {
     EXPECT_FALSE(plain.open(file(QStringLiteral("plain.db")), kTestKey));
 }
 
-TEST_F(ConnectionTest, MissingFileRefusedWhenExisting) {
+TEST_F(DbConnection, RefusesAMissingFileWhenOpeningAnExistingOne) {
     Connection other;
-    EXPECT_FALSE(other.open(file(QStringLiteral("missing.db")), kTestKey, Connection::OpenMode::Existing));
+    EXPECT_FALSE(
+        other.open(file(QStringLiteral("missing.db")), kTestKey, Connection::OpenMode::Existing));
     EXPECT_FALSE(other.lastError().isEmpty());
     EXPECT_FALSE(QFile::exists(file(QStringLiteral("missing.db"))));
     EXPECT_FALSE(other.open(dir.path(), kTestKey, Connection::OpenMode::Existing)) << "a folder";
 }
 
-TEST_F(ConnectionTest, ErrorsLeaveFalseAndTheMessage) {
+TEST_F(DbConnection, ErrorsLeaveFalseAndTheMessage) {
     EXPECT_FALSE(db.exec(QStringLiteral("INSERT INTO nowhere VALUES (1)")));
-    EXPECT_TRUE(db.lastError().contains(QStringLiteral("no such table"))) << db.lastError().toStdString();
+    EXPECT_TRUE(db.lastError().contains(QStringLiteral("no such table")))
+        << db.lastError().toStdString();
     EXPECT_EQ(db.query(QStringLiteral("SELEC 1")), nullptr);
-    EXPECT_TRUE(db.lastError().contains(QStringLiteral("syntax error"))) << db.lastError().toStdString();
+    EXPECT_TRUE(db.lastError().contains(QStringLiteral("syntax error")))
+        << db.lastError().toStdString();
     EXPECT_TRUE(db.exec(QStringLiteral("SELECT 1")));
     EXPECT_TRUE(db.lastError().isEmpty());
 
@@ -121,7 +130,7 @@ TEST_F(ConnectionTest, ErrorsLeaveFalseAndTheMessage) {
     closed.close(); // closing a connection that never opened does nothing
 }
 
-TEST_F(ConnectionTest, OneStatementPerCall) {
+TEST_F(DbConnection, OneStatementPerCall) {
     script(QStringLiteral("CREATE TABLE t(a);"));
     EXPECT_FALSE(db.exec(QStringLiteral("INSERT INTO t VALUES (1); DROP TABLE t")));
     EXPECT_FALSE(db.lastError().isEmpty());
@@ -130,22 +139,24 @@ TEST_F(ConnectionTest, OneStatementPerCall) {
     EXPECT_EQ(db.query(QStringLiteral("SELECT 1; SELECT 2")), nullptr);
 }
 
-TEST_F(ConnectionTest, ParameterCountMustMatch) {
+TEST_F(DbConnection, ParameterCountMustMatch) {
     script(QStringLiteral("CREATE TABLE t(a, b);"));
     EXPECT_FALSE(db.exec(QStringLiteral("INSERT INTO t VALUES (?, ?)"), {1}));
     EXPECT_FALSE(db.exec(QStringLiteral("INSERT INTO t VALUES (?, ?)"), {1, 2, 3}));
     EXPECT_TRUE(db.exec(QStringLiteral("INSERT INTO t VALUES (?, ?)"), {1, 2}));
 }
 
-TEST_F(ConnectionTest, ExecScriptRunsSeveralStatements) {
+TEST_F(DbConnection, ExecScriptRunsSeveralStatements) {
     script(QStringLiteral("CREATE TABLE a(x); CREATE TABLE b(y);\nINSERT INTO a VALUES (1);\n"
                           "INSERT INTO b VALUES ('it''s');"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")).toInt(), 2);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")).toInt(),
+        2);
     EXPECT_FALSE(db.execScript(QStringLiteral("CREATE TABLE c(z); bogus;")));
     EXPECT_FALSE(db.lastError().isEmpty());
 }
 
-TEST_F(ConnectionTest, NestedTransactions) {
+TEST_F(DbConnection, NestedTransactions) {
     script(QStringLiteral("CREATE TABLE t(a INTEGER);"));
     EXPECT_EQ(db.transactionDepth(), 0);
     ASSERT_TRUE(db.begin());
@@ -163,7 +174,8 @@ TEST_F(ConnectionTest, NestedTransactions) {
     ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO t VALUES (4)")));
     ASSERT_TRUE(db.commit());
     EXPECT_EQ(db.transactionDepth(), 0);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT group_concat(a) FROM (SELECT a FROM t ORDER BY a)")).toString(),
+    EXPECT_EQ(scalar(QStringLiteral("SELECT group_concat(a) FROM (SELECT a FROM t ORDER BY a)"))
+                  .toString(),
               QStringLiteral("1,4"));
 
     // Outer rollback undoes committed inner work.
@@ -179,7 +191,7 @@ TEST_F(ConnectionTest, NestedTransactions) {
     EXPECT_EQ(db.transactionDepth(), 0);
 }
 
-TEST_F(ConnectionTest, TransactionIsSeenOnlyAfterCommit) {
+TEST_F(DbConnection, TransactionIsSeenOnlyAfterCommit) {
     script(QStringLiteral("CREATE TABLE t(a INTEGER);"));
     Connection reader;
     ASSERT_TRUE(reader.open(file(QStringLiteral("test.db")), kTestKey));
@@ -195,7 +207,7 @@ TEST_F(ConnectionTest, TransactionIsSeenOnlyAfterCommit) {
     EXPECT_EQ(rs->value(0).toInt(), 1);
 }
 
-TEST_F(ConnectionTest, CloseRollsBackAnOpenTransaction) {
+TEST_F(DbConnection, CloseRollsBackAnOpenTransaction) {
     script(QStringLiteral("CREATE TABLE t(a INTEGER); INSERT INTO t VALUES (0);"));
     ASSERT_TRUE(db.begin());
     ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO t VALUES (1)")));
@@ -204,8 +216,8 @@ TEST_F(ConnectionTest, CloseRollsBackAnOpenTransaction) {
     db.close();
     Connection writer;
     ASSERT_TRUE(writer.open(file(QStringLiteral("test.db")), kTestKey));
-    EXPECT_TRUE(writer.exec(QStringLiteral("DELETE FROM t"))) << "no lock left behind: "
-                                                              << writer.lastError().toStdString();
+    EXPECT_TRUE(writer.exec(QStringLiteral("DELETE FROM t")))
+        << "no lock left behind: " << writer.lastError().toStdString();
     writer.close();
     EXPECT_TRUE(pending->eof()) << "closing the connection closed its recordset";
     EXPECT_FALSE(pending->value(0).isValid());
@@ -215,25 +227,27 @@ TEST_F(ConnectionTest, CloseRollsBackAnOpenTransaction) {
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM t")).toInt(), 0);
 }
 
-TEST_F(ConnectionTest, ForeignKeysCascadeOnDelete) {
-    script(QStringLiteral(
-        "CREATE TABLE setor(seto_pkey TEXT PRIMARY KEY);"
-        "CREATE TABLE item(item_pkey TEXT PRIMARY KEY, "
-        "  item_seto_fkey TEXT REFERENCES setor(seto_pkey) ON DELETE CASCADE);"
-        "CREATE TABLE itemconteudo(itco_pkey TEXT PRIMARY KEY, "
-        "  itco_item_fkey TEXT REFERENCES item(item_pkey) ON DELETE CASCADE);"
-        "INSERT INTO setor VALUES ('01'), ('02');"
-        "INSERT INTO item VALUES ('01001', '01'), ('02001', '02');"
-        "INSERT INTO itemconteudo VALUES ('c1', '01001'), ('c2', '02001');"));
-    ASSERT_TRUE(db.exec(QStringLiteral("DELETE * FROM setor WHERE seto_pkey = ?"), {QStringLiteral("01")}));
+TEST_F(DbConnection, ForeignKeysCascadeOnDelete) {
+    script(QStringLiteral("CREATE TABLE setor(seto_pkey TEXT PRIMARY KEY);"
+                          "CREATE TABLE item(item_pkey TEXT PRIMARY KEY, "
+                          "  item_seto_fkey TEXT REFERENCES setor(seto_pkey) ON DELETE CASCADE);"
+                          "CREATE TABLE itemconteudo(itco_pkey TEXT PRIMARY KEY, "
+                          "  itco_item_fkey TEXT REFERENCES item(item_pkey) ON DELETE CASCADE);"
+                          "INSERT INTO setor VALUES ('01'), ('02');"
+                          "INSERT INTO item VALUES ('01001', '01'), ('02001', '02');"
+                          "INSERT INTO itemconteudo VALUES ('c1', '01001'), ('c2', '02001');"));
+    ASSERT_TRUE(
+        db.exec(QStringLiteral("DELETE * FROM setor WHERE seto_pkey = ?"), {QStringLiteral("01")}));
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM item")).toInt(), 1);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT itco_pkey FROM itemconteudo")).toString(), QStringLiteral("c2"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT itco_pkey FROM itemconteudo")).toString(),
+              QStringLiteral("c2"));
     // A child without its parent is refused.
     EXPECT_FALSE(db.exec(QStringLiteral("INSERT INTO item VALUES ('09001', '09')")));
-    EXPECT_TRUE(db.lastError().contains(QStringLiteral("FOREIGN KEY"))) << db.lastError().toStdString();
+    EXPECT_TRUE(db.lastError().contains(QStringLiteral("FOREIGN KEY")))
+        << db.lastError().toStdString();
 }
 
-TEST(DatabaseKeyTest, BuiltInDefaultAndEnvironment) {
+TEST(DatabaseKey, BuiltInDefaultAndEnvironment) {
     const QByteArray saved = qgetenv("ZUVKEL_DB_KEY");
     qunsetenv("ZUVKEL_DB_KEY");
     const QString builtIn = databaseKey();
@@ -247,10 +261,11 @@ TEST(DatabaseKeyTest, BuiltInDefaultAndEnvironment) {
         qputenv("ZUVKEL_DB_KEY", saved);
 }
 
-TEST(DatabaseKeyTest, OpensWithTheFixedKey) {
+TEST(DatabaseKey, OpensWithTheFixedKey) {
     QTemporaryDir dir;
     Connection db;
-    ASSERT_TRUE(db.open(dir.filePath(QStringLiteral("k.db")), databaseKey(), Connection::OpenMode::Create));
+    ASSERT_TRUE(
+        db.open(dir.filePath(QStringLiteral("k.db")), databaseKey(), Connection::OpenMode::Create));
     ASSERT_TRUE(db.execScript(QStringLiteral("CREATE TABLE t(a);")));
     db.close();
     EXPECT_TRUE(db.open(dir.filePath(QStringLiteral("k.db")), databaseKey()));

@@ -14,7 +14,9 @@ struct FunctionCase {
     QVariant expected; // invalid: SQL NULL
 };
 
-void PrintTo(const FunctionCase& c, std::ostream* os) { *os << c.expression; }
+void PrintTo(const FunctionCase& c, std::ostream* os) {
+    *os << c.expression;
+}
 
 // Answers in the C locale ("." decimal point, "," grouping).
 const FunctionCase kCases[] = {
@@ -101,7 +103,7 @@ const FunctionCase kCases[] = {
     {"Format('abc', '>')", QStringLiteral("ABC")},
 };
 
-class JetFunctionCaseTest : public DbFixture, public ::testing::WithParamInterface<FunctionCase> {
+class JetFunctionCase : public DbFixture, public ::testing::WithParamInterface<FunctionCase> {
 protected:
     void SetUp() override {
         previous = QLocale();
@@ -112,7 +114,7 @@ protected:
     QLocale previous;
 };
 
-TEST_P(JetFunctionCaseTest, Answers) {
+TEST_P(JetFunctionCase, Answers) {
     const FunctionCase& c = GetParam();
     const QString sql = QStringLiteral("SELECT ") + QString::fromUtf8(c.expression);
     auto rs = db.query(sql);
@@ -127,11 +129,11 @@ TEST_P(JetFunctionCaseTest, Answers) {
     EXPECT_EQ(got, c.expected) << c.expression;
 }
 
-INSTANTIATE_TEST_SUITE_P(Jet, JetFunctionCaseTest, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Jet, JetFunctionCase, ::testing::ValuesIn(kCases));
 
-using JetFunctionTest = DbFixture;
+using JetFunction = DbFixture;
 
-TEST_F(JetFunctionTest, NowAndDateAreIsoTexts) {
+TEST_F(JetFunction, NowAndDateAreIsoTexts) {
     const QString now = scalar(QStringLiteral("SELECT Now()")).toString();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"))
                     .match(now)
@@ -142,74 +144,90 @@ TEST_F(JetFunctionTest, NowAndDateAreIsoTexts) {
                          QStringLiteral(" 00:00:00"));
 }
 
-TEST_F(JetFunctionTest, NumberFormatsFollowTheLocale) {
+TEST_F(JetFunction, NumberFormatsFollowTheLocale) {
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT Format(3.14159, '0.00')")).toString(), QStringLiteral("3,14"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Format(3.14159, '0.00')")).toString(),
+              QStringLiteral("3,14"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT Format(1234.5, '#,##0.00')")).toString(),
               QStringLiteral("1.234,50"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT CLng('7,5')")).toLongLong(), 8);
     QLocale::setDefault(previous);
 }
 
-TEST_F(JetFunctionTest, EveryListedFunctionIsRegistered) {
+TEST_F(JetFunction, EveryListedFunctionIsRegistered) {
     const QStringList names = jetFunctionNames();
-    for (const char* wanted : {"IIf", "Mid", "Left", "Right", "UCase", "LCase", "Len", "Trim", "LTrim",
-                               "RTrim", "Val", "Nz", "Now", "Date", "Format", "CStr", "CInt", "CLng",
-                               "CDbl", "InStr", "Space", "String", "Replace", "IsNull"})
+    for (const char* wanted :
+         {"IIf",   "Mid",   "Left", "Right", "UCase", "LCase",  "Len",     "Trim",
+          "LTrim", "RTrim", "Val",  "Nz",    "Now",   "Date",   "Format",  "CStr",
+          "CInt",  "CLng",  "CDbl", "InStr", "Space", "String", "Replace", "IsNull"})
         EXPECT_TRUE(names.contains(QString::fromLatin1(wanted))) << wanted;
     // Each is known to SQLite on the connection.
     for (const QString& name : names) {
-        auto rs = db.query(QStringLiteral("SELECT count(*) FROM pragma_function_list WHERE name = ?"),
-                           {jetFunctionSqlName(name).toLower()});
+        auto rs =
+            db.query(QStringLiteral("SELECT count(*) FROM pragma_function_list WHERE name = ?"),
+                     {jetFunctionSqlName(name).toLower()});
         ASSERT_TRUE(rs) << db.lastError().toStdString();
         EXPECT_GT(rs->value(0).toInt(), 0) << name.toStdString();
     }
 }
 
-TEST_F(JetFunctionTest, FunctionsWorkInsideStatements) {
+TEST_F(JetFunction, FunctionsWorkInsideStatements) {
     script(QStringLiteral("CREATE TABLE t(code TEXT, name TEXT);"
                           "INSERT INTO t VALUES('A10', 'x'), ('A9', NULL), ('A100', 'z');"));
-    auto rs = db.query(QStringLiteral("SELECT code, Nz(name, '-') AS n FROM t ORDER BY Val(Mid(code, 2))"));
+    auto rs = db.query(
+        QStringLiteral("SELECT code, Nz(name, '-') AS n FROM t ORDER BY Val(Mid(code, 2))"));
     ASSERT_TRUE(rs) << db.lastError().toStdString();
     QStringList order;
     for (; !rs->eof(); rs->moveNext())
-        order << rs->value(QStringLiteral("code")).toString() + rs->value(QStringLiteral("N")).toString();
-    EXPECT_EQ(order, QStringList({QStringLiteral("A9-"), QStringLiteral("A10x"), QStringLiteral("A100z")}));
+        order << rs->value(QStringLiteral("code")).toString() +
+                     rs->value(QStringLiteral("N")).toString();
+    EXPECT_EQ(order, QStringList(
+                         {QStringLiteral("A9-"), QStringLiteral("A10x"), QStringLiteral("A100z")}));
 }
 
-TEST_F(JetFunctionTest, BadArgumentsGiveAnError) {
+TEST_F(JetFunction, BadArgumentsGiveAnError) {
     EXPECT_FALSE(db.query(QStringLiteral("SELECT Mid('abc', 0)")));
     EXPECT_FALSE(db.lastError().isEmpty());
     EXPECT_FALSE(db.query(QStringLiteral("SELECT CInt(40000)")));
     EXPECT_FALSE(db.query(QStringLiteral("SELECT CDbl('abc')")));
 }
 
-TEST_F(JetFunctionTest, NoCaseFoldsEveryLetter) {
+TEST_F(JetFunction, NoCaseFoldsEveryLetter) {
     script(QStringLiteral("CREATE TABLE n(d TEXT COLLATE NOCASE UNIQUE);"
                           "INSERT INTO n VALUES('Pressão'), ('b'), ('A');"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT d FROM n WHERE d = 'PRESSÃO'")).toString(), QStringLiteral("Pressão"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT d FROM n WHERE d = 'pressao'")).toString(), QStringLiteral("<no row>"))
+    EXPECT_EQ(scalar(QStringLiteral("SELECT d FROM n WHERE d = 'PRESSÃO'")).toString(),
+              QStringLiteral("Pressão"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT d FROM n WHERE d = 'pressao'")).toString(),
+              QStringLiteral("<no row>"))
         << "accents still count";
-    EXPECT_FALSE(db.exec(QStringLiteral("INSERT INTO n VALUES('PRESSÃO')"))) << "unique without regard to case";
-    EXPECT_EQ(scalar(QStringLiteral("SELECT group_concat(d, ',') FROM (SELECT d FROM n ORDER BY d)")).toString(),
-              QStringLiteral("A,b,Pressão"));
+    EXPECT_FALSE(db.exec(QStringLiteral("INSERT INTO n VALUES('PRESSÃO')")))
+        << "unique without regard to case";
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT group_concat(d, ',') FROM (SELECT d FROM n ORDER BY d)"))
+            .toString(),
+        QStringLiteral("A,b,Pressão"));
 }
 
-TEST_F(JetFunctionTest, LikeIgnoresCaseOfEveryLetter) {
-    script(QStringLiteral("CREATE TABLE g(d TEXT);"
-                          "INSERT INTO g VALUES('AÇÃO CORRETIVA'), ('ação'), ('Bomba 2'), ('100%'), ('a_b');"));
+TEST_F(JetFunction, LikeIgnoresCaseOfEveryLetter) {
+    script(QStringLiteral(
+        "CREATE TABLE g(d TEXT);"
+        "INSERT INTO g VALUES('AÇÃO CORRETIVA'), ('ação'), ('Bomba 2'), ('100%'), ('a_b');"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM g WHERE d LIKE '*ção*'")).toInt(), 2);
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM g WHERE d LIKE 'bomba ?'")).toInt(), 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM g WHERE d LIKE '[a-b]*'")).toInt(), 4);
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM g WHERE d LIKE '[!a]*'")).toInt(), 2);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM g WHERE d LIKE '*!%' ESCAPE '!'")).toInt(), 1);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT count(*) FROM g WHERE d LIKE '*!%' ESCAPE '!'")).toInt(), 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM g WHERE d NOT LIKE '*a*'")).toInt(), 1);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM g WHERE d LIKE ?"), {QStringLiteral("%ÇÃ%")}).toInt(), 2);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT count(*) FROM g WHERE d LIKE ?"), {QStringLiteral("%ÇÃ%")})
+            .toInt(),
+        2);
     EXPECT_FALSE(scalar(QStringLiteral("SELECT NULL LIKE 'a'")).isValid());
 }
 
-TEST_F(JetFunctionTest, PortugueseCollationIgnoresCaseAndAccents) {
+TEST_F(JetFunction, PortugueseCollationIgnoresCaseAndAccents) {
     script(QStringLiteral("CREATE TABLE g(n TEXT);"
                           "INSERT INTO g VALUES('Zé'), ('éter'), ('Bruno'), ('Acre'), ('ação'), "
                           "('Édson'), ('abel');"));
@@ -218,10 +236,12 @@ TEST_F(JetFunctionTest, PortugueseCollationIgnoresCaseAndAccents) {
     QStringList names;
     for (; !rs->eof(); rs->moveNext())
         names << rs->value(0).toString();
-    EXPECT_EQ(names, (QStringList{QStringLiteral("abel"), QStringLiteral("ação"), QStringLiteral("Acre"),
-                                  QStringLiteral("Bruno"), QStringLiteral("Édson"), QStringLiteral("éter"),
-                                  QStringLiteral("Zé")}));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM g WHERE n = 'ACAO' COLLATE PTBR")).toInt(), 1);
+    EXPECT_EQ(names,
+              (QStringList{QStringLiteral("abel"), QStringLiteral("ação"), QStringLiteral("Acre"),
+                           QStringLiteral("Bruno"), QStringLiteral("Édson"), QStringLiteral("éter"),
+                           QStringLiteral("Zé")}));
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT count(*) FROM g WHERE n = 'ACAO' COLLATE PTBR")).toInt(), 1);
 }
 
 } // namespace

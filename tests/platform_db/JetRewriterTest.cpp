@@ -14,7 +14,9 @@ struct RewriteCase {
     const char* sqlite;
 };
 
-void PrintTo(const RewriteCase& c, std::ostream* os) { *os << c.jet; }
+void PrintTo(const RewriteCase& c, std::ostream* os) {
+    *os << c.jet;
+}
 
 const RewriteCase kCases[] = {
     // dates
@@ -59,7 +61,8 @@ const RewriteCase kCases[] = {
     {"like_then_more", "WHERE n LIKE 'a*' AND m = '*'", "WHERE n LIKE 'a%' AND m = '*'"},
     // True and False
     {"false", " and item_excluido = false ", " and item_excluido = 0 "},
-    {"true_false", "SELECT a FROM t WHERE b = True OR c = FALSE", "SELECT a FROM t WHERE b = 1 OR c = 0"},
+    {"true_false", "SELECT a FROM t WHERE b = True OR c = FALSE",
+     "SELECT a FROM t WHERE b = 1 OR c = 0"},
     {"true_in_quotes", "WHERE a = 'True' AND [False] = \"True\"",
      "WHERE a = 'True' AND [False] = \"True\""},
     {"true_in_word", "WHERE trueValue = falsehood", "WHERE trueValue = falsehood"},
@@ -67,7 +70,8 @@ const RewriteCase kCases[] = {
     {"isnull_renamed", "WHERE IsNull(a) AND b ISNULL", "WHERE zk_IsNull(a) AND b ISNULL"},
     {"isnull_spaced", "SELECT isnull (a) FROM t", "SELECT zk_IsNull (a) FROM t"},
     // untouched
-    {"placeholders", "SELECT * FROM t WHERE a = ? AND b = ?", "SELECT * FROM t WHERE a = ? AND b = ?"},
+    {"placeholders", "SELECT * FROM t WHERE a = ? AND b = ?",
+     "SELECT * FROM t WHERE a = ? AND b = ?"},
     {"multiply", "SELECT 2 * 3, count(*) FROM t", "SELECT 2 * 3, count(*) FROM t"},
     {"all_quoted", "WHERE a = 'it''s & #1/1/2000# * ?' AND b = [x#1#] AND c = \"y&\"\"z\"",
      "WHERE a = 'it''s & #1/1/2000# * ?' AND b = [x#1#] AND c = \"y&\"\"z\""},
@@ -77,14 +81,14 @@ const RewriteCase kCases[] = {
      "INSERT INTO Revisao (revi_pkey, revi_fechado) VALUES ('101', 0)"},
 };
 
-class RewriteTest : public ::testing::TestWithParam<RewriteCase> {};
+class JetRewrite : public ::testing::TestWithParam<RewriteCase> {};
 
-TEST_P(RewriteTest, Rewrites) {
+TEST_P(JetRewrite, Rewrites) {
     const RewriteCase& c = GetParam();
     EXPECT_EQ(rewriteJet(QString::fromUtf8(c.jet)).toStdString(), std::string(c.sqlite));
 }
 
-INSTANTIATE_TEST_SUITE_P(Jet, RewriteTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Jet, JetRewrite, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
@@ -92,9 +96,9 @@ INSTANTIATE_TEST_SUITE_P(Jet, RewriteTest, ::testing::ValuesIn(kCases),
 namespace zk::db::test {
 
 // The rewritten statements run on SQLite and give Jet's answers.
-using RewriteRunTest = DbFixture;
+using RewrittenStatement = DbFixture;
 
-TEST_F(RewriteRunTest, RewrittenStatementsRun) {
+TEST_F(RewrittenStatement, RewrittenStatementsRun) {
     script(QStringLiteral("CREATE TABLE t(id INTEGER PRIMARY KEY, n TEXT COLLATE NOCASE, "
                           "ok YESNO, d DATETIME);"));
     ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO t (id, n, ok, d) VALUES (1, 'Ana & Bia', True, "
@@ -113,7 +117,9 @@ TEST_F(RewriteRunTest, RewrittenStatementsRun) {
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM t WHERE n LIKE '*bia*'")).toInt(), 2);
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM t WHERE n LIKE 'c?rla'")).toInt(), 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM t WHERE ok = true")).toInt(), 1);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM t WHERE IsNull(d) OR NOT IsNull(n)")).toInt(), 3);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT count(*) FROM t WHERE IsNull(d) OR NOT IsNull(n)")).toInt(),
+        3);
     EXPECT_EQ(scalar(QStringLiteral("SELECT TOP 1 n FROM t ORDER BY id DESC")).toString(),
               QStringLiteral("bia*"));
     ASSERT_TRUE(db.exec(QStringLiteral("DELETE * FROM t WHERE ok = False")));
@@ -122,19 +128,23 @@ TEST_F(RewriteRunTest, RewrittenStatementsRun) {
 }
 
 // The nested joins the worksheet loader writes run as Jet writes them.
-TEST_F(RewriteRunTest, NestedJetJoinsRun) {
+TEST_F(RewrittenStatement, NestedJetJoinsRun) {
     script(QStringLiteral(
         "CREATE TABLE setor(seto_Pkey TEXT PRIMARY KEY);"
         "CREATE TABLE Revisao(revi_pkey TEXT PRIMARY KEY);"
         "CREATE TABLE Item(item_Pkey TEXT PRIMARY KEY, item_Descri TEXT, item_Excluido YESNO,"
-        "  item_revi_item_Fkey TEXT, item_Posicao INTEGER, item_revi_Fkey TEXT, item_seto_Fkey TEXT);"
-        "CREATE TABLE EstudoColuna(esco_Pkey TEXT PRIMARY KEY, esco_Descri TEXT, esco_sequen INTEGER);"
-        "CREATE TABLE ItemConteudo(itco_pkey TEXT PRIMARY KEY, itco_item_Fkey TEXT, itco_esco_Fkey TEXT,"
+        "  item_revi_item_Fkey TEXT, item_Posicao INTEGER, item_revi_Fkey TEXT, item_seto_Fkey "
+        "TEXT);"
+        "CREATE TABLE EstudoColuna(esco_Pkey TEXT PRIMARY KEY, esco_Descri TEXT, esco_sequen "
+        "INTEGER);"
+        "CREATE TABLE ItemConteudo(itco_pkey TEXT PRIMARY KEY, itco_item_Fkey TEXT, itco_esco_Fkey "
+        "TEXT,"
         "  itco_Descri TEXT, itco_revi_itco_Fkey TEXT);"
         "INSERT INTO setor VALUES('01'); INSERT INTO Revisao VALUES('01');"
         "INSERT INTO Item VALUES('0101001','1',0,NULL,1,'01','01');"
         "INSERT INTO EstudoColuna VALUES('esco01','A',1),('esco02','B',2);"
-        "INSERT INTO ItemConteudo VALUES('c2','0101001','esco02','y',NULL),('c1','0101001','esco01','x',NULL);"));
+        "INSERT INTO ItemConteudo "
+        "VALUES('c2','0101001','esco02','y',NULL),('c1','0101001','esco01','x',NULL);"));
     auto rs = db.query(QStringLiteral(
         "SELECT item.item_Pkey,Item.item_Descri, Item.item_Excluido, ItemConteudo.itco_Descri, "
         "EstudoColuna.esco_sequen "

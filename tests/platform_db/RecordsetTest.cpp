@@ -4,7 +4,7 @@
 
 namespace zk::db::test {
 
-using RecordsetTest = DbFixture;
+using DbRecordset = DbFixture;
 
 namespace {
 
@@ -19,16 +19,39 @@ const char* const kAllTypes =
 
 } // namespace
 
-TEST_F(RecordsetTest, ValuesComeConvertedByDeclaredType) {
+TEST_F(DbRecordset, ValuesComeConvertedByDeclaredType) {
     script(QString::fromLatin1(kAllTypes));
     const QDateTime when(QDate(2024, 3, 5), QTime(14, 7, 9));
     const QByteArray bytes("\x00\x01\xff", 3);
-    ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO v VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                       "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                        {true, false, 1, 42, qlonglong(1) << 40, -3, 255, 7, 1.5, 2.25, 3.5, 10.01,
-                         4, 5.5, 6.75, QStringLiteral("texto"), QStringLiteral("d'água"),
-                         QStringLiteral("c"), QStringLiteral("memo\r\nlinha"), QStringLiteral("longo"),
-                         when, QDate(2024, 12, 31), bytes, bytes, bytes, bytes}))
+    ASSERT_TRUE(
+        db.exec(QStringLiteral("INSERT INTO v VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                               "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {true,
+                 false,
+                 1,
+                 42,
+                 qlonglong(1) << 40,
+                 -3,
+                 255,
+                 7,
+                 1.5,
+                 2.25,
+                 3.5,
+                 10.01,
+                 4,
+                 5.5,
+                 6.75,
+                 QStringLiteral("texto"),
+                 QStringLiteral("d'água"),
+                 QStringLiteral("c"),
+                 QStringLiteral("memo\r\nlinha"),
+                 QStringLiteral("longo"),
+                 when,
+                 QDate(2024, 12, 31),
+                 bytes,
+                 bytes,
+                 bytes,
+                 bytes}))
         << db.lastError().toStdString();
 
     auto rs = db.query(QStringLiteral("SELECT * FROM v"));
@@ -67,7 +90,8 @@ TEST_F(RecordsetTest, ValuesComeConvertedByDeclaredType) {
     check("x3", QMetaType::QByteArray, bytes);
     check("x4", QMetaType::QByteArray, bytes);
 
-    EXPECT_EQ(rs->declaredType(rs->fieldIndex(QStringLiteral("d6"))), QStringLiteral("DECIMAL(10,2)"));
+    EXPECT_EQ(rs->declaredType(rs->fieldIndex(QStringLiteral("d6"))),
+              QStringLiteral("DECIMAL(10,2)"));
     EXPECT_EQ(rs->declaredType(rs->fieldIndex(QStringLiteral("b1"))), QStringLiteral("YESNO"));
     rs->moveNext();
     EXPECT_TRUE(rs->eof());
@@ -77,7 +101,7 @@ TEST_F(RecordsetTest, ValuesComeConvertedByDeclaredType) {
               QStringLiteral("2024-03-05 14:07:09"));
 }
 
-TEST_F(RecordsetTest, NullsAreInvalidVariants) {
+TEST_F(DbRecordset, NullsAreInvalidVariants) {
     script(QString::fromLatin1(kAllTypes) + QStringLiteral("INSERT INTO v (id) VALUES (1);"));
     auto rs = db.query(QStringLiteral("SELECT * FROM v"));
     ASSERT_TRUE(rs);
@@ -85,7 +109,7 @@ TEST_F(RecordsetTest, NullsAreInvalidVariants) {
         EXPECT_FALSE(rs->value(i).isValid()) << rs->fieldName(i).toStdString();
 }
 
-TEST_F(RecordsetTest, ExpressionColumnsGoByStorageClass) {
+TEST_F(DbRecordset, ExpressionColumnsGoByStorageClass) {
     auto rs = db.query(QStringLiteral("SELECT 1 AS a, 2.5 AS b, 'x' AS c, x'00ff' AS d, NULL AS e, "
                                       "count(*) AS n FROM sqlite_master"));
     ASSERT_TRUE(rs) << db.lastError().toStdString();
@@ -98,13 +122,13 @@ TEST_F(RecordsetTest, ExpressionColumnsGoByStorageClass) {
     EXPECT_TRUE(rs->declaredType(0).isEmpty());
 }
 
-TEST_F(RecordsetTest, FieldsByNameWithoutRegardToCase) {
+TEST_F(DbRecordset, FieldsByNameWithoutRegardToCase) {
     script(QStringLiteral("CREATE TABLE t(Revi_Pkey TEXT, revi_descri TEXT);"
                           "INSERT INTO t VALUES('01', 'a');"));
     auto rs = db.query(QStringLiteral("select max(revi_pkey) as Maximo, * from t"));
     ASSERT_TRUE(rs);
-    EXPECT_EQ(rs->fieldNames(),
-              QStringList({QStringLiteral("Maximo"), QStringLiteral("Revi_Pkey"), QStringLiteral("revi_descri")}));
+    EXPECT_EQ(rs->fieldNames(), QStringList({QStringLiteral("Maximo"), QStringLiteral("Revi_Pkey"),
+                                             QStringLiteral("revi_descri")}));
     EXPECT_EQ(rs->fieldCount(), 3);
     EXPECT_EQ(rs->value(QStringLiteral("MAXIMO")).toString(), QStringLiteral("01"));
     EXPECT_EQ(rs->value(QStringLiteral("REVI_PKEY")).toString(), QStringLiteral("01"));
@@ -114,7 +138,7 @@ TEST_F(RecordsetTest, FieldsByNameWithoutRegardToCase) {
     EXPECT_FALSE(rs->value(7).isValid());
 }
 
-TEST_F(RecordsetTest, ForwardOnlyFromTheFirstRow) {
+TEST_F(DbRecordset, ForwardOnlyFromTheFirstRow) {
     script(QStringLiteral("CREATE TABLE t(n INTEGER); INSERT INTO t VALUES(1),(2),(3);"));
     auto rs = db.query(QStringLiteral("SELECT n FROM t ORDER BY n"));
     ASSERT_TRUE(rs);
@@ -139,7 +163,7 @@ TEST_F(RecordsetTest, ForwardOnlyFromTheFirstRow) {
     EXPECT_TRUE(closed->eof());
 }
 
-TEST_F(RecordsetTest, ARecordsetMayOutliveItsConnection) {
+TEST_F(DbRecordset, ARecordsetMayOutliveItsConnection) {
     script(QStringLiteral("CREATE TABLE t(n INTEGER); INSERT INTO t VALUES(1),(2);"));
     auto rs = db.query(QStringLiteral("SELECT n FROM t"));
     ASSERT_TRUE(rs);
@@ -148,7 +172,7 @@ TEST_F(RecordsetTest, ARecordsetMayOutliveItsConnection) {
     rs.reset(); // finalizes after the close without harm
 }
 
-TEST_F(RecordsetTest, BlobsRoundTrip) {
+TEST_F(DbRecordset, BlobsRoundTrip) {
     script(QStringLiteral("CREATE TABLE b(id INTEGER PRIMARY KEY, data LONGBINARY);"));
     QByteArray big;
     for (int i = 0; i < 1500; ++i)
@@ -166,12 +190,13 @@ TEST_F(RecordsetTest, BlobsRoundTrip) {
     EXPECT_FALSE(scalar(QStringLiteral("SELECT data FROM b WHERE id = 3")).isValid());
 }
 
-TEST_F(RecordsetTest, ParametersBindByKind) {
+TEST_F(DbRecordset, ParametersBindByKind) {
     script(QStringLiteral("CREATE TABLE p(a, b, c, d, e, f);"));
     ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO p VALUES (?, ?, ?, ?, ?, ?)"),
                         {true, 12, 1.5, QStringLiteral("x'; DROP TABLE p; --"),
                          QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)), QVariant()}));
-    auto rs = db.query(QStringLiteral("SELECT typeof(a), typeof(b), typeof(c), typeof(d), d, e, typeof(f) FROM p"));
+    auto rs = db.query(QStringLiteral(
+        "SELECT typeof(a), typeof(b), typeof(c), typeof(d), d, e, typeof(f) FROM p"));
     ASSERT_TRUE(rs);
     EXPECT_EQ(rs->value(0).toString(), QStringLiteral("integer"));
     EXPECT_EQ(rs->value(1).toString(), QStringLiteral("integer"));

@@ -8,7 +8,7 @@
 
 namespace zk::db::test {
 
-using SecurityTest = DbFixture;
+using ConnectionSecurity = DbFixture;
 
 namespace {
 
@@ -32,11 +32,12 @@ ShellResult sqlcipherShell(const QString& path, const QString& sql) {
 
 } // namespace
 
-TEST_F(SecurityTest, AttachIsRefused) {
+TEST_F(ConnectionSecurity, RefusesAttach) {
     const QString other = file(QStringLiteral("other.db"));
     EXPECT_FALSE(db.exec(QStringLiteral("ATTACH DATABASE ? AS x"), {other}));
     EXPECT_FALSE(db.lastError().isEmpty());
-    EXPECT_FALSE(db.execScript(QStringLiteral("ATTACH DATABASE '") + other + QStringLiteral("' AS x;")));
+    EXPECT_FALSE(
+        db.execScript(QStringLiteral("ATTACH DATABASE '") + other + QStringLiteral("' AS x;")));
     EXPECT_FALSE(db.exec(QStringLiteral("ATTACH DATABASE ? AS x KEY ''"), {other}));
     EXPECT_FALSE(QFile::exists(other));
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pragma_database_list")).toInt(), 1);
@@ -45,19 +46,19 @@ TEST_F(SecurityTest, AttachIsRefused) {
     EXPECT_FALSE(QFile::exists(other));
 }
 
-TEST_F(SecurityTest, ExtensionLoadingIsOff) {
+TEST_F(ConnectionSecurity, LoadsNoExtension) {
     EXPECT_EQ(db.query(QStringLiteral("SELECT load_extension('/nonexistent/evil.so')")), nullptr);
     EXPECT_FALSE(db.lastError().isEmpty());
 }
 
-TEST_F(SecurityTest, ValuesNeverChangeTheStatement) {
+TEST_F(ConnectionSecurity, ValuesNeverChangeTheStatement) {
     script(QStringLiteral("CREATE TABLE t(a TEXT);"));
     const QString hostile = QStringLiteral("x'); DROP TABLE t; --");
     ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO t VALUES (?)"), {hostile}));
     EXPECT_EQ(scalar(QStringLiteral("SELECT a FROM t WHERE a = ?"), {hostile}).toString(), hostile);
 }
 
-TEST_F(SecurityTest, TheFileIsEncrypted) {
+TEST_F(ConnectionSecurity, TheFileIsEncrypted) {
     script(QStringLiteral("CREATE TABLE t(a TEXT); INSERT INTO t VALUES ('segredo visível');"));
     db.close();
     QFile f(file(QStringLiteral("test.db")));
@@ -67,7 +68,7 @@ TEST_F(SecurityTest, TheFileIsEncrypted) {
     EXPECT_FALSE(all.contains("segredo"));
 }
 
-TEST_F(SecurityTest, VacuumIntoKeepsDataAndKey) {
+TEST_F(ConnectionSecurity, VacuumIntoKeepsDataAndKey) {
     script(QStringLiteral("CREATE TABLE t(id INTEGER PRIMARY KEY, a TEXT, b LONGBINARY);"));
     ASSERT_TRUE(db.begin());
     for (int i = 0; i < 200; ++i)
@@ -114,7 +115,7 @@ TEST_F(SecurityTest, VacuumIntoKeepsDataAndKey) {
     EXPECT_TRUE(withKey.output.contains(QStringLiteral("10"))) << withKey.output.toStdString();
 }
 
-TEST_F(SecurityTest, VacuumIntoRefusedInsideATransaction) {
+TEST_F(ConnectionSecurity, RefusesVacuumIntoInsideATransaction) {
     script(QStringLiteral("CREATE TABLE t(a);"));
     ASSERT_TRUE(db.begin());
     EXPECT_FALSE(db.vacuumInto(file(QStringLiteral("c.tmp"))));
@@ -122,7 +123,7 @@ TEST_F(SecurityTest, VacuumIntoRefusedInsideATransaction) {
     ASSERT_TRUE(db.rollback());
 }
 
-TEST_F(SecurityTest, ErrorTextsNeverHoldTheKey) {
+TEST_F(ConnectionSecurity, ErrorTextsNeverHoldTheKey) {
     script(QStringLiteral("CREATE TABLE t(a);"));
     EXPECT_FALSE(db.exec(QStringLiteral("INSERT INTO t VALUES (1, 2)")));
     EXPECT_FALSE(db.lastError().contains(kTestKey));

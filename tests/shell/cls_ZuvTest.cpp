@@ -1,7 +1,7 @@
+#include "shell/cls_Zuv.h"
 #include "data/cls_Model.h"
 #include "platform/db/Connection.h"
 #include "shell/CodigoErro.h"
-#include "shell/cls_Zuv.h"
 #include "shell/frmExibeErros.h"
 #include "tests/support/ZuvFixture.h"
 
@@ -17,9 +17,9 @@ namespace {
 
 using zk::test::ZuvFixture;
 
-class ZuvTest : public ZuvFixture {};
+class ConfigurationObject : public ZuvFixture {};
 
-TEST_F(ZuvTest, SettingsByName) {
+TEST_F(ConfigurationObject, ReadsAndWritesSettingsByName) {
     EXPECT_EQ(gZuv->Setting("NaoExiste"), "");
     EXPECT_FALSE(gZuv->SetSetting("NaoExiste", "1"));
     EXPECT_EQ(gZuv->Setting("NaoExiste"), "");
@@ -36,13 +36,13 @@ TEST_F(ZuvTest, SettingsByName) {
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
-TEST_F(ZuvTest, IconSizeWrittenByKeyIsReadByName) {
+TEST_F(ConfigurationObject, IconSizeWrittenByKeyIsReadByName) {
     ASSERT_TRUE(
         gZuv->Database.sqlExec("UPDATE Setting SET sett_value = '3' WHERE sett_pkey = '02'"));
     EXPECT_EQ(gZuv->Setting("TamanhoBFerramentas"), "3");
 }
 
-TEST_F(ZuvTest, AutoSaveMinutesSurviveANewObject) {
+TEST_F(ConfigurationObject, AutoSaveMinutesSurviveANewObject) {
     EXPECT_TRUE(gZuv->SetMinutosAutoSalvamento("15"));
     gZuv = std::make_unique<cls_Zuv>();
     EXPECT_EQ(gZuv->MinutosAutoSalvamento(), "15");
@@ -50,7 +50,7 @@ TEST_F(ZuvTest, AutoSaveMinutesSurviveANewObject) {
     EXPECT_EQ(gZuv->MinutosAutoSalvamento(), "0");
 }
 
-TEST_F(ZuvTest, ShowErrorShowsTheCataloguedMessage) {
+TEST_F(ConfigurationObject, ShowErrorShowsTheCataloguedMessage) {
     struct Case {
         int code;
         QString message;
@@ -81,7 +81,7 @@ TEST_F(ZuvTest, ShowErrorShowsTheCataloguedMessage) {
     EXPECT_EQ(ui.dialogs.first(), "frmExibeErros");
 }
 
-TEST_F(ZuvTest, ErrorWindowLayout) {
+TEST_F(ConfigurationObject, LaysOutTheErrorWindow) {
     frmExibeErros form;
     EXPECT_EQ(form.findChild<QGroupBox*>("fraErros")->title(), "Erros Capturados");
     EXPECT_EQ(form.Command1->text(), "Fechar");
@@ -95,7 +95,7 @@ QString WriteLogo(const QString& path, const QByteArray& bytes) {
     return path;
 }
 
-class DadosUsuarioTest : public ZuvFixture {
+class UserCompanyData : public ZuvFixture {
 protected:
     bool Salva(const QString& empresa, const QString& logo) {
         return gZuv->SalvaDadosUsuario(empresa, "Apelido", true, "11.222.333/0001-44", "", "",
@@ -108,7 +108,7 @@ protected:
     }
 };
 
-TEST_F(DadosUsuarioTest, SaveKeepsOneRowWithItsLogo) {
+TEST_F(UserCompanyData, SaveKeepsOneRowWithItsLogo) {
     const QByteArray logo(1500, 'L');
     ASSERT_TRUE(Salva("Empresa d'Água", WriteLogo(folder.file("logo.png"), logo)));
     EXPECT_EQ(Campo(gZuv->Database, "daus_nome"), "Empresa d'Água");
@@ -126,14 +126,14 @@ TEST_F(DadosUsuarioTest, SaveKeepsOneRowWithItsLogo) {
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
-TEST_F(DadosUsuarioTest, ALogoThatCannotBeStoredKeepsThePreviousData) {
+TEST_F(UserCompanyData, ALogoThatCannotBeStoredKeepsThePreviousData) {
     ASSERT_TRUE(Salva("Primeira", ""));
     EXPECT_FALSE(Salva("Segunda", folder.file("sumiu.png")));
     EXPECT_EQ(Campo(gZuv->Database, "daus_nome"), "Primeira");
     ASSERT_EQ(ui.dialogs.size(), 1); // the error window, with "Não foi possível salvar a figura."
 }
 
-TEST_F(DadosUsuarioTest, ReplicaCopiesRowAndLogoIntoTheStudy) {
+TEST_F(UserCompanyData, ReplicaCopiesRowAndLogoIntoTheStudy) {
     const QString studyPath = CopyModel("zuv.cfg", "estudo.zuv");
     cls_Database study;
     ASSERT_TRUE(study.OpenDB(studyPath));
@@ -154,7 +154,7 @@ TEST_F(DadosUsuarioTest, ReplicaCopiesRowAndLogoIntoTheStudy) {
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
-TEST(ZuvOpen, MissingModelsDatabaseLeavesTheObjectClosed) {
+TEST(ConfigurationObjectOpen, MissingModelsDatabaseLeavesTheObjectClosed) {
     zk::test::TempProgramFolder folder;
     zk::test::RecordingUiHandler ui;
     QFile::remove(cls_Zuv::CaminhoModelos());

@@ -305,7 +305,9 @@ sqlite3* openChecked(const QString& path, const QByteArray& key, Connection::Ope
     message.clear();
     singleText(db, "SELECT count(*) FROM sqlite_master", &message);
     if (!message.isEmpty())
-        return fail(message);
+        return fail(QStringLiteral("O arquivo \"%1\" não pode ser aberto: está danificado ou não é "
+                                   "um arquivo do ZUV-KEL (%2).")
+                        .arg(QDir::toNativeSeparators(path), message));
     if (!isNew && !wholeFileReads(db))
         return fail(QStringLiteral("O arquivo \"%1\" está danificado e não pode ser aberto.")
                         .arg(QDir::toNativeSeparators(path)));

@@ -185,6 +185,16 @@ TEST_F(StatementBuilder, RefusesAKindOutsideZeroToFour) {
     }
 }
 
+TEST_F(StatementBuilder, RefusesATextWithANulCharacter) {
+    const QString withNul = QStringLiteral("antes") + QChar(u'\0') + QStringLiteral("depois");
+    for (int formato : {1, 2}) {
+        SCOPED_TRACE(formato);
+        m_rec.AddNew(QStringLiteral("t"));
+        EsperaErro([&] { m_rec.Fd(QStringLiteral("c"), withNul, tcTexto, formato, false); }, -1000,
+                   "JVKModelLib.Cls_record", kTipoInvalido);
+    }
+}
+
 TEST_F(StatementBuilder, RefusesToFinishWithoutAStartedStatement) {
     EsperaErro([&] { m_rec.CreateSQL(); }, -1001, "JVKMoldelLib.Cls_Error", kSemInicio);
     EXPECT_TRUE(m_rec.Sql().isEmpty());

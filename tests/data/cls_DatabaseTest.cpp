@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 
 namespace {
@@ -189,6 +190,62 @@ TEST_F(DatabaseAccess, BeginsCommitsAndRollsBackByCode) {
     EXPECT_FALSE(db.SetTransation(2)); // nothing begun
 }
 
+TEST_F(DatabaseAccess, ReportsEveryBracketTheEngineRefuses) {
+    ASSERT_TRUE(db.sqlExec("CREATE TABLE filho (pai TEXT REFERENCES estudo (estu_pkey) "
+                           "DEFERRABLE INITIALLY DEFERRED)"));
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        int code;
+        const char* statement;
+    } cases[] = {
+        {"commit with nothing begun", [] {}, 2, "COMMIT TRANSACTION"},
+        {"rollback with nothing begun", [] {}, 3, "ROLLBACK TRANSACTION"},
+        {"commit refused by a deferred constraint",
+         [&] {
+             ASSERT_TRUE(db.SetTransation(1));
+             ASSERT_TRUE(db.sqlExec("insert into filho values ('nenhum')"));
+         },
+         2, "COMMIT TRANSACTION"},
+    };
+    for (const Case& c : cases) {
+        ui.clear();
+        c.before();
+        EXPECT_FALSE(db.SetTransation(c.code)) << c.what;
+        ASSERT_EQ(ui.messages.size(), 1) << c.what;
+        EXPECT_EQ(ui.messages.first().title, "ERRO INESPERADO");
+        EXPECT_TRUE(ui.lastPrompt().startsWith(
+            "ERRO NÃO CATALOGADO! CAPTURE ESTA TELA E ENVIE PARA O SUPORTE! SetTransation()"))
+            << c.what;
+        EXPECT_TRUE(ui.lastPrompt().endsWith(c.statement)) << c.what;
+    }
+    // The refused commit left the bracket open for the caller to roll back.
+    ui.clear();
+    EXPECT_TRUE(db.SetTransation(3));
+    EXPECT_EQ(db.GetField("count(*)", "filho", ""), "0");
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(DatabaseAccess, ReportsACommitThatTheDiskRefuses) {
+    ASSERT_TRUE(db.SetTransation(1));
+    for (int i = 0; i < 200; ++i)
+        ASSERT_TRUE(db.sqlExec("insert into setor values (?, ?)", {QString::number(i), i}));
+    const QByteArray before = ReadFile(path);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit limited = old;
+    limited.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const bool committed = db.SetTransation(2);
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_FALSE(committed);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.lastPrompt().contains("SetTransation()"));
+    db.SetTransation(3);
+    EXPECT_EQ(db.GetField("count(*)", "setor", ""), "0");
+}
+
 TEST(DatabaseOpen, RefusesWhatIsNotAStudyWithoutAMessage) {
     TempProgramFolder folder;
     RecordingUiHandler ui;
@@ -308,6 +365,156 @@ TEST_F(Compaction, FullDiskLeavesTheFileAsItWas) {
     EXPECT_EQ(ReadFile(path), original);
     ASSERT_TRUE(db.OpenDB(path));
     EXPECT_EQ(db.GetField("count(*)", "setor", ""), "100");
+}
+
+} // namespace
+
+namespace {
+
+// One flipped byte in a page, or the file cut one byte short.
+enum class Damage { FirstPage, SecondPage, LastPage, OneByteShort };
+
+QByteArray Damaged(QByteArray bytes, Damage damage) {
+    const int page = 4096;
+    switch (damage) {
+    case Damage::FirstPage:
+        bytes[2000] = char(bytes[2000] ^ 0x01);
+        break;
+    case Damage::SecondPage:
+        bytes[page + 2000] = char(bytes[page + 2000] ^ 0x01);
+        break;
+    case Damage::LastPage:
+        bytes[bytes.size() - 2000] = char(bytes[bytes.size() - 2000] ^ 0x01);
+        break;
+    case Damage::OneByteShort:
+        bytes.chop(1);
+        break;
+    }
+    return bytes;
+}
+
+TEST(DatabaseOpen, RefusesADamagedStudyOrModelsFileByNameAndLeavesItAsItWas) {
+    TempProgramFolder folder;
+    RecordingUiHandler ui;
+    const char* const files[] = {"zuv.cfg", "ModelsZUV.cfg"};
+    const std::pair<Damage, const char*> damages[] = {{Damage::FirstPage, "page 1"},
+                                                      {Damage::SecondPage, "page 2"},
+                                                      {Damage::LastPage, "last page"},
+                                                      {Damage::OneByteShort, "one byte short"}};
+    for (const char* name : files) {
+        const QByteArray good =
+            ReadFile(zk::folder::findFileNoCase(zk::folder::configFolder(), name));
+        ASSERT_GT(good.size(), 3 * 4096) << name;
+        for (const auto& [damage, what] : damages) {
+            const QString path =
+                WriteFile(folder.file(QString("copia-") + name), Damaged(good, damage));
+            const QByteArray before = ReadFile(path);
+            cls_Database db;
+            EXPECT_FALSE(db.OpenDB(path)) << name << ", " << what;
+            EXPECT_TRUE(db.Connection().lastError().contains(QString("copia-") + name))
+                << name << ", " << what << ": " << db.Connection().lastError().toStdString();
+            EXPECT_EQ(ReadFile(path), before) << name << ", " << what;
+            EXPECT_FALSE(QFileInfo::exists(path + "-journal"));
+        }
+        // The same file whole opens.
+        cls_Database db;
+        EXPECT_TRUE(db.OpenDB(WriteFile(folder.file(QString("copia-") + name), good))) << name;
+    }
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST(DatabaseOpen, NamesTheFolderThatCannotBeWritten) {
+    TempProgramFolder folder;
+    const QString dir = folder.file("somente-leitura");
+    QDir().mkpath(dir);
+    {
+        cls_Database db;
+        ASSERT_TRUE(db.Connection().open(dir + "/estudo.zuv", zk::db::databaseKey(),
+                                         zk::db::Connection::OpenMode::Create));
+    }
+    const auto before = QFile::permissions(dir);
+    QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
+    cls_Database db;
+    const bool opened = db.OpenDB(dir + "/estudo.zuv");
+    QFile::setPermissions(dir, before);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(db.Connection().lastError(),
+              "Não é possível gravar na pasta \"" + QDir::toNativeSeparators(dir) + "\".");
+}
+
+// Owner, group and others' bits (QFile also reports the current user's).
+constexpr int kModeBits = 0x7077;
+
+class CompactionBackup : public Compaction {
+protected:
+    // A second study of the same name in another folder, with other data.
+    QString OtherStudy() {
+        const QString dir = folder.file("outra-pasta");
+        QDir().mkpath(dir);
+        QFile::copy(path, dir + "/teste.zuv");
+        cls_Database other;
+        EXPECT_TRUE(other.OpenDB(dir + "/teste.zuv"));
+        other.sqlExec("update estudo set estu_nome = 'Outro'");
+        return dir + "/teste.zuv";
+    }
+};
+
+TEST_F(CompactionBackup, AFailedCompactionKeepsTheLastGoodBackup) {
+    ASSERT_TRUE(mod_Model::CompactaBanco(path));
+    const QByteArray goodBackup = ReadFile(backup());
+    ASSERT_FALSE(goodBackup.isEmpty());
+    for (Damage damage : {Damage::SecondPage, Damage::LastPage, Damage::OneByteShort}) {
+        ui.clear();
+        const QByteArray good = ReadFile(path);
+        const QByteArray damaged = Damaged(good, damage);
+        WriteFile(path, damaged);
+        EXPECT_FALSE(mod_Model::CompactaBanco(path));
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_TRUE(ui.lastPrompt().startsWith("Err "));
+        EXPECT_EQ(ReadFile(backup()), goodBackup);
+        EXPECT_EQ(ReadFile(path), damaged);
+        WriteFile(path, good);
+    }
+    // Nothing of the failed runs stays behind.
+    EXPECT_EQ(QFileInfo(backup()).dir().entryList(QDir::Files), QStringList{"teste.zuv"});
+    EXPECT_TRUE(QDir(zk::folder::backupFolder()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(CompactionBackup, StudiesOfOneNameInTwoFoldersKeepTheirOwnBackups) {
+    const QString other = OtherStudy();
+    ASSERT_NE(mod_Model::CaminhoCopiaCompactacao(other), backup());
+    ASSERT_TRUE(mod_Model::CompactaBanco(path));
+    ASSERT_TRUE(mod_Model::CompactaBanco(other));
+    EXPECT_EQ(ReadFile(backup()), original);
+    EXPECT_EQ(QFileInfo(backup()).fileName(), "teste.zuv");
+    cls_Database copy;
+    ASSERT_TRUE(copy.OpenDB(mod_Model::CaminhoCopiaCompactacao(other)));
+    EXPECT_EQ(copy.GetField("estu_nome", "estudo", ""), "Outro");
+}
+
+TEST_F(CompactionBackup, CopiesTakeTheStudysOwnPermissions) {
+    for (QFile::Permissions mode : {QFile::Permissions(QFile::ReadOwner | QFile::WriteOwner),
+                                    QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup}) {
+        QFile::setPermissions(path, mode);
+        ASSERT_TRUE(mod_Model::CompactaBanco(path));
+        EXPECT_EQ(QFile::permissions(backup()) & kModeBits, mode);
+        EXPECT_EQ(QFile::permissions(path) & kModeBits, mode);
+    }
+    // The backup folders are the program's own and private.
+    EXPECT_EQ(QFile::permissions(QFileInfo(backup()).absolutePath()) & kModeBits,
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(CompactionBackup, RefusesAFileThatIsOpenHere) {
+    ASSERT_TRUE(db.OpenDB(path));
+    EXPECT_FALSE(mod_Model::CompactaBanco(path));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.lastPrompt(), "O arquivo \"teste.zuv\" está aberto e não foi compactado.");
+    EXPECT_TRUE(db.sqlExec("insert into setor values ('novo', 1)"));
+    db.CloseDB();
+    EXPECT_TRUE(mod_Model::CompactaBanco(path));
+    ASSERT_TRUE(db.OpenDB(path));
+    EXPECT_EQ(db.GetField("count(*)", "setor", "seto_pkey = 'novo'"), "1");
 }
 
 } // namespace

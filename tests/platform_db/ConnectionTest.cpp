@@ -6,6 +6,11 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace zk::db::test {
 
 using DbConnection = DbFixture;
@@ -133,6 +138,11 @@ TEST_F(DbConnection, ErrorsLeaveFalseAndTheMessage) {
 TEST_F(DbConnection, OneStatementPerCall) {
     script(QStringLiteral("CREATE TABLE t(a);"));
     EXPECT_FALSE(db.exec(QStringLiteral("INSERT INTO t VALUES (1); DROP TABLE t")));
+    // SQLite would stop at a NUL and run what comes before it.
+    const QString cut =
+        QStringLiteral("DELETE FROM t") + QChar(u'\0') + QStringLiteral(" WHERE a = 2");
+    EXPECT_FALSE(db.exec(cut));
+    EXPECT_EQ(db.query(cut), nullptr);
     EXPECT_FALSE(db.lastError().isEmpty());
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM t")).toInt(), 0);
     EXPECT_TRUE(db.exec(QStringLiteral("INSERT INTO t VALUES (1);  ")));
@@ -245,6 +255,38 @@ TEST_F(DbConnection, ForeignKeysCascadeOnDelete) {
     EXPECT_FALSE(db.exec(QStringLiteral("INSERT INTO item VALUES ('09001', '09')")));
     EXPECT_TRUE(db.lastError().contains(QStringLiteral("FOREIGN KEY")))
         << db.lastError().toStdString();
+}
+
+TEST_F(DbConnection, RefusedOpensWriteNothingToStandardError) {
+    script(QStringLiteral("CREATE TABLE t(a);"));
+    db.close();
+    QFile junk(file(QStringLiteral("junk.db")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(8192, 'x'));
+    junk.close();
+
+    // Standard error goes to a file while the opens are refused.
+    const QString captured = file(QStringLiteral("stderr.txt"));
+    fflush(stderr);
+    const int saved = dup(2);
+    const int fd =
+        ::open(QFile::encodeName(captured).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    dup2(fd, 2);
+    ::close(fd);
+    Connection other;
+    const bool wrongKey =
+        other.open(file(QStringLiteral("test.db")), QStringLiteral("zz9#zz9#zz9#zz9#zz9z"));
+    const bool notADatabase = other.open(file(QStringLiteral("junk.db")), kTestKey);
+    fflush(stderr);
+    dup2(saved, 2);
+    ::close(saved);
+
+    EXPECT_FALSE(wrongKey);
+    EXPECT_FALSE(notADatabase);
+    QFile log(captured);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(log.readAll()), QString());
 }
 
 TEST(DatabaseKey, BuiltInDefaultAndEnvironment) {

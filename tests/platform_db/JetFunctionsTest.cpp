@@ -209,6 +209,43 @@ TEST_F(JetFunction, NoCaseFoldsEveryLetter) {
         QStringLiteral("A,b,Pressão"));
 }
 
+TEST_F(JetFunction, NoCaseSortsInPortugueseAlphabeticalOrder) {
+    script(QStringLiteral(
+        "CREATE TABLE d(n TEXT COLLATE NOCASE);"
+        "INSERT INTO d VALUES ('Zebra'), ('água'), ('Bomba 2'), ('ébano'), ('agua'),"
+        " ('Escada'), ('Azul'), ('abacaxi'), ('Éter'), ('eixo'), ('Bomba 10'), ('B12'),"
+        " ('b2'), ('ÁRVORE');"));
+    struct Case {
+        const char* query;
+        QStringList expected;
+    } cases[] = {
+        {"SELECT n FROM d ORDER BY n",
+         {"abacaxi", "agua", "água", "ÁRVORE", "Azul", "B12", "b2", "Bomba 10", "Bomba 2", "ébano",
+          "eixo", "Escada", "Éter", "Zebra"}},
+        {"SELECT n FROM d WHERE n >= 'b' AND n < 'F' ORDER BY n DESC",
+         {"Éter", "Escada", "eixo", "ébano", "Bomba 2", "Bomba 10", "b2", "B12"}},
+    };
+    for (const Case& c : cases) {
+        auto rs = db.query(QString::fromUtf8(c.query));
+        ASSERT_TRUE(rs) << db.lastError().toStdString();
+        QStringList names;
+        for (; !rs->eof(); rs->moveNext())
+            names << rs->value(0).toString();
+        EXPECT_EQ(names, c.expected) << c.query;
+    }
+    // Equality stays as it was: case only.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM d WHERE n = 'AGUA'")).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM d WHERE n = 'ÁGUA'")).toInt(), 1);
+    // An index on the column gives the same order as a sort.
+    script(QStringLiteral("CREATE INDEX d_n ON d(n);"));
+    auto rs = db.query(QStringLiteral("SELECT n FROM d INDEXED BY d_n WHERE n > '' ORDER BY n"));
+    ASSERT_TRUE(rs) << db.lastError().toStdString();
+    QStringList indexed;
+    for (; !rs->eof(); rs->moveNext())
+        indexed << rs->value(0).toString();
+    EXPECT_EQ(indexed, cases[0].expected);
+}
+
 TEST_F(JetFunction, LikeIgnoresCaseOfEveryLetter) {
     script(QStringLiteral(
         "CREATE TABLE g(d TEXT);"

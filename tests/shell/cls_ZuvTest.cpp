@@ -1,10 +1,12 @@
 #include "shell/cls_Zuv.h"
 #include "data/cls_Model.h"
 #include "platform/db/Connection.h"
+#include "platform/folder/ProgramFolder.h"
 #include "shell/CodigoErro.h"
 #include "shell/frmExibeErros.h"
 #include "tests/support/ZuvFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -50,19 +52,43 @@ TEST_F(ConfigurationObject, AutoSaveMinutesSurviveANewObject) {
     EXPECT_EQ(gZuv->MinutosAutoSalvamento(), "0");
 }
 
-TEST_F(ConfigurationObject, ShowErrorShowsTheCataloguedMessage) {
-    struct Case {
-        int code;
-        QString message;
-    };
-    std::vector<Case> cases;
-    for (auto* e = CodigoErroBegin(); e != CodigoErroEnd(); ++e)
-        cases.push_back({e->code, QString::fromUtf8(e->message)});
-    cases.push_back({-10, "Ocorreu um erro durante a execução do programa."});
-    cases.push_back({91, "Ocorreu um erro durante a execução do programa."});
-    ASSERT_EQ(cases.size(), 27u);
+// The program's error codes and their messages, as the user must see them.
+const struct {
+    int code;
+    const char* message;
+} kCodigosErro[] = {
+    {-1021, "Não foi possível abrir o conteúdo dos dados."},
+    {-1020, "Não foi possível abrir o arquivo de Modelos."},
+    {-1001, "AddNew ou Edit não especificados."},
+    {-1000, "O tipo de dados informado ao método não é válido!"},
+    {-270, "Não foi possível salvar as configurações da barra personalizada."},
+    {-260, "Não foi possível compactar o arquivo de dados."},
+    {-254, "O número de modelos já chegou ao limite."},
+    {-253, "Não é permitida a exclusão de modelos padrões."},
+    {-252, "Não foi possível aplicar o modelo atual."},
+    {-251, "Não foi possível salvar o modelo atual."},
+    {-250, "Não foi possível excluir o modelo atual."},
+    {-201, "Não foi possível carregar a figura."},
+    {-200, "Não foi possível salvar a figura."},
+    {-102, "Erro ao exportar o arquivo."},
+    {-101, "Não foi possível copiar o arquivo de Modelos."},
+    {-100, "Não foi possível criar o arquivo de estudos."},
+    {-11, "Não foi possível inserir a seção atual."},
+    {-9, "Não foi possível salvar as guias necessárias para o estudo."},
+    {-8, "Não foi possível crias as guias necessárias para o estudo."},
+    {-7, "Não foi possível salvar a lista de membros atual."},
+    {-6, "Não foi possível salvar o anexo atual."},
+    {-5, "Não foi possível salvar as configurações atuais."},
+    {-4, "Não foi possível salvar a planilha de itens."},
+    {-3, "Não foi possível salvar a folha de rosto do arquivo."},
+    {-2, "Não foi possível salvar os dados da equipe atual."},
+    {-10, "Ocorreu um erro durante a execução do programa."},
+    {91, "Ocorreu um erro durante a execução do programa."},
+    {0, "Ocorreu um erro durante a execução do programa."},
+};
 
-    for (const Case& c : cases) {
+TEST_F(ConfigurationObject, ShowErrorShowsTheCataloguedMessage) {
+    for (const auto& c : kCodigosErro) {
         QString shownMessage, shownDescription, caption;
         ui.dialogScripts.push_back([&](QDialog& dlg) {
             caption = dlg.windowTitle();
@@ -73,12 +99,30 @@ TEST_F(ConfigurationObject, ShowErrorShowsTheCataloguedMessage) {
         });
         gZuv->ShowError(c.code, "descrição do erro");
         EXPECT_EQ(caption, "Erro detectado durante operação do Sistema");
-        EXPECT_EQ(shownMessage, c.message) << c.code;
+        EXPECT_EQ(shownMessage, QString::fromUtf8(c.message)) << c.code;
         EXPECT_EQ(shownDescription, "descrição do erro");
     }
-    EXPECT_EQ(MensagemCodigoErro(-8), "Não foi possível crias as guias necessárias para o estudo.");
-    EXPECT_EQ(ui.dialogs.size(), 27);
+    EXPECT_EQ(ui.dialogs.size(), int(std::size(kCodigosErro)));
     EXPECT_EQ(ui.dialogs.first(), "frmExibeErros");
+    // The table lists no code the catalogue does not.
+    EXPECT_EQ(CodigoErroEnd() - CodigoErroBegin(), 25);
+}
+
+TEST_F(ConfigurationObject, DataLayerErrorsReachTheErrorWindowOfTheNewestObject) {
+    // The compaction utility replaces the object: the old one goes after the new one exists.
+    gZuv = std::make_unique<cls_Zuv>();
+    ASSERT_TRUE(gZuv->SalvaDadosUsuario("Empresa", "", false, "", "", "", "", "", "", "", "", "",
+                                        "", "", "", "", ""));
+    QString shownMessage;
+    ui.dialogScripts.push_back([&](QDialog& dlg) {
+        shownMessage = dlg.findChild<QLabel*>("lblMsgErro")->text();
+        return 0;
+    });
+    EXPECT_FALSE(
+        gZuv->Database.SaveBinary("dadosusuario", "", "daus_logotipo", folder.file("sumiu.png")));
+    EXPECT_TRUE(ui.messages.isEmpty()) << "not the fallback box";
+    ASSERT_EQ(ui.dialogs, QList<QString>{"frmExibeErros"});
+    EXPECT_EQ(shownMessage, "Não foi possível salvar a figura.");
 }
 
 TEST_F(ConfigurationObject, LaysOutTheErrorWindow) {
@@ -151,6 +195,20 @@ TEST_F(UserCompanyData, ReplicaCopiesRowAndLogoIntoTheStudy) {
     Recordset rst;
     ASSERT_TRUE(study.OpenRst(rst, "select daus_logotipo from DadosUsuario"));
     EXPECT_EQ(rst->value("daus_logotipo").toByteArray(), logo);
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST(ConfigurationObjectOpen, NamesTheProgramFolderThatCannotBeWritten) {
+    zk::test::TempProgramFolder folder;
+    zk::test::RecordingUiHandler ui;
+    const QString config = zk::folder::configFolder();
+    const auto before = QFile::permissions(config);
+    QFile::setPermissions(config, QFile::ReadOwner | QFile::ExeOwner);
+    cls_Zuv zuv;
+    QFile::setPermissions(config, before);
+    EXPECT_FALSE(zuv.Database.Connected());
+    EXPECT_EQ(zuv.Database.Connection().lastError(),
+              "Não é possível gravar na pasta \"" + QDir::toNativeSeparators(config) + "\".");
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 

@@ -1,0 +1,83 @@
+#include "platform/folder/ProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using zk::folder::backupFolder;
+using zk::folder::configFolder;
+using zk::folder::programFolder;
+using zk::folder::setProgramFolder;
+
+void Touch(const QString& path) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write("x");
+}
+
+TEST(ProgramFolder, RemovesOnlyItsOwnLeftoversAtStart) {
+    QTemporaryDir root;
+    setProgramFolder(root.path());
+    const QString own[] = {
+        zk::folder::newTempFile(),
+        zk::folder::newTempFile(),
+        backupFolder() + "/tmp4371205.tmp",
+        backupFolder() + "/0123456789abcdef/estudo.zuv.partial",
+    };
+    const QString others[] = {
+        programFolder() + "/notas.tmp",
+        programFolder() + "/tmp/notas.tmp",
+        backupFolder() + "/tmpcopia.tmp",
+        backupFolder() + "/0123456789abcdef/estudo.zuv",
+        configFolder() + "/rascunho.tmp",
+    };
+    for (const QString& path : own)
+        Touch(path);
+    for (const QString& path : others)
+        Touch(path);
+
+    zk::folder::deleteOwnTempFiles();
+
+    for (const QString& path : own)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    for (const QString& path : others)
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+}
+
+TEST(ProgramFolder, ChangesTheModeOnlyOfTheCopiesItMakes) {
+    QTemporaryDir installed;
+    Touch(installed.filePath("ModelsZUV.cfg"));
+    Touch(installed.filePath("zuv.cfg"));
+    Touch(installed.filePath("zuv-PHA.cfg"));
+    for (const char* name : {"ModelsZUV.cfg", "zuv.cfg", "zuv-PHA.cfg"})
+        QFile::setPermissions(installed.filePath(name), QFile::ReadOwner | QFile::ReadGroup);
+    const QString before = zk::folder::installedConfigFolder();
+    zk::folder::setInstalledConfigFolder(installed.path());
+
+    QTemporaryDir root;
+    // The user's read-only copy of one file, and a folder that bears the name of another.
+    Touch(root.filePath("config/ModelsZUV.cfg"));
+    const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    QFile::setPermissions(root.filePath("config/ModelsZUV.cfg"), readOnly);
+    QDir().mkpath(root.filePath("config/zuv.cfg"));
+    const auto folderMode = QFile::permissions(root.filePath("config/zuv.cfg"));
+
+    for (int start = 0; start < 2; ++start) {
+        setProgramFolder(root.path());
+        constexpr int kModeBits = 0x7077;
+        EXPECT_EQ(QFile::permissions(root.filePath("config/ModelsZUV.cfg")) & kModeBits, readOnly);
+        EXPECT_TRUE(QFileInfo(root.filePath("config/zuv.cfg")).isDir());
+        EXPECT_EQ(QFile::permissions(root.filePath("config/zuv.cfg")), folderMode);
+        EXPECT_EQ(QFile::permissions(root.filePath("config/zuv-PHA.cfg")) & kModeBits,
+                  QFile::ReadOwner | QFile::WriteOwner);
+    }
+    zk::folder::setInstalledConfigFolder(before);
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+// Opening a study of 10,000 items (10 cells each) through the data layer, which checks every
+// page of the file, beside a bare SQLCipher open with the key and SELECT count(*).
+#include "data/cls_Database.h"
+#include "data/cls_Model.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DatabaseKey.h"
+#include "platform/folder/ProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int kItems = 10000;
+constexpr int kCells = 10;
+
+QString gStudy;
+
+// A copy of the HAZOP model file filled with kItems items of kCells cells in one sector.
+QString MakeStudy(const QTemporaryDir& dir) {
+    const QString path = dir.filePath(QStringLiteral("abrir.zuv"));
+    QFile::copy(
+        zk::folder::findFileNoCase(QStringLiteral(ZK_BUILD_CONFIG_DIR), QStringLiteral("zuv.cfg")),
+        path);
+    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    zk::db::Connection db;
+    if (!db.open(path, zk::db::databaseKey()))
+        return {};
+    db.begin();
+    db.exec(QStringLiteral("INSERT INTO Revisao (revi_pkey) VALUES ('101')"));
+    db.exec(QStringLiteral("INSERT INTO setor (seto_pkey) VALUES ('101')"));
+    for (int i = 0; i < kItems; ++i) {
+        const QString key = QStringLiteral("101%1").arg(i, 6, 10, QLatin1Char('0'));
+        db.exec(QStringLiteral("INSERT INTO Item (item_pkey, item_revi_fkey, item_seto_fkey, "
+                               "item_posicao, item_revi_item_fkey, item_excluido) "
+                               "VALUES (?, '101', '101', ?, ?, 0)"),
+                {key, i, key});
+        for (int c = 0; c < kCells; ++c) {
+            const QString col = QStringLiteral("1%1").arg(c, 2, 10, QLatin1Char('0'));
+            db.exec(QStringLiteral("INSERT INTO ItemConteudo (itco_Pkey, itco_item_Fkey, "
+                                   "itco_esco_Fkey, itco_descri) VALUES (?, ?, ?, ?)"),
+                    {key + col, key, col, QStringLiteral("Texto da célula d'água ") + col});
+        }
+    }
+    db.commit();
+    return path;
+}
+
+void BM_OpenStudyWithCheck(benchmark::State& state) {
+    for (auto _ : state) {
+        cls_Database db;
+        if (!db.OpenDB(gStudy)) {
+            state.SkipWithError("the study did not open");
+            return;
+        }
+        benchmark::DoNotOptimize(
+            db.GetField(QStringLiteral("count(*)"), QStringLiteral("Item"), {}));
+        db.CloseDB();
+    }
+}
+
+void BM_BareSqlcipherOpen(benchmark::State& state) {
+    const QByteArray path = QFile::encodeName(gStudy);
+    const QByteArray key = zk::db::databaseKey().toUtf8();
+    for (auto _ : state) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_key_v2(db, "main", key.constData(), int(key.size()));
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM Item", -1, &stmt, nullptr);
+        if (sqlite3_step(stmt) != SQLITE_ROW)
+            state.SkipWithError("the bare open did not read the study");
+        benchmark::DoNotOptimize(sqlite3_column_int(stmt, 0));
+        sqlite3_finalize(stmt);
+        sqlite3_close_v2(db);
+    }
+}
+
+BENCHMARK(BM_OpenStudyWithCheck)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSqlcipherOpen)->Unit(benchmark::kMillisecond);
+
+// Shows the usual table and keeps each benchmark's time per iteration for the ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> seconds;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                seconds[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    gModel = std::make_unique<cls_Model>();
+    QTemporaryDir dir;
+    gStudy = MakeStudy(dir);
+    if (gStudy.isEmpty()) {
+        std::fprintf(stderr, "could not build the study\n");
+        return 1;
+    }
+    std::printf("study of %d items: %lld bytes\n", kItems,
+                static_cast<long long>(QFileInfo(gStudy).size()));
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto checked = reporter.seconds.find("BM_OpenStudyWithCheck");
+    const auto bare = reporter.seconds.find("BM_BareSqlcipherOpen");
+    if (checked != reporter.seconds.end() && bare != reporter.seconds.end() && bare->second > 0)
+        std::printf("open with the check / bare SQLCipher open: %.2f\n",
+                    checked->second / bare->second);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -36,7 +36,11 @@ protected:
     void SetUp() override {
         ZuvFixture::SetUp();
         // The error window's codes, in the order they were reported.
-        SetErrorReporter([this](int iNumber, const QString&) { erros.push_back(iNumber); });
+        SetErrorReporter(this, [this](int iNumber, const QString&) { erros.push_back(iNumber); });
+    }
+    void TearDown() override {
+        ReleaseErrorReporter(this);
+        ZuvFixture::TearDown();
     }
 
     cls_Database& modelos() { return *ModelsDatabase(); }

@@ -423,23 +423,35 @@ TEST(DatabaseOpen, RefusesADamagedStudyOrModelsFileByNameAndLeavesItAsItWas) {
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
-TEST(DatabaseOpen, NamesTheFolderThatCannotBeWritten) {
+TEST(DatabaseOpen, NamesTheFileOrFolderThatCannotBeWritten) {
     TempProgramFolder folder;
     const QString dir = folder.file("somente-leitura");
+    const QString study = dir + "/estudo.zuv";
     QDir().mkpath(dir);
     {
         cls_Database db;
-        ASSERT_TRUE(db.Connection().open(dir + "/estudo.zuv", zk::db::databaseKey(),
+        ASSERT_TRUE(db.Connection().open(study, zk::db::databaseKey(),
                                          zk::db::Connection::OpenMode::Create));
     }
-    const auto before = QFile::permissions(dir);
-    QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
-    cls_Database db;
-    const bool opened = db.OpenDB(dir + "/estudo.zuv");
-    QFile::setPermissions(dir, before);
-    EXPECT_FALSE(opened);
-    EXPECT_EQ(db.Connection().lastError(),
-              "Não é possível gravar na pasta \"" + QDir::toNativeSeparators(dir) + "\".");
+    struct Case {
+        QString protectedPath;
+        QFile::Permissions mode;
+        QString message;
+    } cases[] = {
+        {dir, QFile::ReadOwner | QFile::ExeOwner,
+         "Não é possível gravar na pasta \"" + QDir::toNativeSeparators(dir) + "\"."},
+        {study, QFile::ReadOwner | QFile::ReadGroup,
+         "O arquivo \"" + QDir::toNativeSeparators(study) + "\" está protegido contra gravação."},
+    };
+    for (const Case& c : cases) {
+        const auto before = QFile::permissions(c.protectedPath);
+        QFile::setPermissions(c.protectedPath, c.mode);
+        cls_Database db;
+        const bool opened = db.OpenDB(study);
+        QFile::setPermissions(c.protectedPath, before);
+        EXPECT_FALSE(opened) << c.message.toStdString();
+        EXPECT_EQ(db.Connection().lastError(), c.message);
+    }
 }
 
 // Owner, group and others' bits (QFile also reports the current user's).

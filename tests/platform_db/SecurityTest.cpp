@@ -115,6 +115,20 @@ TEST_F(ConnectionSecurity, VacuumIntoKeepsDataAndKey) {
     EXPECT_TRUE(withKey.output.contains(QStringLiteral("10"))) << withKey.output.toStdString();
 }
 
+TEST_F(ConnectionSecurity, VacuumIntoGivesTheCopyTheModeOfItsFile) {
+    script(QStringLiteral("CREATE TABLE t(a TEXT); INSERT INTO t VALUES ('x');"));
+    const QString source = file(QStringLiteral("test.db"));
+    const QFile::Permissions modes[] = {QFile::ReadOwner | QFile::WriteOwner,
+                                        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup};
+    constexpr int kModeBits = 0x7077; // owner, group and others (QFile adds the user's)
+    for (const QFile::Permissions mode : modes) {
+        QFile::setPermissions(source, mode);
+        const QString target = file(QStringLiteral("copia-%1.tmp").arg(int(mode)));
+        ASSERT_TRUE(db.vacuumInto(target)) << db.lastError().toStdString();
+        EXPECT_EQ(QFile::permissions(target) & kModeBits, mode);
+    }
+}
+
 TEST_F(ConnectionSecurity, RefusesVacuumIntoInsideATransaction) {
     script(QStringLiteral("CREATE TABLE t(a);"));
     ASSERT_TRUE(db.begin());

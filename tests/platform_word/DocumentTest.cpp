@@ -1,0 +1,150 @@
+#include "platform/word/Document.h"
+#include "platform/word/Units.h"
+#include "platform/word/WordError.h"
+#include "tests/platform_word/DocxReader.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace zk::word;
+using zk::test::Docx;
+using zk::test::XmlNode;
+
+TEST(WordUnits, ConvertsDecimalBgrColourTexts) {
+    const struct {
+        const char* text;
+        const char* rgb; // empty: no colour
+    } cases[] = {
+        {"255", "FF0000"},
+        {"12632319", "FFC0C0"},
+        {"12648384", "C0FFC0"},
+        {"12648447", "FFFFC0"},
+        {"0", "000000"},
+        {"16777215", "FFFFFF"},
+        {" 65280 ", "00FF00"},
+        {"", ""},
+        {"   ", ""},
+        {"-2147483633", ""},
+        {"-1", ""},
+        {"16777216", ""},
+        {"azul", ""},
+        {"12.5", ""},
+    };
+    for (const auto& c : cases) {
+        const auto color = ColorFromBgrText(QString::fromLatin1(c.text));
+        EXPECT_EQ(color ? RgbHex(*color) : QString(), QString::fromLatin1(c.rgb)) << c.text;
+    }
+}
+
+TEST(WordUnits, ConvertsCentimetresToTwipsAndEmu) {
+    const struct {
+        double cm;
+        int twips;
+        qint64 emu;
+    } cases[] = {{21.0, 11906, 7560000},
+                 {29.7, 16838, 10692000},
+                 {2.0, 1134, 720000},
+                 {17.0 / 3, 3213, 2040000},
+                 {0.0, 0, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(PointsToTwips(CentimetersToPoints(c.cm)), c.twips) << c.cm;
+        EXPECT_EQ(PointsToEmu(CentimetersToPoints(c.cm)), c.emu) << c.cm;
+        EXPECT_NEAR(PointsToCentimeters(CentimetersToPoints(c.cm)), c.cm, 1e-9);
+    }
+}
+
+TEST(WordDocument, WritesTextsXmlCannotHoldAsAWellFormedPart) {
+    Document doc;
+    Table& t = doc.addTable(1, 2);
+    QString hostile = QStringLiteral("a<b>&\"c' ]]> ");
+    hostile += QChar(0x01);
+    hostile += QChar(0x0B);
+    hostile += QChar(0xFFFE);
+    hostile += QChar(0xD800); // a lone surrogate
+    hostile += QStringLiteral("fim \U0001F600");
+    t.cell(1, 1).setText(hostile, doc.selectionFont);
+    t.cell(1, 2).setText(QStringLiteral("linha 1\r\nlinha 2\rlinha 3\nlinha 4"), doc.selectionFont);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hostil.docx"));
+    doc.save(path);
+    zk::test::KeepOutput(path);
+    const Docx docx(path);
+    ASSERT_TRUE(docx.opened);
+    EXPECT_TRUE(docx.malformedParts().isEmpty()) << docx.malformedParts().join(' ').toStdString();
+    const XmlNode body = docx.body();
+    const auto cells = body.all(QStringLiteral("w:tc"));
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[0]->wordText(), QStringLiteral("a<b>&\"c' ]]> fim \U0001F600"));
+    EXPECT_EQ(cells[1]->wordText(), QStringLiteral("linha 1\nlinha 2\nlinha 3\nlinha 4"));
+    EXPECT_EQ(cells[1]->all(QStringLiteral("w:p")).size(), 1u);
+}
+
+TEST(WordDocument, ASavedPackageHoldsEveryPartItNames) {
+    Document doc;
+    doc.addTable(2, 2);
+    doc.addSection(Orientation::Landscape);
+    doc.headerFooter(HeaderFooterKind::Footer).insertTable(1, 3, 100);
+    const QByteArray bytes = doc.toDocx();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("partes.docx"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+
+    const Docx docx(path);
+    EXPECT_TRUE(docx.malformedParts().isEmpty());
+    EXPECT_EQ(docx.entries.front(), QStringLiteral("[Content_Types].xml"));
+    const XmlNode types = docx.xml(QStringLiteral("[Content_Types].xml"));
+    QStringList overridden;
+    for (const XmlNode* o : types.all(QStringLiteral("Override")))
+        overridden << o->attr(QStringLiteral("PartName")).mid(1);
+    for (const QString& part : overridden)
+        EXPECT_TRUE(docx.entries.contains(part)) << part.toStdString();
+    EXPECT_TRUE(overridden.contains(QStringLiteral("word/footer1.xml")));
+    // Every relationship of the main part points at a part of the package.
+    const XmlNode rels = docx.xml(QStringLiteral("word/_rels/document.xml.rels"));
+    for (const XmlNode* r : rels.all(QStringLiteral("Relationship")))
+        EXPECT_TRUE(
+            docx.entries.contains(QStringLiteral("word/") + r->attr(QStringLiteral("Target"))))
+            << r->attr(QStringLiteral("Target")).toStdString();
+}
+
+TEST(WordDocument, EstimatesPagesFromSectionsAndLineHeights) {
+    Document doc;
+    EXPECT_EQ(doc.estimatePages(), 1);
+    Table& t = doc.addTable(40, 2);
+    EXPECT_EQ(doc.estimatePages(), 1); // 40 rows of 12 pt fit on one A4 page
+    for (int i = 0; i < 40; ++i)
+        t.addRow(0, 0);
+    EXPECT_EQ(doc.estimatePages(), 2);
+    doc.addSection(Orientation::Portrait);
+    EXPECT_EQ(doc.estimatePages(), 3); // a section starts a page
+    EXPECT_EQ(doc.estimateSectionPages(), (std::vector<int>{1, 3, 3}));
+}
+
+TEST(WordDocument, ReplacesAnExistingFileOnlyWithACompleteDocument) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("existente.docx"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("conteúdo anterior");
+    old.close();
+
+    Document doc;
+    // A target that is a folder, or a folder that does not exist, fails and leaves the file.
+    EXPECT_THROW(doc.save(dir.path()), WordError);
+    EXPECT_THROW(doc.save(dir.filePath(QStringLiteral("nao/existe.docx"))), WordError);
+    QFile check(path);
+    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+    EXPECT_EQ(check.readAll(), QByteArray("conteúdo anterior"));
+    check.close();
+
+    doc.save(path);
+    EXPECT_TRUE(Docx(path).malformedParts().isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              QStringList{QStringLiteral("existente.docx")});
+}

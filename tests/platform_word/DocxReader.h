@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace zk::test {
+
+// One element of a part read back, with its attributes by qualified name ("w:val").
+struct XmlNode {
+    QString name;
+    QMap<QString, QString> attrs;
+    std::vector<XmlNode> children;
+    QString text;
+
+    QString attr(const QString& key) const { return attrs.value(key); }
+    const XmlNode* child(const QString& childName) const;
+    // Every element of that name below this one, in document order.
+    std::vector<const XmlNode*> all(const QString& descendant) const;
+    // The text of every w:t below, w:tab as a tab and w:br as a line feed.
+    QString wordText() const;
+};
+
+// A .docx opened with libzip; its XML parts parsed with QXmlStreamReader.
+class Docx {
+public:
+    explicit Docx(const QString& path);
+
+    QStringList entries;
+    bool opened = false;
+
+    QByteArray entry(const QString& name) const;
+    // Empty node and a test failure when the part is missing or not well-formed.
+    XmlNode xml(const QString& name) const;
+    // Names of the XML parts that do not parse.
+    QStringList malformedParts() const;
+    XmlNode body() const { return xml(QStringLiteral("word/document.xml")); }
+
+private:
+    QMap<QString, QByteArray> m_data;
+};
+
+// Copies a written file into the folder named by ZUVKEL_KEEP_OUTPUT, when it is set.
+void KeepOutput(const QString& path);
+
+// The office suite's converter, when it is installed.
+bool HasOfficeConverter();
+// Converts a .docx to PDF in outDir; returns the PDF's path, empty on failure.
+QString ConvertToPdf(const QString& docx, const QString& outDir);
+int PdfPageCount(const QString& pdf);
+QString PdfPageText(const QString& pdf, int page);
+QSizeF PdfPageSize(const QString& pdf, int page); // points
+
+} // namespace zk::test

@@ -2,6 +2,9 @@
 
 #include <QtMath>
 
+#include <algorithm>
+#include <cmath>
+
 namespace zk::word {
 
 int PointsToTwips(double points) {
@@ -13,7 +16,8 @@ qint64 PointsToEmu(double points) {
 }
 
 double PixelsToPoints(double pixels, double dotsPerMeter) {
-    const double dpi = dotsPerMeter > 0 ? dotsPerMeter * 0.0254 : 96.0;
+    // Picture files store whole dots per metre; their resolutions are whole dots per inch.
+    const double dpi = dotsPerMeter > 0 ? std::max(1.0, std::round(dotsPerMeter * 0.0254)) : 96.0;
     return pixels * 72.0 / dpi;
 }
 

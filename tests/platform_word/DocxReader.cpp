@@ -1,8 +1,10 @@
 #include "tests/platform_word/DocxReader.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -128,6 +130,16 @@ QStringList Docx::malformedParts() const {
             bad << it.key();
     }
     return bad;
+}
+
+QByteArray PngPicture(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 void KeepOutput(const QString& path) {

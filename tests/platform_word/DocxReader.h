@@ -6,7 +6,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <ostream>
 #include <vector>
+
+// Readable failures for texts.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace zk::test {
 
@@ -43,6 +49,9 @@ public:
 private:
     QMap<QString, QByteArray> m_data;
 };
+
+// A PNG picture of w × h pixels at 96 dots per inch.
+QByteArray PngPicture(int w, int h);
 
 // Copies a written file into the folder named by ZUVKEL_KEEP_OUTPUT, when it is set.
 void KeepOutput(const QString& path);

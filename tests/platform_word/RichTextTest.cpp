@@ -16,16 +16,6 @@ using zk::test::XmlNode;
 
 namespace {
 
-QByteArray pngBytes(int w, int h) {
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 const WRun* firstText(const Paragraph& p) {
     for (const WRun& r : p.runs)
         if (r.kind == WRun::Kind::Text)
@@ -87,11 +77,11 @@ TEST(WordRichText, EmbedsOnlyPicturesTheBodyCarries) {
     const QString onDisk = dir.filePath(QStringLiteral("logo.png"));
     QFile file(onDisk);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(pngBytes(10, 10));
+    file.write(zk::test::PngPicture(10, 10));
     file.close();
 
-    const QString embedded =
-        QStringLiteral("data:image/png;base64,") + QString::fromLatin1(pngBytes(80, 40).toBase64());
+    const QString embedded = QStringLiteral("data:image/png;base64,") +
+                             QString::fromLatin1(zk::test::PngPicture(80, 40).toBase64());
     const QString body =
         QStringLiteral("<p>a<img src=\"%1\" width=\"40\" />b<img src=\"%2\" />c"
                        "<img src=\"logo.png\" /><img src=\"http://exemplo.invalid/x.png\" />"

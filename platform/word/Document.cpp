@@ -413,18 +413,24 @@ int Document::bookmarkPage(const QString& name) const {
 }
 
 void Document::refreshFieldResults(int sectionNumber) {
-    Section& s = section(sectionNumber);
+    if (sectionNumber != 0)
+        section(sectionNumber);
     const std::vector<int> pages = estimateSectionPages();
-    const QString first = QString::number(pages[size_t(sectionNumber - 1)]);
     const QString count = QString::number(pages.back());
-    for (Story* story : {&s.header, &s.footer})
-        for (Table* t : story->tables())
-            t->forEachCell([&](Cell& c) {
-                for (Paragraph& p : c.paragraphs)
-                    for (Run& r : p.runs)
-                        if (r.kind == Run::Kind::Field && r.field != FieldKind::PageRef)
-                            r.cached = r.field == FieldKind::Page ? first : count;
-            });
+    for (int n = 1; n <= sectionCount(); ++n) {
+        if (sectionNumber != 0 && n != sectionNumber)
+            continue;
+        Section& s = sections[size_t(n - 1)];
+        const QString first = QString::number(pages[size_t(n - 1)]);
+        for (Story* story : {&s.header, &s.footer})
+            for (Table* t : story->tables())
+                t->forEachCell([&](Cell& c) {
+                    for (Paragraph& p : c.paragraphs)
+                        for (Run& r : p.runs)
+                            if (r.kind == Run::Kind::Field && r.field != FieldKind::PageRef)
+                                r.cached = r.field == FieldKind::Page ? first : count;
+                });
+    }
 }
 
 QString XmlSafe(const QString& text) {

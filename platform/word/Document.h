@@ -210,7 +210,8 @@ public:
     int estimatePages() const;
     // The estimated page on which each section starts, and after them the page count.
     std::vector<int> estimateSectionPages() const;
-    // Gives the page fields of the headers and footers the estimated results.
+    // Gives the page fields of one section's header and footer (0: of every section) the
+    // estimated results.
     void refreshFieldResults(int sectionNumber);
 
     QByteArray toDocx() const;

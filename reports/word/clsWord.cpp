@@ -100,9 +100,8 @@ short clsWord::PageNumber() {
 
 bool clsWord::SaveAs(const QString& FileName) {
     zk::word::Document& doc = objWord->ActiveDocument();
-    for (short i = 1; i <= doc.sectionCount(); ++i)
-        AtualizaCamposCabecalhoRodape(i);
     doc.unlinkHeadersFooters();
+    doc.refreshFieldResults(0); // every section at once: one page estimate
     for (;;) {
         try {
             doc.save(FileName);

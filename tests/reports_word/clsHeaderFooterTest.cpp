@@ -208,7 +208,9 @@ TEST_F(WordHeaderFooter, EverySectionKeepsTheLinkedContentAfterSaving) {
     const auto parts = StoryParts(docx);
     ASSERT_EQ(parts.size(), 3u);
     QStringList headers, footers;
+    int page = 0;
     for (const auto& [header, footer] : parts) {
+        ++page;
         ASSERT_FALSE(header.isEmpty());
         ASSERT_FALSE(footer.isEmpty());
         headers << header;
@@ -216,6 +218,9 @@ TEST_F(WordHeaderFooter, EverySectionKeepsTheLinkedContentAfterSaving) {
         EXPECT_EQ(RowCells(LayoutTable(docx, header), 1)[0]->wordText(), QStringLiteral("ZUV-KEL"));
         EXPECT_EQ(Tokens(*RowCells(LayoutTable(docx, footer), 1)[2]),
                   (QStringList{"Página ", "PAGE", " de ", "NUMPAGES"}));
+        // Until the reader lays the pages out, the fields show the estimate.
+        EXPECT_EQ(RowCells(LayoutTable(docx, footer), 1)[2]->wordText(),
+                  QStringLiteral("Página %1 de 3").arg(page));
     }
     headers.removeDuplicates();
     footers.removeDuplicates();

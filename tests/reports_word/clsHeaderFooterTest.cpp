@@ -227,3 +227,17 @@ TEST_F(WordHeaderFooter, EverySectionKeepsTheLinkedContentAfterSaving) {
     EXPECT_EQ(headers.size(), 3); // each section its own
     EXPECT_EQ(footers.size(), 3);
 }
+
+TEST_F(WordHeaderFooter, ASecondConfigureAddsATableAndTheFirstStaysTheLayout) {
+    hf().Configure(1, 1, 3, false);
+    hf().Configure(1, 2, 2, true);
+    hf().SetText(1, 1, 3, QStringLiteral("primeira"));
+    hf().Configure(3, 1, 2, false); // not a header or footer: the main document gets it
+    const Docx docx = Save(QStringLiteral("duas.docx"));
+    const XmlNode header = docx.xml(QStringLiteral("word/header1.xml"));
+    const auto tables = header.all(QStringLiteral("w:tbl"));
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_EQ(RowCells(*tables[0], 1)[2]->wordText(), QStringLiteral("primeira"));
+    EXPECT_EQ(Children(*tables[1], QStringLiteral("w:tr")).size(), 2u);
+    EXPECT_EQ(docx.body().all(QStringLiteral("w:tbl")).size(), 1u);
+}

@@ -1,10 +1,5 @@
 #include "tests/platform_reportprinter/OutputReaders.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTextDocument>
 
 namespace zk::test {
@@ -91,47 +86,6 @@ QString HtmlText(const QByteArray& html) {
     QTextDocument doc;
     doc.setHtml(QString::fromUtf8(html));
     return doc.toPlainText();
-}
-
-namespace {
-QString Run(const QString& program, const QStringList& args) {
-    QProcess process;
-    process.start(program, args);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-} // namespace
-
-QString PdfText(const QString& path) {
-    return Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-}
-
-int PdfPages(const QString& path) {
-    static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"),
-                                          QRegularExpression::MultilineOption);
-    const auto match = pages.match(Run(QStringLiteral("pdfinfo"), {path}));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
-QString PdfPageSize(const QString& path, int page) {
-    const QString info =
-        Run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QString::number(page),
-                                        QStringLiteral("-l"), QString::number(page), path});
-    const QRegularExpression size(QStringLiteral("^Page\\s+%1 size:\\s+(.*)$").arg(page),
-                                  QRegularExpression::MultilineOption);
-    const auto match = size.match(info);
-    return match.hasMatch() ? match.captured(1).trimmed() : QString();
-}
-
-void KeepOutput(const QString& path) {
-    const QString keep = qEnvironmentVariable("ZUVKEL_KEEP_OUTPUT");
-    if (keep.isEmpty())
-        return;
-    QDir().mkpath(keep);
-    const QString target = QDir(keep).filePath(QFileInfo(path).fileName());
-    QFile::remove(target);
-    QFile::copy(path, target);
 }
 
 bool InOrder(const QString& text, const QStringList& parts) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/OutputFiles.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -21,15 +23,6 @@ RtfContent ReadRtf(const QByteArray& rtf);
 
 // The visible text of an HTML file, read by Qt's HTML reader.
 QString HtmlText(const QByteArray& html);
-
-// pdftotext's text and pdfinfo's page count; empty text / -1 when the tools fail.
-QString PdfText(const QString& path);
-int PdfPages(const QString& path);
-// pdfinfo's "Page N size" line for one page ("595.276 x 841.89 pts (A4)").
-QString PdfPageSize(const QString& path, int page);
-
-// Copies a written file into $ZUVKEL_KEEP_OUTPUT, when set, so a person can open it.
-void KeepOutput(const QString& path);
 
 // Words of text in order, for "appears in this order" checks.
 bool InOrder(const QString& text, const QStringList& parts);

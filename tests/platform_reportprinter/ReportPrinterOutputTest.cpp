@@ -122,7 +122,7 @@ TEST_F(ReportPrinterOutput, ThePdfHoldsEveryPageAndTheTextsInOrder) {
     const QString landscape = QStringLiteral("842 x 595 pts (A4)");
     const QString sizes[] = {portrait, landscape, landscape, portrait};
     for (int page = 1; page <= 4; ++page)
-        EXPECT_EQ(zk::test::PdfPageSize(pdf, page), sizes[page - 1]) << page;
+        EXPECT_EQ(zk::test::PdfPageSizeText(pdf, page), sizes[page - 1]) << page;
 }
 
 // The printer gets every page in its own orientation (a PDF printer stands in for a real one).
@@ -133,7 +133,7 @@ TEST_F(ReportPrinterOutput, ThePrinterGetsEveryPageInItsOwnOrientation) {
     printer.setOutputFileName(pdf);
     PrintDocument(doc, printer);
     EXPECT_EQ(zk::test::PdfPages(pdf), 4);
-    EXPECT_EQ(zk::test::PdfPageSize(pdf, 2), QStringLiteral("842 x 595 pts (A4)"));
+    EXPECT_EQ(zk::test::PdfPageSizeText(pdf, 2), QStringLiteral("842 x 595 pts (A4)"));
     EXPECT_TRUE(InOrder(zk::test::PdfText(pdf), ReportTexts));
 }
 
@@ -243,8 +243,7 @@ TEST_F(ReportPrinterOutput, AFileThatCannotBeWrittenRaisesAMessageAndLeavesNothi
 }
 
 TEST_F(ReportPrinterOutput, LibreOfficeOpensTheRtfAndHtml) {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty())
+    if (!zk::test::HasOfficeConverter())
         GTEST_SKIP() << "soffice is not installed";
     const QString rtf = File(QStringLiteral("lo.rtf"));
     const QString html = File(QStringLiteral("lo.html"));
@@ -252,13 +251,10 @@ TEST_F(ReportPrinterOutput, LibreOfficeOpensTheRtfAndHtml) {
     WriteHtml(doc, html, false);
     for (const QString& source : {rtf, html}) {
         const QString outDir = File(QStringLiteral("lo-") + QFileInfo(source).suffix());
-        QProcess process;
-        process.start(soffice, {QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                                QStringLiteral("txt:Text (encoded):UTF8"),
-                                QStringLiteral("--outdir"), outDir, source});
-        ASSERT_TRUE(process.waitForFinished(180000));
-        const QString text = QString::fromUtf8(
-            ReadAll(QDir(outDir).filePath(QFileInfo(source).completeBaseName() + ".txt")));
+        const QString converted = zk::test::ConvertWithOffice(
+            source, outDir, QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("txt"));
+        ASSERT_FALSE(converted.isEmpty()) << source.toStdString();
+        const QString text = QString::fromUtf8(ReadAll(converted));
         EXPECT_TRUE(
             InOrder(text, {"Estudo de Perigos e Operabilidade", "Desvio 1", "Causa 60", "Anexo I"}))
             << source.toStdString() << "\n"

@@ -1,14 +1,8 @@
 #include "tests/platform_word/DocxReader.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -140,64 +134,6 @@ QByteArray PngPicture(int w, int h) {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
-}
-
-void KeepOutput(const QString& path) {
-    const QString folder = qEnvironmentVariable("ZUVKEL_KEEP_OUTPUT");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    const QString target = QDir(folder).filePath(QFileInfo(path).fileName());
-    QFile::remove(target);
-    QFile::copy(path, target);
-}
-
-bool HasOfficeConverter() {
-    return !QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty();
-}
-
-QString ConvertToPdf(const QString& docx, const QString& outDir) {
-    QTemporaryDir profile;
-    QProcess p;
-    p.start(QStringLiteral("soffice"),
-            {QStringLiteral("-env:UserInstallation=file://") + profile.path(),
-             QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-             QStringLiteral("--outdir"), outDir, docx});
-    if (!p.waitForFinished(180000))
-        return {};
-    const QString pdf =
-        QDir(outDir).filePath(QFileInfo(docx).completeBaseName() + QStringLiteral(".pdf"));
-    return QFileInfo::exists(pdf) ? pdf : QString();
-}
-
-namespace {
-QString runTool(const QString& tool, const QStringList& args) {
-    QProcess p;
-    p.start(tool, args);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-} // namespace
-
-int PdfPageCount(const QString& pdf) {
-    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
-    return pages.match(runTool(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
-}
-
-QString PdfPageText(const QString& pdf, int page) {
-    return runTool(QStringLiteral("pdftotext"),
-                   {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                    QString::number(page), pdf, QStringLiteral("-")});
-}
-
-QSizeF PdfPageSize(const QString& pdf, int page) {
-    const QString info =
-        runTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QString::number(page),
-                                            QStringLiteral("-l"), QString::number(page), pdf});
-    const QRegularExpression size(
-        QStringLiteral("Page\\s+%1 size:\\s+([\\d.]+) x ([\\d.]+)").arg(page));
-    const auto m = size.match(info);
-    return QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
 }
 
 } // namespace zk::test

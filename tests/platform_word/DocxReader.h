@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/OutputFiles.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QSizeF>
@@ -52,16 +54,5 @@ private:
 
 // A PNG picture of w × h pixels at 96 dots per inch.
 QByteArray PngPicture(int w, int h);
-
-// Copies a written file into the folder named by ZUVKEL_KEEP_OUTPUT, when it is set.
-void KeepOutput(const QString& path);
-
-// The office suite's converter, when it is installed.
-bool HasOfficeConverter();
-// Converts a .docx to PDF in outDir; returns the PDF's path, empty on failure.
-QString ConvertToPdf(const QString& docx, const QString& outDir);
-int PdfPageCount(const QString& pdf);
-QString PdfPageText(const QString& pdf, int page);
-QSizeF PdfPageSize(const QString& pdf, int page); // points
 
 } // namespace zk::test

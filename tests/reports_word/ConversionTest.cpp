@@ -13,7 +13,8 @@ protected:
 
     QString Pdf(const QString& name) {
         Save(name);
-        const QString pdf = ConvertToPdf(dir.filePath(name), dir.path());
+        const QString pdf = ConvertWithOffice(dir.filePath(name), dir.path(), QStringLiteral("pdf"),
+                                              QStringLiteral("pdf"));
         EXPECT_FALSE(pdf.isEmpty());
         KeepOutput(pdf);
         return pdf;
@@ -35,7 +36,7 @@ TEST_F(WordConversion, NumbersThePagesInTheFooter) {
         t.Cell(1, 1).SetText(QStringLiteral("Seção %1").arg(s));
     }
     const QString pdf = Pdf(QStringLiteral("tres-paginas.docx"));
-    ASSERT_EQ(PdfPageCount(pdf), 3);
+    ASSERT_EQ(PdfPages(pdf), 3);
     EXPECT_TRUE(PdfPageText(pdf, 2).contains(QStringLiteral("Página 2 de 3")));
     EXPECT_TRUE(PdfPageText(pdf, 3).contains(QStringLiteral("Relatório")));
 }
@@ -46,7 +47,7 @@ TEST_F(WordConversion, LaysLandscapeSectionsOnLandscapePages) {
     for (short s = 1; s <= 3; ++s)
         word.Section(s).Table(0).Add(2, 3);
     const QString pdf = Pdf(QStringLiteral("paisagem.docx"));
-    ASSERT_EQ(PdfPageCount(pdf), 3);
+    ASSERT_EQ(PdfPages(pdf), 3);
     const struct {
         int page;
         bool landscape;

@@ -1,0 +1,90 @@
+#include "tests/support/OutputFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace zk::test {
+
+void KeepOutput(const QString& path) {
+    const QString keep = qEnvironmentVariable("ZUVKEL_KEEP_OUTPUT");
+    if (keep.isEmpty())
+        return;
+    QDir().mkpath(keep);
+    const QString target = QDir(keep).filePath(QFileInfo(path).fileName());
+    QFile::remove(target);
+    QFile::copy(path, target);
+}
+
+QString RunTool(const QString& program, const QStringList& args) {
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+namespace {
+
+QStringList PageRange(int page) {
+    return {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+            QString::number(page)};
+}
+
+} // namespace
+
+QString PdfText(const QString& path) {
+    return RunTool(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-layout"), path, QStringLiteral("-")});
+}
+
+QString PdfPageText(const QString& path, int page) {
+    return RunTool(QStringLiteral("pdftotext"), PageRange(page) << path << QStringLiteral("-"));
+}
+
+int PdfPages(const QString& path) {
+    static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"),
+                                          QRegularExpression::MultilineOption);
+    const auto match = pages.match(RunTool(QStringLiteral("pdfinfo"), {path}));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QString PdfPageSizeText(const QString& path, int page) {
+    const QString info = RunTool(QStringLiteral("pdfinfo"), PageRange(page) << path);
+    const QRegularExpression size(QStringLiteral("^Page\\s+%1 size:\\s+(.*)$").arg(page),
+                                  QRegularExpression::MultilineOption);
+    const auto match = size.match(info);
+    return match.hasMatch() ? match.captured(1).trimmed() : QString();
+}
+
+QSizeF PdfPageSize(const QString& path, int page) {
+    static const QRegularExpression points(QStringLiteral("^([\\d.]+) x ([\\d.]+)"));
+    const auto m = points.match(PdfPageSizeText(path, page));
+    return QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+}
+
+bool HasOfficeConverter() {
+    return !QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty();
+}
+
+QString ConvertWithOffice(const QString& source, const QString& outDir, const QString& filter,
+                          const QString& suffix) {
+    // A profile of its own, so a running office or a first-start dialog never interferes.
+    QTemporaryDir profile;
+    QProcess p;
+    p.start(QStringLiteral("soffice"),
+            {QStringLiteral("-env:UserInstallation=file://") + profile.path(),
+             QStringLiteral("--headless"), QStringLiteral("--convert-to"), filter,
+             QStringLiteral("--outdir"), outDir, source});
+    if (!p.waitForFinished(180000))
+        return {};
+    const QString out =
+        QDir(outDir).filePath(QFileInfo(source).completeBaseName() + QLatin1Char('.') + suffix);
+    return QFileInfo::exists(out) ? out : QString();
+}
+
+} // namespace zk::test

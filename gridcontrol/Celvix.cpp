@@ -1,6 +1,8 @@
 #include "gridcontrol/Celvix.h"
 
 #include "gridcontrol/CelvixError.h"
+#include "gridcontrol/CelvixInternal.h"
+#include "gridcontrol/CelvixMeasures.h"
 #include "gridcontrol/CelvixProperties.h"
 #include "gridcontrol/CelvixRegistration.h"
 #include "gridcontrol/FlexGrid.h"
@@ -13,8 +15,10 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMetaProperty>
 #include <QPainter>
@@ -27,36 +31,23 @@
 namespace CelvixLib {
 
 using zk::controls::StdFont;
+using namespace detail;
 
 namespace {
 
-constexpr qint32 kWhite = 16777215;
 constexpr int kMergedRowHeight = 285;
 constexpr int kCentreCentre = 4;
 
 std::atomic<int> gLiveInstances{0};
 
-QString trimSpaces(const QString& s) {
-    int b = 0;
-    int e = s.size();
-    while (b < e && s.at(b) == QLatin1Char(' ')) {
-        ++b;
+// What a user's click or key sets off cannot reach a caller: a failure there (a list-edited
+// column without its list) ends that handling and leaves the control as it stands.
+template <class F> auto guarded(F&& f) -> decltype(f()) {
+    try {
+        return f();
+    } catch (const std::exception&) {
+        return decltype(f())();
     }
-    while (e > b && s.at(e - 1) == QLatin1Char(' ')) {
-        --e;
-    }
-    return s.mid(b, e - b);
-}
-
-bool isBlank(const QString& s) {
-    return trimSpaces(s).isEmpty();
-}
-
-QStringList textLines(const QString& text) {
-    QString t = text;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return t.split(QLatin1Char('\n'));
 }
 
 QPixmap logoPixmap() {
@@ -119,6 +110,19 @@ Celvix::Celvix(QWidget* parent) : QWidget(parent) {
     jvk_oTextBox = txtCell;
 
     connect(grdDados, &FlexGrid::RowColChange, this, [this] { onGridRowColChange(); });
+    connect(grdDados, &FlexGrid::Click, this, [this] { guarded([this] { onGridClick(); }); });
+    connect(grdDados, &FlexGrid::DblClick, this, [this] { guarded([this] { onGridDblClick(); }); });
+    connect(grdDados, &FlexGrid::KeyDown, this,
+            [this](qint16& code, qint16) { guarded([&] { onGridKeyDown(code); }); });
+    connect(grdDados, &FlexGrid::KeyPress, this,
+            [this](qint16& ascii) { guarded([&] { onGridKeyPress(ascii); }); });
+    connect(grdDados, &FlexGrid::Scroll, this, [this] { guarded([this] { onGridScroll(); }); });
+    connect(grdDados->model(), &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex&, int first, int last) { onGridRowsRemoved(first, last); });
+    connect(txtCell, &QPlainTextEdit::textChanged, this,
+            [this] { guarded([this] { onTextChange(); }); });
+    txtCell->installEventFilter(this);
+    cboCell->installEventFilter(this);
     connect(grdDados, &FlexGrid::fontApplied, this, [this] { measures_.reset(); });
     resize(grdDados->twipsToPxX(4800), grdDados->twipsToPxY(2400));
 }
@@ -139,14 +143,12 @@ void Celvix::notifyChanged(const char* property) {
     }
 }
 
-void Celvix::onGridRowColChange() {
-    qint16 r = static_cast<qint16>(grdDados->RowSel());
-    qint16 c = static_cast<qint16>(grdDados->ColSel());
-    if (r < 0 || c < 0 || r >= grdDados->Rows() || c >= grdDados->Cols()) {
-        return;
+void Celvix::onGridRowsRemoved(int first, int last) {
+    if (removingRow_) {
+        return; // the removal adjusts the tables itself
     }
-    sTextoAtual = grdDados->TextMatrix(r, c);
-    emit jvkRowColChange(r, c, sTextoAtual);
+    hidden1_.dropRows(first, last - first + 1);
+    hidden2_.dropRows(first, last - first + 1);
 }
 
 void Celvix::AjustaValoresOcultos(std::optional<int> removedRow) {
@@ -170,17 +172,6 @@ void Celvix::CarregaComboColuna(qint16 icol, QComboBox* combo) const {
     }
     combo->clear();
     combo->addItems(list->values());
-}
-
-qint16 Celvix::RetornaAlinhamentoEditor(qint16 icol) const {
-    switch (jvk_GetControl(icol)) {
-    case Control_ComboBox:
-        return cboAlign_;
-    case Control_TextBox:
-        return txtAlign_;
-    default:
-        return 0;
-    }
 }
 
 QWidget* Celvix::logo() const {
@@ -229,13 +220,14 @@ void Celvix::jvk_AddCol(const QString& sTexto, ByRef<qint16> iReturnNewCol, cons
         grdDados->setCol(n);
     }
     grdDados->setRow(0);
-    grdDados->setText(sTexto);
+    // The caption goes to the new column's header whatever a handler did to the current cell.
+    grdDados->setTextMatrix(0, n, sTexto);
     iReturnNewCol.set(n);
     if (width) {
         grdDados->setColWidth(n, *width);
     }
     if (Pos != 0) {
-        grdDados->setCellAlignment(Pos);
+        grdDados->setCellAlignmentAt(0, n, Pos);
     }
     AjustaValoresOcultos(std::nullopt);
     if (!editorKinds_) {
@@ -289,10 +281,13 @@ void Celvix::jvk_SetValue(qint16 iRow, qint16 icol, const QString& sConteudo,
     }
     const eControl kind = (CellAlignment == 0 || autoSize_) ? jvk_GetControl(icol) : Control_None;
 
+    // The current cell moves as hosts expect, but every write names its cell: a handler of the
+    // move that moves the current cell elsewhere cannot redirect it.
     grdDados->setCol(icol);
     grdDados->setRow(iRow);
-    grdDados->setCellAlignment(CellAlignment != 0 ? CellAlignment : RetornaAlinhamentoEditor(icol));
-    grdDados->setText(sConteudo);
+    grdDados->setCellAlignmentAt(
+        iRow, icol, CellAlignment != 0 ? CellAlignment : RetornaAlinhamentoEditor(icol));
+    grdDados->setTextMatrix(iRow, icol, sConteudo);
     if (autoSize_ && kind != Control_ComboBox) {
         // The measuring box lays the text out at the column's width; only its line count
         // matters, so the text is measured without filling the box's document.
@@ -340,6 +335,22 @@ void Celvix::jvk_RemoveRow(ByRef<qint16> iRow) {
         row = static_cast<qint16>(grdDados->RowSel());
         iRow.set(row);
     }
+    // An open editor is committed through validation first (or dropped with its row), so the
+    // cell never keeps a text no validation saw.
+    if (IsEditing()) {
+        if (row == iLinhaEdicao) {
+            jvk_CancelEdit();
+        } else {
+            commitOpenEditor();
+        }
+    }
+    const bool wasRemoving = removingRow_;
+    removingRow_ = true;
+    struct Restore {
+        bool& flag;
+        bool old;
+        ~Restore() { flag = old; }
+    } restore{removingRow_, wasRemoving};
     const int fixedRows = grdDados->FixedRows();
     std::optional<int> removed;
     if (grdDados->Rows() - 1 <= fixedRows) {
@@ -406,11 +417,6 @@ void Celvix::jvk_ColWidth(qint16 icol, qint32 lTam) {
     grdDados->setColWidth(icol, lTam);
 }
 
-void Celvix::jvk_CancelEdit() {
-    cboCell->hide();
-    txtCell->hide();
-}
-
 qint32 Celvix::jvk_GetColWidth(const QVariant& icol) const {
     return grdDados->ColWidth(VbConvert::toInteger(icol));
 }
@@ -452,7 +458,7 @@ void Celvix::jvk_CellBackColor(qint16 iRow, qint16 icol, const QString& sColor) 
     grdDados->setCol(icol);
     grdDados->setRow(iRow);
     const qint32 colour = VbConvert::toLong(sColor);
-    grdDados->setCellBackColor(colour);
+    grdDados->setCellBackColorAt(iRow, icol, colour);
     if (!txtCell->isHidden() && iLinhaEdicao == iRow && iColunaEdicao == icol) {
         QPalette p = txtCell->palette();
         p.setColor(QPalette::Base, FlexGridModel::colorFromBgr(colour));
@@ -469,7 +475,7 @@ QString Celvix::jvk_GetCellBackColor(qint16 iRow, qint16 icol) {
     }
     grdDados->setCol(icol);
     grdDados->setRow(iRow);
-    return QString::number(grdDados->CellBackColor());
+    return QString::number(grdDados->CellBackColorAt(iRow, icol));
 }
 
 void Celvix::PintaLinha(qint16 iRow, const QString& sCor) {
@@ -479,7 +485,7 @@ void Celvix::PintaLinha(qint16 iRow, const QString& sCor) {
     grdDados->setRow(iRow);
     for (int c = grdDados->FixedCols(); c < grdDados->Cols(); ++c) {
         grdDados->setCol(c);
-        grdDados->setCellBackColor(VbConvert::toLong(sCor));
+        grdDados->setCellBackColorAt(iRow, c, VbConvert::toLong(sCor));
     }
 }
 
@@ -504,9 +510,9 @@ void Celvix::jvk_MergeCells(qint16 iRow, ByRef<QString> sTexto, bool bMerge, ByR
     for (int c = 1; c < grdDados->Cols(); ++c) {
         grdDados->setRowHeight(iRow, kMergedRowHeight);
         grdDados->setCol(c);
-        grdDados->setText(sTexto.get());
-        grdDados->setCellAlignment(kCentreCentre);
-        grdDados->setCellBackColor(colour);
+        grdDados->setTextMatrix(iRow, c, sTexto.get());
+        grdDados->setCellAlignmentAt(iRow, c, kCentreCentre);
+        grdDados->setCellBackColorAt(iRow, c, colour);
     }
     grdDados->setMergeCells(2);
     grdDados->setMergeRow(iRow, bMerge);
@@ -534,9 +540,9 @@ void Celvix::jvk_MergePosition(qint16 iStartRow, qint16 iStartCol, qint16 iEndRo
         for (int c = iStartCol; c <= iEndCol; ++c) {
             grdDados->setRow(r);
             grdDados->setCol(c);
-            grdDados->setText(sShowText);
-            grdDados->setCellAlignment(CellAlignment);
-            grdDados->setCellFontBold(FontBold);
+            grdDados->setTextMatrix(r, c, sShowText);
+            grdDados->setCellAlignmentAt(r, c, CellAlignment);
+            grdDados->setCellFontBoldAt(r, c, FontBold);
             if (iStartRow != iEndRow && iStartCol == iEndCol) {
                 grdDados->setMergeCol(c, true);
             }
@@ -545,37 +551,6 @@ void Celvix::jvk_MergePosition(qint16 iStartRow, qint16 iStartCol, qint16 iEndRo
             grdDados->setMergeRow(r, true);
         }
     }
-}
-
-// --- editing layer: declared here, built by the editors, keys, clipboard and zoom -------------
-
-void Celvix::jvk_Recortar() {}
-
-void Celvix::jvk_Copiar() {}
-
-void Celvix::jvk_Colar(const QString&) {}
-
-bool Celvix::jvk_GotoRow(qint16) {
-    return false;
-}
-
-bool Celvix::jvk_Search(qint16, qint16, const QString&, ByRef<qint16>, ByRef<qint16>, bool,
-                        qint16) {
-    return false;
-}
-
-void Celvix::jvk_ZoomIn() {}
-
-void Celvix::jvk_ZoomOut() {}
-
-void Celvix::jvk_GoTo(qint16, qint16) {}
-
-bool Celvix::VerificaTeclaDirecao(qint16 KeyCode) const {
-    return (KeyCode >= 37 && KeyCode <= 40) || KeyCode == 9;
-}
-
-bool Celvix::IsEditing() const {
-    return !txtCell->isHidden() || !cboCell->isHidden();
 }
 
 // --- properties ------------------------------------------------------------------------------
@@ -801,164 +776,35 @@ bool Celvix::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentForm_ && event->type() == QEvent::Show) {
         picLogo->hide();
     }
-    return QWidget::eventFilter(watched, event);
-}
-
-// --- text measures ---------------------------------------------------------------------------
-
-struct Celvix::Measures {
-    QFontMetricsF metrics;
-    double dpiX;
-    double dpiY;
-    qint32 widthOfA;
-    qint32 lineHeight;
-    // Widths of words already measured: worksheet texts repeat their words a lot.
-    QHash<QString, double> advances;
-
-    double advance(const QString& text) {
-        if (text.size() > 32) {
-            return metrics.horizontalAdvance(text);
-        }
-        auto it = advances.constFind(text);
-        if (it != advances.constEnd()) {
-            return *it;
-        }
-        if (advances.size() > 100000) {
-            advances.clear();
-        }
-        const double w = metrics.horizontalAdvance(text);
-        advances.insert(text, w);
-        return w;
-    }
-};
-
-QFont Celvix::measureFont() const {
-    const StdFont* g = grdDados->Font();
-    QFont f(StdFont::screenFamily(g->Name()));
-    f.setBold(g->Bold());
-    f.setPointSizeF(g->Size() > 0 ? g->Size() : 8.25);
-    f.setItalic(g->Italic());
-    f.setStrikeOut(g->Strikethrough());
-    return f;
-}
-
-Celvix::Measures& Celvix::measures() const {
-    if (!measures_ || measures_->dpiX != logicalDpiX() || measures_->dpiY != logicalDpiY()) {
-        const QFontMetricsF fm(measureFont(), const_cast<Celvix*>(this));
-        const double dpiX = logicalDpiX();
-        const double dpiY = logicalDpiY();
-        const double a = fm.horizontalAdvance(QStringLiteral("A")) * FlexGrid::kTwipsPerInch / dpiX;
-        const double h = fm.height() * FlexGrid::kTwipsPerInch / dpiY;
-        measures_.reset(new Measures{fm,
-                                     dpiX,
-                                     dpiY,
-                                     static_cast<qint32>(VbConvert::roundEven(a)),
-                                     TextFitting::lineHeight(h),
-                                     {}});
-    }
-    return *measures_;
-}
-
-double Celvix::textWidth(const QString& text) const {
-    Measures& m = measures();
-    double widest = 0;
-    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
-        widest = m.advance(text);
-    } else {
-        for (const QString& line : textLines(text)) {
-            widest = std::max(widest, m.advance(line));
-        }
-    }
-    return widest * FlexGrid::kTwipsPerInch / m.dpiX;
-}
-
-double Celvix::textHeight(const QString& text) const {
-    Measures& m = measures();
-    return m.metrics.height() * textLines(text).size() * FlexGrid::kTwipsPerInch / m.dpiY;
-}
-
-int Celvix::lineCount(const QString& text, qint32 widthTwips) const {
-    Measures& m = measures();
-    const double width = std::max(1.0, std::round(widthTwips * m.dpiX / FlexGrid::kTwipsPerInch) -
-                                           TextFitting::kTextBoxMarginPx);
-    const double space = m.advance(QStringLiteral(" "));
-    int lines = 0;
-    for (const QString& paragraph : textLines(text)) {
-        // A paragraph that fits is one line; a longer one breaks between words, as the text
-        // box does, and a word wider than the box keeps a line to itself.
-        if (m.advance(paragraph) <= width) {
-            ++lines;
-            continue;
-        }
-        int n = 1;
-        double used = -1; // nothing on the line yet
-        for (const QString& word : paragraph.split(QLatin1Char(' '))) {
-            const double w = m.advance(word);
-            if (used < 0) {
-                used = w;
-            } else if (used + space + w <= width || word.isEmpty()) {
-                used += space + w;
-            } else {
-                ++n;
-                used = w;
+    const auto focusLeft = [event] {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Opening the list's pop-up or leaving the window keeps the edit open.
+        return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+    };
+    if (watched == txtCell) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return guarded([&] { return onTextKeyPress(static_cast<QKeyEvent*>(event)); });
+        case QEvent::KeyRelease:
+            guarded([this] { onTextKeyRelease(); });
+            break;
+        case QEvent::FocusOut:
+            if (focusLeft()) {
+                guarded([this] { onTextLostFocus(); });
             }
+            break;
+        default:
+            break;
         }
-        lines += n;
-    }
-    return lines;
-}
-
-qint32 Celvix::PegaLarguraPadrao() const {
-    return measures().widthOfA;
-}
-
-qint32 Celvix::MedeAlturaTexto() const {
-    return measures().lineHeight;
-}
-
-qint32 Celvix::LarguraNecessaria(qint16 iRow, qint16 icol) const {
-    const QString s = trimSpaces(grdDados->TextMatrix(iRow, icol));
-    double widest = 0;
-    for (const QString& word : s.split(QLatin1Char(' '))) {
-        if (!word.isEmpty()) {
-            widest = std::max(widest, textWidth(word));
+    } else if (watched == cboCell) {
+        if (event->type() == QEvent::KeyPress) {
+            return guarded([&] { return onComboKeyPress(static_cast<QKeyEvent*>(event)); });
+        }
+        if (event->type() == QEvent::FocusOut && focusLeft()) {
+            guarded([this] { onComboValidate(); });
         }
     }
-    return TextFitting::neededWidth(widest, grdDados->ColWidth(icol), PegaLarguraPadrao());
-}
-
-qint32 Celvix::AlturaLinhasTexto(qint16 iRow, qint16 icol) const {
-    const QString s = grdDados->TextMatrix(iRow, icol);
-    return TextFitting::captionHeight(textWidth(s), textHeight(s), grdDados->ColWidth(icol),
-                                      nivelZoom_, zoomRowHeight_, grdDados->RowHeight(iRow));
-}
-
-qint32 Celvix::AlturaNecessaria(qint16 iRow, qint16 icol) const {
-    return std::max(grdDados->RowHeight(iRow), AlturaLinhasTexto(iRow, icol));
-}
-
-void Celvix::PosicionaEditor(qint16 iRow, qint16 icol, QPlainTextEdit* box,
-                             const std::optional<QString>& text) {
-    if (!box) {
-        box = txtCell;
-    }
-    const qint32 w = LarguraNecessaria(iRow, icol);
-    const int widthPx = grdDados->twipsToPxX(w);
-    if (box->width() != widthPx) {
-        box->resize(widthPx, box->height());
-    }
-    qint32 h;
-    if (txtAutoSize_) {
-        h = static_cast<qint32>(VbConvert::roundEven(grdDados->pxToTwipsY(box->height())));
-    } else {
-        h = (lineCount(text ? *text : box->toPlainText(), w) + 1) * MedeAlturaTexto();
-    }
-    if (h > grdDados->RowHeight(iRow)) {
-        grdDados->setRowHeight(iRow, h);
-    }
-    if (w != grdDados->ColWidth(icol)) {
-        grdDados->setColWidth(icol, w);
-    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace CelvixLib

@@ -18,6 +18,8 @@
 #include <optional>
 #include <vector>
 
+class QKeyEvent;
+
 namespace zk::controls {
 class ControlSite;
 class PropertyBag;
@@ -115,14 +117,16 @@ public:
                                        qint16 CellAlignment, bool FontBold);
     Q_INVOKABLE void jvk_RowBackColor(qint16 iRow, const QString& sCor);
 
-    // --- editors, keys, clipboard, search, zoom (the editing layer builds on these) -----------
+    // --- editors, keys, clipboard, search, zoom ------------------------------------------------
     Q_INVOKABLE void jvk_Recortar();
     Q_INVOKABLE void jvk_Copiar();
     Q_INVOKABLE void jvk_Colar(const QString& sValue);
     Q_INVOKABLE bool jvk_GotoRow(qint16 iRow);
-    Q_INVOKABLE bool jvk_Search(qint16 iStartRow, qint16 iStartCol, const QString& sConteudo,
+    Q_INVOKABLE bool jvk_Search(qint16 iStartRow, CelvixLib::ByRef<qint16> iStartCol,
+                                CelvixLib::ByRef<QString> sConteudo,
                                 CelvixLib::ByRef<qint16> iEndRow, CelvixLib::ByRef<qint16> iEndCol,
-                                bool bConsistMaiusculoMinusculo, qint16 iMinCol = 0);
+                                bool bConsistMaiusculoMinusculo,
+                                CelvixLib::ByRef<qint16> iMinCol = {});
     Q_INVOKABLE void jvk_ZoomIn();
     Q_INVOKABLE void jvk_ZoomOut();
     Q_INVOKABLE void jvk_GoTo(qint16 iRow, qint16 icol);
@@ -186,6 +190,9 @@ public:
     // The alignment a column's editor kind gives its cells.
     qint16 RetornaAlinhamentoEditor(qint16 icol) const;
     QWidget* logo() const;
+    // Shows the property pages (prpConfig, prpControlsConfig, the font page, prpAbout) as one
+    // dialog over this control; what they apply reaches the control's persisted properties.
+    int ShowPropertyPages();
 
 signals:
     void jvkValidateTextBox(qint16& iRow, qint16& icol, QString& sValue, bool& confirm);
@@ -219,6 +226,40 @@ private:
     qint32 AlturaNecessaria(qint16 iRow, qint16 icol) const;
     qint32 MedeAlturaTexto() const;
 
+    // --- cell editors (CelvixEditors.cpp) ---
+    void AbreEditor(QWidget* editor, qint16 icol, const QString& key);
+    void ConfirmaEdicao(qint16 iRow, qint16 icol, qint16& KeyCode, bool& bMantemPosicao);
+    void CancelaEdicao();
+    void AvancaCelula();
+    // Commits an open editor through its validation, keeping the current cell: what the grid
+    // does before its layout changes under the editor (scroll, zoom, row removal).
+    void commitOpenEditor();
+    // Gives the grid the focus; an open text editor commits as it loses it.
+    void focusGrid();
+    QWidget* editorOfColumn(qint16 icol) const;
+    QString editorText(const QWidget* editor) const;
+    void setTextEditorText(const QString& text);
+    void setEditorBackColor(QWidget* editor, qint32 bgr);
+    bool isNavigationKey(int code) const;
+
+    // --- keyboard and mouse (CelvixKeyboardMouse.cpp) ---
+    void onGridClick();
+    void onGridDblClick();
+    void onGridKeyDown(qint16& KeyCode);
+    void onGridKeyPress(qint16& KeyAscii);
+    void onGridScroll();
+    bool onTextKeyPress(QKeyEvent* event);
+    void onTextKeyRelease();
+    void onTextChange();
+    void onTextLostFocus();
+    bool onComboKeyPress(QKeyEvent* event);
+    void onComboValidate();
+    bool SaiDaCelula(qint16 KeyCode);
+    void MoveCelula(qint16 KeyCode);
+
+    // Host-dropped rows take their hidden values with them.
+    void onGridRowsRemoved(int first, int last);
+
     void AjustaValoresOcultos(std::optional<int> removedRow);
     void PintaLinha(qint16 iRow, const QString& sCor);
     void notifyChanged(const char* property);
@@ -238,6 +279,14 @@ private:
     qint16 iLinhaEdicao = 0;
     qint16 iColunaEdicao = 0;
     QString sTextoAtual;
+    QString sTextoOriginal;
+    // The column each editor was last opened over (the editors' tags).
+    qint16 txtCellTag_ = 0;
+    qint16 cboCellTag_ = 0;
+    // Depth of the control's own input handling: a scroll caused by it is no user scroll.
+    int handlingInput_ = 0;
+    bool committing_ = false;
+    bool removingRow_ = false;
 
     zk::controls::StdFont* defaultFont_ = nullptr;
     QPointer<zk::controls::StdFont> gridFont_;

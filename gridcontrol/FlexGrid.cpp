@@ -1,6 +1,7 @@
 #include "gridcontrol/FlexGrid.h"
 
 #include "gridcontrol/CelvixError.h"
+#include "gridcontrol/KeyCodes.h"
 #include "platform/controls/StdFont.h"
 
 #include <QEvent>
@@ -18,66 +19,6 @@ using zk::controls::StdFont;
 
 namespace {
 
-// Virtual-key codes of the keys the grid reports by their own code rather than a character.
-qint16 virtualKey(const QKeyEvent* e) {
-    switch (e->key()) {
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Shift:
-        return 16;
-    case Qt::Key_Control:
-        return 17;
-    case Qt::Key_Alt:
-        return 18;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Space:
-        return 32;
-    case Qt::Key_PageUp:
-        return 33;
-    case Qt::Key_PageDown:
-        return 34;
-    case Qt::Key_End:
-        return 35;
-    case Qt::Key_Home:
-        return 36;
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Down:
-        return 40;
-    case Qt::Key_Insert:
-        return 45;
-    case Qt::Key_Delete:
-        return 46;
-    default:
-        if (e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9) {
-            return static_cast<qint16>(e->key());
-        }
-        if (e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) {
-            return static_cast<qint16>(e->key());
-        }
-        if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F12) {
-            return static_cast<qint16>(112 + (e->key() - Qt::Key_F1));
-        }
-        return 0;
-    }
-}
-
-qint16 shiftState(Qt::KeyboardModifiers m) {
-    return static_cast<qint16>((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
-                               (m & Qt::AltModifier ? 4 : 0));
-}
-
 // The scrolling view leaves margins for the fixed rows and columns.
 class MarginView : public QTableView {
 public:
@@ -92,6 +33,7 @@ FlexGrid::FlexGrid(QWidget* parent)
       ownFont_(new StdFont(this)) {
     setObjectName(QStringLiteral("grdDados"));
     view_->setObjectName(QStringLiteral("grdDadosView"));
+    setFocusProxy(view_);
     configureView(view_);
     // Moving the current cell from code never scrolls; hosts scroll with TopRow.
     view_->setAutoScroll(false);
@@ -321,9 +263,13 @@ void FlexGrid::setTopRow(int r) {
         view_->verticalScrollBar()->setValue(0);
         return;
     }
+    // Only the vertical position moves; the horizontal one stays where the user left it.
+    QScrollBar* h = view_->horizontalScrollBar();
+    const int across = h->value();
     view_->scrollTo(
         model_->index(r, std::max(col_, fixedCols_) < Cols() ? std::max(col_, fixedCols_) : 0),
         QAbstractItemView::PositionAtTop);
+    h->setValue(across);
 }
 
 // --- cells ----------------------------------------------------------------------------------
@@ -360,12 +306,17 @@ int FlexGrid::CellAlignment() const {
 }
 
 void FlexGrid::setCellAlignment(int alignment) {
-    checkCell();
+    setCellAlignmentAt(row_, col_, alignment);
+}
+
+void FlexGrid::setCellAlignmentAt(int row, int col, int alignment) {
+    checkRow(row);
+    checkCol(col);
     if (alignment < 0 || alignment > 9) {
         throw CelvixError::invalidPropertyValue();
     }
-    model_->cellForWrite(row_, col_).alignment = static_cast<qint8>(alignment);
-    model_->cellChanged(row_, col_);
+    model_->cellForWrite(row, col).alignment = static_cast<qint8>(alignment);
+    model_->cellChanged(row, col);
 }
 
 qint32 FlexGrid::CellBackColor() const {
@@ -374,9 +325,20 @@ qint32 FlexGrid::CellBackColor() const {
 }
 
 void FlexGrid::setCellBackColor(qint32 bgr) {
-    checkCell();
-    model_->cellForWrite(row_, col_).backColor = bgr;
-    model_->cellChanged(row_, col_);
+    setCellBackColorAt(row_, col_, bgr);
+}
+
+qint32 FlexGrid::CellBackColorAt(int row, int col) const {
+    checkRow(row);
+    checkCol(col);
+    return model_->cell(row, col).backColor;
+}
+
+void FlexGrid::setCellBackColorAt(int row, int col, qint32 bgr) {
+    checkRow(row);
+    checkCol(col);
+    model_->cellForWrite(row, col).backColor = bgr;
+    model_->cellChanged(row, col);
 }
 
 double FlexGrid::CellFontSize() const {
@@ -386,12 +348,24 @@ double FlexGrid::CellFontSize() const {
 }
 
 void FlexGrid::setCellFontSize(double size) {
-    checkCell();
+    setCellFontSizeAt(row_, col_, size);
+}
+
+double FlexGrid::CellFontSizeAt(int row, int col) const {
+    checkRow(row);
+    checkCol(col);
+    const float s = model_->cell(row, col).fontSize;
+    return s > 0 ? s : Font()->Size();
+}
+
+void FlexGrid::setCellFontSizeAt(int row, int col, double size) {
+    checkRow(row);
+    checkCol(col);
     if (size <= 0) {
         throw CelvixError::invalidPropertyValue();
     }
-    model_->cellForWrite(row_, col_).fontSize = static_cast<float>(size);
-    model_->cellChanged(row_, col_);
+    model_->cellForWrite(row, col).fontSize = static_cast<float>(size);
+    model_->cellChanged(row, col);
 }
 
 bool FlexGrid::CellFontBold() const {
@@ -401,9 +375,14 @@ bool FlexGrid::CellFontBold() const {
 }
 
 void FlexGrid::setCellFontBold(bool bold) {
-    checkCell();
-    model_->cellForWrite(row_, col_).bold = bold ? 1 : 0;
-    model_->cellChanged(row_, col_);
+    setCellFontBoldAt(row_, col_, bold);
+}
+
+void FlexGrid::setCellFontBoldAt(int row, int col, bool bold) {
+    checkRow(row);
+    checkCol(col);
+    model_->cellForWrite(row, col).bold = bold ? 1 : 0;
+    model_->cellChanged(row, col);
 }
 
 QRect FlexGrid::cellRectPx() const {
@@ -576,7 +555,9 @@ void FlexGrid::refreshSpans() {
             }
             int start = 0;
             for (int c = 1; c <= cols; ++c) {
-                if (c == cols || model_->cell(r, c).text != model_->cell(r, start).text) {
+                // Fixed and scrolling cells never merge with each other, as in a flex grid.
+                if (c == cols || c == fixedCols_ ||
+                    model_->cell(r, c).text != model_->cell(r, start).text) {
                     if (c - start > 1) {
                         forEachView([&](QTableView* v) { v->setSpan(r, start, 1, c - start); });
                         if (covered.empty()) {
@@ -599,7 +580,7 @@ void FlexGrid::refreshSpans() {
             }
             int start = 0;
             for (int r = 1; r <= rows; ++r) {
-                if (r == rows || !free(r, c) || !free(start, c) ||
+                if (r == rows || r == fixedRows_ || !free(r, c) || !free(start, c) ||
                     model_->cell(r, c).text != model_->cell(start, c).text) {
                     if (r - start > 1 && free(start, c)) {
                         forEachView([&](QTableView* v) { v->setSpan(start, c, r - start, 1); });
@@ -804,6 +785,75 @@ void FlexGrid::onViewCurrentChanged(const QModelIndex& current) {
     moveCurrent(current.row(), current.column());
 }
 
+bool FlexGrid::handleKey(QKeyEvent* ke) {
+    using namespace KeyCodes;
+    qint16 code = virtualKey(ke);
+    if (code == kTab) {
+        return false; // Tab moves the focus on, as it does from any control
+    }
+    const qint16 ascii0 = characterCode(ke);
+    emit KeyDown(code, shiftState(ke));
+    // Enter reaches the key-press handling through the key-down already.
+    if (ascii0 != 0 && ascii0 != kEnter && ke->key() != Qt::Key_Return &&
+        ke->key() != Qt::Key_Enter) {
+        qint16 ascii = ascii0;
+        emit KeyPress(ascii);
+    }
+    // The grid's own moves of the current cell, unless the host took the key.
+    const int row = row_;
+    const int col = col_;
+    const int page =
+        std::max(1, view_->viewport()->height() / std::max(1, twipsToPxY(defaultRowHeight())));
+    switch (code) {
+    case kLeft:
+        if (col_ > fixedCols_) {
+            setCol(col_ - 1);
+        }
+        break;
+    case kRight:
+        if (col_ + 1 < Cols()) {
+            setCol(col_ + 1);
+        }
+        break;
+    case kUp:
+        if (row_ > fixedRows_) {
+            setRow(row_ - 1);
+        }
+        break;
+    case kDown:
+        if (row_ + 1 < Rows()) {
+            setRow(row_ + 1);
+        }
+        break;
+    case 36: // Home
+        if (Cols() > fixedCols_) {
+            setCol(fixedCols_);
+        }
+        break;
+    case 35: // End
+        if (Cols() > 0) {
+            setCol(Cols() - 1);
+        }
+        break;
+    case 33: // Page Up
+        if (Rows() > fixedRows_) {
+            setRow(std::max(fixedRows_, row_ - page));
+        }
+        break;
+    case 34: // Page Down
+        if (Rows() > 0) {
+            setRow(std::min(Rows() - 1, row_ + page));
+        }
+        break;
+    default:
+        break;
+    }
+    if ((row != row_ || col != col_) && row_ >= fixedRows_ && col_ >= fixedCols_) {
+        view_->scrollTo(model_->index(row_, col_));
+    }
+    return true;
+}
+
 void FlexGrid::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     view_->setGeometry(rect());
@@ -813,32 +863,8 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
     if (watched == view_->viewport() && event->type() == QEvent::Resize) {
         layoutFrozen();
     }
-    if (qobject_cast<QTableView*>(watched) && event->type() == QEvent::KeyPress) {
-        auto* ke = static_cast<QKeyEvent*>(event);
-        qint16 code = virtualKey(ke);
-        emit KeyDown(code, shiftState(ke->modifiers()));
-        const QString text = ke->text();
-        const bool arrow = code >= 37 && code <= 40;
-        if (!arrow && !text.isEmpty() && text.at(0).unicode() >= 8 && text.at(0) != QChar(127)) {
-            qint16 ascii = static_cast<qint16>(text.at(0).unicode());
-            emit KeyPress(ascii);
-        }
-        // The grid's own moves of the current cell, unless the host took the key.
-        const int row = row_;
-        const int col = col_;
-        if (code == 37 && col_ > fixedCols_) {
-            setCol(col_ - 1);
-        } else if (code == 39 && col_ + 1 < Cols()) {
-            setCol(col_ + 1);
-        } else if (code == 38 && row_ > fixedRows_) {
-            setRow(row_ - 1);
-        } else if (code == 40 && row_ + 1 < Rows()) {
-            setRow(row_ + 1);
-        }
-        if ((row != row_ || col != col_) && row_ >= fixedRows_ && col_ >= fixedCols_) {
-            view_->scrollTo(model_->index(row_, col_));
-        }
-        return true;
+    if (watched == view_ && event->type() == QEvent::KeyPress) {
+        return handleKey(static_cast<QKeyEvent*>(event));
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QKeyEvent;
 class QTableView;
 
 namespace zk::controls {
@@ -91,6 +92,13 @@ public:
     void setCellFontSize(double size);
     bool CellFontBold() const;
     void setCellFontBold(bool bold);
+    // The same for a cell given by its address, whatever the current cell is.
+    void setCellAlignmentAt(int row, int col, int alignment);
+    qint32 CellBackColorAt(int row, int col) const;
+    void setCellBackColorAt(int row, int col, qint32 bgr);
+    double CellFontSizeAt(int row, int col) const;
+    void setCellFontSizeAt(int row, int col, double size);
+    void setCellFontBoldAt(int row, int col, bool bold);
     qint32 CellLeft() const;
     qint32 CellTop() const;
     qint32 CellWidth() const;
@@ -156,6 +164,8 @@ public:
     // Applies pending view updates (current cell, merged spans) now rather than on the next
     // turn of the event loop.
     void flushView();
+    // The current cell's rectangle in this widget, in pixels.
+    QRect cellRectPx() const;
 
 signals:
     void Click();
@@ -172,6 +182,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool handleKey(QKeyEvent* event);
     void checkRow(int r) const;
     void checkCol(int c) const;
     void checkCell() const;
@@ -186,7 +197,6 @@ private:
     void configureView(QTableView* view);
     void applyFixedVisibility(int fromRow, int toRow, int fromCol, int toCol);
     void layoutFrozen();
-    QRect cellRectPx() const;
     template <class F> void forEachView(F&& f) {
         f(view_);
         for (QTableView* v : frozen_) {

@@ -84,4 +84,16 @@ void HiddenValueTable::clearRow(int row) {
     }
 }
 
+void HiddenValueTable::dropRows(int first, int count) {
+    for (auto& column : cols_) {
+        const int size = static_cast<int>(column.size());
+        if (first < 0 || first >= size || count <= 0) {
+            continue;
+        }
+        const int n = std::min(count, size - first);
+        column.erase(column.begin() + first, column.begin() + first + n);
+        column.resize(size);
+    }
+}
+
 } // namespace CelvixLib

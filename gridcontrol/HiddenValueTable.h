@@ -31,6 +31,9 @@ public:
     // Empties every entry of the columns from col on.
     void clearColumnsFrom(int col);
     void clearRow(int row);
+    // Drops count rows from first on (the grid lost them); the rows below move up and the
+    // table keeps its size, the freed rows at its end empty.
+    void dropRows(int first, int count);
 
 private:
     void check(int col, int row) const;

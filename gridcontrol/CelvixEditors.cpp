@@ -1,0 +1,251 @@
+// The two cell editors laid over the grid: opening one over the current cell, committing its
+// text through the host's validation, cancelling, and the advance to the next cell.
+#include "gridcontrol/Celvix.h"
+
+#include "gridcontrol/CelvixError.h"
+#include "gridcontrol/CelvixInternal.h"
+#include "gridcontrol/FlexGrid.h"
+#include "gridcontrol/KeyCodes.h"
+#include "gridcontrol/VbConvert.h"
+#include "platform/controls/StdFont.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+namespace CelvixLib {
+
+using zk::controls::StdFont;
+using namespace detail;
+
+namespace {
+
+// Sets a flag for the life of a scope.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = old_; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& flag_;
+    bool old_;
+};
+
+} // namespace
+
+bool Celvix::IsEditing() const {
+    return !txtCell->isHidden() || !cboCell->isHidden();
+}
+
+void Celvix::jvk_CancelEdit() {
+    cboCell->hide();
+    txtCell->hide();
+}
+
+QWidget* Celvix::editorOfColumn(qint16 icol) const {
+    switch (jvk_GetControl(icol)) {
+    case Control_ComboBox:
+        return cboCell;
+    case Control_TextBox:
+        return txtCell;
+    default:
+        return nullptr;
+    }
+}
+
+QString Celvix::editorText(const QWidget* editor) const {
+    if (editor == cboCell) {
+        return cboCell->currentIndex() >= 0 ? cboCell->currentText() : QString();
+    }
+    return editorToCell(txtCell->toPlainText());
+}
+
+void Celvix::setTextEditorText(const QString& text) {
+    txtCell->setPlainText(cellToEditor(text));
+}
+
+void Celvix::setEditorBackColor(QWidget* editor, qint32 bgr) {
+    QPalette p = editor->palette();
+    const QColor colour = FlexGridModel::colorFromBgr(bgr);
+    p.setColor(QPalette::Base, colour);
+    p.setColor(QPalette::Button, colour);
+    editor->setPalette(p);
+}
+
+bool Celvix::isNavigationKey(int code) const {
+    if (!navegacaoAutomatica_ || isBlank(navegacaoAutomaticaKey_)) {
+        return false;
+    }
+    try {
+        return VbConvert::toLong(navegacaoAutomaticaKey_) == code;
+    } catch (const CelvixError&) {
+        return false; // a key text that is no number never matches
+    }
+}
+
+void Celvix::AbreEditor(QWidget* editor, qint16 icol, const QString& key) {
+    // A step that fails ends the opening there; the steps done stay done.
+    try {
+        grdDados->setCol(icol);
+        const StdFont* g = grdDados->Font();
+        QFont f = editor->font();
+        f.setFamily(StdFont::screenFamily(g->Name()));
+        f.setPointSizeF(g->Size() > 0 ? g->Size() : 8.25);
+        editor->setFont(f);
+
+        const QRect cell = grdDados->cellRectPx().translated(grdDados->pos());
+        if (editor == txtCell) {
+            txtCell->setGeometry(cell);
+        } else {
+            cboCell->setGeometry(cell.x(), cell.y(), cell.width(), cboCell->sizeHint().height());
+        }
+        if (!isBlank(editColor_)) {
+            setEditorBackColor(editor, VbConvert::toLong(editColor_));
+        }
+        (editor == txtCell ? txtCellTag_ : cboCellTag_) = static_cast<qint16>(grdDados->Col());
+        editor->show();
+        editor->raise();
+        editor->setFocus();
+
+        const QString k = key.isEmpty() ? QStringLiteral(" ") : key;
+        const char16_t first = k.at(0).unicode();
+        // Enter, Esc, Space and the other control characters show the cell's text; a typed
+        // character replaces it.
+        const bool showCellText = isBlank(k) || first < 32;
+        const QString text = showCellText ? grdDados->Text() : k;
+        if (editor == cboCell) {
+            cboCell->setCurrentIndex(cboCell->findText(text, Qt::MatchExactly));
+            return;
+        }
+        setTextEditorText(text);
+        QTextCursor cursor = txtCell->textCursor();
+        const int length = txtCell->document()->characterCount() - 1;
+        if (showCellText && navegacaoAutomatica_) {
+            cursor.setPosition(0);
+            cursor.setPosition(length, QTextCursor::KeepAnchor);
+        } else {
+            cursor.setPosition(showCellText ? length : std::min(1, length));
+        }
+        txtCell->setTextCursor(cursor);
+        txtCell->setFocus();
+    } catch (const std::exception&) {
+    }
+}
+
+void Celvix::ConfirmaEdicao(qint16 iRow, qint16 icol, qint16& KeyCode, bool& bMantemPosicao) {
+    QWidget* editor = editorOfColumn(icol);
+    if (!editor || editor->isHidden() || committing_) {
+        return;
+    }
+    FlagScope scope(committing_);
+    const int r0 = grdDados->RowSel();
+    const int c0 = grdDados->ColSel();
+    bool confirm = true;
+    bool continueNavigation = true;
+    const bool isCombo = editor == cboCell;
+
+    QString v = editorText(editor);
+    // A list closed with no entry chosen changes nothing.
+    const bool changed = v != sTextoOriginal && !(isCombo && cboCell->currentIndex() < 0);
+    if (changed) {
+        if (isCombo) {
+            emit jvkValidateComboBox(iRow, icol, v, confirm);
+        } else {
+            emit jvkValidateTextBox(iRow, icol, v, confirm);
+        }
+        if (confirm) {
+            grdDados->setTextMatrix(iRow, icol, v);
+            grdDados->setCol(icol);
+            grdDados->setRow(iRow);
+            grdDados->setCellAlignmentAt(iRow, icol, isCombo ? cboAlign_ : txtAlign_);
+            if (!isCombo && autoSize_) {
+                // Fitted to what the user typed, whatever the host made of it.
+                PosicionaEditor(iLinhaEdicao, iColunaEdicao, txtCell);
+            }
+        } else {
+            // Undo what the live copy of the typing put in the cell.
+            grdDados->setTextMatrix(iRow, icol, sTextoOriginal);
+        }
+    }
+    editor->hide();
+
+    if (bMantemPosicao) {
+        grdDados->setRow(r0);
+        grdDados->setCol(c0);
+    } else if (confirm) {
+        grdDados->setCol(isCombo ? cboCellTag_ : txtCellTag_);
+        if (grdDados->Row() == grdDados->Rows() - 1) {
+            qint16 r = static_cast<qint16>(grdDados->Row());
+            qint16 c = static_cast<qint16>(grdDados->Col());
+            emit jvkLastRow(r, c, continueNavigation);
+        }
+        if (continueNavigation && isNavigationKey(KeyCode)) {
+            AvancaCelula();
+        }
+    }
+    focusGrid();
+}
+
+void Celvix::CancelaEdicao() {
+    QWidget* editor = editorOfColumn(iColunaEdicao);
+    if (!editor) {
+        return;
+    }
+    const qint16 col = editor == txtCell ? txtCellTag_ : cboCellTag_;
+    grdDados->setCol(col);
+    grdDados->setTextMatrix(iLinhaEdicao, col, sTextoOriginal);
+    editor->hide();
+    focusGrid();
+}
+
+void Celvix::AvancaCelula() {
+    focusGrid();
+    if (grdDados->Col() != grdDados->Cols() - 1) {
+        grdDados->setCol(grdDados->Col() + 1);
+    } else if (grdDados->Row() != grdDados->Rows() - 1) {
+        grdDados->setRow(grdDados->Row() + 1);
+        grdDados->setCol(grdDados->FixedCols());
+    }
+    focusGrid();
+}
+
+void Celvix::commitOpenEditor() {
+    if (!IsEditing() || committing_) {
+        return;
+    }
+    qint16 key = 0;
+    bool keepPosition = true;
+    try {
+        ConfirmaEdicao(iLinhaEdicao, iColunaEdicao, key, keepPosition);
+    } catch (const CelvixError&) {
+        // The column lost its editor kind under the editor: nothing to commit into.
+    }
+    jvk_CancelEdit();
+}
+
+void Celvix::focusGrid() {
+    grdDados->setFocus();
+    // Without an active window no focus change arrives; the editor commits all the same.
+    if (!committing_ && IsEditing()) {
+        if (!txtCell->isHidden()) {
+            onTextLostFocus();
+        } else {
+            onComboValidate();
+        }
+    }
+}
+
+qint16 Celvix::RetornaAlinhamentoEditor(qint16 icol) const {
+    switch (jvk_GetControl(icol)) {
+    case Control_ComboBox:
+        return cboAlign_;
+    case Control_TextBox:
+        return txtAlign_;
+    default:
+        return 0;
+    }
+}
+
+} // namespace CelvixLib

@@ -1,0 +1,455 @@
+// Clicks and keys on the grid and on the two editors, turned into the control's events: opening
+// an editor, the live copy of the typed text into the cell, leaving a cell by keyboard.
+#include "gridcontrol/Celvix.h"
+
+#include "gridcontrol/CelvixError.h"
+#include "gridcontrol/CelvixInternal.h"
+#include "gridcontrol/FlexGrid.h"
+#include "gridcontrol/KeyCodes.h"
+#include "gridcontrol/VbConvert.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+namespace CelvixLib {
+
+using namespace detail;
+using namespace KeyCodes;
+
+namespace {
+
+class DepthScope {
+public:
+    explicit DepthScope(int& depth) : depth_(depth) { ++depth_; }
+    ~DepthScope() { --depth_; }
+    DepthScope(const DepthScope&) = delete;
+    DepthScope& operator=(const DepthScope&) = delete;
+
+private:
+    int& depth_;
+};
+
+} // namespace
+
+bool Celvix::VerificaTeclaDirecao(qint16 KeyCode) const {
+    return (KeyCode >= kLeft && KeyCode <= kDown) || KeyCode == kTab;
+}
+
+void Celvix::onGridRowColChange() {
+    qint16 r = static_cast<qint16>(grdDados->RowSel());
+    qint16 c = static_cast<qint16>(grdDados->ColSel());
+    if (r < 0 || c < 0 || r >= grdDados->Rows() || c >= grdDados->Cols()) {
+        return;
+    }
+    sTextoAtual = grdDados->TextMatrix(r, c);
+    emit jvkRowColChange(r, c, sTextoAtual);
+}
+
+// --- the grid --------------------------------------------------------------------------------
+
+void Celvix::onGridClick() {
+    DepthScope depth(handlingInput_);
+    qint16 r = static_cast<qint16>(grdDados->RowSel());
+    qint16 c = static_cast<qint16>(grdDados->ColSel());
+    if (grdDados->Cols() <= 0 || r < grdDados->FixedRows()) {
+        return;
+    }
+    if (!autoEditMode_) {
+        grdDados->setCol(grdDados->ColSel());
+        return;
+    }
+    if (grdDados->Rows() < 1) {
+        return;
+    }
+    QString text = grdDados->TextMatrix(r, c);
+    emit jvkClickFlx(r, c, text);
+    const qint16 col = static_cast<qint16>(grdDados->ColSel());
+    const eControl kind = jvk_GetControl(col);
+    if (kind == Control_TextBox || kind == Control_ComboBox) {
+        qint16 key = kEnter;
+        onGridKeyDown(key);
+    }
+}
+
+void Celvix::onGridDblClick() {
+    DepthScope depth(handlingInput_);
+    qint16 r = static_cast<qint16>(grdDados->RowSel());
+    qint16 c = static_cast<qint16>(grdDados->ColSel());
+    if (r < grdDados->FixedRows() || autoEditMode_) {
+        return;
+    }
+    if (grdDados->Rows() < 1 || grdDados->Cols() < 1) {
+        return;
+    }
+    QString text = grdDados->TextMatrix(r, c);
+    emit jvkClickFlx(r, c, text);
+    qint16 key = kEnter;
+    onGridKeyDown(key);
+}
+
+void Celvix::onGridKeyDown(qint16& KeyCode) {
+    DepthScope depth(handlingInput_);
+    qint16 r = static_cast<qint16>(grdDados->RowSel());
+    qint16 c = static_cast<qint16>(grdDados->ColSel());
+    emit jvkKeyPress(r, c, KeyCode);
+    if (KeyCode == kEnter) {
+        qint16 ascii = kEnter;
+        onGridKeyPress(ascii);
+    }
+}
+
+void Celvix::onGridKeyPress(qint16& KeyAscii) {
+    DepthScope depth(handlingInput_);
+    // Esc does nothing; a key whose key-down opened an editor already is the editor's.
+    if (KeyAscii == kEscape || IsEditing()) {
+        return;
+    }
+    if (grdDados->RowSel() < grdDados->FixedRows()) {
+        return;
+    }
+    qint16 r = static_cast<qint16>(grdDados->RowSel());
+    qint16 c = static_cast<qint16>(grdDados->ColSel());
+    iColunaEdicao = static_cast<qint16>(grdDados->Col());
+    iLinhaEdicao = static_cast<qint16>(grdDados->Row());
+    {
+        qint16 er = r;
+        qint16 ec = c;
+        emit jvkKeyPress(er, ec, KeyAscii);
+    }
+    sTextoAtual = grdDados->TextMatrix(r, c);
+    sTextoOriginal = sTextoAtual;
+    const QString key = QString(QChar(static_cast<char16_t>(KeyAscii)));
+
+    switch (jvk_GetControl(c)) {
+    case Control_ComboBox: {
+        bool confirm = true;
+        qint16 er = r;
+        qint16 ec = c;
+        QString text = sTextoOriginal;
+        emit jvkBeforeEditComboBox(er, ec, text, confirm);
+        CarregaComboColuna(static_cast<qint16>(grdDados->ColSel()), cboCell);
+        if (!confirm) {
+            return;
+        }
+        grdDados->setCellAlignmentAt(r, c, cboAlign_);
+        AbreEditor(cboCell, c, key);
+        const qint32 back = grdDados->CellBackColorAt(r, c);
+        setEditorBackColor(cboCell, back != 0 ? back : kWhite);
+        break;
+    }
+    case Control_TextBox: {
+        bool confirm = true;
+        {
+            qint16 er = r;
+            qint16 ec = c;
+            QString text = sTextoOriginal;
+            emit jvkBeforeEditTextBox(er, ec, text, confirm);
+        }
+        if (!confirm) {
+            return;
+        }
+        qint16 r2 = static_cast<qint16>(grdDados->RowSel());
+        qint16 c2 = static_cast<qint16>(grdDados->ColSel());
+        QString typed = editorText(txtCell) + key;
+        bool editing = true;
+        emit jvkEditingTextBox(r2, c2, typed, editing);
+        grdDados->setCellAlignmentAt(r, c, txtAlign_);
+        AbreEditor(txtCell, c, key);
+        if (isBlank(editColor_)) {
+            const qint32 back = grdDados->CellBackColorAt(r, c);
+            setEditorBackColor(txtCell, back != 0 ? back : kWhite);
+        }
+        break;
+    }
+    default:
+        if (isNavigationKey(KeyAscii)) {
+            AvancaCelula();
+        }
+        break;
+    }
+}
+
+void Celvix::onGridScroll() {
+    // A scroll the control causes itself (a row growing under a commit) is not the user's.
+    if (handlingInput_ > 0 || committing_) {
+        return;
+    }
+    commitOpenEditor();
+}
+
+// --- the text editor -------------------------------------------------------------------------
+
+bool Celvix::onTextKeyPress(QKeyEvent* event) {
+    DepthScope depth(handlingInput_);
+    bValidateKey = true;
+    qint16 code = virtualKey(event);
+    const qint16 character = characterCode(event);
+    {
+        qint16 r = static_cast<qint16>(grdDados->RowSel());
+        qint16 c = static_cast<qint16>(grdDados->ColSel());
+        emit jvkKeyPress(r, c, code);
+    }
+    QTextCursor cursor = txtCell->textCursor();
+    const int selStart = cursor.selectionStart();
+    const int selLength = cursor.selectionEnd() - cursor.selectionStart();
+    const int length = txtCell->document()->characterCount() - 1;
+
+    // Writes the editor's text, as it stands before the key, into the edit cell.
+    auto copyIntoCell = [this] {
+        grdDados->setCol(iColunaEdicao);
+        grdDados->setRow(iLinhaEdicao);
+        grdDados->setCellAlignmentAt(iLinhaEdicao, iColunaEdicao, txtAlign_);
+        grdDados->setTextMatrix(iLinhaEdicao, iColunaEdicao, editorText(txtCell));
+    };
+    auto raiseEditing = [this](qint16 ch) {
+        bool confirm = true;
+        qint16 r = static_cast<qint16>(grdDados->RowSel());
+        qint16 c = static_cast<qint16>(grdDados->ColSel());
+        QString text = editorText(txtCell) + QChar(static_cast<char16_t>(ch));
+        emit jvkEditingTextBox(r, c, text, confirm);
+        return confirm;
+    };
+
+    bool left = false; // the key left the cell or cancelled the edit: nothing more of it
+    if (code == kLeft || code == kUp) {
+        if (selStart == 0 && selLength > 0) {
+            cursor.setPosition(length);
+            txtCell->setTextCursor(cursor);
+        } else if (selStart == 0) {
+            left = SaiDaCelula(code);
+        }
+    } else if (code == kRight || code == kDown) {
+        if (selStart >= length) {
+            left = SaiDaCelula(code);
+        }
+    } else if (code == kTab || isNavigationKey(code)) {
+        left = SaiDaCelula(code);
+    } else if (code == kEscape) {
+        CancelaEdicao();
+        left = true;
+    } else if (code == kDelete) {
+        copyIntoCell();
+    } else if (code == kBackspace) {
+        if (!raiseEditing(code)) {
+            code = 0; // a refused Backspace deletes nothing
+        } else {
+            copyIntoCell();
+        }
+    } else {
+        if (!raiseEditing(code)) {
+            code = 0;
+            bValidateKey = false;
+        } else {
+            bValidateKey = true;
+            copyIntoCell();
+        }
+    }
+    if (left) {
+        return true;
+    }
+    if (code == 0) {
+        // The refused key reaches neither the text nor, through its character, the cell.
+        if (character != 0) {
+            if (bValidateKey) {
+                qint16 r = static_cast<qint16>(grdDados->RowSel());
+                qint16 c = static_cast<qint16>(grdDados->ColSel());
+                qint16 ascii = character;
+                emit jvkKeyPress(r, c, ascii);
+            }
+            bValidateKey = true;
+        }
+        return true;
+    }
+    if (character == 0) {
+        return false; // the text box moves its caret
+    }
+    qint16 ascii = character;
+    {
+        qint16 r = static_cast<qint16>(grdDados->RowSel());
+        qint16 c = static_cast<qint16>(grdDados->ColSel());
+        emit jvkKeyPress(r, c, ascii);
+    }
+    if (navegacaoAutomatica_ && ascii == kEnter) {
+        ascii = 0;
+    }
+    if (ascii == 0) {
+        return true;
+    }
+    if (ascii != character) {
+        // The host typed another character in place of the user's.
+        QTextCursor c = txtCell->textCursor();
+        c.insertText(ascii == kEnter ? QStringLiteral("\n")
+                                     : QString(QChar(static_cast<char16_t>(ascii))));
+        txtCell->setTextCursor(c);
+        return true;
+    }
+    return false;
+}
+
+void Celvix::onTextKeyRelease() {
+    if (txtCell->isHidden()) {
+        return;
+    }
+    if (!bValidateKey) {
+        bValidateKey = true;
+        return;
+    }
+    DepthScope depth(handlingInput_);
+    sTextoAtual = editorText(txtCell);
+    grdDados->setRow(iLinhaEdicao);
+    grdDados->setCol(iColunaEdicao);
+    grdDados->setTextMatrix(iLinhaEdicao, iColunaEdicao, sTextoAtual);
+}
+
+void Celvix::onTextChange() {
+    if (!txtAutoSize_ || txtCell->isHidden()) {
+        return;
+    }
+    DepthScope depth(handlingInput_);
+    const qint32 widthTwips =
+        static_cast<qint32>(VbConvert::roundEven(grdDados->pxToTwipsX(txtCell->width())));
+    const qint32 h = lineCount(editorText(txtCell), widthTwips) * MedeAlturaTexto();
+    txtCell->resize(txtCell->width(), grdDados->twipsToPxY(h));
+    grdDados->setRowHeight(grdDados->RowSel(), h);
+}
+
+void Celvix::onTextLostFocus() {
+    if (committing_ || txtCell->isHidden()) {
+        return;
+    }
+    DepthScope depth(handlingInput_);
+    qint16 key = 0;
+    bool keepPosition = true;
+    ConfirmaEdicao(iLinhaEdicao, iColunaEdicao, key, keepPosition);
+}
+
+bool Celvix::SaiDaCelula(qint16 KeyCode) {
+    if (!navegacaoAutomatica_ && txtCell->textCursor().hasSelection()) {
+        return false; // the text box handles the key
+    }
+    const QString text = trimSpaces(editorText(txtCell));
+    setTextEditorText(text);
+
+    bool confirm = true;
+    {
+        qint16 r = static_cast<qint16>(grdDados->RowSel());
+        qint16 c = static_cast<qint16>(grdDados->ColSel());
+        QString value = text;
+        emit jvkValidateTextBox(r, c, value, confirm);
+    }
+    if (!confirm) {
+        // Refused: the editor stays open on the cell with what the user typed.
+        QTextCursor cursor = txtCell->textCursor();
+        cursor.movePosition(QTextCursor::End);
+        txtCell->setTextCursor(cursor);
+        return true;
+    }
+    const qint16 r1 = iLinhaEdicao;
+    const qint16 c1 = txtCellTag_;
+    grdDados->setCol(c1);
+    grdDados->setRow(r1);
+    grdDados->setTextMatrix(r1, c1, text);
+    grdDados->setCellAlignmentAt(r1, c1, txtAlign_);
+    if (text != sTextoOriginal && autoSize_) {
+        PosicionaEditor(r1, c1, nullptr);
+        grdDados->setCol(c1);
+        grdDados->setRow(r1);
+    }
+    if (r1 == grdDados->Rows() - 1) {
+        if (KeyCode == kDown || isNavigationKey(KeyCode)) {
+            bool continueNavigation = true;
+            qint16 r = r1;
+            qint16 c = c1;
+            emit jvkLastRow(r, c, continueNavigation);
+            focusGrid();
+            if (continueNavigation && navegacaoAutomatica_) {
+                AvancaCelula();
+            }
+        } else {
+            MoveCelula(KeyCode);
+        }
+    } else if (navegacaoAutomatica_) {
+        if (isNavigationKey(KeyCode)) {
+            AvancaCelula();
+        } else {
+            MoveCelula(KeyCode);
+            focusGrid();
+        }
+    } else {
+        MoveCelula(KeyCode);
+    }
+    focusGrid();
+    return true;
+}
+
+void Celvix::MoveCelula(qint16 KeyCode) {
+    switch (KeyCode) {
+    case kRight:
+        if (grdDados->Col() + 1 < grdDados->Cols()) {
+            grdDados->setCol(grdDados->Col() + 1);
+        }
+        break;
+    case kLeft:
+        if (grdDados->Col() - 1 >= 0) {
+            grdDados->setCol(grdDados->Col() - 1);
+        }
+        break;
+    case kUp:
+        if (grdDados->Row() - 1 >= 1) {
+            grdDados->setRow(grdDados->Row() - 1);
+        }
+        break;
+    case kDown:
+        if (grdDados->Row() + 1 < grdDados->Rows()) {
+            grdDados->setRow(grdDados->Row() + 1);
+        }
+        break;
+    default:
+        break;
+    }
+    focusGrid();
+}
+
+// --- the list editor -------------------------------------------------------------------------
+
+bool Celvix::onComboKeyPress(QKeyEvent* event) {
+    DepthScope depth(handlingInput_);
+    qint16 code = virtualKey(event);
+    {
+        qint16 r = static_cast<qint16>(grdDados->RowSel());
+        qint16 c = static_cast<qint16>(grdDados->ColSel());
+        emit jvkKeyPress(r, c, code);
+    }
+    if (code == kEnter) {
+        bool keepPosition = false;
+        ConfirmaEdicao(static_cast<qint16>(grdDados->RowSel()),
+                       static_cast<qint16>(grdDados->ColSel()), code, keepPosition);
+        return true;
+    }
+    if (code == kEscape) {
+        CancelaEdicao();
+        return true;
+    }
+    if (const qint16 character = characterCode(event); character != 0) {
+        qint16 r = static_cast<qint16>(grdDados->RowSel());
+        qint16 c = static_cast<qint16>(grdDados->ColSel());
+        qint16 ascii = character;
+        emit jvkKeyPress(r, c, ascii);
+    }
+    return false;
+}
+
+void Celvix::onComboValidate() {
+    if (committing_ || cboCell->isHidden()) {
+        return;
+    }
+    DepthScope depth(handlingInput_);
+    qint16 key = 0;
+    bool keepPosition = true;
+    ConfirmaEdicao(iLinhaEdicao, iColunaEdicao, key, keepPosition);
+}
+
+} // namespace CelvixLib

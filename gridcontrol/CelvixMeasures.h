@@ -1,0 +1,40 @@
+#pragma once
+
+// The metrics of the grid font that the text measures keep between calls; private to the
+// control's source files.
+
+#include "gridcontrol/Celvix.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QString>
+
+namespace CelvixLib {
+
+struct Celvix::Measures {
+    QFontMetricsF metrics;
+    double dpiX;
+    double dpiY;
+    qint32 widthOfA;
+    qint32 lineHeight;
+    // Widths of words already measured: worksheet texts repeat their words a lot.
+    QHash<QString, double> advances;
+
+    double advance(const QString& text) {
+        if (text.size() > 32) {
+            return metrics.horizontalAdvance(text);
+        }
+        auto it = advances.constFind(text);
+        if (it != advances.constEnd()) {
+            return *it;
+        }
+        if (advances.size() > 100000) {
+            advances.clear();
+        }
+        const double w = metrics.horizontalAdvance(text);
+        advances.insert(text, w);
+        return w;
+    }
+};
+
+} // namespace CelvixLib

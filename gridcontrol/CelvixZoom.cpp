@@ -1,0 +1,87 @@
+// Zoom: the grid's font, its visible columns and its rows grow or shrink by the stored steps.
+#include "gridcontrol/Celvix.h"
+
+#include "gridcontrol/FlexGrid.h"
+#include "gridcontrol/VbConvert.h"
+#include "platform/controls/StdFont.h"
+
+namespace CelvixLib {
+
+namespace {
+
+// Runs one step of a zoom-out; a step the grid refuses is skipped.
+template <class F> void tolerant(F&& step) {
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace
+
+void Celvix::jvk_ZoomIn() {
+    commitOpenEditor();
+    const double s = static_cast<double>(
+        VbConvert::roundEven(grdDados->Font()->Size() + static_cast<double>(zoomFontSize_)));
+    for (int r = 0; r < grdDados->FixedRows(); ++r) {
+        for (int c = 0; c < grdDados->Cols(); ++c) {
+            grdDados->setRow(r);
+            grdDados->setCol(c);
+            grdDados->setCellFontSizeAt(r, c, s);
+        }
+    }
+    for (int c = 0; c < grdDados->Cols(); ++c) {
+        const qint32 w = grdDados->ColWidth(c);
+        if (w != 0) {
+            grdDados->setColWidth(c, w + zoomColWidth_);
+        }
+    }
+    for (int r = 0; r < grdDados->Rows(); ++r) {
+        grdDados->setRowHeight(r, grdDados->RowHeight(r) + zoomRowHeight_);
+    }
+    grdDados->Font()->setSize(s);
+    ++nivelZoom_;
+}
+
+void Celvix::jvk_ZoomOut() {
+    commitOpenEditor();
+    if (!(grdDados->Font()->Size() > 3)) {
+        return;
+    }
+    const double s = static_cast<double>(
+        VbConvert::roundEven(grdDados->Font()->Size() - static_cast<double>(zoomFontSize_)));
+    for (int r = 0; r < grdDados->FixedRows(); ++r) {
+        for (int c = 0; c < grdDados->Cols(); ++c) {
+            tolerant([&] {
+                grdDados->setRow(r);
+                grdDados->setCol(c);
+                grdDados->setCellFontSizeAt(r, c, s);
+            });
+        }
+    }
+    // A size that would drop below 0 is refused and the row or column keeps its own.
+    for (int c = 0; c < grdDados->Cols(); ++c) {
+        tolerant([&] {
+            const qint32 w = grdDados->ColWidth(c);
+            if (w != 0 && w - zoomColWidth_ >= 0) {
+                grdDados->setColWidth(c, w - zoomColWidth_);
+            }
+        });
+    }
+    for (int r = 0; r < grdDados->Rows(); ++r) {
+        tolerant([&] {
+            const qint32 h = grdDados->RowHeight(r);
+            if (h - zoomRowHeight_ >= 0) {
+                grdDados->setRowHeight(r, h - zoomRowHeight_);
+            }
+        });
+    }
+    tolerant([&] {
+        if (s > 0) {
+            grdDados->Font()->setSize(s);
+        }
+    });
+    --nivelZoom_;
+}
+
+} // namespace CelvixLib

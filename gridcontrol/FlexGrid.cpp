@@ -863,6 +863,10 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
     if (watched == view_->viewport() && event->type() == QEvent::Resize) {
         layoutFrozen();
     }
+    // The view picks a current cell of its own on focus when it has none yet: give it ours.
+    if (watched == view_ && event->type() == QEvent::FocusIn && syncPending_) {
+        syncView();
+    }
     if (watched == view_ && event->type() == QEvent::KeyPress) {
         return handleKey(static_cast<QKeyEvent*>(event));
     }

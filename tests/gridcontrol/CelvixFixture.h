@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+#include <QStringList>
+
 #include <functional>
 #include <memory>
 
@@ -57,6 +60,78 @@ protected:
 
     std::unique_ptr<QWidget> form;
     CelvixLib::Celvix* grid = nullptr;
+};
+
+// Records every event a host receives, one line each ("KeyPress 1 2 65"), and lets a test answer
+// the confirm flags and change the by-reference arguments as a host would.
+class EventRecorder {
+public:
+    explicit EventRecorder(CelvixLib::Celvix* grid) {
+        using C = CelvixLib::Celvix;
+        auto four = [this](const char* name,
+                           std::function<void(qint16&, qint16&, QString&, bool&)>* hook) {
+            return [this, name, hook](qint16& r, qint16& c, QString& v, bool& confirm) {
+                log << QStringLiteral("%1 %2 %3 %4").arg(QLatin1String(name)).arg(r).arg(c).arg(v);
+                if (*hook) {
+                    (*hook)(r, c, v, confirm);
+                }
+            };
+        };
+        QObject::connect(grid, &C::jvkValidateTextBox, grid,
+                         four("ValidateTextBox", &onValidateText), Qt::DirectConnection);
+        QObject::connect(grid, &C::jvkBeforeEditTextBox, grid,
+                         four("BeforeEditTextBox", &onBeforeEditText), Qt::DirectConnection);
+        QObject::connect(grid, &C::jvkEditingTextBox, grid, four("EditingTextBox", &onEditingText),
+                         Qt::DirectConnection);
+        QObject::connect(grid, &C::jvkValidateComboBox, grid,
+                         four("ValidateComboBox", &onValidateCombo), Qt::DirectConnection);
+        QObject::connect(grid, &C::jvkBeforeEditComboBox, grid,
+                         four("BeforeEditComboBox", &onBeforeEditCombo), Qt::DirectConnection);
+        QObject::connect(
+            grid, &C::jvkClickFlx, grid,
+            [this](qint16& r, qint16& c, QString& v) {
+                log << QStringLiteral("ClickFlx %1 %2 %3").arg(r).arg(c).arg(v);
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            grid, &C::jvkLastRow, grid,
+            [this](qint16& r, qint16& c, bool& cont) {
+                log << QStringLiteral("LastRow %1 %2").arg(r).arg(c);
+                if (onLastRow) {
+                    onLastRow(r, c, cont);
+                }
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            grid, &C::jvkRowColChange, grid,
+            [this](qint16& r, qint16& c, QString&) {
+                if (recordRowColChange) {
+                    log << QStringLiteral("RowColChange %1 %2").arg(r).arg(c);
+                }
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            grid, &C::jvkKeyPress, grid,
+            [this](qint16& r, qint16& c, qint16& key) {
+                log << QStringLiteral("KeyPress %1 %2 %3").arg(r).arg(c).arg(key);
+                if (onKeyPress) {
+                    onKeyPress(r, c, key);
+                }
+            },
+            Qt::DirectConnection);
+    }
+
+    // The recorded events whose line starts with prefix.
+    QStringList only(const QString& prefix) const {
+        return log.filter(QRegularExpression(QLatin1Char('^') + prefix));
+    }
+
+    QStringList log;
+    bool recordRowColChange = true;
+    std::function<void(qint16&, qint16&, QString&, bool&)> onValidateText, onBeforeEditText,
+        onEditingText, onValidateCombo, onBeforeEditCombo;
+    std::function<void(qint16&, qint16&, bool&)> onLastRow;
+    std::function<void(qint16&, qint16&, qint16&)> onKeyPress;
 };
 
 // The automation error number a call raises, or 0 when it raises none.

@@ -1,0 +1,424 @@
+#include "CelvixInputFixture.h"
+
+namespace {
+
+using CelvixLib::Control_None;
+using Cell = std::pair<int, int>;
+
+class CelvixTextEditor : public CelvixInputFixture {};
+
+TEST_F(CelvixTextEditor, ATypedLetterReplacesTheTextAndEnterShowsItWithTheCaretAtTheEnd) {
+    QTest::keyClick(gridView(), Qt::Key_X);
+    ASSERT_TRUE(grid->IsEditing());
+    EXPECT_EQ(textEditor()->toPlainText(), QStringLiteral("x"));
+    EXPECT_EQ(textEditor()->textCursor().position(), 1);
+    QTest::keyClick(textEditor(), Qt::Key_Escape);
+    EXPECT_FALSE(grid->IsEditing());
+
+    QTest::keyClick(gridView(), Qt::Key_Return);
+    EXPECT_EQ(textEditor()->toPlainText(), QStringLiteral("r1c1"));
+    EXPECT_EQ(textEditor()->textCursor().position(), 4);
+    EXPECT_FALSE(textEditor()->textCursor().hasSelection());
+    QTest::keyClick(textEditor(), Qt::Key_Escape);
+
+    navigationKey(QStringLiteral("13"));
+    QTest::keyClick(gridView(), Qt::Key_Space);
+    EXPECT_EQ(textEditor()->textCursor().selectedText(), QStringLiteral("r1c1"));
+}
+
+TEST_F(CelvixTextEditor, LiesOverTheCurrentCellInTheGridFont) {
+    openTextEditor(2, 2);
+    const QRect cell = flex().cellRectPx().translated(flex().pos());
+    EXPECT_EQ(textEditor()->geometry(), cell);
+    EXPECT_EQ(textEditor()->font().pointSizeF(), flex().Font()->Size());
+}
+
+TEST_F(CelvixTextEditor, TypingCopiesTheTextIntoTheCellAndEscRestoresIt) {
+    QTest::keyClicks(gridView(), QStringLiteral("n"));
+    QTest::keyClicks(textEditor(), QStringLiteral("ovo"));
+    EXPECT_EQ(grid->jvk_GetValue(1, 1), QStringLiteral("novo"));
+    EXPECT_EQ(grid->jvk_GetEditValue(), QStringLiteral("novo"));
+    recorder->log.clear();
+    QTest::keyClick(textEditor(), Qt::Key_Escape);
+    EXPECT_EQ(grid->jvk_GetValue(1, 1), QStringLiteral("r1c1"));
+    EXPECT_EQ(recorder->log, QStringList{QStringLiteral("KeyPress 1 1 27")});
+    EXPECT_FALSE(grid->IsEditing());
+}
+
+TEST_F(CelvixTextEditor, EnterAsTheNavigationKeyCommitsAndAdvances) {
+    navigationKey(QStringLiteral("13"));
+    recorder->recordRowColChange = false;
+    QTest::keyClicks(gridView(), QStringLiteral("x"));
+    QTest::keyClicks(textEditor(), QStringLiteral("yz"));
+    QTest::keyClick(textEditor(), Qt::Key_Return);
+    EXPECT_FALSE(grid->IsEditing());
+    EXPECT_EQ(grid->jvk_GetValue(1, 1), QStringLiteral("xyz"));
+    EXPECT_EQ(current(), Cell(1, 2));
+    EXPECT_EQ(recorder->only(QStringLiteral("Validate")).first(),
+              QStringLiteral("ValidateTextBox 1 1 xyz"));
+}
+
+TEST_F(CelvixTextEditor, TabCommitsAndStaysOnTheCell) {
+    QTest::keyClicks(gridView(), QStringLiteral("t"));
+    QTest::keyClick(textEditor(), Qt::Key_Tab);
+    EXPECT_FALSE(grid->IsEditing());
+    EXPECT_EQ(grid->jvk_GetValue(1, 1), QStringLiteral("t"));
+    EXPECT_EQ(current(), Cell(1, 1));
+}
+
+TEST_F(CelvixTextEditor, ARefusedValueKeepsTheEditorOpenWithTheTypedText) {
+    recorder->onValidateText = [](qint16&, qint16&, QString&, bool& confirm) { confirm = false; };
+    QTest::keyClicks(gridView(), QStringLiteral("r"));
+    QTest::keyClicks(textEditor(), QStringLiteral("uim"));
+    QTest::keyClick(textEditor(), Qt::Key_Tab);
+    EXPECT_TRUE(grid->IsEditing());
+    EXPECT_EQ(textEditor()->toPlainText(), QStringLiteral("ruim"));
+
+    // Leaving by focus refuses again: the cell gets its text from before the edit back.
+    grid->jvk_GoTo(2, 2);
+    EXPECT_FALSE(grid->IsEditing());
+    EXPECT_EQ(grid->jvk_GetValue(1, 1), QStringLiteral("r1c1"));
+}
+
+TEST_F(CelvixTextEditor, TheHostsValueReachesTheCellAtTheFocusLossCommit) {
+    recorder->onValidateText = [](qint16&, qint16&, QString& v, bool&) { v = QStringLiteral("X"); };
+    QTest::keyClicks(gridView(), QStringLiteral("a"));
+    QTest::keyClick(textEditor(), Qt::Key_Tab);
+    EXPECT_EQ(grid->jvk_GetValue(1, 1), QStringLiteral("X"));
+    EXPECT_EQ(recorder->only(QStringLiteral("Validate")),
+              (QStringList{QStringLiteral("ValidateTextBox 1 1 a"),
+                           QStringLiteral("ValidateTextBox 1 1 a")}));
+}
+
+TEST_F(CelvixTextEditor, ATextEqualToTheOriginalIsNotValidatedAndATrailingSpaceIs) {
+    openTextEditor(1, 1);
+    grid->jvk_GoTo(2, 1);
+    EXPECT_TRUE(recorder->only(QStringLiteral("Validate")).isEmpty());
+
+    openTextEditor(1, 1);
+    QTest::keyClick(textEditor(), Qt::Key_Space);
+    grid->jvk_GoTo(2, 1);
+    EXPECT_EQ(recorder->only(QStringLiteral("Validate")),
+              QStringList{QStringLiteral("ValidateTextBox 1 1 r1c1 ")});
+}
+
+TEST_F(CelvixTextEditor, EnterBreaksTheLineUnlessAutomaticNavigationIsOn) {
+    struct Case {
+        bool navigation;
+        QString key;
+        QString expectedText;
+        bool stillEditing;
+    } cases[] = {
+        {false, QString(), QStringLiteral("a\r\nb"), true},
+        {true, QStringLiteral("9"), QStringLiteral("ab"), true},
+        {true, QStringLiteral("13"), QStringLiteral("ab"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key.toStdString());
+        grid->setJvk_NavegacaoAutomatica(c.navigation);
+        grid->setJvk_NavegacaoAutomatica_Key(c.key);
+        goTo(2, 2);
+        QTest::keyClicks(gridView(), QStringLiteral("a"));
+        recorder->log.clear();
+        QTest::keyClick(textEditor(), Qt::Key_Return);
+        QTest::keyClicks(textEditor(), QStringLiteral("b"));
+        if (c.stillEditing) {
+            EXPECT_EQ(recorder->only(QStringLiteral("EditingTextBox")).first(),
+                      QStringLiteral("EditingTextBox 2 2 a\r"));
+            EXPECT_EQ(grid->jvk_GetValue(2, 2), c.expectedText);
+            QTest::keyClick(textEditor(), Qt::Key_Escape);
+        } else {
+            EXPECT_FALSE(grid->IsEditing());
+            EXPECT_EQ(grid->jvk_GetValue(2, 2), QStringLiteral("a"));
+        }
+    }
+}
+
+TEST_F(CelvixTextEditor, BackspaceAsksTheHostAndDeleteDoesNot) {
+    openTextEditor(1, 1);
+    recorder->log.clear();
+    QTest::keyClick(textEditor(), Qt::Key_Backspace);
+    EXPECT_EQ(recorder->only(QStringLiteral("EditingTextBox")),
+              QStringList{QStringLiteral("EditingTextBox 1 1 r1c1\b")});
+    EXPECT_EQ(grid->jvk_GetValue(1, 1), QStringLiteral("r1c"));
+    recorder->log.clear();
+    caretAt(0);
+    QTest::keyClick(textEditor(), Qt::Key_Delete);
+    EXPECT_TRUE(recorder->only(QStringLiteral("EditingTextBox")).isEmpty());
+    EXPECT_EQ(grid->jvk_GetValue(1, 1), QStringLiteral("1c"));
+}
+
+TEST_F(CelvixTextEditor, ARefusedKeyReachesNeitherTheTextNorTheCell) {
+    recorder->onEditingText = [](qint16&, qint16&, QString& v, bool& confirm) {
+        confirm = !v.endsWith(QLatin1Char('Q'));
+    };
+    openTextEditor(1, 1);
+    QTest::keyClicks(textEditor(), QStringLiteral("q1"));
+    EXPECT_EQ(textEditor()->toPlainText(), QStringLiteral("r1c11"));
+    EXPECT_EQ(grid->jvk_GetValue(1, 1), QStringLiteral("r1c11"));
+}
+
+TEST_F(CelvixTextEditor, LeftAtTheStartWithEverythingSelectedOnlyClearsTheSelection) {
+    navigationKey(QStringLiteral("13"));
+    QTest::keyClick(gridView(), Qt::Key_Return); // all of the text selected
+    QTest::keyClick(textEditor(), Qt::Key_Left);
+    EXPECT_TRUE(grid->IsEditing());
+    EXPECT_FALSE(textEditor()->textCursor().hasSelection());
+}
+
+TEST_F(CelvixTextEditor, GrowsWithItsLinesWhenAskedTo) {
+    grid->setJvk_txtAutoSize(true);
+    QTest::keyClicks(gridView(), QStringLiteral("a"));
+    const qint32 oneLine = flex().RowHeight(1);
+    QTest::keyClick(textEditor(), Qt::Key_Return);
+    QTest::keyClicks(textEditor(), QStringLiteral("b"));
+    QTest::keyClick(textEditor(), Qt::Key_Return);
+    QTest::keyClicks(textEditor(), QStringLiteral("c"));
+    EXPECT_EQ(flex().RowHeight(1), 3 * oneLine);
+    EXPECT_EQ(textEditor()->height(), flex().twipsToPxY(3 * oneLine));
+}
+
+// Leaving a cell by keyboard: from the open text editor with the caret at the text's end (or
+// start), the arrows move one cell and stop at the grid's edges.
+struct ArrowCase {
+    const char* name;
+    Cell from;
+    Qt::Key key;
+    Cell to;
+    bool lastRowEvent;
+};
+
+class CelvixArrows : public CelvixInputFixture, public ::testing::WithParamInterface<ArrowCase> {};
+
+TEST_P(CelvixArrows, MoveOneCellAndStopAtTheEdges) {
+    const ArrowCase& c = GetParam();
+    openTextEditor(c.from.first, c.from.second);
+    const bool backwards = c.key == Qt::Key_Left || c.key == Qt::Key_Up;
+    if (backwards) {
+        caretAt(0);
+    }
+    QTest::keyClick(textEditor(), c.key);
+    EXPECT_FALSE(grid->IsEditing());
+    EXPECT_EQ(current(), c.to) << recorder->log.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(recorder->only(QStringLiteral("LastRow")).size(), c.lastRowEvent ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Celvix, CelvixArrows,
+    ::testing::Values(ArrowCase{"RightInside", {2, 2}, Qt::Key_Right, {2, 3}, false},
+                      ArrowCase{"RightAtTheLastColumn", {2, 4}, Qt::Key_Right, {2, 4}, false},
+                      ArrowCase{"LeftIntoTheFixedColumn", {2, 1}, Qt::Key_Left, {2, 0}, false},
+                      ArrowCase{"UpInside", {2, 2}, Qt::Key_Up, {1, 2}, false},
+                      ArrowCase{"UpAtTheFirstRow", {1, 2}, Qt::Key_Up, {1, 2}, false},
+                      ArrowCase{"DownInside", {2, 2}, Qt::Key_Down, {3, 2}, false},
+                      ArrowCase{"DownOnTheLastRow", {3, 2}, Qt::Key_Down, {3, 2}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CelvixTextEditor, TheHostStopsTheAdvanceFromTheLastRow) {
+    navigationKey(QStringLiteral("13"));
+    bool stop = false;
+    recorder->onLastRow = [&](qint16&, qint16&, bool& cont) { cont = !stop; };
+    openTextEditor(3, 4);
+    QTest::keyClick(textEditor(), Qt::Key_Return);
+    EXPECT_EQ(current(), Cell(3, 4)); // last cell of the last row: nowhere to go
+
+    stop = true;
+    openTextEditor(3, 2);
+    QTest::keyClick(textEditor(), Qt::Key_Return);
+    EXPECT_EQ(current(), Cell(3, 2));
+    EXPECT_EQ(recorder->only(QStringLiteral("LastRow")).size(), 2);
+}
+
+// The events a host receives for the common sequences, in order (current-cell changes left out
+// unless the sequence is about them).
+TEST_F(CelvixTextEditor, RaisesTheEventsInTheOrderHostsRelyOn) {
+    recorder->recordRowColChange = false;
+    QTest::keyClick(gridView(), Qt::Key_A);
+    EXPECT_EQ(recorder->log,
+              (QStringList{QStringLiteral("KeyPress 1 1 65"), QStringLiteral("KeyPress 1 1 97"),
+                           QStringLiteral("BeforeEditTextBox 1 1 r1c1"),
+                           QStringLiteral("EditingTextBox 1 1 a")}));
+    recorder->log.clear();
+    QTest::keyClick(textEditor(), Qt::Key_B);
+    EXPECT_EQ(recorder->log, (QStringList{QStringLiteral("KeyPress 1 1 66"),
+                                          QStringLiteral("EditingTextBox 1 1 aB"),
+                                          QStringLiteral("KeyPress 1 1 98")}));
+    EXPECT_EQ(grid->jvk_GetValue(1, 1), QStringLiteral("ab"));
+    QTest::keyClick(textEditor(), Qt::Key_Escape);
+
+    goTo(2, 3);
+    recorder->log.clear();
+    QTest::keyClick(gridView(), Qt::Key_Return);
+    EXPECT_EQ(recorder->log,
+              (QStringList{QStringLiteral("KeyPress 2 3 13"), QStringLiteral("KeyPress 2 3 13"),
+                           QStringLiteral("BeforeEditComboBox 2 3 r2c3")}));
+    QTest::keyClick(listEditor(), Qt::Key_Escape);
+
+    openTextEditor(2, 2);
+    recorder->recordRowColChange = true;
+    recorder->log.clear();
+    QTest::keyClick(textEditor(), Qt::Key_Down);
+    EXPECT_EQ(recorder->log.mid(0, 3), (QStringList{QStringLiteral("KeyPress 2 2 40"),
+                                                    QStringLiteral("ValidateTextBox 2 2 r2c2"),
+                                                    QStringLiteral("RowColChange 3 2")}));
+
+    openTextEditor(3, 2);
+    recorder->log.clear();
+    QTest::keyClick(textEditor(), Qt::Key_Down);
+    EXPECT_EQ(recorder->log.mid(0, 3), (QStringList{QStringLiteral("KeyPress 3 2 40"),
+                                                    QStringLiteral("ValidateTextBox 3 2 r3c2"),
+                                                    QStringLiteral("LastRow 3 2")}));
+}
+
+TEST_F(CelvixTextEditor, EscOnTheGridRaisesNothingAndANonEditableCellOpensNothing) {
+    QTest::keyClick(gridView(), Qt::Key_Escape);
+    EXPECT_EQ(recorder->log, QStringList{QStringLiteral("KeyPress 1 1 27")});
+    recorder->log.clear();
+
+    grid->jvk_SetControl(2, Control_None);
+    goTo(1, 2);
+    recorder->log.clear();
+    QTest::keyClick(gridView(), Qt::Key_Q);
+    EXPECT_EQ(recorder->log,
+              (QStringList{QStringLiteral("KeyPress 1 2 81"), QStringLiteral("KeyPress 1 2 113")}));
+    EXPECT_FALSE(grid->IsEditing());
+
+    navigationKey(QStringLiteral("113"));
+    QTest::keyClick(gridView(), Qt::Key_Q);
+    EXPECT_EQ(current(), Cell(1, 3));
+}
+
+TEST_F(CelvixTextEditor, AClickOpensTheEditorAsTheEditModeSays) {
+    struct Case {
+        bool autoEdit;
+        bool doubleClick;
+        bool opens;
+    } cases[] = {{true, false, true}, {false, false, false}, {false, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.autoEdit * 2 + c.doubleClick);
+        grid->setJvk_AutoEditMode(c.autoEdit);
+        goTo(1, 1);
+        recorder->log.clear();
+        flex().flushView();
+        const QRect cell = flex().view()->visualRect(flex().model()->index(2, 2));
+        QWidget* viewport = flex().view()->viewport();
+        if (c.doubleClick) {
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, cell.center());
+            QTest::mouseDClick(viewport, Qt::LeftButton, {}, cell.center());
+        } else {
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, cell.center());
+        }
+        EXPECT_EQ(grid->IsEditing(), c.opens);
+        EXPECT_EQ(recorder->only(QStringLiteral("ClickFlx")).size(), c.opens ? 1 : 0);
+        if (grid->IsEditing()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }
+    }
+}
+
+class CelvixListEditor : public CelvixInputFixture {
+protected:
+    void openList(int row) {
+        goTo(row, 3);
+        QTest::keyClick(gridView(), Qt::Key_Return);
+        ASSERT_TRUE(listEditor()->isVisible());
+    }
+};
+
+TEST_F(CelvixListEditor, EnterCommitsTheChosenEntryThroughValidation) {
+    openList(1);
+    EXPECT_EQ(listEditor()->currentText(), QStringLiteral("Alta"));
+    listEditor()->setCurrentIndex(2);
+    QTest::keyClick(listEditor(), Qt::Key_Return);
+    EXPECT_FALSE(grid->IsEditing());
+    EXPECT_EQ(grid->jvk_GetValue(1, 3), QStringLiteral("Média"));
+    EXPECT_EQ(recorder->only(QStringLiteral("Validate")),
+              QStringList{QStringLiteral("ValidateComboBox 1 3 Média")});
+}
+
+TEST_F(CelvixListEditor, ARefusedOrUnchosenEntryChangesNothing) {
+    recorder->onValidateCombo = [](qint16&, qint16&, QString&, bool& confirm) { confirm = false; };
+    navigationKey(QStringLiteral("13"));
+    openList(1);
+    listEditor()->setCurrentIndex(1);
+    QTest::keyClick(listEditor(), Qt::Key_Return);
+    EXPECT_EQ(grid->jvk_GetValue(1, 3), QStringLiteral("Alta"));
+    EXPECT_EQ(current(), Cell(1, 3)); // no advance after a refusal
+
+    recorder->onValidateCombo = nullptr;
+    recorder->log.clear();
+    openList(2); // "r2c3" is no entry: nothing chosen
+    EXPECT_EQ(listEditor()->currentIndex(), -1);
+    QTest::keyClick(listEditor(), Qt::Key_Return);
+    EXPECT_EQ(grid->jvk_GetValue(2, 3), QStringLiteral("r2c3"));
+    EXPECT_TRUE(recorder->only(QStringLiteral("Validate")).isEmpty());
+}
+
+TEST_F(CelvixListEditor, EnterOnTheLastRowAsksTheHostAndAdvancesWithTheNavigationKey) {
+    navigationKey(QStringLiteral("13"));
+    openList(2);
+    listEditor()->setCurrentIndex(0);
+    QTest::keyClick(listEditor(), Qt::Key_Return);
+    EXPECT_EQ(current(), Cell(2, 4));
+    EXPECT_TRUE(recorder->only(QStringLiteral("LastRow")).isEmpty());
+
+    openList(3);
+    listEditor()->setCurrentIndex(0);
+    QTest::keyClick(listEditor(), Qt::Key_Return);
+    EXPECT_EQ(recorder->only(QStringLiteral("LastRow")),
+              QStringList{QStringLiteral("LastRow 3 3")});
+    EXPECT_EQ(current(), Cell(3, 4));
+}
+
+TEST_F(CelvixListEditor, AColumnWithoutAListOpensNothingFromTheKeyboard) {
+    grid->jvk_SetControl(2, CelvixLib::Control_ComboBox);
+    goTo(1, 2);
+    QTest::keyClick(gridView(), Qt::Key_Return);
+    EXPECT_FALSE(grid->IsEditing());
+}
+
+// What moves the grid under an open editor commits it through validation first, or brings the
+// cell's text back when the host refuses; the cell never keeps text no validation saw.
+struct LayoutChange {
+    const char* name;
+    std::function<void(CelvixLib::Celvix*)> act;
+};
+
+class CelvixEditorUnderLayoutChange : public CelvixInputFixture,
+                                      public ::testing::WithParamInterface<LayoutChange> {};
+
+TEST_P(CelvixEditorUnderLayoutChange, CommitsThroughValidationOrRestores) {
+    for (bool refuse : {false, true}) {
+        SCOPED_TRACE(refuse);
+        recorder->onValidateText = [refuse](qint16&, qint16&, QString&, bool& confirm) {
+            confirm = !refuse;
+        };
+        goTo(2, 2);
+        QTest::keyClicks(gridView(), QStringLiteral("n"));
+        QTest::keyClicks(textEditor(), QStringLiteral("ovo"));
+        recorder->log.clear();
+        GetParam().act(grid);
+        EXPECT_FALSE(grid->IsEditing());
+        EXPECT_EQ(recorder->only(QStringLiteral("Validate")),
+                  QStringList{QStringLiteral("ValidateTextBox 2 2 novo")});
+        EXPECT_EQ(grid->jvk_GetValue(2, 2),
+                  refuse ? QStringLiteral("r2c2") : QStringLiteral("novo"));
+        grid->jvk_SetValue(2, 2, QStringLiteral("r2c2"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Celvix, CelvixEditorUnderLayoutChange,
+    ::testing::Values(LayoutChange{"ZoomIn", [](CelvixLib::Celvix* g) { g->jvk_ZoomIn(); }},
+                      LayoutChange{"ZoomOut", [](CelvixLib::Celvix* g) { g->jvk_ZoomOut(); }},
+                      LayoutChange{"RemoveAnotherRow",
+                                   [](CelvixLib::Celvix* g) {
+                                       g->jvk_RemoveRow(static_cast<qint16>(3));
+                                       qint16 row = 0;
+                                       g->jvk_AddRow(row);
+                                   }},
+                      LayoutChange{"Scroll",
+                                   [](CelvixLib::Celvix* g) { emit g->jvk_oFlexGrid->Scroll(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -153,7 +153,7 @@ QMetaMethod findMethod(const QMetaObject* mo, const QByteArray& name, int argc, 
     nameFound = false;
     for (int i = 0; i < mo->methodCount(); ++i) {
         const QMetaMethod m = mo->method(i);
-        if (m.name() == name) {
+        if (m.name().compare(name, Qt::CaseInsensitive) == 0) {
             nameFound = true;
             if (m.parameterCount() == argc) {
                 return m;
@@ -254,6 +254,17 @@ QVariant invokeByName(QObject* target, const QString& name, InvokeKind kind, QVa
         return invokeMethod(target, name, args);
     }
     const QMetaObject* mo = target->metaObject();
+    // An indexed property (the inner grid's RowHeight(row), TextMatrix(row, col) …): its get is
+    // the member of that name taking the indexes, its put the set member taking them and the
+    // value last.
+    if (kind == InvokeKind::PropertyGet && !args.isEmpty()) {
+        return invokeMethod(target, name, args);
+    }
+    if (kind == InvokeKind::PropertyPut && args.size() > 1) {
+        QVariantList all = args;
+        invokeMethod(target, QStringLiteral("set") + name, all);
+        return {};
+    }
     const int index = mo->indexOfProperty(name.toLatin1().constData());
     if (index < 0) {
         throw unknownMember(name);

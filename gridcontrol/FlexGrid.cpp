@@ -264,6 +264,7 @@ void FlexGrid::setTopRow(int r) {
         return;
     }
     // Only the vertical position moves; the horizontal one stays where the user left it.
+    view_->doItemsLayout(); // scroll ranges as the rows stand now, not at the next repaint
     QScrollBar* h = view_->horizontalScrollBar();
     const int across = h->value();
     view_->scrollTo(
@@ -555,8 +556,9 @@ void FlexGrid::refreshSpans() {
             }
             int start = 0;
             for (int c = 1; c <= cols; ++c) {
-                // Fixed and scrolling cells never merge with each other, as in a flex grid.
-                if (c == cols || c == fixedCols_ ||
+                // Fixed and scrolling cells never merge with each other, as in a flex grid,
+                // and column 0 of a merged row keeps its own cell.
+                if (c == cols || c == fixedCols_ || c == 1 ||
                     model_->cell(r, c).text != model_->cell(r, start).text) {
                     if (c - start > 1) {
                         forEachView([&](QTableView* v) { v->setSpan(r, start, 1, c - start); });

@@ -124,6 +124,11 @@ Celvix::Celvix(QWidget* parent) : QWidget(parent) {
     txtCell->installEventFilter(this);
     cboCell->installEventFilter(this);
     connect(grdDados, &FlexGrid::fontApplied, this, [this] { measures_.reset(); });
+    grdDados->setLayoutHook([this] {
+        if (!pendingFits_.empty() && !fittingCells_) {
+            fitPendingCells();
+        }
+    });
     resize(grdDados->twipsToPxX(4800), grdDados->twipsToPxY(2400));
 }
 
@@ -289,9 +294,9 @@ void Celvix::jvk_SetValue(qint16 iRow, qint16 icol, const QString& sConteudo,
         iRow, icol, CellAlignment != 0 ? CellAlignment : RetornaAlinhamentoEditor(icol));
     grdDados->setTextMatrix(iRow, icol, sConteudo);
     if (autoSize_ && kind != Control_ComboBox) {
-        // The measuring box lays the text out at the column's width; only its line count
-        // matters, so the text is measured without filling the box's document.
-        PosicionaEditor(iRow, icol, txtCellTemp, sConteudo);
+        // Fitted as the measuring box would fit it, once the host stops writing (or reads a
+        // size): a fill resizes each row and column once, not once per cell.
+        fitLater(iRow, icol, sConteudo);
     }
     if (bPosicionaNaCoordenada) {
         grdDados->setCol(icol);

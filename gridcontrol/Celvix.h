@@ -222,6 +222,15 @@ private:
     void PosicionaEditor(qint16 iRow, qint16 icol, QPlainTextEdit* box,
                          const std::optional<QString>& text = std::nullopt);
     qint32 LarguraNecessaria(qint16 iRow, qint16 icol) const;
+    qint32 neededWidth(const QString& text, qint32 colWidth) const;
+    void fitText(const QString& text, qint32& colWidth, int& lines) const;
+    // Cells written with automatic sizing wait here until a size is read or the host is done.
+    struct PendingFit {
+        qint16 row;
+        qint16 col;
+    };
+    void fitLater(qint16 iRow, qint16 icol, const QString& text);
+    void fitPendingCells();
     qint32 AlturaLinhasTexto(qint16 iRow, qint16 icol) const;
     qint32 AlturaNecessaria(qint16 iRow, qint16 icol) const;
     qint32 MedeAlturaTexto() const;
@@ -287,6 +296,8 @@ private:
     int handlingInput_ = 0;
     bool committing_ = false;
     bool removingRow_ = false;
+    std::vector<PendingFit> pendingFits_;
+    bool fittingCells_ = false;
 
     zk::controls::StdFont* defaultFont_ = nullptr;
     QPointer<zk::controls::StdFont> gridFont_;

@@ -23,7 +23,12 @@ inline QString trimSpaces(const QString& s) {
 }
 
 inline bool isBlank(const QString& s) {
-    return trimSpaces(s).isEmpty();
+    for (const QChar c : s) {
+        if (c != QLatin1Char(' ')) {
+            return false;
+        }
+    }
+    return true;
 }
 
 inline QStringList textLines(const QString& text) {

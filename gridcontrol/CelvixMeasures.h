@@ -20,19 +20,22 @@ struct Celvix::Measures {
     // Widths of words already measured: worksheet texts repeat their words a lot.
     QHash<QString, double> advances;
 
-    double advance(const QString& text) {
+    double advance(QStringView text) {
         if (text.size() > 32) {
-            return metrics.horizontalAdvance(text);
+            return metrics.horizontalAdvance(text.toString());
         }
-        auto it = advances.constFind(text);
+        // Looked up without copying the text; copied only when it is new.
+        const QString key = QString::fromRawData(text.data(), text.size());
+        auto it = advances.constFind(key);
         if (it != advances.constEnd()) {
             return *it;
         }
         if (advances.size() > 100000) {
             advances.clear();
         }
-        const double w = metrics.horizontalAdvance(text);
-        advances.insert(text, w);
+        const QString word = text.toString();
+        const double w = metrics.horizontalAdvance(word);
+        advances.insert(word, w);
         return w;
     }
 };

@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPlainTextEdit>
+#include <QVarLengthArray>
 
 #include <cmath>
 
@@ -71,16 +72,26 @@ int Celvix::lineCount(const QString& text, qint32 widthTwips) const {
                                            TextFitting::kTextBoxMarginPx);
     const double space = m.advance(QStringLiteral(" "));
     int lines = 0;
-    for (const QString& paragraph : textLines(text)) {
-        // A paragraph that fits is one line; a longer one breaks between words, as the text
-        // box does, and a word wider than the box keeps a line to itself.
-        if (m.advance(paragraph) <= width) {
+    const QStringList paragraphs =
+        text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')) ? textLines(text)
+                                                                             : QStringList{text};
+    for (const QString& paragraph : paragraphs) {
+        // Words are measured one by one (each distinct word once, kept in the cache), so a
+        // paragraph's width is its words' and spaces' widths together. One that fits is one
+        // line; a longer one breaks between words, as the text box does, and a word wider than
+        // the box keeps a line to itself.
+        const QStringList words = paragraph.split(QLatin1Char(' '));
+        double total = space * (words.size() - 1);
+        for (const QString& word : words) {
+            total += m.advance(word);
+        }
+        if (total <= width) {
             ++lines;
             continue;
         }
         int n = 1;
         double used = -1; // nothing on the line yet
-        for (const QString& word : paragraph.split(QLatin1Char(' '))) {
+        for (const QString& word : words) {
             const double w = m.advance(word);
             if (used < 0) {
                 used = w;
@@ -105,14 +116,132 @@ qint32 Celvix::MedeAlturaTexto() const {
 }
 
 qint32 Celvix::LarguraNecessaria(qint16 iRow, qint16 icol) const {
-    const QString s = trimSpaces(grdDados->TextMatrix(iRow, icol));
+    return neededWidth(grdDados->TextMatrix(iRow, icol), grdDados->ColWidth(icol));
+}
+
+qint32 Celvix::neededWidth(const QString& text, qint32 colWidth) const {
+    const QString s = trimSpaces(text);
     double widest = 0;
     for (const QString& word : s.split(QLatin1Char(' '))) {
         if (!word.isEmpty()) {
             widest = std::max(widest, textWidth(word));
         }
     }
-    return TextFitting::neededWidth(widest, grdDados->ColWidth(icol), PegaLarguraPadrao());
+    return TextFitting::neededWidth(widest, colWidth, PegaLarguraPadrao());
+}
+
+// The width a column needs for text (colWidth is widened in place, never narrowed) and the
+// lines the text wraps to at that width: the rules of LarguraNecessaria and of the line count,
+// each word of a one-paragraph text split and measured once.
+void Celvix::fitText(const QString& text, qint32& colWidth, int& lines) const {
+    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
+        colWidth = neededWidth(text, colWidth);
+        lines = lineCount(text, colWidth);
+        return;
+    }
+    Measures& m = measures();
+    QVarLengthArray<double, 32> widths;
+    double widest = 0;
+    double total = 0;
+    qsizetype start = 0;
+    while (true) {
+        qsizetype end = text.indexOf(QLatin1Char(' '), start);
+        if (end < 0) {
+            end = text.size();
+        }
+        const double w = end > start ? m.advance(QStringView(text).mid(start, end - start)) : 0;
+        widths.append(w);
+        widest = std::max(widest, w);
+        total += w;
+        if (end == text.size()) {
+            break;
+        }
+        start = end + 1;
+    }
+    colWidth =
+        TextFitting::neededWidth(widest * FlexGrid::kTwipsPerInch / m.dpiX, colWidth, m.widthOfA);
+    const double space = m.advance(u" ");
+    total += space * (widths.size() - 1);
+    const double box = std::max(1.0, std::round(colWidth * m.dpiX / FlexGrid::kTwipsPerInch) -
+                                         TextFitting::kTextBoxMarginPx);
+    if (total <= box) {
+        lines = 1;
+        return;
+    }
+    lines = 1;
+    double used = -1;
+    for (const double w : widths) {
+        if (used < 0) {
+            used = w;
+        } else if (used + space + w <= box || w == 0) {
+            used += space + w;
+        } else {
+            ++lines;
+            used = w;
+        }
+    }
+}
+
+void Celvix::fitLater(qint16 iRow, qint16 icol, const QString& text) {
+    if (pendingFits_.empty()) {
+        pendingFits_.reserve(4096);
+    }
+    Q_UNUSED(text); // measured as the cell holds it when fitted
+    pendingFits_.push_back({iRow, icol});
+    if (pendingFits_.size() == 1) {
+        QMetaObject::invokeMethod(this, &Celvix::fitPendingCells, Qt::QueuedConnection);
+    }
+}
+
+// The cells written since the last fit, fitted in the order they were written to the texts
+// they hold, as the measuring box would have fitted each at its call, with the grid's rows and
+// columns resized once at the end rather than once per cell.
+void Celvix::fitPendingCells() {
+    if (pendingFits_.empty() || fittingCells_) {
+        return;
+    }
+    fittingCells_ = true;
+    const std::vector<PendingFit> pending = std::move(pendingFits_);
+    pendingFits_.clear();
+    QHash<int, qint32> widths;
+    QHash<int, qint32> heights;
+    const qint32 boxHeight =
+        static_cast<qint32>(VbConvert::roundEven(grdDados->pxToTwipsY(txtCellTemp->height())));
+    const qint32 lineHeight = MedeAlturaTexto();
+    try {
+        for (const PendingFit& p : pending) {
+            if (p.row >= grdDados->Rows() || p.col >= grdDados->Cols()) {
+                continue; // gone since it was written
+            }
+            auto w = widths.find(p.col);
+            if (w == widths.end()) {
+                w = widths.insert(p.col, grdDados->ColWidth(p.col));
+            }
+            int lines = 0;
+            fitText(grdDados->model()->cell(p.row, p.col).text, *w, lines);
+            const qint32 h = txtAutoSize_ ? boxHeight : (lines + 1) * lineHeight;
+            auto row = heights.find(p.row);
+            if (row == heights.end()) {
+                row = heights.insert(p.row, grdDados->RowHeight(p.row));
+            }
+            *row = std::max(*row, h);
+        }
+        FlexGrid::SizeBatch batch(*grdDados);
+        for (auto it = widths.cbegin(); it != widths.cend(); ++it) {
+            if (it.value() != grdDados->ColWidth(it.key())) {
+                grdDados->setColWidth(it.key(), it.value());
+            }
+        }
+        for (auto it = heights.cbegin(); it != heights.cend(); ++it) {
+            if (it.value() > grdDados->RowHeight(it.key())) {
+                grdDados->setRowHeight(it.key(), it.value());
+            }
+        }
+    } catch (...) {
+        fittingCells_ = false;
+        throw;
+    }
+    fittingCells_ = false;
 }
 
 qint32 Celvix::AlturaLinhasTexto(qint16 iRow, qint16 icol) const {

@@ -148,6 +148,10 @@ void FlexGrid::checkCell() const {
 // --- counts and the current cell ----------------------------------------------------------
 
 void FlexGrid::setRows(int n) {
+    // Cells waiting to be fitted keep their places when rows or columns are only added.
+    if (n < Rows()) {
+        settleLayout();
+    }
     if (n < 0) {
         throw CelvixError::invalidPropertyValue();
     }
@@ -171,6 +175,10 @@ void FlexGrid::setRows(int n) {
 }
 
 void FlexGrid::setCols(int n) {
+    // Cells waiting to be fitted keep their places when rows or columns are only added.
+    if (n < Cols()) {
+        settleLayout();
+    }
     if (n < 0) {
         throw CelvixError::invalidPropertyValue();
     }
@@ -193,6 +201,7 @@ void FlexGrid::setCols(int n) {
 }
 
 void FlexGrid::setFixedRows(int n) {
+    settleLayout();
     if (n < 0 || n > Rows()) {
         throw CelvixError::invalidPropertyValue();
     }
@@ -206,6 +215,7 @@ void FlexGrid::setFixedRows(int n) {
 }
 
 void FlexGrid::setFixedCols(int n) {
+    settleLayout();
     if (n < 0 || n > Cols()) {
         throw CelvixError::invalidPropertyValue();
     }
@@ -253,11 +263,13 @@ void FlexGrid::setColSel(int c) {
 }
 
 int FlexGrid::TopRow() const {
+    settleLayout();
     const int r = view_->rowAt(0);
     return r < 0 ? fixedRows_ : std::max(r, fixedRows_);
 }
 
 void FlexGrid::setTopRow(int r) {
+    settleLayout();
     checkRow(r);
     if (r < fixedRows_ || Cols() == 0) {
         view_->verticalScrollBar()->setValue(0);
@@ -387,6 +399,7 @@ void FlexGrid::setCellFontBoldAt(int row, int col, bool bold) {
 }
 
 QRect FlexGrid::cellRectPx() const {
+    settleLayout();
     checkCell();
     QTableView* v = view_;
     if (row_ < fixedRows_ && col_ < fixedCols_) {
@@ -423,12 +436,14 @@ qint32 FlexGrid::CellHeight() const {
 // --- rows and columns -----------------------------------------------------------------------
 
 qint32 FlexGrid::RowHeight(int row) const {
+    settleLayout();
     checkRow(row);
     const qint32 h = model_->row(row).height;
     return h >= 0 ? h : defaultRowHeight();
 }
 
 void FlexGrid::setRowHeight(int row, qint32 twips) {
+    settleLayout();
     checkRow(row);
     if (twips < -1) {
         throw CelvixError::invalidPropertyValue();
@@ -438,12 +453,14 @@ void FlexGrid::setRowHeight(int row, qint32 twips) {
 }
 
 qint32 FlexGrid::ColWidth(int col) const {
+    settleLayout();
     checkCol(col);
     const qint32 w = model_->column(col).width;
     return w >= 0 ? w : kDefaultColWidth;
 }
 
 void FlexGrid::setColWidth(int col, qint32 twips) {
+    settleLayout();
     checkCol(col);
     if (twips < -1) {
         throw CelvixError::invalidPropertyValue();
@@ -469,6 +486,7 @@ void FlexGrid::setColAlignment(int col, int alignment) {
 }
 
 void FlexGrid::setRowPosition(int row, int position) {
+    settleLayout();
     checkRow(row);
     checkRow(position);
     if (row == position) {
@@ -484,6 +502,7 @@ void FlexGrid::setRowPosition(int row, int position) {
 }
 
 void FlexGrid::RemoveItem(int row) {
+    settleLayout();
     checkRow(row);
     if (Rows() - 1 <= fixedRows_) {
         throw CelvixError::invalidRowValue();
@@ -610,6 +629,7 @@ void FlexGrid::setFontObject(StdFont* font) {
 }
 
 void FlexGrid::applyFont() {
+    settleLayout();
     const QFont f = Font()->screenFont();
     model_->setGridFont(f);
     const int rowPx = twipsToPxY(defaultRowHeight());
@@ -739,6 +759,22 @@ void FlexGrid::applyColWidth(int col) {
     }
 }
 
+FlexGrid::SizeBatch::SizeBatch(FlexGrid& grid) : grid_(grid) {
+    grid_.forEachView([](QTableView* v) {
+        v->verticalHeader()->setUpdatesEnabled(false);
+        v->horizontalHeader()->setUpdatesEnabled(false);
+    });
+}
+
+FlexGrid::SizeBatch::~SizeBatch() {
+    grid_.forEachView([](QTableView* v) {
+        v->verticalHeader()->setUpdatesEnabled(true);
+        v->horizontalHeader()->setUpdatesEnabled(true);
+        v->viewport()->update();
+    });
+    grid_.layoutFrozen();
+}
+
 // --- view -----------------------------------------------------------------------------------
 
 void FlexGrid::scheduleViewSync() {
@@ -755,6 +791,7 @@ void FlexGrid::flushView() {
 
 void FlexGrid::syncView() {
     syncPending_ = false;
+    model_->flushChanges();
     if (spansDirty_) {
         refreshSpans();
     }

@@ -3,7 +3,9 @@
 #include "gridcontrol/FlexGridModel.h"
 
 #include <QPointer>
+
 #include <QWidget>
+#include <functional>
 
 class QKeyEvent;
 class QTableView;
@@ -164,6 +166,26 @@ public:
     // Applies pending view updates (current cell, merged spans) now rather than on the next
     // turn of the event loop.
     void flushView();
+    // While one lives, row heights and column widths change without the views placing each
+    // change at once (a fill's thousands of rows cost one layout, not one each).
+    class SizeBatch {
+    public:
+        explicit SizeBatch(FlexGrid& grid);
+        ~SizeBatch();
+        SizeBatch(const SizeBatch&) = delete;
+        SizeBatch& operator=(const SizeBatch&) = delete;
+
+    private:
+        FlexGrid& grid_;
+    };
+    // Run before any size is read or changed and before rows or columns move: the control
+    // settles the sizes it still owes (cells fitted after a fill).
+    void setLayoutHook(std::function<void()> hook) { layoutHook_ = std::move(hook); }
+    void settleLayout() const {
+        if (layoutHook_) {
+            layoutHook_();
+        }
+    }
     // The current cell's rectangle in this widget, in pixels.
     QRect cellRectPx() const;
 
@@ -227,6 +249,7 @@ private:
     bool syncPending_ = false;
     bool spansDirty_ = false;
     bool syncing_ = false;
+    std::function<void()> layoutHook_;
 };
 
 } // namespace CelvixLib

@@ -100,6 +100,7 @@ Qt::ItemFlags FlexGridModel::flags(const QModelIndex& index) const {
 }
 
 void FlexGridModel::setRows(int n) {
+    flushChanges();
     const int old = rows();
     if (n > old) {
         beginInsertRows({}, old, n - 1);
@@ -115,6 +116,7 @@ void FlexGridModel::setRows(int n) {
 }
 
 void FlexGridModel::setCols(int n) {
+    flushChanges();
     const int old = cols();
     if (n > old) {
         beginInsertColumns({}, old, n - 1);
@@ -134,12 +136,14 @@ void FlexGridModel::setCols(int n) {
 }
 
 void FlexGridModel::removeRowAt(int row) {
+    flushChanges();
     beginRemoveRows({}, row, row);
     rows_.erase(rows_.begin() + row);
     endRemoveRows();
 }
 
 void FlexGridModel::moveRow(int from, int to) {
+    flushChanges();
     if (from == to) {
         return;
     }
@@ -153,8 +157,27 @@ void FlexGridModel::moveRow(int from, int to) {
 }
 
 void FlexGridModel::cellChanged(int row, int col) {
-    const QModelIndex i = index(row, col);
-    emit dataChanged(i, i);
+    // Views hear of changed cells once per turn of the event loop, as one block: a fill of
+    // thousands of cells costs them one repaint.
+    if (dirty_.isEmpty()) {
+        dirty_ = QRect(col, row, 1, 1);
+        QMetaObject::invokeMethod(this, &FlexGridModel::flushChanges, Qt::QueuedConnection);
+    } else {
+        dirty_ |= QRect(col, row, 1, 1);
+    }
+}
+
+void FlexGridModel::flushChanges() {
+    if (dirty_.isEmpty()) {
+        return;
+    }
+    const QRect d = dirty_;
+    dirty_ = QRect();
+    const int bottom = std::min(d.bottom(), rows() - 1);
+    const int right = std::min(d.right(), cols() - 1);
+    if (d.top() <= bottom && d.left() <= right) {
+        emit dataChanged(index(d.top(), d.left()), index(bottom, right));
+    }
 }
 
 void FlexGridModel::setFixed(int fixedRows, int fixedCols) {

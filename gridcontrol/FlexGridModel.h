@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QFont>
+#include <QRect>
 #include <QString>
 
 #include <vector>
@@ -51,6 +52,8 @@ public:
     const FlexCell& cell(int row, int col) const { return rows_[row].cells[col]; }
     FlexCell& cellForWrite(int row, int col) { return rows_[row].cells[col]; }
     void cellChanged(int row, int col);
+    // Tells the views now of the cells changed since they last heard.
+    void flushChanges();
     FlexRow& row(int r) { return rows_[r]; }
     const FlexRow& row(int r) const { return rows_[r]; }
     FlexColumn& column(int c) { return columns_[c]; }
@@ -69,6 +72,7 @@ private:
     int fixedCols_ = 0;
     QFont font_;
     qint32 fixedBackColor_ = 0xC0C0C0;
+    QRect dirty_; // columns across, rows down
 };
 
 } // namespace CelvixLib

@@ -14,8 +14,8 @@ class HiddenValueTable {
 public:
     HiddenValueTable(); // the one entry (0, 0)
 
-    int lastCol() const { return static_cast<int>(cols_.size()) - 1; }
-    int lastRow() const { return cols_.empty() ? -1 : static_cast<int>(cols_[0].size()) - 1; }
+    int lastCol() const { return cols_ - 1; }
+    int lastRow() const { return static_cast<int>(rows_.size()) - 1; }
 
     const QString& value(int col, int row) const;
     void setValue(int col, int row, const QString& text);
@@ -37,7 +37,9 @@ public:
 
 private:
     void check(int col, int row) const;
-    std::vector<std::vector<QString>> cols_; // cols_[col][row]
+    void setWidth(int cols);
+    std::vector<std::vector<QString>> rows_; // rows_[row][col]
+    int cols_;
 };
 
 } // namespace CelvixLib

@@ -1,5 +1,6 @@
-// Fills a grid of N rows by 20 columns through the control's members, beside a plain
-// QTableWidget filled with the same texts. Run by hand; the tests never run it.
+// Fills a grid of N rows by 20 columns through the control's members (text, key and second
+// hidden value per cell, with and without automatic sizing), beside a plain QTableWidget filled
+// with the same texts. Run by hand; the tests never run it.
 #include "gridcontrol/Celvix.h"
 
 #include <QApplication>
@@ -41,8 +42,10 @@ void fillCelvix(benchmark::State& state, bool autoSize) {
             qint16 row = 0;
             grid->jvk_AddRow(row);
             for (int c = 0; c < kCols; ++c) {
+                // As the worksheets fill: the text with its key, then the second hidden value.
                 grid->jvk_SetValue(row, static_cast<qint16>(c), t[r * kCols + c],
                                    QStringLiteral("key"));
+                grid->jvk_SetHideValue2(row, static_cast<qint16>(c), QStringLiteral("prev"));
             }
         }
         QApplication::processEvents(); // the view catches up once, after the fill
@@ -85,7 +88,7 @@ void BM_QTableWidgetFill(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_CelvixFill)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CelvixFillAutoSize)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CelvixFillAutoSize)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QTableWidgetFill)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

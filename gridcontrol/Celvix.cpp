@@ -4,6 +4,7 @@
 #include "gridcontrol/CelvixInternal.h"
 #include "gridcontrol/CelvixMeasures.h"
 #include "gridcontrol/CelvixProperties.h"
+#include "gridcontrol/CelvixPropertyPages.h"
 #include "gridcontrol/CelvixRegistration.h"
 #include "gridcontrol/FlexGrid.h"
 #include "gridcontrol/TextFitting.h"
@@ -12,6 +13,7 @@
 #include "platform/controls/ControlSite.h"
 #include "platform/controls/PropertyBag.h"
 #include "platform/controls/StdFont.h"
+#include "platform/ui/UiHandler.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -667,6 +669,11 @@ void Celvix::setJvk_Font(StdFont* font) {
 QStringList Celvix::propertyPages() {
     return {QStringLiteral("prpConfig"), QStringLiteral("prpControlsConfig"),
             QStringLiteral("StandardFont"), QStringLiteral("prpAbout")};
+}
+
+int Celvix::ShowPropertyPages() {
+    CelvixPropertyPages pages({this}, this);
+    return zk::ui::ShowModal(pages);
 }
 
 void Celvix::setControlSite(zk::controls::ControlSite* site) {

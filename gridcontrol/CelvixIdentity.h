@@ -6,6 +6,10 @@ namespace CelvixLib::Identity {
 inline constexpr char kProgId[] = "CelvixLib.Celvix";
 inline constexpr char kLibraryName[] = "CelvixLib";
 inline constexpr char kVersion[] = "1.0";
+// The library's file version, shown on its about page.
+inline constexpr int kVersionMajor = 1;
+inline constexpr int kVersionMinor = 0;
+inline constexpr int kVersionRevision = 0;
 inline constexpr int kLocale = 1033;
 inline constexpr char kClassId[] = "{5C1E7A2D-3B94-4F0E-9A6C-2D8B41E7C0F3}";
 inline constexpr char kInterfaceId[] = "{8F3D5B10-6E27-4C1A-B4D9-7A20C6E51B84}";      // _Celvix

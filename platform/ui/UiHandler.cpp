@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include <dlfcn.h>
+
 namespace zk::ui {
 namespace {
 
@@ -41,9 +43,27 @@ public:
     void setBusy(bool) override {}
 };
 
+} // namespace
+} // namespace zk::ui
+
+// The slot of the installed handler. This layer may be linked into the program and, through a
+// control library, into a shared object as well; every copy looks the slot up by one exported
+// name, so all of them share the first slot the process can see.
+extern "C" __attribute__((visibility("default"))) void* zk_ui_handler_slot() {
+    static zk::ui::UiHandler* h = nullptr;
+    return &h;
+}
+
+namespace zk::ui {
+namespace {
+
 UiHandler*& installed() {
-    static UiHandler* h = nullptr;
-    return h;
+    static UiHandler** shared = [] {
+        using Accessor = void* (*)();
+        auto accessor = reinterpret_cast<Accessor>(dlsym(RTLD_DEFAULT, "zk_ui_handler_slot"));
+        return static_cast<UiHandler**>(accessor ? accessor() : zk_ui_handler_slot());
+    }();
+    return *shared;
 }
 
 int& busyDepth() {

@@ -223,7 +223,7 @@ private:
                          const std::optional<QString>& text = std::nullopt);
     qint32 LarguraNecessaria(qint16 iRow, qint16 icol) const;
     qint32 neededWidth(const QString& text, qint32 colWidth) const;
-    void fitText(const QString& text, qint32& colWidth, int& lines) const;
+    void fitText(Measures& m, const QString& text, qint32& colWidth, int& lines) const;
     // Cells written with automatic sizing wait here until a size is read or the host is done.
     struct PendingFit {
         qint16 row;

@@ -17,6 +17,7 @@ struct Celvix::Measures {
     double dpiY;
     qint32 widthOfA;
     qint32 lineHeight;
+    double spaceWidth = 0; // pixels
     // Widths of words already measured: worksheet texts repeat their words a lot.
     QHash<QString, double> advances;
 

@@ -43,6 +43,7 @@ Celvix::Measures& Celvix::measures() const {
                                      dpiY,
                                      static_cast<qint32>(VbConvert::roundEven(a)),
                                      TextFitting::lineHeight(h),
+                                     fm.horizontalAdvance(QStringLiteral(" ")),
                                      {}});
     }
     return *measures_;
@@ -133,23 +134,25 @@ qint32 Celvix::neededWidth(const QString& text, qint32 colWidth) const {
 // The width a column needs for text (colWidth is widened in place, never narrowed) and the
 // lines the text wraps to at that width: the rules of LarguraNecessaria and of the line count,
 // each word of a one-paragraph text split and measured once.
-void Celvix::fitText(const QString& text, qint32& colWidth, int& lines) const {
-    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
-        colWidth = neededWidth(text, colWidth);
-        lines = lineCount(text, colWidth);
-        return;
-    }
-    Measures& m = measures();
+void Celvix::fitText(Measures& m, const QString& text, qint32& colWidth, int& lines) const {
     QVarLengthArray<double, 32> widths;
     double widest = 0;
     double total = 0;
     qsizetype start = 0;
+    const qsizetype size = text.size();
+    const QChar* data = text.constData();
     while (true) {
-        qsizetype end = text.indexOf(QLatin1Char(' '), start);
-        if (end < 0) {
-            end = text.size();
+        qsizetype end = start;
+        while (end < size && data[end] != QLatin1Char(' ')) {
+            if (data[end] == QLatin1Char('\r') || data[end] == QLatin1Char('\n')) {
+                // Several paragraphs: the general rules.
+                colWidth = neededWidth(text, colWidth);
+                lines = lineCount(text, colWidth);
+                return;
+            }
+            ++end;
         }
-        const double w = end > start ? m.advance(QStringView(text).mid(start, end - start)) : 0;
+        const double w = end > start ? m.advance(QStringView(data + start, end - start)) : 0;
         widths.append(w);
         widest = std::max(widest, w);
         total += w;
@@ -160,7 +163,7 @@ void Celvix::fitText(const QString& text, qint32& colWidth, int& lines) const {
     }
     colWidth =
         TextFitting::neededWidth(widest * FlexGrid::kTwipsPerInch / m.dpiX, colWidth, m.widthOfA);
-    const double space = m.advance(u" ");
+    const double space = m.spaceWidth;
     total += space * (widths.size() - 1);
     const double box = std::max(1.0, std::round(colWidth * m.dpiX / FlexGrid::kTwipsPerInch) -
                                          TextFitting::kTextBoxMarginPx);
@@ -203,38 +206,42 @@ void Celvix::fitPendingCells() {
     fittingCells_ = true;
     const std::vector<PendingFit> pending = std::move(pendingFits_);
     pendingFits_.clear();
-    QHash<int, qint32> widths;
-    QHash<int, qint32> heights;
+    // Sizes as the fit goes, -1 while a row or column has not been reached.
+    const int rows = grdDados->Rows();
+    const int cols = grdDados->Cols();
+    std::vector<qint32> widths(cols, -1);
+    std::vector<qint32> heights(rows, -1);
     const qint32 boxHeight =
         static_cast<qint32>(VbConvert::roundEven(grdDados->pxToTwipsY(txtCellTemp->height())));
     const qint32 lineHeight = MedeAlturaTexto();
+    Measures& m = measures();
     try {
         for (const PendingFit& p : pending) {
-            if (p.row >= grdDados->Rows() || p.col >= grdDados->Cols()) {
+            if (p.row >= rows || p.col >= cols) {
                 continue; // gone since it was written
             }
-            auto w = widths.find(p.col);
-            if (w == widths.end()) {
-                w = widths.insert(p.col, grdDados->ColWidth(p.col));
+            qint32& w = widths[p.col];
+            if (w < 0) {
+                w = grdDados->ColWidth(p.col);
             }
             int lines = 0;
-            fitText(grdDados->model()->cell(p.row, p.col).text, *w, lines);
+            fitText(m, grdDados->model()->cell(p.row, p.col).text, w, lines);
             const qint32 h = txtAutoSize_ ? boxHeight : (lines + 1) * lineHeight;
-            auto row = heights.find(p.row);
-            if (row == heights.end()) {
-                row = heights.insert(p.row, grdDados->RowHeight(p.row));
+            qint32& row = heights[p.row];
+            if (row < 0) {
+                row = grdDados->RowHeight(p.row);
             }
-            *row = std::max(*row, h);
+            row = std::max(row, h);
         }
         FlexGrid::SizeBatch batch(*grdDados);
-        for (auto it = widths.cbegin(); it != widths.cend(); ++it) {
-            if (it.value() != grdDados->ColWidth(it.key())) {
-                grdDados->setColWidth(it.key(), it.value());
+        for (int c = 0; c < cols; ++c) {
+            if (widths[c] >= 0 && widths[c] != grdDados->ColWidth(c)) {
+                grdDados->setColWidth(c, widths[c]);
             }
         }
-        for (auto it = heights.cbegin(); it != heights.cend(); ++it) {
-            if (it.value() > grdDados->RowHeight(it.key())) {
-                grdDados->setRowHeight(it.key(), it.value());
+        for (int r = 0; r < rows; ++r) {
+            if (heights[r] >= 0 && heights[r] > grdDados->RowHeight(r)) {
+                grdDados->setRowHeight(r, heights[r]);
             }
         }
     } catch (...) {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// The main window as the study object drives it. The main window implements it and lends itself
+// while it lives; with none lent (tests, start-up) the calls do nothing.
+class MainWindowHook {
+public:
+    virtual ~MainWindowHook() = default;
+    // 1 sets the menus for "a study is open", 2 for "no study".
+    virtual void ControlaMenu(int menu) = 0;
+    // Shows or hides one band of the main tool-band container by key ("WHATIF", "HACCP",
+    // "FMEA", "PHA", "HAZOP", "ITENS", "PHAPERIGOEVENTO", "CUSTO").
+    virtual void SetToolBandVisible(const QString& sKey, bool bVisible) = 0;
+    // Removes the buttons of the personalised toolbar and hides its band.
+    virtual void ClearCustomToolbar() = 0;
+};
+
+MainWindowHook* MainWindow();
+void SetMainWindow(MainWindowHook* window);
+// Clears the hook only while it still holds window.
+void ReleaseMainWindow(MainWindowHook* window);

@@ -1,4 +1,7 @@
+#include "data/cls_Estudo.h"
 #include "data/cls_Model.h"
+#include "data/forms/frmSenhaArquivo.h"
+#include "methodologies/MetodologiaFactory.h"
 #include "platform/db/Connection.h"
 #include "platform/folder/ProgramFolder.h"
 #include "platform/ui/QtUiHandler.h"
@@ -21,6 +24,9 @@ int main(int argc, char** argv) {
         gZuv.reset();
         return 1;
     }
+    gEstudo = std::make_unique<cls_Estudo>();
+    InstalaMetodologias();
+    InstalaPedidoSenha();
     gModel = std::make_unique<cls_Model>();
     zk::folder::deleteOwnTempFiles();
 
@@ -30,6 +36,7 @@ int main(int argc, char** argv) {
     window.showMaximized();
     const int rc = app.exec();
     gModel.reset();
+    gEstudo.reset();
     gZuv.reset();
     return rc;
 }

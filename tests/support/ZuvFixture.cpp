@@ -1,6 +1,9 @@
 #include "tests/support/ZuvFixture.h"
 
+#include "data/cls_Estudo.h"
 #include "data/cls_Model.h"
+#include "data/forms/frmSenhaArquivo.h"
+#include "methodologies/MetodologiaFactory.h"
 #include "platform/folder/ProgramFolder.h"
 #include "shell/cls_Zuv.h"
 
@@ -12,9 +15,13 @@ void ZuvFixture::SetUp() {
     gModel = std::make_unique<cls_Model>();
     gZuv = std::make_unique<cls_Zuv>();
     ASSERT_TRUE(gZuv->Database.Connected()) << "models database did not open";
+    gEstudo = std::make_unique<cls_Estudo>();
+    InstalaMetodologias();
+    InstalaPedidoSenha();
 }
 
 void ZuvFixture::TearDown() {
+    gEstudo.reset();
     gZuv.reset();
     gModel.reset();
 }

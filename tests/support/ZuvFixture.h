@@ -7,8 +7,9 @@
 
 namespace zk::test {
 
-// A fresh program folder with freshly built model files, the global objects gModel and gZuv
-// (models database open), and the ui handler that records message boxes.
+// A fresh program folder with freshly built model files, the global objects gModel, gZuv
+// (models database open) and gEstudo (no study open; methodology objects and the password
+// dialog installed), and the ui handler that records message boxes.
 class ZuvFixture : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -1,0 +1,314 @@
+#include "data/cls_Estudo.h"
+
+#include "data/CStr.h"
+#include "data/ErrorReporter.h"
+#include "data/EstudoInterno.h"
+#include "data/MainWindowHook.h"
+#include "data/MethodologyFactory.h"
+#include "data/PasswordPrompt.h"
+#include "data/RuntimeError.h"
+#include "data/SenhaEstudo.h"
+#include "data/mod_Model.h"
+#include "platform/db/Connection.h"
+#include "platform/folder/ProgramFolder.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/UiHandler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+std::unique_ptr<cls_Estudo> gEstudo;
+
+using namespace estudo_interno;
+
+namespace {
+
+struct Metodologia {
+    int codigo;
+    const char* nome;
+    const char* chave;
+    const char* modelo;
+};
+
+constexpr Metodologia kMetodologias[] = {
+    {1, "HAZOP baseado no conhecimento", "mtdo0001", "zuv.cfg"},
+    {2, "HAZOP tradicional", "mtdo0002", "zuv.cfg"},
+    {3, "PHA", "mtdo0003", "zuv-PHA.cfg"},
+    {4, "FMEA", "mtdo0004", "zuv-FMEA.cfg"},
+    {5, "HACCP", "mtdo0005", "zuv-HACCP.cfg"},
+    {6, "WHAT-IF", "mtdo0006", "zuv-WhatIf.cfg"},
+    {7, "CHECK-LIST", "mtdo0007", "zuv-CheckList.cfg"},
+};
+
+const Metodologia* PorCodigo(int codigo) {
+    for (const Metodologia& m : kMetodologias)
+        if (m.codigo == codigo)
+            return &m;
+    return nullptr;
+}
+
+QString SemErro(const QString& sErro) {
+    return sErro.isEmpty() ? QString::fromLocal8Bit(std::strerror(errno)) : sErro;
+}
+
+// Replaces target by a whole copy of source: written beside target under another name and
+// renamed over it, so target is never half a file.
+bool CopiaArquivo(const QString& source, const QString& target, QString& erro) {
+    const QFileInfo alvo(target);
+    const QString parcial = alvo.absolutePath() + "/." + alvo.fileName() + ".partial";
+    QFile::remove(parcial);
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        erro = in.errorString();
+        return false;
+    }
+    QFile out(parcial);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        erro = out.errorString();
+        return false;
+    }
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError || out.write(bytes) != bytes.size() || !out.flush()) {
+        erro = in.error() != QFileDevice::NoError ? in.errorString() : out.errorString();
+        out.close();
+        QFile::remove(parcial);
+        return false;
+    }
+    out.close();
+    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                       QFileDevice::ReadOther);
+    if (std::rename(QFile::encodeName(parcial).constData(),
+                    QFile::encodeName(target).constData()) != 0) {
+        erro = SemErro({});
+        QFile::remove(parcial);
+        return false;
+    }
+    return true;
+}
+
+// Paths that name one file, whether or not the second exists yet.
+bool MesmoArquivo(const QString& a, const QString& b) {
+    auto normal = [](const QString& p) {
+        const QFileInfo info(p);
+        const QString canonical = info.canonicalFilePath();
+        return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+    };
+    return normal(a) == normal(b);
+}
+
+} // namespace
+
+void estudo_interno::Aviso(const QString& sTexto) {
+    zk::ui::MsgBox(sTexto, zk::ui::vbOKOnly | zk::ui::vbExclamation, kTitulo);
+}
+
+bool estudo_interno::EmTransacao(cls_Database& db, const std::function<bool()>& body) {
+    if (!db.SetTransation(1))
+        return false;
+    try {
+        if (!body()) {
+            db.SetTransation(3);
+            return false;
+        }
+    } catch (const RuntimeError& e) {
+        db.SetTransation(3);
+        ReportError(e.Number, e.Description);
+        return false;
+    }
+    if (!db.SetTransation(2)) {
+        db.SetTransation(3);
+        return false;
+    }
+    return true;
+}
+
+cls_Estudo::cls_Estudo() = default;
+
+cls_Estudo::~cls_Estudo() = default;
+
+void cls_Estudo::SetEstudoAtual(int codigo) {
+    m_EstudoAtual = codigo;
+    if (codigo == 1 || codigo == 2)
+        m_TipoEstudoAtual = QStringLiteral("mtdo0000");
+    else if (codigo >= 3 && codigo <= 7)
+        m_TipoEstudoAtual = QStringLiteral("mtdo000") + QString::number(codigo);
+    else
+        m_TipoEstudoAtual.clear();
+}
+
+QString cls_Estudo::RetornaMetodologiaPkey() const {
+    const Metodologia* m = PorCodigo(m_EstudoAtual);
+    return m ? QString::fromLatin1(m->chave) : QString();
+}
+
+QString cls_Estudo::RetornaDescricaoMetodologia() const {
+    const Metodologia* m = PorCodigo(m_EstudoAtual);
+    return m ? QString::fromUtf8(m->nome) : QString();
+}
+
+bool cls_Estudo::CriaArquivo(const QString& sFile, int Tipo) {
+    const Metodologia* m = PorCodigo(Tipo);
+    if (!m) {
+        ReportError(-101, QStringLiteral("Tipo de estudo inválido: ") + QString::number(Tipo));
+        return false;
+    }
+    const QString modelo =
+        zk::folder::findFileNoCase(zk::folder::configFolder(), QString::fromLatin1(m->modelo));
+    QString erro;
+    if (!QFileInfo(modelo).isFile()) {
+        ReportError(-101, QStringLiteral("Arquivo não encontrado: ") + modelo);
+        return false;
+    }
+    if (!CopiaArquivo(modelo, sFile, erro)) {
+        ReportError(-101, erro);
+        return false;
+    }
+    return true;
+}
+
+bool cls_Estudo::AbreArquivoDados(const QString& sFileName) {
+    if (!Database)
+        Database = std::make_unique<cls_Database>();
+    else
+        Database->CloseDB();
+    if (!Database->OpenDB(sFileName)) {
+        m_FileName.clear();
+        ReportError(-1020, QString());
+        return false;
+    }
+    m_FileName = sFileName;
+    Recordset rst;
+    if (!Database->OpenRst(rst, QStringLiteral("select * from estudo where estu_pkey = '1'")))
+        return false;
+    rst->close();
+    DefineMetodologiaDoArquivo();
+    return true;
+}
+
+void cls_Estudo::DefineMetodologiaDoArquivo() {
+    const QString tipo =
+        Database->GetField(QStringLiteral("estu_tipo_fkey"), QStringLiteral("estudo"), QString());
+    for (const Metodologia& m : kMetodologias) {
+        if (tipo == QLatin1String(m.chave)) {
+            SetEstudoAtual(m.codigo);
+            return;
+        }
+    }
+}
+
+bool cls_Estudo::AbrirEstudo(const QString& sFileName) {
+    if (!AbreArquivoDados(sFileName))
+        return false;
+    return CreateMethodologyObject(*this, m_EstudoAtual);
+}
+
+void cls_Estudo::FecharEstudo() {
+    MainWindowHook* janela = MainWindow();
+    if (janela)
+        janela->ControlaMenu(2);
+    if (Database)
+        Database->CloseDB();
+    SetEstudoAtual(0);
+    mod_Model::CompactaBanco(m_FileName);
+    if (janela)
+        janela->ClearCustomToolbar();
+    CopyItem(QString(), QString(), 0);
+    zk::ui::DoEvents();
+}
+
+void cls_Estudo::EsqueceEstudo() {
+    if (Database)
+        Database->CloseDB();
+    SetEstudoAtual(0);
+    m_FileName.clear();
+    CopyItem(QString(), QString(), 0);
+}
+
+bool cls_Estudo::DuplicaArquivo(const QString& sNewFileName) {
+    if (!Database || !Database->Connected() || m_FileName.isEmpty()) {
+        ReportError(-101, QStringLiteral("Não há estudo aberto."));
+        return false;
+    }
+    if (MesmoArquivo(sNewFileName, m_FileName)) {
+        ReportError(-101, QStringLiteral("O arquivo de destino é o próprio arquivo do estudo."));
+        return false;
+    }
+    // A compacted copy taken by the engine: consistent even if the file is being written.
+    const QFileInfo alvo(sNewFileName);
+    const QString parcial = alvo.absolutePath() + "/." + alvo.fileName() + ".partial";
+    QFile::remove(parcial);
+    if (!Database->Connection().vacuumInto(parcial)) {
+        const QString erro = Database->Connection().lastError();
+        QFile::remove(parcial);
+        ReportError(-101, erro);
+        return false;
+    }
+    if (std::rename(QFile::encodeName(parcial).constData(),
+                    QFile::encodeName(sNewFileName).constData()) != 0) {
+        const QString erro = SemErro({});
+        QFile::remove(parcial);
+        ReportError(-101, erro);
+        return false;
+    }
+    return AbreArquivoDados(sNewFileName);
+}
+
+QString cls_Estudo::GetPassword() {
+    if (!Database || !Database->Connected())
+        return {};
+    return Database->GetField(QStringLiteral("estu_senha"), QStringLiteral("estudo"), QString());
+}
+
+bool cls_Estudo::ConfereSenha(const QString& sSenha) {
+    const QString armazenada = GetPassword();
+    if (TrimEspacos(armazenada).isEmpty())
+        return sSenha == armazenada;
+    return SenhaEstudo::Confere(sSenha, armazenada);
+}
+
+bool cls_Estudo::NewPassword(const QString& sPwd) {
+    if (!Database || !Database->Connected())
+        return false;
+    // A password of spaces only would be taken for none when the study opens.
+    QString armazenada;
+    if (!TrimEspacos(sPwd).isEmpty()) {
+        armazenada = SenhaEstudo::Hash(sPwd);
+        if (armazenada.isEmpty()) {
+            ReportError(-1, QStringLiteral("Não foi possível proteger a senha."));
+            return false;
+        }
+    }
+    try {
+        Cls_Record& r = Database->Record;
+        r.Edit(QStringLiteral("estudo"), QString());
+        r.Fd(QStringLiteral("estu_senha"), armazenada, tcTexto, 1, false);
+        r.CreateSQL();
+        return Database->sqlExec(r.Sql());
+    } catch (const RuntimeError& e) {
+        ReportError(e.Number, e.Description);
+        return false;
+    }
+}
+
+bool cls_Estudo::VerifyPassword() {
+    const QString armazenada = GetPassword();
+    if (TrimEspacos(armazenada).isEmpty())
+        return true;
+    for (int tentativa = 0; tentativa < 3; ++tentativa) {
+        QString digitada;
+        if (!PromptStudyPassword(digitada))
+            break;
+        if (SenhaEstudo::Confere(digitada, armazenada))
+            return true;
+    }
+    zk::ui::MsgBox(QStringLiteral("A senha informada não é correta!"),
+                   zk::ui::vbOKOnly | zk::ui::vbInformation, kTitulo);
+    // Nothing may act on a study whose password was refused.
+    EsqueceEstudo();
+    return false;
+}

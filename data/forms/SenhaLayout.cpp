@@ -1,0 +1,52 @@
+#include "data/forms/SenhaLayout.h"
+
+#include <QDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+void senha_layout::Monta(QDialog& dlg, const QString& caption, std::initializer_list<Campo> campos,
+                         QPushButton*& cmdOK, QPushButton*& cmdCancelar) {
+    dlg.setWindowTitle(caption);
+    dlg.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint);
+    dlg.setModal(true);
+
+    auto* grade = new QGridLayout;
+    int linha = 0;
+    for (const Campo& c : campos) {
+        auto* rotulo = new QLabel(QString::fromUtf8(c.rotulo), &dlg);
+        auto* caixa = new QLineEdit(&dlg);
+        caixa->setObjectName(QLatin1String(c.nome));
+        caixa->setMaxLength(8);
+        caixa->setEchoMode(QLineEdit::Password);
+        caixa->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+        rotulo->setBuddy(caixa);
+        grade->addWidget(rotulo, linha, 0);
+        grade->addWidget(caixa, linha, 1);
+        *c.caixa = caixa;
+        ++linha;
+    }
+
+    cmdOK = new QPushButton(QStringLiteral("&Ok"), &dlg);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), &dlg);
+    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    // Enter moves the focus; it never presses a button by itself.
+    cmdOK->setAutoDefault(false);
+    cmdCancelar->setAutoDefault(false);
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(cmdOK);
+    botoes->addWidget(cmdCancelar);
+
+    auto* layout = new QVBoxLayout(&dlg);
+    layout->addLayout(grade);
+    layout->addLayout(botoes);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Enter/Esc focus movement: the shared event filter of the forms is installed here.
+}

@@ -3,6 +3,7 @@
 #include "data/CStr.h"
 #include "data/ErrorReporter.h"
 #include "data/ModelsDatabase.h"
+#include "data/cls_Estudo.h"
 #include "platform/db/Connection.h"
 #include "platform/folder/ProgramFolder.h"
 #include "platform/ui/UiHandler.h"
@@ -60,20 +61,12 @@ bool cls_Zuv::SetSetting(const QString& SettDesc, const QString& value) {
     return SetSettingWhere(QStringLiteral("sett_descri = ?"), SettDesc, value);
 }
 
-QString cls_Zuv::SettingPorChave(const QString& chave) {
-    return SettingWhere(QStringLiteral("sett_pkey = ?"), chave);
-}
-
-bool cls_Zuv::SetSettingPorChave(const QString& chave, const QString& value) {
-    return SetSettingWhere(QStringLiteral("sett_pkey = ?"), chave, value);
-}
-
 QString cls_Zuv::MinutosAutoSalvamento() {
-    return SettingPorChave(QString::fromLatin1(kChaveMinutos));
+    return gEstudo ? gEstudo->GetSetting(QString::fromLatin1(kChaveMinutos)) : QString();
 }
 
 bool cls_Zuv::SetMinutosAutoSalvamento(const QString& value) {
-    return SetSettingPorChave(QString::fromLatin1(kChaveMinutos), value);
+    return gEstudo && gEstudo->SetSetting(QString::fromLatin1(kChaveMinutos), value);
 }
 
 bool cls_Zuv::SalvaDadosUsuario(const QString& sEmpresa, const QString& sApelido,
@@ -125,7 +118,10 @@ bool cls_Zuv::SalvaDadosUsuario(const QString& sEmpresa, const QString& sApelido
     return true;
 }
 
-bool cls_Zuv::ReplicaDadosUsuario(cls_Database& estudo) {
+bool cls_Zuv::ReplicaDadosUsuario() {
+    if (!gEstudo || !gEstudo->Database || !gEstudo->Database->Connected())
+        return false;
+    cls_Database& estudo = *gEstudo->Database;
     if (!estudo.SetTransation(1))
         return false;
     auto fail = [&]() {

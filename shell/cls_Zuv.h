@@ -32,8 +32,8 @@ public:
 
     void ShowError(int iNumber, const QString& sDescription);
 
-    // Copies the user's company data and logo into the study database, whole or not at all.
-    bool ReplicaDadosUsuario(cls_Database& estudo);
+    // Copies the user's company data and logo into the open study, whole or not at all.
+    bool ReplicaDadosUsuario();
 
     QString Setting(const QString& SettDesc);
     // False when no setting has that name or the write failed.
@@ -45,8 +45,6 @@ public:
 private:
     QString SettingWhere(const QString& sCondicao, const QString& value);
     bool SetSettingWhere(const QString& sCondicao, const QString& chave, const QString& value);
-    QString SettingPorChave(const QString& chave);
-    bool SetSettingPorChave(const QString& chave, const QString& value);
 };
 
 extern std::unique_ptr<cls_Zuv> gZuv;

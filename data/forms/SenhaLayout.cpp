@@ -1,5 +1,7 @@
 #include "data/forms/SenhaLayout.h"
 
+#include "data/forms/FiltroEnterEsc.h"
+
 #include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -48,5 +50,6 @@ void senha_layout::Monta(QDialog& dlg, const QString& caption, std::initializer_
     layout->addLayout(grade);
     layout->addLayout(botoes);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    // Enter/Esc focus movement: the shared event filter of the forms is installed here.
+    // Enter moves to the next box; Esc works as "&Cancelar".
+    FiltroEnterEsc::Instalar(dlg);
 }

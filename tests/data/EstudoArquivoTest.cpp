@@ -299,8 +299,8 @@ TEST_F(EstudoArquivo, VerifyPasswordAsksAtMostThreeTimes) {
             Exec("update estudo set estu_senha = ?", {c.armazenada.mid(1)});
         else
             ASSERT_TRUE(gEstudo->NewPassword(c.armazenada));
-        gEstudo->FecharEstudo();
-        QFile::remove(zk::folder::backupFolder() + "/senha.zuv");
+        gEstudo->Database->CloseDB();
+        gEstudo->SetEstudoAtual(0);
 
         ui.clear();
         ASSERT_TRUE(gEstudo->AbrirEstudo(path));
@@ -367,6 +367,27 @@ TEST_F(EstudoArquivo, PasswordDialogsMaskEightCharacters) {
         EXPECT_EQ(c.dlg->findChild<QPushButton*>("cmdOK")->text(), "&Ok");
         EXPECT_EQ(c.dlg->findChild<QPushButton*>("cmdCancelar")->text(), "&Cancelar");
     }
+}
+
+TEST_F(EstudoArquivo, EnterMovesThroughTheBoxesAndEscCancels) {
+    NovoEstudo(1, "teclas.zuv");
+    ASSERT_TRUE(gEstudo->NewPassword("Velha"));
+    frmSenhaArquivoAlterar form;
+    QList<QWidget*> foco;
+    ui.dialogScripts.push_back([&](QDialog& dlg) {
+        form.txtOldSenha->setFocus();
+        QTest::keyClicks(form.txtOldSenha, "Velha");
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(dlg.focusWidget(), Qt::Key_Return);
+            foco << dlg.focusWidget();
+        }
+        QTest::keyClick(dlg.focusWidget(), Qt::Key_Escape);
+        return dlg.result();
+    });
+    EXPECT_EQ(zk::ui::ShowModal(form), QDialog::Rejected);
+    EXPECT_EQ(foco, QList<QWidget*>({form.txtNovaSenha1, form.txtNovaSenha2, form.cmdOK}));
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_TRUE(gEstudo->ConfereSenha("Velha"));
 }
 
 TEST_F(EstudoArquivo, NewPasswordDialogWantsTheSameTextTwice) {

@@ -1,4 +1,5 @@
 #include "shell/cls_Zuv.h"
+#include "data/cls_Estudo.h"
 #include "data/cls_Model.h"
 #include "platform/db/Connection.h"
 #include "platform/folder/ProgramFolder.h"
@@ -178,17 +179,20 @@ TEST_F(UserCompanyData, ALogoThatCannotBeStoredKeepsThePreviousData) {
 }
 
 TEST_F(UserCompanyData, ReplicaCopiesRowAndLogoIntoTheStudy) {
+    // No study open: nothing to copy into.
+    EXPECT_FALSE(gZuv->ReplicaDadosUsuario());
+
     const QString studyPath = CopyModel("zuv.cfg", "estudo.zuv");
-    cls_Database study;
-    ASSERT_TRUE(study.OpenDB(studyPath));
+    gEstudo->AbreArquivoDados(studyPath);
+    cls_Database& study = *gEstudo->Database;
 
     // No user data yet: False, the study's table stays empty.
-    EXPECT_FALSE(gZuv->ReplicaDadosUsuario(study));
+    EXPECT_FALSE(gZuv->ReplicaDadosUsuario());
     EXPECT_EQ(study.GetField("count(*)", "DadosUsuario", ""), "0");
 
     const QByteArray logo(2048, 'x');
     ASSERT_TRUE(Salva("Empresa d'Água", WriteLogo(folder.file("logo.png"), logo)));
-    ASSERT_TRUE(gZuv->ReplicaDadosUsuario(study));
+    ASSERT_TRUE(gZuv->ReplicaDadosUsuario());
     EXPECT_EQ(Campo(study, "daus_nome"), "Empresa d'Água");
     EXPECT_EQ(Campo(study, "daus_cidade"), "São Paulo");
     EXPECT_EQ(Campo(study, "daus_isente"), "True");

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 
 namespace {
 
@@ -144,6 +145,16 @@ TEST_F(EstudoArquivo, CreatingOverAnExistingFileReplacesIt) {
     EXPECT_EQ(Valor("select sett_value from Setting where sett_pkey = '01'").toString(), "0");
 }
 
+TEST_F(EstudoArquivo, ModelFilesAreFoundWithoutRegardToCase) {
+    const QString config = zk::folder::configFolder();
+    ASSERT_TRUE(QFile::rename(zk::folder::findFileNoCase(config, "zuv-CheckList.cfg"),
+                              config + "/zuv-CHECKLIST.cfg"));
+    const QString path = folder.file("lista.chl");
+    ASSERT_TRUE(gEstudo->CriaArquivo(path, 7));
+    EXPECT_FALSE(gEstudo->AbreArquivoDados(path));
+    EXPECT_EQ(Valor("select sett_value from Setting where sett_pkey = '02'").toString(), "0");
+}
+
 TEST_F(EstudoArquivo, OpeningFailuresLeaveNoStudyOpen) {
     const QString texto = folder.file("texto.zuv");
     QFile f(texto);
@@ -265,6 +276,28 @@ TEST_F(EstudoArquivo, ThePasswordIsKeptOnlyAsASaltedHash) {
         EXPECT_TRUE(gEstudo->VerifyPassword());
     }
     EXPECT_TRUE(ui.dialogs.isEmpty());
+}
+
+TEST_F(EstudoArquivo, TheStudyFileHoldsOnlyTheHashAsTheShellReadsIt) {
+    if (!QFile::exists("/usr/bin/sqlcipher"))
+        GTEST_SKIP() << "no sqlcipher shell";
+    const QString path = NovoEstudo(3, "hash.pha");
+    ASSERT_TRUE(gEstudo->NewPassword("Claro123"));
+    gEstudo->FecharEstudo();
+
+    QProcess shell;
+    shell.start("/usr/bin/sqlcipher", {"-batch", path});
+    ASSERT_TRUE(shell.waitForStarted(10000));
+    shell.write(
+        ("PRAGMA key = '" + zk::db::databaseKey() + "';\n" + "select estu_senha from estudo;\n")
+            .toUtf8());
+    shell.closeWriteChannel();
+    ASSERT_TRUE(shell.waitForFinished(30000));
+    const QStringList linhas =
+        QString::fromUtf8(shell.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(linhas.isEmpty());
+    EXPECT_TRUE(linhas.last().startsWith("pbkdf2-sha256$")) << linhas.last().toStdString();
+    EXPECT_FALSE(linhas.join(' ').contains("Claro123"));
 }
 
 TEST_F(EstudoArquivo, VerifyPasswordAsksAtMostThreeTimes) {

@@ -9,6 +9,8 @@
 #include "shell/cls_Zuv.h"
 #include "tests/support/ZuvFixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -40,6 +42,25 @@ public:
 // A study made as the creation wizard makes it, open in revision 0.
 class EstudoFixture : public ZuvFixture {
 protected:
+    // Keeps the study files a test wrote where ZUVKEL_KEEP_OUTPUT says, named after the test.
+    void TearDown() override {
+        gEstudo.reset();
+        const QString destino = qEnvironmentVariable("ZUVKEL_KEEP_OUTPUT");
+        if (!destino.isEmpty() && QDir().mkpath(destino)) {
+            const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+            const QString prefixo = QString::fromUtf8(info->test_suite_name()) + '.' +
+                                    QString::fromUtf8(info->name()) + '.';
+            const QStringList estudos =
+                QDir(folder.path())
+                    .entryList({"*.zuv", "*.pha", "*.fme", "*.hac", "*.whf", "*.chl"}, QDir::Files);
+            for (const QString& nome : estudos) {
+                QFile::remove(destino + '/' + prefixo + nome);
+                QFile::copy(folder.file(nome), destino + '/' + prefixo + nome);
+            }
+        }
+        ZuvFixture::TearDown();
+    }
+
     QString NovoEstudo(int codigo = 1, const QString& nome = QStringLiteral("estudo.zuv")) {
         const QString path = folder.file(nome);
         EXPECT_TRUE(gEstudo->CriaArquivo(path, codigo));

@@ -22,6 +22,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <unistd.h>
+
 std::unique_ptr<cls_Estudo> gEstudo;
 
 using namespace estudo_interno;
@@ -79,6 +81,8 @@ bool CopiaArquivo(const QString& source, const QString& target, QString& erro) {
         QFile::remove(parcial);
         return false;
     }
+    // On disk before it takes the target's name.
+    ::fsync(out.handle());
     out.close();
     out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                        QFileDevice::ReadOther);

@@ -10,7 +10,6 @@ class cls_Database;
 namespace estudo_interno {
 
 inline const QString kRevisaoZero = QStringLiteral("101");
-inline const QString kTitulo = QStringLiteral("ZUV - KEL");
 
 // A refusal at a key limit: warning icon, the program's title.
 void Aviso(const QString& sTexto);

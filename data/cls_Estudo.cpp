@@ -54,8 +54,8 @@ const Metodologia* PorCodigo(int codigo) {
     return nullptr;
 }
 
-QString SemErro(const QString& sErro) {
-    return sErro.isEmpty() ? QString::fromLocal8Bit(std::strerror(errno)) : sErro;
+QString ErroDoSistema() {
+    return QString::fromLocal8Bit(std::strerror(errno));
 }
 
 // Replaces target by a whole copy of source: written beside target under another name and
@@ -88,7 +88,7 @@ bool CopiaArquivo(const QString& source, const QString& target, QString& erro) {
                        QFileDevice::ReadOther);
     if (std::rename(QFile::encodeName(parcial).constData(),
                     QFile::encodeName(target).constData()) != 0) {
-        erro = SemErro({});
+        erro = ErroDoSistema();
         QFile::remove(parcial);
         return false;
     }
@@ -108,7 +108,8 @@ bool MesmoArquivo(const QString& a, const QString& b) {
 } // namespace
 
 void estudo_interno::Aviso(const QString& sTexto) {
-    zk::ui::MsgBox(sTexto, zk::ui::vbOKOnly | zk::ui::vbExclamation, kTitulo);
+    zk::ui::MsgBox(sTexto, zk::ui::vbOKOnly | zk::ui::vbExclamation,
+                   QLatin1String(zk::ui::kAppTitle));
 }
 
 bool estudo_interno::EmTransacao(cls_Database& db, const std::function<bool()>& body) {
@@ -254,7 +255,7 @@ bool cls_Estudo::DuplicaArquivo(const QString& sNewFileName) {
     }
     if (std::rename(QFile::encodeName(parcial).constData(),
                     QFile::encodeName(sNewFileName).constData()) != 0) {
-        const QString erro = SemErro({});
+        const QString erro = ErroDoSistema();
         QFile::remove(parcial);
         ReportError(-101, erro);
         return false;
@@ -311,7 +312,7 @@ bool cls_Estudo::VerifyPassword() {
             return true;
     }
     zk::ui::MsgBox(QStringLiteral("A senha informada não é correta!"),
-                   zk::ui::vbOKOnly | zk::ui::vbInformation, kTitulo);
+                   zk::ui::vbOKOnly | zk::ui::vbInformation, QLatin1String(zk::ui::kAppTitle));
     // Nothing may act on a study whose password was refused.
     EsqueceEstudo();
     return false;

@@ -1,6 +1,7 @@
 // Creating, opening, closing and duplicating study files, and the study password.
 #include "data/forms/frmSenhaArquivoAlterar.h"
 #include "data/forms/frmSenhaArquivoNovo.h"
+#include "data/mod_Model.h"
 #include "methodologies/fmea/cls_FMEA.h"
 #include "methodologies/haccp/cls_HACCP.h"
 #include "methodologies/hazop/cls_Hazop.h"
@@ -202,7 +203,7 @@ TEST_F(EstudoArquivo, ClosingCompactsTheFileAndKeepsABackup) {
     QString texto, oculto;
     EXPECT_FALSE(gEstudo->PasteItem(1, texto, oculto));
 
-    const QString backup = zk::folder::backupFolder() + "/fechar.hac";
+    const QString backup = mod_Model::CaminhoCopiaCompactacao(path);
     ASSERT_TRUE(QFile::exists(backup));
     zk::db::Connection copia;
     ASSERT_TRUE(copia.open(backup, zk::db::databaseKey()));
@@ -356,7 +357,7 @@ TEST_F(EstudoArquivo, VerifyPasswordAsksAtMostThreeTimes) {
             EXPECT_EQ(gEstudo->EstudoAtual(), 0);
             EXPECT_FALSE(gEstudo->Database->Connected());
             EXPECT_TRUE(gEstudo->FileName().isEmpty());
-            EXPECT_FALSE(QFile::exists(zk::folder::backupFolder() + "/senha.zuv"));
+            EXPECT_FALSE(QFile::exists(mod_Model::CaminhoCopiaCompactacao(path)));
         } else {
             EXPECT_EQ(gEstudo->EstudoAtual(), 1);
         }

@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "shell/cls_Zuv.h"
+#include "tests/support/OutputFiles.h"
 #include "tests/support/ZuvFixture.h"
 
 #include <QDir>
@@ -42,11 +43,10 @@ public:
 // A study made as the creation wizard makes it, open in revision 0.
 class EstudoFixture : public ZuvFixture {
 protected:
-    // Keeps the study files a test wrote where ZUVKEL_KEEP_OUTPUT says, named after the test.
+    // Keeps the study files a test wrote (ZUVKEL_KEEP_OUTPUT), named after the test.
     void TearDown() override {
         gEstudo.reset();
-        const QString destino = qEnvironmentVariable("ZUVKEL_KEEP_OUTPUT");
-        if (!destino.isEmpty() && QDir().mkpath(destino)) {
+        if (!qEnvironmentVariable("ZUVKEL_KEEP_OUTPUT").isEmpty()) {
             const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
             const QString prefixo = QString::fromUtf8(info->test_suite_name()) + '.' +
                                     QString::fromUtf8(info->name()) + '.';
@@ -54,8 +54,9 @@ protected:
                 QDir(folder.path())
                     .entryList({"*.zuv", "*.pha", "*.fme", "*.hac", "*.whf", "*.chl"}, QDir::Files);
             for (const QString& nome : estudos) {
-                QFile::remove(destino + '/' + prefixo + nome);
-                QFile::copy(folder.file(nome), destino + '/' + prefixo + nome);
+                const QString copia = folder.file(prefixo + nome);
+                if (QFile::copy(folder.file(nome), copia))
+                    KeepOutput(copia);
             }
         }
         ZuvFixture::TearDown();

@@ -38,6 +38,28 @@ struct TableColumns {
     QStringList columns;
 };
 
+// Report configuration tables of both databases.
+const std::vector<TableColumns> kReportTables = {
+    {"Print_Templates", {"prte_pkey", "prte_tipo_fkey", "prte_sequen", "prte_desc", "prte_padrao"}},
+    {"print",
+     {"prin_pkey", "prin_prte_fkey", "prin_sequen", "prin_tipo_fkey", "prin_desc", "prin_Indice",
+      "prin_ordemimpre", "prin_retrato", "prin_rtf"}},
+    {"print_configure", {"prco_pkey", "prco_prin_fkey", "prco_area", "prco_conf", "prco_value"}},
+    {"print_configureFont",
+     {"prcf_pkey", "prcf_prco_fkey", "prcf_FontName", "prcf_FontSize", "prcf_FontBold",
+      "prcf_FontItalic", "prcf_FontStrikethrough", "prcf_FontUnderline", "prcf_FontAlin",
+      "prcf_FontColor", "prcf_BackColor"}},
+    {"Print_CabecalhoRodape", {"prcr_pkey", "prcr_prte_fkey", "prcr_posicao", "prcr_tipo_fkey"}},
+    {"Print_ConfigureLogotipo",
+     {"prcl_pkey", "prcl_prte_fkey", "prcl_tipo_fkey", "prcl_Largura", "prcl_Altura"}},
+    {"Print_ConfigurePagina", {"prcp_pkey", "prcp_prte_fkey", "prcp_tipo_fkey", "prcp_tamanho"}},
+};
+
+// ... and the annexes, which stay with the study.
+const std::vector<TableColumns> kStudyReportTables = {
+    {"print_anexos", {"pran_pkey", "pran_titulo", "pran_retrato", "pran_rtf", "pran_sequen"}},
+};
+
 const std::vector<TableColumns> kStudyTables = {
     {"Estudo",
      {"estu_Pkey", "estu_empresa", "estu_planta", "estu_Descri", "estu_tipo_fkey", "estu_senha"}},
@@ -186,9 +208,16 @@ TEST_P(StudyModelFile, HasTheStudySchemaAndNoStudyData) {
     ASSERT_TRUE(db.open(builtFile(GetParam()), zk::db::databaseKey()))
         << db.lastError().toStdString();
     expectTables(db, kStudyTables);
+    expectTables(db, kReportTables);
+    expectTables(db, kStudyReportTables);
     for (const char* table :
          {"Estudo", "Revisao", "setor", "setorequipe", "Tipo", "Item", "ItemConteudo",
           "GuiaDesvioPerigo", "EstudoColuna", "EstudoColunaTamanhos", "DadosUsuario"})
+        EXPECT_EQ(count(db, QString::fromLatin1(table)), 0) << table;
+    // A new study has no report until a section is added or a template applied.
+    for (const char* table : {"Print_Templates", "print", "print_configure", "print_configureFont",
+                              "Print_CabecalhoRodape", "Print_ConfigureLogotipo",
+                              "Print_ConfigurePagina", "print_anexos"})
         EXPECT_EQ(count(db, QString::fromLatin1(table)), 0) << table;
 }
 
@@ -295,6 +324,7 @@ TEST(ModelsDatabase, HasItsTablesAndShipsNoUserData) {
     ASSERT_TRUE(db.open(builtFile(kModelsFile), zk::db::databaseKey()))
         << db.lastError().toStdString();
     expectTables(db, kModelsTables);
+    expectTables(db, kReportTables);
     for (const char* table :
          {"tipo", "DadosUsuario", "files", "GuiaTemplate", "CamposTemplate", "Campos"})
         EXPECT_EQ(count(db, QString::fromLatin1(table)), 0) << table;
@@ -372,8 +402,10 @@ TEST(ModelFilesKey, SqlcipherShellReadsOnlyWithTheKey) {
     key.replace('\'', QStringLiteral("''"));
     for (const QString& name : all) {
         SCOPED_TRACE(name.toStdString());
-        const QString expected =
-            QString::number(name == kModelsFile ? kModelsTables.size() : kStudyTables.size());
+        const QString expected = QString::number(
+            kReportTables.size() + (name == kModelsFile
+                                        ? kModelsTables.size()
+                                        : kStudyTables.size() + kStudyReportTables.size()));
 
         const ShellResult locked = runShell(builtFile(name), tables);
         EXPECT_FALSE(locked.out.split('\n', Qt::SkipEmptyParts).contains(expected))

@@ -7,15 +7,13 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "reports/config/cls_Print.h"
+#include "tests/support/OutputFiles.h"
 #include "tests/support/ZuvFixture.h"
 
-#include <QFile>
 #include <QStringList>
 #include <QVariant>
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace zk::test {
 
@@ -31,17 +29,8 @@ protected:
 
     void TearDown() override {
         ReleaseErrorReporter(this);
-        if (const char* keep = std::getenv("ZUVKEL_KEEP_OUTPUT");
-            keep && *keep && gEstudo && gEstudo->Database) {
-            const QString path = gEstudo->Database->Connection().path();
-            gEstudo->Database->CloseDB();
-            const QString target =
-                QString::fromLocal8Bit(keep) + QStringLiteral("/") +
-                QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                QStringLiteral(".zuv");
-            QFile::remove(target);
-            QFile::copy(path, target);
-        }
+        if (gEstudo && gEstudo->Database && gEstudo->Database->Connected())
+            KeepOutput(gEstudo->Database->Connection().path());
         ZuvFixture::TearDown();
     }
 
@@ -50,7 +39,11 @@ protected:
         static const char* kModelos[] = {"zuv.cfg",          "zuv.cfg",       "zuv-PHA.cfg",
                                          "zuv-FMEA.cfg",     "zuv-HACCP.cfg", "zuv-WhatIf.cfg",
                                          "zuv-CheckList.cfg"};
-        const QString path = CopyModel(QString::fromLatin1(kModelos[codigo - 1]), nome);
+        // Named after the test, so kept copies do not overwrite each other.
+        const QString path = CopyModel(
+            QString::fromLatin1(kModelos[codigo - 1]),
+            QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                u'-' + nome);
         ASSERT_FALSE(path.isEmpty());
         if (!gEstudo->Database)
             gEstudo->Database = std::make_unique<cls_Database>();

@@ -52,3 +52,38 @@ CREATE TABLE Campos (
     camp_utilizado BOOLEAN NOT NULL DEFAULT 0
 );
 CREATE INDEX campos_cate ON Campos (camp_cate_fkey);
+
+-- Guide templates, their lists and the methodologies' field types ------------------------
+
+-- Entries of the lists of a guide template; degu_tipo_fkey names the list. An entry goes
+-- with its template.
+CREATE TABLE DefaultGuias (
+    degu_pkey      TEXT PRIMARY KEY COLLATE NOCASE,
+    degu_tipo_fkey TEXT COLLATE NOCASE,
+    degu_sequen    TEXT COLLATE NOCASE,
+    degu_gute_fkey TEXT COLLATE NOCASE
+                   REFERENCES GuiaTemplate (gute_pkey) ON DELETE CASCADE,
+    degu_descri    TEXT COLLATE NOCASE
+);
+CREATE INDEX defaultguias_gute ON DefaultGuias (degu_gute_fkey, degu_tipo_fkey);
+
+-- Suggested categories of a new study: "fr" frequency, "se" severity, "ri" risk, "fa" FMEA
+-- failure categories; deca_pkey is the kind followed by the code.
+CREATE TABLE DefaultCategorias (
+    deca_pkey  TEXT PRIMARY KEY COLLATE NOCASE,
+    deca_colun TEXT COLLATE NOCASE,
+    deca_cate  TEXT COLLATE NOCASE,
+    deca_deno  TEXT COLLATE NOCASE,
+    deca_desc  TEXT COLLATE NOCASE
+);
+
+-- Field types each methodology offers, in their order; meca_utilizado marks a fixed field.
+CREATE TABLE MetodologiaCamposDefault (
+    meca_pkey           TEXT PRIMARY KEY COLLATE NOCASE,
+    meca_tipo_mtdo_fkey TEXT COLLATE NOCASE,
+    meca_tipo_camp_fkey TEXT COLLATE NOCASE,
+    meca_utilizado      BOOLEAN NOT NULL DEFAULT 0,
+    meca_ordem          INTEGER
+);
+CREATE INDEX metodologiacamposdefault_mtdo
+    ON MetodologiaCamposDefault (meca_tipo_mtdo_fkey, meca_ordem);

@@ -93,8 +93,12 @@ CREATE INDEX guiadesvioperigo_itco ON GuiaDesvioPerigo (gudp_itco_fkey);
 
 CREATE TABLE EstudoColuna (
     esco_pkey      TEXT PRIMARY KEY COLLATE NOCASE,
+    esco_estu_Fkey TEXT COLLATE NOCASE,
+    esco_sequen    TEXT COLLATE NOCASE,
+    esco_Descri    TEXT COLLATE NOCASE,
     esco_tipo_fkey TEXT COLLATE NOCASE
 );
+CREATE INDEX estudocoluna_tipo ON EstudoColuna (esco_tipo_fkey);
 
 -- Column widths and header height of the worksheet grids, in twips.
 CREATE TABLE EstudoColunaTamanhos (
@@ -111,3 +115,48 @@ CREATE TABLE Setting (
     sett_descri TEXT COLLATE NOCASE,
     sett_value  TEXT COLLATE NOCASE
 );
+
+-- Guide banks of the guided columns, their entries, the categories of the frequency,
+-- severity and risk columns and the risk matrix: written once, when the study is created.
+-- A bank goes with its column, an entry with its bank, a matrix cell with its categories.
+CREATE TABLE Guia (
+    guia_Pkey      TEXT PRIMARY KEY COLLATE NOCASE,
+    guia_esco_fkey TEXT COLLATE NOCASE
+                   REFERENCES EstudoColuna (esco_pkey) ON DELETE CASCADE,
+    guia_sequen    TEXT COLLATE NOCASE,
+    guia_descri    TEXT COLLATE NOCASE
+);
+CREATE INDEX guia_esco ON Guia (guia_esco_fkey);
+
+CREATE TABLE GuiaItem (
+    guit_Pkey      TEXT PRIMARY KEY COLLATE NOCASE,
+    guit_guia_fkey TEXT COLLATE NOCASE
+                   REFERENCES Guia (guia_Pkey) ON DELETE CASCADE,
+    guit_sequen    TEXT COLLATE NOCASE,
+    guit_Descri    TEXT COLLATE NOCASE
+);
+CREATE INDEX guiaitem_guia ON GuiaItem (guit_guia_fkey);
+
+CREATE TABLE ColunaCategorias (
+    coca_pkey      TEXT PRIMARY KEY COLLATE NOCASE,
+    coca_esco_fkey TEXT COLLATE NOCASE
+                   REFERENCES EstudoColuna (esco_pkey) ON DELETE CASCADE,
+    coca_cate      TEXT COLLATE NOCASE,
+    coca_deno      TEXT COLLATE NOCASE,
+    coca_descri    TEXT COLLATE NOCASE
+);
+CREATE INDEX colunacategorias_esco ON ColunaCategorias (coca_esco_fkey, coca_cate);
+CREATE INDEX colunacategorias_cate ON ColunaCategorias (coca_cate);
+
+CREATE TABLE MatrizRisco (
+    mari_Pkey           TEXT PRIMARY KEY COLLATE NOCASE,
+    mari_freq_coca_fkey TEXT COLLATE NOCASE
+                        REFERENCES ColunaCategorias (coca_pkey) ON DELETE CASCADE,
+    mari_seve_coca_fkey TEXT COLLATE NOCASE
+                        REFERENCES ColunaCategorias (coca_pkey) ON DELETE CASCADE,
+    mari_risc_coca_fkey TEXT COLLATE NOCASE
+                        REFERENCES ColunaCategorias (coca_pkey) ON DELETE CASCADE
+);
+CREATE INDEX matrizrisco_freq_seve ON MatrizRisco (mari_freq_coca_fkey, mari_seve_coca_fkey);
+CREATE INDEX matrizrisco_seve ON MatrizRisco (mari_seve_coca_fkey);
+CREATE INDEX matrizrisco_risc ON MatrizRisco (mari_risc_coca_fkey);

@@ -80,7 +80,8 @@ const std::vector<TableColumns> kStudyTables = {
      {"itco_Pkey", "itco_item_Fkey", "itco_esco_Fkey", "itco_descri", "itco_revi_itco_Fkey"}},
     {"GuiaDesvioPerigo",
      {"gudp_pkey", "gudp_itco_fkey", "gudp_guia_Parametro", "gudp_guia_PalavraGuia"}},
-    {"EstudoColuna", {"esco_pkey", "esco_tipo_fkey"}},
+    {"EstudoColuna",
+     {"esco_pkey", "esco_estu_Fkey", "esco_sequen", "esco_Descri", "esco_tipo_fkey"}},
     {"EstudoColunaTamanhos",
      {"esct_pkey", "esct_esco_fkey", "esct_tipo_fkey", "esct_Width_Value", "esct_Height_Value"}},
     {"DadosUsuario",
@@ -88,6 +89,11 @@ const std::vector<TableColumns> kStudyTables = {
       "daus_docu_03", "daus_endereco", "daus_bairro", "daus_Cidade", "daus_uf", "daus_pais",
       "daus_cep", "daus_telefone", "daus_fax", "daus_email", "daus_internet", "daus_logotipo"}},
     {"Setting", {"sett_pkey", "sett_descri", "sett_value"}},
+    {"Guia", {"guia_Pkey", "guia_esco_fkey", "guia_sequen", "guia_descri"}},
+    {"GuiaItem", {"guit_Pkey", "guit_guia_fkey", "guit_sequen", "guit_Descri"}},
+    {"ColunaCategorias", {"coca_pkey", "coca_esco_fkey", "coca_cate", "coca_deno", "coca_descri"}},
+    {"MatrizRisco",
+     {"mari_Pkey", "mari_freq_coca_fkey", "mari_seve_coca_fkey", "mari_risc_coca_fkey"}},
 };
 
 const std::vector<TableColumns> kModelsTables = {
@@ -104,6 +110,11 @@ const std::vector<TableColumns> kModelsTables = {
     {"Campos",
      {"camp_pkey", "camp_cate_fkey", "camp_tipo_fkey", "camp_sequen", "camp_descri",
       "camp_utilizado"}},
+    {"DefaultGuias",
+     {"degu_pkey", "degu_tipo_fkey", "degu_sequen", "degu_gute_fkey", "degu_descri"}},
+    {"DefaultCategorias", {"deca_pkey", "deca_colun", "deca_cate", "deca_deno", "deca_desc"}},
+    {"MetodologiaCamposDefault",
+     {"meca_pkey", "meca_tipo_mtdo_fkey", "meca_tipo_camp_fkey", "meca_utilizado", "meca_ordem"}},
 };
 
 QString builtFile(const QString& name) {
@@ -212,7 +223,8 @@ TEST_P(StudyModelFile, HasTheStudySchemaAndNoStudyData) {
     expectTables(db, kStudyReportTables);
     for (const char* table :
          {"Estudo", "Revisao", "setor", "setorequipe", "Tipo", "Item", "ItemConteudo",
-          "GuiaDesvioPerigo", "EstudoColuna", "EstudoColunaTamanhos", "DadosUsuario"})
+          "GuiaDesvioPerigo", "EstudoColuna", "EstudoColunaTamanhos", "DadosUsuario", "Guia",
+          "GuiaItem", "ColunaCategorias", "MatrizRisco"})
         EXPECT_EQ(count(db, QString::fromLatin1(table)), 0) << table;
     // A new study has no report until a section is added or a template applied.
     for (const char* table : {"Print_Templates", "print", "print_configure", "print_configureFont",
@@ -325,9 +337,52 @@ TEST(ModelsDatabase, HasItsTablesAndShipsNoUserData) {
         << db.lastError().toStdString();
     expectTables(db, kModelsTables);
     expectTables(db, kReportTables);
-    for (const char* table :
-         {"tipo", "DadosUsuario", "files", "GuiaTemplate", "CamposTemplate", "Campos"})
+    for (const char* table : {"DadosUsuario", "files", "CamposTemplate", "Campos"})
         EXPECT_EQ(count(db, QString::fromLatin1(table)), 0) << table;
+}
+
+TEST(ModelsDatabase, ShipsTheMethodologyRows) {
+    WritableCopy copy(kModelsFile);
+    ASSERT_TRUE(copy.ok());
+    Connection& db = copy.db();
+    // Every HAZOP field type, with a caption; their fields offered in order.
+    for (int n = 1; n <= 15; ++n) {
+        const QString key = QStringLiteral("esco00%1").arg(n, 2, 10, QChar('0'));
+        EXPECT_FALSE(scalar(db, "SELECT tipo_desc FROM tipo WHERE tipo_Pkey = ?", {key}).isEmpty())
+            << key.toStdString();
+        EXPECT_EQ(scalar(db,
+                         "SELECT count(*) FROM MetodologiaCamposDefault "
+                         "WHERE meca_tipo_mtdo_fkey = 'mtdo0000' AND meca_tipo_camp_fkey = ?",
+                         {key}),
+                  "1")
+            << key.toStdString();
+    }
+    // Three to eight suggested categories of each kind.
+    for (const char* kind : {"fr", "se", "ri"}) {
+        const int n = scalar(db, "SELECT count(*) FROM DefaultCategorias WHERE deca_colun = ?",
+                             {QString::fromLatin1(kind)})
+                          .toInt();
+        EXPECT_TRUE(n >= 3 && n <= 8) << kind << " " << n;
+    }
+    // The built-in templates hold every list of their methodology; their entries go with them.
+    const std::pair<const char*, QStringList> templates[] = {
+        {"mtdo000000", {"degu0001", "degu0002", "degu0003", "degu0004"}},
+        {"mtdo000300", {"degu0010", "degu0011", "degu0012", "degu0013", "degu0014"}}};
+    for (const auto& [key, kinds] : templates) {
+        for (const QString& kind : kinds)
+            EXPECT_NE(scalar(db,
+                             "SELECT count(*) FROM DefaultGuias WHERE degu_gute_fkey = ? "
+                             "AND degu_tipo_fkey = ? AND degu_pkey = degu_tipo_fkey || "
+                             "degu_gute_fkey || degu_sequen",
+                             {QString::fromLatin1(key), kind}),
+                      "0")
+                << key << " " << kind.toStdString();
+        ASSERT_TRUE(
+            db.exec("DELETE FROM GuiaTemplate WHERE gute_pkey = ?", {QString::fromLatin1(key)}));
+        EXPECT_EQ(scalar(db, "SELECT count(*) FROM DefaultGuias WHERE degu_gute_fkey = ?",
+                         {QString::fromLatin1(key)}),
+                  "0");
+    }
 }
 
 TEST(ModelsDatabase, ShipsTheKeyedAndNamedSettings) {
@@ -361,8 +416,8 @@ TEST(ModelsDatabase, TemplateDefaultsAndCascade) {
     ASSERT_TRUE(copy.ok());
     Connection& db = copy.db();
     ASSERT_TRUE(db.exec("INSERT INTO GuiaTemplate (gute_pkey, gute_tipo_fkey, gute_sequen, "
-                        "gute_descri) VALUES ('mtdo000000', 'mtdo0000', '00', 'Modelo')"));
-    auto padrao = db.query("SELECT gute_padrao FROM GuiaTemplate");
+                        "gute_descri) VALUES ('mtdo000001', 'mtdo0000', '01', 'Modelo')"));
+    auto padrao = db.query("SELECT gute_padrao FROM GuiaTemplate WHERE gute_pkey = 'mtdo000001'");
     ASSERT_TRUE(padrao && !padrao->eof());
     EXPECT_EQ(padrao->value(0), QVariant(false));
 

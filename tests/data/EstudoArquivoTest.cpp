@@ -62,7 +62,9 @@ TEST_F(EstudoArquivo, CreatesAndReopensAStudyOfEveryMethodology) {
         {6, "WHAT-IF", "mtdo0006", "mtdo0006", "WHATIF"},
         {7, "CHECK-LIST", "mtdo0007", "mtdo0007", "CHECKLIST"},
     };
-    // The type catalogue of the models database goes into every new study.
+    // The type catalogue of the models database goes into every new study (here one of the
+    // test's own in place of the shipped rows).
+    ASSERT_TRUE(gZuv->Database.sqlExec("DELETE FROM tipo"));
     ASSERT_TRUE(gZuv->Database.sqlExec(
         "INSERT INTO tipo (tipo_Pkey, tipo_Tabl, tipo_sequen, tipo_desc) VALUES "
         "('tipo0001', 'Metodologia', '01', 'HAZOP'), ('tipo0002', 'Metodologia', '02', NULL)"));

@@ -74,6 +74,7 @@ TEST_F(Generic, ArquivoComConteudoNeedsAFileWithBytes) {
 }
 
 TEST_F(Generic, GuideTemplatesOfATypeAreNumberedFromZero) {
+    ASSERT_TRUE(modelos().sqlExec("delete from GuiaTemplate")); // no built-in template
     EXPECT_EQ(SalvaGuiaTemplate("mtdo0000", "Minhas guias"), "mtdo000000");
     EXPECT_EQ(SalvaGuiaTemplate("mtdo0000", "Guias d'água"), "mtdo000001");
     EXPECT_EQ(SalvaGuiaTemplate("mtdo0300", "PHA"), "mtdo030000");
@@ -95,6 +96,7 @@ TEST_F(Generic, AGuideTemplateThatCannotBeWrittenGivesNoKey) {
 }
 
 TEST_F(Generic, OnlyADefaultGuideTemplateIsRefused) {
+    ASSERT_TRUE(modelos().sqlExec("delete from GuiaTemplate")); // the test's own in their place
     ASSERT_TRUE(modelos().sqlExec(
         "insert into GuiaTemplate (gute_pkey, gute_tipo_fkey, gute_sequen, gute_descri, "
         "gute_padrao) values ('mtdo000000', 'mtdo0000', '00', 'Padrão', 1), "

@@ -2,6 +2,12 @@
 
 #include "data/cls_Estudo.h"
 #include "data/mod_Model.h"
+#include "methodologies/fmea/cls_FMEA.h"
+#include "methodologies/haccp/cls_HACCP.h"
+#include "methodologies/hazop/cls_Hazop.h"
+#include "methodologies/pha/cls_Pha.h"
+#include "methodologies/whatif_checklist/cls_CheckList.h"
+#include "methodologies/whatif_checklist/cls_WhatIf.h"
 
 cls_Metodologia::~cls_Metodologia() = default;
 
@@ -33,8 +39,11 @@ QString cls_Metodologia::RetornaDescTipoCampo(const QString&) {
     return {};
 }
 
-QString cls_Metodologia::RetornaNomeCampo(int) {
-    return {};
+QString cls_Metodologia::RetornaNomeCampo(int TipoCampo) {
+    const QString sChave = RetornaPkeyCampo(TipoCampo);
+    if (sChave.isEmpty())
+        return {};
+    return mod_Metodologia::NomeColuna(*gEstudo->Database, sChave);
 }
 
 QString cls_Metodologia::RetornaPkeyCampo(int Campo) {
@@ -50,4 +59,30 @@ QString cls_Metodologia::ChaveTipoCampoDoGrupo(const QString& sGrupo, int n, int
     if (n < 1 || n > iUltimo)
         return {};
     return QStringLiteral("esco") + sGrupo + mod_Model::PreencheZeros(QString::number(n - 1), 2, 1);
+}
+
+cls_Metodologia* MetodologiaDoCodigo(int CodigoMetodologia) {
+    if (!gEstudo)
+        return nullptr;
+    switch (CodigoMetodologia) {
+    case 1:
+    case 2:
+        return gEstudo->Estudo_HAZOP.get();
+    case 3:
+        return gEstudo->Estudo_PHA.get();
+    case 4:
+        return gEstudo->Estudo_FMEA.get();
+    case 5:
+        return gEstudo->Estudo_HACCP.get();
+    case 6:
+        return gEstudo->Estudo_WHATIF.get();
+    case 7:
+        return gEstudo->Estudo_CHECKLIST.get();
+    default:
+        return nullptr;
+    }
+}
+
+cls_Metodologia* MetodologiaAtual() {
+    return gEstudo ? MetodologiaDoCodigo(gEstudo->EstudoAtual()) : nullptr;
 }

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "methodologies/mod_Metodologia.h"
+
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+struct DefinicaoEstudo;
 
 // The common operations of every methodology object (cls_Hazop, cls_Pha, cls_FMEA, cls_HACCP,
 // cls_WhatIf, cls_CheckList). Callers branch on gEstudo->EstudoAtual() and take the object from
@@ -39,7 +45,38 @@ public:
     // ChaveColuna of the study column of a field number; empty when the study has none.
     virtual QString RetornaPkeyCampo(int Campo);
 
+    // Procedures of fixed roles: each methodology offers them under these names.
+    using TemplateGuias = mod_Metodologia::TemplateGuias;
+
+    // Writes the definition rows of a new study (study row, columns, guides, categories, risk
+    // matrix) on the open study's connection, whole or not at all; reports its own failure.
+    // The flags say whether the frequency, severity and risk columns are in use.
+    virtual bool CriaEstudo(const DefinicaoEstudo& /*def*/, bool /*bFrequencia*/,
+                            bool /*bSeveridade*/, bool /*bRisco*/, int /*Tipo*/) {
+        return false;
+    }
+    // The methodology's guide templates in key order.
+    virtual QList<TemplateGuias> CarregaTemplates() { return {}; }
+    // The lists of a guide template, in the methodology's order of lists.
+    virtual QList<QStringList> CarregaGuiasTemplate(const QString& /*sChaveTemplate*/) {
+        return {};
+    }
+    // A new, empty guide template; its key, or an empty text when it was refused.
+    virtual QString CriaGuiaTemplate(const QString& /*sDescricao*/) { return {}; }
+    // Replaces a template's entries by the lists (in the order of CarregaGuiasTemplate).
+    virtual bool SalvaGuiasTemplate(const QString& /*sChaveTemplate*/,
+                                    const QList<QStringList>& /*vListas*/) {
+        return false;
+    }
+
 protected:
     // "esco" + group + (n - 1) as 2 digits, for n from 1 to iUltimo; empty otherwise.
     static QString ChaveTipoCampoDoGrupo(const QString& sGrupo, int n, int iUltimo);
 };
+
+// The methodology object of a CodigoMetodologia as the study object holds it (1 and 2 share the
+// HAZOP one): null for a code without a methodology (0: no study) or a member not created yet.
+// Callers take it at each call and keep no reference of their own.
+cls_Metodologia* MetodologiaDoCodigo(int CodigoMetodologia);
+// The methodology object of the open study (cls_Estudo::EstudoAtual); null when none is open.
+cls_Metodologia* MetodologiaAtual();

@@ -1,10 +1,181 @@
 #include "methodologies/hazop/cls_Hazop.h"
 
-#include "data/mod_Model.h"
+#include "data/CStr.h"
+#include "data/ErrorReporter.h"
+#include "data/RuntimeError.h"
+#include "data/cls_Estudo.h"
+#include "methodologies/hazop/TipoCampoHazop.h"
+#include "methodologies/hazop/mod_Hazop.h"
+#include "platform/db/Connection.h"
+
+namespace mm = mod_Metodologia;
+
+cls_Database* cls_Hazop::Db() {
+    if (!gEstudo || !gEstudo->Database || !gEstudo->Database->Connected())
+        return nullptr;
+    return gEstudo->Database.get();
+}
+
+bool cls_Hazop::SalvaCampos(const QString& sCampoDescricao, const QString& sTipoCampo) {
+    cls_Database* db = Db();
+    if (!db)
+        return false;
+    QString sChave;
+    const bool bOk = mm::SalvaColuna(*db, sCampoDescricao, sTipoCampo,
+                                     TipoCampoHazop::LarguraPadrao(sTipoCampo, 1),
+                                     TipoCampoHazop::LarguraPadrao(sTipoCampo, 2), sChave);
+    if (sChave.isEmpty())
+        return false;
+    // The keys the later writes of this creation refer to; a later column of a type
+    // replaces the key kept.
+    const std::pair<int, QString cls_Hazop::*> kChavesGuardadas[] = {
+        {TipoCampoHazop::Frequencia, &cls_Hazop::PkeyCampoFrequencia},
+        {TipoCampoHazop::Severidade, &cls_Hazop::PkeyCampoSeveridade},
+        {TipoCampoHazop::Risco, &cls_Hazop::PkeyCampoRisco},
+        {TipoCampoHazop::Causas, &cls_Hazop::PkeyCampoCausas},
+        {TipoCampoHazop::DesvioPerigo, &cls_Hazop::PkeyCampoDesvioPerigo},
+        {TipoCampoHazop::Eventos, &cls_Hazop::PkeyCampoEventos},
+    };
+    const int iTipo = TipoCampoHazop::TipoDaChave(sTipoCampo);
+    for (const auto& [iGuardado, pChave] : kChavesGuardadas)
+        if (iGuardado == iTipo)
+            this->*pChave = sChave;
+    return bOk;
+}
+
+void cls_Hazop::CriaGuia(const QString& sChaveColuna, const QString& sSequen,
+                         const QString& sDescricao, QString& sChaveGuia, bool& bOk) {
+    if (bOk && !TrimEspacos(sChaveColuna).isEmpty())
+        bOk = mm::SalvaGuia(*Db(), sChaveColuna, sSequen, sDescricao, sChaveGuia);
+}
+
+bool cls_Hazop::CriaGuias() {
+    cls_Database* db = Db();
+    if (!db)
+        return false;
+    if (!db->SetTransation(1)) {
+        ReportError(-8, db->Connection().lastError());
+        return false;
+    }
+    bool bOk = true;
+    QString sErro;
+    try {
+        CriaGuia(PkeyCampoCausas, "1", "Banco de Causas", PkeyGuiaCausas, bOk);
+        CriaGuia(PkeyCampoEventos, "1", "Banco de Eventos e Consequências", PkeyGuiaEventos, bOk);
+        CriaGuia(PkeyCampoDesvioPerigo, "1", "Parametro", PkeyGuiaParametro, bOk);
+        CriaGuia(PkeyCampoDesvioPerigo, "2", "PalavraGuia", PkeyGuiaPalavraGuia, bOk);
+    } catch (const RuntimeError& e) {
+        bOk = false;
+        sErro = e.Description;
+    }
+    if (!bOk) {
+        if (sErro.isEmpty())
+            sErro = db->Connection().lastError();
+        db->SetTransation(3);
+        ReportError(-8, sErro);
+        return false;
+    }
+    return db->SetTransation(2);
+}
+
+bool cls_Hazop::SalvaGuiaItem(const QString& sDescri, int TipoGuia) {
+    cls_Database* db = Db();
+    if (!db)
+        return false;
+    const QString sChaveGuia = TipoGuia == mod_Hazop::GuiaPalavraGuia ? PkeyGuiaPalavraGuia
+                               : TipoGuia == mod_Hazop::GuiaParametro ? PkeyGuiaParametro
+                               : TipoGuia == mod_Hazop::GuiaCausas    ? PkeyGuiaCausas
+                               : TipoGuia == mod_Hazop::GuiaEventos   ? PkeyGuiaEventos
+                                                                      : QString();
+    return mm::SalvaGuiaItem(*db, sChaveGuia, sDescri);
+}
+
+bool cls_Hazop::SalvaCategorias(const QString& sCategoria, const QString& sDenominacao,
+                                const QString& sDescricao, int Campo) {
+    cls_Database* db = Db();
+    if (!db)
+        return false;
+    const QString sColuna = Campo == 1   ? PkeyCampoFrequencia
+                            : Campo == 2 ? PkeyCampoSeveridade
+                            : Campo == 3 ? PkeyCampoRisco
+                                         : QString();
+    return mm::SalvaCategoria(*db, sColuna, sCategoria, sDenominacao, sDescricao);
+}
+
+bool cls_Hazop::SalvaMatrizRisco(const QString& sCategoriaFrequencia,
+                                 const QString& sCategoriaSeveridade,
+                                 const QString& sCategoriaRisco) {
+    cls_Database* db = Db();
+    return db && mm::SalvaMatrizRisco(*db, PkeyCampoFrequencia, PkeyCampoSeveridade, PkeyCampoRisco,
+                                      sCategoriaFrequencia, sCategoriaSeveridade, sCategoriaRisco);
+}
+
+bool cls_Hazop::RetornaRisco(const QString& sDescFrequencia, const QString& sDescSeveridade,
+                             QString& sReturnDescRisco) {
+    sReturnDescRisco.clear();
+    cls_Database* db = Db();
+    if (!db)
+        return false;
+    return mm::RetornaRisco(*db, RetornaPkeyCampo(TipoCampoHazop::Frequencia),
+                            RetornaPkeyCampo(TipoCampoHazop::Severidade), sDescFrequencia,
+                            sDescSeveridade, sReturnDescRisco);
+}
 
 QString cls_Hazop::RetornaPkeyTipoCampo(int TipoCampo) const {
-    // HAZOP numbers its field types from 1, not from 0 as the other methodologies do.
-    if (TipoCampo < 1 || TipoCampo > 15)
-        return {};
-    return QStringLiteral("esco00") + mod_Model::PreencheZeros(QString::number(TipoCampo), 2, 1);
+    return TipoCampoHazop::Chave(TipoCampo);
+}
+
+QString cls_Hazop::RetornaDescTipoCampo(const QString& TipoCampo) {
+    return TipoCampoHazop::Dica(TipoCampo);
+}
+
+bool cls_Hazop::SalvaGuiaDesvioPerigo(const QString& sPkeyItem, const QString& sPkeyEstudoColuna,
+                                      const QString& sDescParametro,
+                                      const QString& sDescPalavraGuia) {
+    cls_Database* db = Db();
+    if (!db || !db->SetTransation(1))
+        return false;
+    const QString sChave = sPkeyItem + sPkeyEstudoColuna;
+    bool bOk = false;
+    try {
+        db->sqlExec("delete from GuiaDesvioPerigo where gudp_pkey = ?", {sChave});
+        Cls_Record& rec = db->Record;
+        rec.AddNew("GuiaDesvioPerigo");
+        rec.Fd("gudp_Pkey", sChave, tcTexto, 1, false);
+        rec.Fd("gudp_itco_fkey", sChave, tcTexto, 1, false);
+        rec.Fd("gudp_guia_parametro", TrimEspacos(sDescParametro), tcTexto, 1, false);
+        rec.Fd("gudp_guia_Palavraguia", TrimEspacos(sDescPalavraGuia), tcTexto, 1, false);
+        rec.CreateSQL();
+        bOk = db->sqlExec(rec.Sql());
+    } catch (const RuntimeError&) {
+        bOk = false;
+    }
+    if (bOk && db->SetTransation(2))
+        return true;
+    db->SetTransation(3);
+    return false;
+}
+
+bool cls_Hazop::CriaEstudo(const DefinicaoEstudo& def, bool bFrequencia, bool bSeveridade,
+                           bool bRisco, int Tipo) {
+    return mod_Hazop::CriaEstudo(def, bFrequencia, bSeveridade, bRisco, Tipo);
+}
+
+QList<cls_Metodologia::TemplateGuias> cls_Hazop::CarregaTemplates() {
+    return mod_Hazop::CarregaTemplates();
+}
+
+QList<QStringList> cls_Hazop::CarregaGuiasTemplate(const QString& sChaveTemplate) {
+    const GuiasHazop g = mod_Hazop::CarregaGuiasTemplate(sChaveTemplate);
+    return {g.parametros, g.palavrasGuia, g.causas, g.eventos};
+}
+
+QString cls_Hazop::CriaGuiaTemplate(const QString& sDescricao) {
+    return mod_Hazop::CriaGuiaTemplate(sDescricao);
+}
+
+bool cls_Hazop::SalvaGuiasTemplate(const QString& sChaveTemplate,
+                                   const QList<QStringList>& vListas) {
+    return mod_Hazop::SalvaGuiasTemplate(
+        sChaveTemplate, {vListas.value(0), vListas.value(1), vListas.value(2), vListas.value(3)});
 }

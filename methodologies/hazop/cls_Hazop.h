@@ -2,8 +2,54 @@
 
 #include "methodologies/cls_Metodologia.h"
 
-// The methodology object of both HAZOP kinds, held by gEstudo->Estudo_HAZOP.
+class cls_Database;
+
+// The methodology object of both HAZOP kinds, held by gEstudo->Estudo_HAZOP. The writing
+// operations keep the keys of the columns and guide banks they created, so that the later
+// writes of the same study creation can refer to them; the queries read the open study.
 class cls_Hazop : public cls_Metodologia {
 public:
+    bool SalvaCampos(const QString& sCampoDescricao, const QString& sTipoCampo) override;
+    bool CriaGuias() override;
+    bool SalvaGuiaItem(const QString& sDescri, int TipoGuia) override;
+    bool SalvaCategorias(const QString& sCategoria, const QString& sDenominacao,
+                         const QString& sDescricao, int Campo) override;
+    bool SalvaMatrizRisco(const QString& sCategoriaFrequencia, const QString& sCategoriaSeveridade,
+                          const QString& sCategoriaRisco) override;
+    // True when the lookup ran ("ND" included); the risk code, or an empty text when the pair
+    // has no cell, comes back in sReturnDescRisco.
+    bool RetornaRisco(const QString& sDescFrequencia, const QString& sDescSeveridade,
+                      QString& sReturnDescRisco) override;
     QString RetornaPkeyTipoCampo(int TipoCampo) const override;
+    QString RetornaDescTipoCampo(const QString& TipoCampo) override;
+
+    // Replaces the parameter and guide word stored for one deviation cell, in a transaction of
+    // its own level.
+    bool SalvaGuiaDesvioPerigo(const QString& sPkeyItem, const QString& sPkeyEstudoColuna,
+                               const QString& sDescParametro, const QString& sDescPalavraGuia);
+
+    bool CriaEstudo(const DefinicaoEstudo& def, bool bFrequencia, bool bSeveridade, bool bRisco,
+                    int Tipo) override;
+    QList<TemplateGuias> CarregaTemplates() override;
+    QList<QStringList> CarregaGuiasTemplate(const QString& sChaveTemplate) override;
+    QString CriaGuiaTemplate(const QString& sDescricao) override;
+    bool SalvaGuiasTemplate(const QString& sChaveTemplate,
+                            const QList<QStringList>& vListas) override;
+
+private:
+    // The open study's connection; null while no study file is open.
+    static cls_Database* Db();
+    void CriaGuia(const QString& sChaveColuna, const QString& sSequen, const QString& sDescricao,
+                  QString& sChaveGuia, bool& bOk);
+
+    QString PkeyCampoFrequencia;
+    QString PkeyCampoSeveridade;
+    QString PkeyCampoRisco;
+    QString PkeyCampoDesvioPerigo;
+    QString PkeyCampoCausas;
+    QString PkeyCampoEventos;
+    QString PkeyGuiaPalavraGuia;
+    QString PkeyGuiaParametro;
+    QString PkeyGuiaCausas;
+    QString PkeyGuiaEventos;
 };

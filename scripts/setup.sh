@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libzip-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdg-utils poppler-utils fonts-liberation
-  libssl-dev zlib1g-dev
+  libssl-dev zlib1g-dev adwaita-icon-theme
 )
 BACKPORTS_PACKAGES=(libsqlcipher-dev sqlcipher)
 SUITE=bookworm-backports

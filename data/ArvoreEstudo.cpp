@@ -10,9 +10,8 @@ const QString kFechado = QStringLiteral("Fechado");
 const QString kAberto = QStringLiteral("Aberto");
 const QString kDadosEstudo = QStringLiteral("DadosEstudo");
 
-NoArvore No(const QString& chave, const QString& pai, const QString& texto,
-            const QString& imagem, const QString& imagemExpandida, bool negrito,
-            std::optional<bool> expandido) {
+NoArvore No(const QString& chave, const QString& pai, const QString& texto, const QString& imagem,
+            const QString& imagemExpandida, bool negrito, std::optional<bool> expandido) {
     NoArvore no;
     no.chave = chave;
     no.pai = pai;
@@ -29,17 +28,17 @@ NoArvore No(const QString& chave, const QString& pai, const QString& texto,
 std::vector<NoArvore> NosArvoreEstudo(cls_Database& db, bool revisaoAberta, bool comResultados) {
     std::vector<NoArvore> nos;
     Recordset rst;
-    if (!db.OpenRst(rst, QStringLiteral(
-                             "SELECT Estudo.estu_Empresa, Estudo.estu_Planta, setor.seto_Pkey, "
-                             "setor.seto_Descri"
-                             " FROM Estudo left JOIN setor ON Estudo.estu_Pkey = "
-                             "setor.seto_estu_fkey ")))
+    if (!db.OpenRst(
+            rst, QStringLiteral("SELECT Estudo.estu_Empresa, Estudo.estu_Planta, setor.seto_Pkey, "
+                                "setor.seto_Descri"
+                                " FROM Estudo left JOIN setor ON Estudo.estu_Pkey = "
+                                "setor.seto_estu_fkey ")))
         return nos;
 
-    NoArvore ww = No(QStringLiteral("WW"), {},
-                     revisaoAberta ? QStringLiteral("Revisão Aberta")
-                                   : QStringLiteral("Revisão Fechada"),
-                     revisaoAberta ? QString() : QStringLiteral("revi_fechado"), {}, true, {});
+    NoArvore ww =
+        No(QStringLiteral("WW"), {},
+           revisaoAberta ? QStringLiteral("Revisão Aberta") : QStringLiteral("Revisão Fechada"),
+           revisaoAberta ? QString() : QStringLiteral("revi_fechado"), {}, true, {});
     ww.corTexto = revisaoAberta ? kCorRevisaoAberta : kCorRevisaoFechada;
     nos.push_back(ww);
     nos.push_back(No(QStringLiteral("PP"), {}, rst->value("estu_Empresa").toString(), kFechado,
@@ -57,8 +56,7 @@ std::vector<NoArvore> NosArvoreEstudo(cls_Database& db, bool revisaoAberta, bool
         const QString setor = pkey.toString();
         const QString descricao = rst->value("seto_Descri").toString();
         const QString ss = QStringLiteral("SS") + setor;
-        nos.push_back(
-            No(ss, QStringLiteral("RI"), descricao, kFechado, kAberto, true, false));
+        nos.push_back(No(ss, QStringLiteral("RI"), descricao, kFechado, kAberto, true, false));
         if (comResultados)
             nos.push_back(No(QStringLiteral("RS") + setor, QStringLiteral("RS"), descricao,
                              kDadosEstudo, kAberto, true, {}));

@@ -17,8 +17,8 @@ struct NoArvore {
     QString chave;
     QString pai; // empty for a root
     QString texto;
-    QString imagem;           // key of the tree's image list; empty for none
-    QString imagemExpandida;  // empty when not set
+    QString imagem;          // key of the tree's image list; empty for none
+    QString imagemExpandida; // empty when not set
     bool negrito = false;
     std::optional<bool> expandido; // not set: left as the tree makes it
     std::optional<int> corTexto;   // BGR, as the program stores colours

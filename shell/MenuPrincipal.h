@@ -41,14 +41,14 @@ enum class AcaoBotao {
 };
 
 struct BandaDef {
-    const char* toolbar; // child toolbar name
-    const char* chave;   // band key ("ITENS"); empty for the first two bands
-    int largura;         // design width, twips
-    bool visivel;        // visible when the window is created
-    int largura2, largura3;   // widths for icon sizes 2 and 3; 0: not set
-    int altura2, altura3;     // minimum heights for icon sizes 2 and 3; 0: not set
-    bool guardaRevisao;       // refuses to act on a closed revision
-    bool chaveExata;          // button keys compared as written, not in upper case
+    const char* toolbar;    // child toolbar name
+    const char* chave;      // band key ("ITENS"); empty for the first two bands
+    int largura;            // design width, twips
+    bool visivel;           // visible when the window is created
+    int largura2, largura3; // widths for icon sizes 2 and 3; 0: not set
+    int altura2, altura3;   // minimum heights for icon sizes 2 and 3; 0: not set
+    bool guardaRevisao;     // refuses to act on a closed revision
+    bool chaveExata;        // button keys compared as written, not in upper case
 };
 
 // The ten bands of the main cool bar, in order.

@@ -31,7 +31,8 @@ QByteArray mimePackage(const QList<DesktopFileType>& types) {
     w.setAutoFormatting(true);
     w.writeStartDocument();
     w.writeStartElement(QStringLiteral("mime-info"));
-    w.writeDefaultNamespace(QStringLiteral("http://www.freedesktop.org/standards/shared-mime-info"));
+    w.writeDefaultNamespace(
+        QStringLiteral("http://www.freedesktop.org/standards/shared-mime-info"));
     for (const DesktopFileType& t : types) {
         w.writeStartElement(QStringLiteral("mime-type"));
         w.writeAttribute(QStringLiteral("type"), t.mimeType);
@@ -89,8 +90,8 @@ void setDesktopDataHome(const QString& path) {
     dataHomeRef() = path;
 }
 
-bool registerDesktopFileTypes(const QString& appId, const QString& appName,
-                              const QString& program, const QList<DesktopFileType>& types) {
+bool registerDesktopFileTypes(const QString& appId, const QString& appName, const QString& program,
+                              const QList<DesktopFileType>& types) {
     const QString home = desktopDataHome();
     if (home.isEmpty())
         return false;

@@ -7,8 +7,8 @@ namespace zk::registry {
 
 // One study file type as the desktop knows it.
 struct DesktopFileType {
-    QString extension;   // with its leading "."
-    QString mimeType;    // "application/x-..."
+    QString extension; // with its leading "."
+    QString mimeType;  // "application/x-..."
     QString description;
 };
 
@@ -20,7 +20,7 @@ void setDesktopDataHome(const QString& path);
 // Writes the shared-mime-info package mime/packages/<appId>.xml and the desktop entry
 // applications/<appId>.desktop that opens those types with program, then refreshes the desktop's
 // caches when their tools are installed. False when a file could not be written.
-bool registerDesktopFileTypes(const QString& appId, const QString& appName,
-                              const QString& program, const QList<DesktopFileType>& types);
+bool registerDesktopFileTypes(const QString& appId, const QString& appName, const QString& program,
+                              const QList<DesktopFileType>& types);
 
 } // namespace zk::registry

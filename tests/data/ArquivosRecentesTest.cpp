@@ -23,19 +23,19 @@ protected:
 
 TEST_F(RecentFiles, KeepsTheFourNewestAndReusesTheOldestKey) {
     EXPECT_TRUE(ArquivosRecentes(db()).isEmpty());
-    const QStringList paths = {"/e/a.zuv", "/e/b.pha", "/e/O'Brien.fme", "/e/d.hac", "/e/e.whf",
-                               "/e/f.chl"};
+    const QStringList paths = {"/e/a.zuv", "/e/b.pha", "/e/O'Brien.fme",
+                               "/e/d.hac", "/e/e.whf", "/e/f.chl"};
     for (int i = 0; i < 4; ++i)
         RegistraArquivoRecente(db(), paths[i]);
-    EXPECT_EQ(Chaves(), (QStringList{"1=/e/a.zuv", "2=/e/b.pha", "3=/e/O'Brien.fme",
-                                     "4=/e/d.hac"}));
+    EXPECT_EQ(Chaves(),
+              (QStringList{"1=/e/a.zuv", "2=/e/b.pha", "3=/e/O'Brien.fme", "4=/e/d.hac"}));
     EXPECT_EQ(ArquivosRecentes(db()),
               (QStringList{"/e/d.hac", "/e/O'Brien.fme", "/e/b.pha", "/e/a.zuv"}));
 
     RegistraArquivoRecente(db(), paths[4]); // replaces a.zuv, the oldest
     RegistraArquivoRecente(db(), paths[5]); // replaces b.pha
-    EXPECT_EQ(Chaves(), (QStringList{"1=/e/e.whf", "2=/e/f.chl", "3=/e/O'Brien.fme",
-                                     "4=/e/d.hac"}));
+    EXPECT_EQ(Chaves(),
+              (QStringList{"1=/e/e.whf", "2=/e/f.chl", "3=/e/O'Brien.fme", "4=/e/d.hac"}));
     EXPECT_EQ(ArquivosRecentes(db()),
               (QStringList{"/e/f.chl", "/e/e.whf", "/e/d.hac", "/e/O'Brien.fme"}));
     EXPECT_TRUE(ui.messages.isEmpty());

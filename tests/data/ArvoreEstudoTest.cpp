@@ -61,8 +61,9 @@ TEST_F(StudyTree, BuildsOneBranchPerSectorUnderBothReports) {
     const auto nos = NosArvoreEstudo(db, true, true);
     QStringList esperado = {"WW<", "PP<", "RI<PP", "RS<PP"};
     for (const QString s : {"001", "002", "003"})
-        esperado << "SS" + s + "<RI" << "RS" + s + "<RS" << "FR" + s + "<SS" + s
-                 << "DE" + s + "<SS" + s;
+        esperado << "SS" + s + "<RI"
+                 << "RS" + s + "<RS"
+                 << "FR" + s + "<SS" + s << "DE" + s + "<SS" + s;
     EXPECT_EQ(Chaves(nos), esperado);
 
     EXPECT_EQ(nos[0].texto, "Revisão Aberta");

@@ -22,9 +22,7 @@ public:
     QString GetHideValue(int r, int c) const override { return oculto.value({r, c}); }
     QString GetHideValue2(int r, int c) const override { return oculto2.value({r, c}); }
     bool VerifyMerge(int r) const override { return mescladas.contains(r); }
-    QString GetCellBackColor(int r, int c) const override {
-        return cores.value({r, c}, CorBranco);
-    }
+    QString GetCellBackColor(int r, int c) const override { return cores.value({r, c}, CorBranco); }
     void CellBackColor(int r, int c, const QString& cor) override {
         cores[{r, c}] = cor;
         ++escritas;
@@ -57,13 +55,12 @@ TEST(RevisionColouringRule, ColoursNewChangedAndUnchangedCells) {
         {"merged row never", "102", CorBranco, true, "101001001", "x", "y", std::nullopt},
         {"changed", "102", CorBranco, false, "101001001", "x", "y", CorConteudoAlterado},
         {"typed back", "102", CorConteudoAlterado, false, "101001001", "x", "x", CorBranco},
-        {"same text other case", "102", CorBranco, false, "101001001", "Bomba", "BOMBA",
-         CorBranco},
+        {"same text other case", "102", CorBranco, false, "101001001", "Bomba", "BOMBA", CorBranco},
         {"no previous cell", "102", CorBranco, false, "101001001", {}, "", CorConteudoAlterado},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(CorAlteracaoCelula(c.revisao, c.corAtual, c.mesclada, c.anterior,
-                                     c.textoAnterior, c.texto),
+        EXPECT_EQ(CorAlteracaoCelula(c.revisao, c.corAtual, c.mesclada, c.anterior, c.textoAnterior,
+                                     c.texto),
                   c.cor)
             << c.nome;
 }
@@ -104,9 +101,8 @@ protected:
         GradeMemoria g(4, 3);
         g.oculto[{0, 1}] = "101";
         g.oculto[{0, 2}] = "102";
-        const char* chaves[][2] = {{"102001001", "101001001"},
-                                   {"102001002", "101001002"},
-                                   {"102001003", "102001003"}};
+        const char* chaves[][2] = {
+            {"102001001", "101001001"}, {"102001002", "101001002"}, {"102001003", "102001003"}};
         for (int r = 1; r <= 3; ++r) {
             g.oculto[{r, 0}] = chaves[r - 1][0];
             g.oculto2[{r, 0}] = chaves[r - 1][1];

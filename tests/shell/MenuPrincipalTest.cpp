@@ -211,8 +211,9 @@ QString Texto(const char* s) {
 
 TEST(MainMenuTable, MatchesTheWrittenMenus) {
     const QRegularExpression menuRe(QStringLiteral("^Menu `(\\w+)` \"(.*)\""));
-    const QRegularExpression itemRe(QStringLiteral(
-        "^\\| ((?:· )*)`(\\w+)`(?: \\(0 to 4\\))? \\| \"(.*?)\"(?: at index 0)? \\| (–|\\d+) \\| (.*)\\|$"));
+    const QRegularExpression itemRe(
+        QStringLiteral("^\\| ((?:· )*)`(\\w+)`(?: \\(0 to 4\\))? \\| \"(.*?)\"(?: at index 0)? \\| "
+                       "(–|\\d+) \\| (.*)\\|$"));
     std::vector<QString> pais;
     QString menu;
     size_t i = 0;
@@ -272,8 +273,8 @@ TEST(MainMenuTable, MatchesTheWrittenMenus) {
 }
 
 TEST(MainMenuTable, MatchesTheWrittenToolBandButtons) {
-    const QRegularExpression re(QStringLiteral(
-        "^\\| `(\\w+)`(?: \\((\\w+)\\))?(, exact key)? \\| (\\w+) \\| \"(.*?)\" \\| (\\w+) \\| (.*) \\|$"));
+    const QRegularExpression re(QStringLiteral("^\\| `(\\w+)`(?: \\((\\w+)\\))?(, exact key)? \\| "
+                                               "(\\w+) \\| \"(.*?)\" \\| (\\w+) \\| (.*) \\|$"));
     const auto botoes = BotoesBandas();
     size_t i = 0;
     for (const QString& linha : QString::fromUtf8(kBotoes).split(u'\n', Qt::SkipEmptyParts)) {

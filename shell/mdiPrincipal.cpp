@@ -1,0 +1,644 @@
+#include "shell/mdiPrincipal.h"
+
+#include "data/cls_Estudo.h"
+#include "data/cls_Model.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/UiHandler.h"
+#include "shell/ImagensZuv.h"
+#include "shell/JanelasExternas.h"
+#include "shell/MenuPrincipal.h"
+#include "shell/cls_Zuv.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using zk::ui::MsgBox;
+
+namespace {
+
+mdiPrincipal* gInstancia = nullptr;
+
+constexpr int kTwipsPorPixel = 15;
+const QString kTitulo = QString::fromUtf8(zk::ui::kAppTitle);
+const QString kMsgRevisaoFechada =
+    QStringLiteral("Não é possível adicionar novos itens em uma revisão fechada.");
+
+int Pixels(int twips) {
+    return twips / kTwipsPorPixel;
+}
+
+QString Q(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+} // namespace
+
+mdiPrincipal::mdiPrincipal(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("mdiPrincipal"));
+    setWindowTitle(QStringLiteral("ZUV-KEL"));
+    setAcceptDrops(true);
+    resize(Pixels(14235), Pixels(8250));
+    PreparaTemaIcones();
+
+    CriaMenus();
+    CriaBandas();
+    CriaPainel();
+    CriaStatus();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(60000);
+    connect(Timer1, &QTimer::timeout, this, &mdiPrincipal::Timer1_Timer);
+
+    gInstancia = this;
+    SetMainWindow(this);
+}
+
+mdiPrincipal::~mdiPrincipal() {
+    ReleaseMainWindow(this);
+    if (gInstancia == this)
+        gInstancia = nullptr;
+}
+
+mdiPrincipal* mdiPrincipal::Instancia() {
+    return gInstancia;
+}
+
+// Menus ---------------------------------------------------------------------------------------
+
+void mdiPrincipal::CriaMenus() {
+    QHash<QString, QMenu*> submenus;
+    for (const ItemMenuDef& item : ItensMenuPrincipal()) {
+        const QString nome = Q(item.nome);
+        QMenu* pai = item.pai ? submenus.value(Q(item.pai)) : nullptr;
+        if (pai && (item.flags & kSeparadorAntes))
+            pai->addSeparator();
+        QAction* acao = nullptr;
+        if (item.flags & kSubmenu) {
+            auto* menu = pai ? pai->addMenu(Q(item.caption)) : menuBar()->addMenu(Q(item.caption));
+            menu->setObjectName(nome);
+            submenus.insert(nome, menu);
+            acao = menu->menuAction();
+        } else if (nome == u"mnuArquivoSep1") {
+            acao = pai->addSeparator();
+        } else {
+            acao = pai->addAction(Q(item.caption));
+        }
+        acao->setObjectName(nome);
+        if (item.tag)
+            acao->setProperty("Tag", Q(item.tag));
+        if (item.codigo)
+            acao->setProperty("CodigoOperacao", item.codigo);
+        if (item.atalho)
+            acao->setShortcut(QKeySequence(Q(item.atalho)));
+        acao->setEnabled(!(item.flags & kDesabilitado));
+        acao->setVisible(!(item.flags & kOculto));
+        if (item.flags & kMarcado) {
+            acao->setCheckable(true);
+            acao->setChecked(true);
+        }
+        menus_.insert(nome, acao);
+
+        if (nome == u"mnuArquivo_Sair") {
+            // Leaving asks each open sheet about unsaved data, as closing the window does.
+            connect(acao, &QAction::triggered, this, &QWidget::close);
+        } else if (nome == u"mnuEstudoDadosDadosNovoItemCopia") {
+            connect(acao, &QAction::triggered, this,
+                    [this] { ClickNovoItem(QStringLiteral("NOVOCOPIA")); });
+        } else if (item.codigo && !(item.flags & kSubmenu)) {
+            const int codigo = item.codigo;
+            connect(acao, &QAction::triggered, this, [this, codigo] { FazOperacao(codigo); });
+        }
+    }
+    for (const char* nome : {"mnuExibirBarra", "mnuExibirEstrutura", "mnuExibirStatus",
+                             "mnuExibirTamanhoIconesPequeno", "mnuExibirTamanhoIconesMedio",
+                             "mnuExibirTamanhoIconesGrande", "mnuExibirLegenda",
+                             "mnuUtilidadesAutoSalvamento", "mnuAjudaExibirMensagemInicial"})
+        Menu(Q(nome))->setCheckable(true);
+
+    // The frame's window list.
+    QMenu* janela = submenus.value(QStringLiteral("mnuJanela"));
+    connect(janela, &QMenu::aboutToShow, this, [this, janela] {
+        janela->clear();
+        const auto filhas = mdiArea->subWindowList();
+        for (int i = 0; i < filhas.size(); ++i) {
+            QMdiSubWindow* filha = filhas[i];
+            QAction* a =
+                janela->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(filha->windowTitle()));
+            a->setCheckable(true);
+            a->setChecked(filha == mdiArea->activeSubWindow());
+            connect(a, &QAction::triggered, mdiArea,
+                    [this, filha] { mdiArea->setActiveSubWindow(filha); });
+        }
+    });
+}
+
+QAction* mdiPrincipal::Menu(const QString& nome) const {
+    return menus_.value(nome);
+}
+
+void mdiPrincipal::FazOperacao(int codigo) {
+    if (gMenu)
+        gMenu->FazOperacao(codigo);
+}
+
+void mdiPrincipal::mnuEditarColarItem_Click() {
+    FazOperacao(24);
+}
+
+// Tool bands ----------------------------------------------------------------------------------
+
+void mdiPrincipal::CriaBandas() {
+    cBarPrincipal = new QToolBar(QStringLiteral("cBarPrincipal"), this);
+    cBarPrincipal->setObjectName(QStringLiteral("cBarPrincipal"));
+    cBarPrincipal->setMovable(false);
+    addToolBar(Qt::TopToolBarArea, cBarPrincipal);
+
+    for (const BandaDef& banda : BandasPrincipais()) {
+        auto* tb = new QToolBar(cBarPrincipal);
+        tb->setObjectName(Q(banda.toolbar));
+        tb->setProperty("Key", Q(banda.chave));
+        tb->setIconSize(QSize(24, 24));
+        tb->setMinimumWidth(Pixels(banda.largura));
+        tb->setProperty("LarguraTwips", banda.largura);
+        tb->setProperty("AlturaMinimaTwips", 450);
+        QAction* acaoBanda = cBarPrincipal->addWidget(tb);
+        acaoBanda->setObjectName(Q(banda.toolbar) + QStringLiteral("_Banda"));
+        acaoBanda->setVisible(banda.visivel);
+        bandas_.insert(Q(banda.toolbar), acaoBanda);
+        toolbars_.insert(Q(banda.toolbar), tb);
+    }
+    for (const BotaoDef& botao : BotoesBandas()) {
+        QToolBar* tb = toolbars_.value(Q(botao.toolbar));
+        const BandaDef* banda = BandaPorToolbar(botao.toolbar);
+        QAction* a = tb->addAction(ImagemBarra(Q(botao.imagem)), QString());
+        a->setToolTip(Q(botao.dica));
+        a->setProperty("Key", Q(botao.chave));
+        a->setProperty("Image", Q(botao.imagem));
+        botoes_.insert(Q(botao.toolbar) + u'/' + Q(botao.chave), a);
+        if (botao.acao == AcaoBotao::Estrutura)
+            a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, banda, &botao] { ClickBotao(*banda, botao); });
+    }
+    // The drop-down of new-item variants.
+    if (QAction* novo = Botao(QStringLiteral("tbarItens"), QStringLiteral("NOVO"))) {
+        auto* menu = new QMenu(this);
+        menu->setObjectName(QStringLiteral("mnuNovoItem"));
+        for (const EntradaMenuDef& e : EntradasNovoItem()) {
+            if (!e.chave) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* a = menu->addAction(Q(e.caption));
+            a->setProperty("Key", Q(e.chave));
+            const QString chave = Q(e.chave);
+            connect(a, &QAction::triggered, this, [this, chave] { ClickNovoItem(chave); });
+        }
+        novo->setMenu(menu);
+        if (auto* b = qobject_cast<QToolButton*>(
+                toolbars_.value(QStringLiteral("tbarItens"))->widgetForAction(novo)))
+            b->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+
+    addToolBarBreak(Qt::TopToolBarArea);
+    cBarCustom = new QToolBar(QStringLiteral("cBarCustom"), this);
+    cBarCustom->setObjectName(QStringLiteral("cBarCustom"));
+    cBarCustom->setMovable(false);
+    tbarCustom = new QToolBar(cBarCustom);
+    tbarCustom->setObjectName(QStringLiteral("tbarCustom"));
+    cBarCustom->addWidget(tbarCustom);
+    addToolBar(Qt::TopToolBarArea, cBarCustom);
+    cBarCustom->hide();
+    connect(tbarCustom, &QToolBar::actionTriggered, this, [this](QAction* a) {
+        // Buttons are keyed "Op" and the operation code.
+        const QString chave = a->property("Key").toString();
+        bool ok = false;
+        const int codigo = chave.mid(2).toInt(&ok);
+        if (ok)
+            FazOperacao(codigo);
+    });
+
+    addToolBarBreak(Qt::TopToolBarArea);
+    cbarLegenda = new QToolBar(QStringLiteral("cbarLegenda"), this);
+    cbarLegenda->setObjectName(QStringLiteral("cbarLegenda"));
+    cbarLegenda->setMovable(false);
+    auto* fra = new QFrame(cbarLegenda);
+    fra->setObjectName(QStringLiteral("fraLegendaDadosEstudo"));
+    auto* linha = new QHBoxLayout(fra);
+    linha->setContentsMargins(4, 2, 4, 2);
+    for (const LegendaDef& l : LegendaRevisao()) {
+        auto* quadrado = new QFrame(fra);
+        quadrado->setFixedSize(Pixels(195), Pixels(195));
+        quadrado->setFrameShape(QFrame::Box);
+        const int bgr = l.cor;
+        quadrado->setStyleSheet(
+            QStringLiteral("background-color: %1;")
+                .arg(QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF).name()));
+        linha->addWidget(quadrado);
+        linha->addWidget(new QLabel(Q(l.rotulo), fra));
+    }
+    cbarLegenda->addWidget(fra);
+    addToolBar(Qt::TopToolBarArea, cbarLegenda);
+    cbarLegenda->hide();
+}
+
+QAction* mdiPrincipal::Botao(const QString& toolbar, const QString& chave) const {
+    return botoes_.value(toolbar + u'/' + chave);
+}
+
+QAction* mdiPrincipal::Banda(const QString& toolbar) const {
+    return bandas_.value(toolbar);
+}
+
+void mdiPrincipal::SetToolBandVisible(const QString& sKey, bool bVisible) {
+    for (const BandaDef& banda : BandasPrincipais())
+        if (sKey.compare(Q(banda.chave), Qt::CaseInsensitive) == 0 && !sKey.isEmpty())
+            Banda(Q(banda.toolbar))->setVisible(bVisible);
+}
+
+void mdiPrincipal::ClearCustomToolbar() {
+    tbarCustom->clear();
+    cBarCustom->hide();
+}
+
+bool mdiPrincipal::RevisaoFechadaRecusa() {
+    if (gEstudo && gEstudo->StatusRevisao() == 2) {
+        MsgBox(kMsgRevisaoFechada, zk::ui::vbInformation, kTitulo);
+        return true;
+    }
+    return false;
+}
+
+void mdiPrincipal::ClickBotao(const BandaDef& banda, const BotaoDef& botao) {
+    if (banda.guardaRevisao && RevisaoFechadaRecusa())
+        return;
+    switch (botao.acao) {
+    case AcaoBotao::Codigo:
+        FazOperacao(botao.codigo);
+        break;
+    case AcaoBotao::EnviarEmail:
+        EnviarEmail();
+        break;
+    case AcaoBotao::Estrutura: {
+        QAction* a = Botao(QStringLiteral("tBarFile"), QStringLiteral("TreeView"));
+        if (!gEstudo || gEstudo->EstudoAtual() == 0) {
+            MsgBox(QStringLiteral("Não há nenhum estudo em aberto."), zk::ui::vbInformation,
+                   kTitulo);
+            a->setChecked(false);
+            break;
+        }
+        MostraPainel(a->isChecked());
+        break;
+    }
+    case AcaoBotao::Voltar:
+    case AcaoBotao::Avancar:
+        if (QMdiSubWindow* ativa = mdiArea->activeSubWindow())
+            if (auto* planilha = dynamic_cast<PlanilhaMdi*>(ativa->widget())) {
+                if (botao.acao == AcaoBotao::Voltar)
+                    planilha->OperacaoVoltar();
+                else
+                    planilha->operacaoAvancar();
+            }
+        break;
+    case AcaoBotao::ModosFalha:
+    case AcaoBotao::CategoriaFalha:
+    case AcaoBotao::CustoNovo:
+    case AcaoBotao::CustoRemover:
+        // Acted on by the sheets that own these cells once they are shown here.
+        break;
+    }
+}
+
+void mdiPrincipal::ClickNovoItem(const QString& chave) {
+    if (RevisaoFechadaRecusa())
+        return;
+    if (chave.toUpper() == u"NOVO")
+        FazOperacao(96);
+}
+
+int mdiPrincipal::TamanhoBarraFerramentas() {
+    const QString valor = gEstudo ? gEstudo->GetSetting(QStringLiteral("02")) : QString();
+    const double numero =
+        gModel ? gModel->Functions.dbNumber(valor, 2, 4).toDouble() : valor.toDouble();
+    tamanho_ = static_cast<int>(numero) == 3 ? 3 : 2;
+    return tamanho_;
+}
+
+void mdiPrincipal::SetTamanhoBarraFerramentas(int iTamanho) {
+    AjustaBandasBarra(iTamanho);
+    if (gEstudo)
+        gEstudo->SetSetting(QStringLiteral("02"), QString::number(iTamanho));
+    tamanho_ = iTamanho;
+}
+
+void mdiPrincipal::AjustaBandasBarra(int iTamanho) {
+    const bool grande = iTamanho == 3;
+    const int pixels = grande ? 32 : 24;
+    for (const BandaDef& banda : BandasPrincipais()) {
+        QToolBar* tb = toolbars_.value(Q(banda.toolbar));
+        tb->setIconSize(QSize(pixels, pixels));
+        const int largura = grande ? banda.largura3 : banda.largura2;
+        const int altura = grande ? banda.altura3 : banda.altura2;
+        if (largura) {
+            tb->setMinimumWidth(Pixels(largura));
+            tb->setProperty("LarguraTwips", largura);
+        }
+        if (altura) {
+            tb->setMinimumHeight(Pixels(altura));
+            tb->setProperty("AlturaMinimaTwips", altura);
+        }
+    }
+}
+
+void mdiPrincipal::RefreshIcones() {
+    for (const char* nome : {"mnuExibirTamanhoIconesPequeno", "mnuExibirTamanhoIconesMedio",
+                             "mnuExibirTamanhoIconesGrande"}) {
+        QAction* a = Menu(Q(nome));
+        if (a->isChecked()) {
+            a->trigger();
+            // trigger() flips a checkable item; the operation sets the marks itself.
+            a->setChecked(true);
+            return;
+        }
+    }
+}
+
+void mdiPrincipal::AplicaTamanhoInicial() {
+    cBarCustom->hide();
+    tbarCustom->hide();
+    zk::ui::DoEvents();
+    QAction* medio = Menu(QStringLiteral("mnuExibirTamanhoIconesMedio"));
+    QAction* grande = Menu(QStringLiteral("mnuExibirTamanhoIconesGrande"));
+    medio->setChecked(false);
+    grande->setChecked(false);
+    const int tamanho = gZuv ? gZuv->Setting(QStringLiteral("TamanhoBFerramentas")).toInt() : 0;
+    medio->setChecked(tamanho == 2);
+    grande->setChecked(tamanho == 3);
+    if ((tamanho == 2 || tamanho == 3) && gMenu)
+        gMenu->CriarMenu(tbarCustom, tamanho == 3 ? 32 : 24, gEstudo ? gEstudo->EstudoAtual() : 0);
+    tbarCustom->setVisible(cBarCustom->isVisible());
+    zk::ui::DoEvents();
+}
+
+void mdiPrincipal::ConstroiBarraPersonalizada() {
+    if (!gMenu || !gEstudo)
+        return;
+    const int tamanho = TamanhoBarraFerramentas();
+    gMenu->CriarMenu(tbarCustom, tamanho == 3 ? 32 : 24, gEstudo->EstudoAtual());
+}
+
+// Panel and status bar ------------------------------------------------------------------------
+
+void mdiPrincipal::CriaPainel() {
+    splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("picSplitter"));
+    setCentralWidget(splitter);
+
+    panZUV = new QFrame(splitter);
+    panZUV->setObjectName(QStringLiteral("panZUV"));
+    panZUV->setFrameShape(QFrame::StyledPanel);
+    auto* coluna = new QVBoxLayout(panZUV);
+    coluna->setContentsMargins(Pixels(120), 0, Pixels(120), Pixels(120));
+
+    auto* titulo = new QHBoxLayout;
+    panTituloArvore = new QLabel(QStringLiteral("Estrutura do Estudo"), panZUV);
+    panTituloArvore->setObjectName(QStringLiteral("panTituloArvore"));
+    panTituloArvore->setFrameShape(QFrame::Panel);
+    titulo->addWidget(panTituloArvore, 1);
+    cmdFecharArvoreEstudo = new QPushButton(QStringLiteral("X"), panZUV);
+    cmdFecharArvoreEstudo->setObjectName(QStringLiteral("cmdFecharArvoreEstudo"));
+    QFont fonte(QStringLiteral("Tahoma"), 8);
+    fonte.setBold(true);
+    cmdFecharArvoreEstudo->setFont(fonte);
+    cmdFecharArvoreEstudo->setFixedSize(Pixels(255) + 4, Pixels(255) + 4);
+    titulo->addWidget(cmdFecharArvoreEstudo);
+    coluna->addLayout(titulo);
+    connect(cmdFecharArvoreEstudo, &QPushButton::clicked, this,
+            [this] { Menu(QStringLiteral("mnuExibirEstrutura"))->trigger(); });
+
+    cboRevisao = new QComboBox(panZUV);
+    cboRevisao->setObjectName(QStringLiteral("cboRevisao"));
+    cboRevisao->setEditable(false);
+    coluna->addWidget(cboRevisao);
+    connect(cboRevisao, &QComboBox::activated, this, [this] { cboRevisao_Click(); });
+
+    trvEstudo = new QTreeWidget(panZUV);
+    trvEstudo->setObjectName(QStringLiteral("trvEstudo"));
+    trvEstudo->setHeaderHidden(true);
+    trvEstudo->setFont(QFont(QStringLiteral("Arial")));
+    coluna->addWidget(trvEstudo, 1);
+    connect(trvEstudo, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { trvEstudo_NodeClick(item); });
+
+    mdiArea = new QMdiArea(splitter);
+    mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    mdiArea->setBackground(QColor(0xE0, 0xE0, 0xE0));
+
+    splitter->addWidget(panZUV);
+    splitter->addWidget(mdiArea);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({Pixels(2685), width() - Pixels(2685)});
+    panZUV->hide();
+}
+
+void mdiPrincipal::MostraPainel(bool visivel) {
+    panZUV->setVisible(visivel);
+    Menu(QStringLiteral("mnuExibirEstrutura"))->setChecked(visivel);
+    Botao(QStringLiteral("tBarFile"), QStringLiteral("TreeView"))->setChecked(visivel);
+}
+
+void mdiPrincipal::CriaStatus() {
+    stbZUV = statusBar();
+    stbZUV->setObjectName(QStringLiteral("stbZUV"));
+    for (int i = 0; i < 4; ++i) {
+        paineis_[i] = new QLabel(stbZUV);
+        paineis_[i]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+        paineis_[i]->setFrameShape(QFrame::StyledPanel);
+        stbZUV->addWidget(paineis_[i], i == 2 ? 1 : 0);
+    }
+    paineis_[0]->setText(QStringLiteral("ZUV-KEL"));
+}
+
+QLabel* mdiPrincipal::Painel(int iPos) const {
+    return (iPos >= 1 && iPos <= 4) ? paineis_[iPos - 1] : nullptr;
+}
+
+void mdiPrincipal::InformaStatus(int iPos, const QString& sDesc) {
+    zk::ui::DoEvents();
+    QLabel* painel = Painel(iPos);
+    if (!painel)
+        return;
+    if (iPos == 2)
+        painel->setVisible(!sDesc.trimmed().isEmpty());
+    painel->setText(sDesc);
+}
+
+QString mdiPrincipal::TextoStatus(int iPos) const {
+    const QLabel* painel = Painel(iPos);
+    return painel ? painel->text() : QString();
+}
+
+// Load, timer, windows, closing ---------------------------------------------------------------
+
+void mdiPrincipal::Carrega(const QString& sLinhaComando) {
+    if (gEstudo)
+        gEstudo->SetCoolBarPrincipal(cBarPrincipal);
+    ControlaMenu(2);
+    CarregaArquivosRecentes();
+
+    QAction* auto_ = Menu(QStringLiteral("mnuUtilidadesAutoSalvamento"));
+    const QString minutos = gZuv ? gZuv->MinutosAutoSalvamento() : QStringLiteral("0");
+    if (minutos != u"0" && ContadorAutoSalvamento::Minutos(minutos)) {
+        auto_->setChecked(true);
+        Timer1->setInterval(60000);
+        Timer1->start();
+        contador_.Inicia();
+    } else {
+        auto_->setChecked(false);
+        Timer1->stop();
+        if (gZuv)
+            gZuv->SetMinutosAutoSalvamento(QStringLiteral("0"));
+    }
+
+    Menu(QStringLiteral("mnuExibirBarra"))->setChecked(true);
+    Menu(QStringLiteral("mnuExibirStatus"))->setChecked(true);
+    Menu(QStringLiteral("mnuAjudaExibirMensagemInicial"))
+        ->setChecked(gZuv && gZuv->Setting(QStringLiteral("ShowInitMessage")) == u"1");
+    Painel(2)->hide();
+
+    QString arquivo = sLinhaComando.trimmed();
+    if (!arquivo.isEmpty())
+        Abre(arquivo);
+}
+
+void mdiPrincipal::Timer1_Timer() {
+    // Never while the configuration object is being re-created, a dialog is up or a cell is
+    // being edited: the save would run under the user's hands.
+    if (!gZuv || QApplication::activeModalWidget())
+        return;
+    QMdiSubWindow* ativa = mdiArea->activeSubWindow();
+    if (!ativa || !ativa->widget())
+        return;
+    if (auto* planilha = dynamic_cast<PlanilhaMdi*>(ativa->widget()))
+        if (planilha->EditandoCelula())
+            return;
+    if (!contador_.Tick(ativa->widget()->objectName(), gZuv->MinutosAutoSalvamento()))
+        return;
+    InformaStatus(4, QStringLiteral("Salvando....."));
+    if (Janelas().SalvaTelaAtiva)
+        Janelas().SalvaTelaAtiva();
+    InformaStatus(4, QString());
+}
+
+QMdiSubWindow* mdiPrincipal::MostraFilha(QWidget* w) {
+    QMdiSubWindow* sub = mdiArea->addSubWindow(w);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    mdiArea->setActiveSubWindow(sub);
+    w->setFocus();
+    return sub;
+}
+
+QString mdiPrincipal::NomeJanelaAtiva() const {
+    QMdiSubWindow* ativa = mdiArea->activeSubWindow();
+    return ativa && ativa->widget() ? ativa->widget()->objectName() : QString();
+}
+
+bool mdiPrincipal::VerificaFormCarregado(const QString& sNomeForm) const {
+    for (QMdiSubWindow* sub : mdiArea->subWindowList())
+        if (sub->widget() && sub->widget()->objectName() == sNomeForm)
+            return true;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->objectName() == sNomeForm && w->isVisible())
+            return true;
+    return false;
+}
+
+bool mdiPrincipal::DescarregaJanelas() {
+    for (QMdiSubWindow* sub : mdiArea->subWindowList()) {
+        if (!sub->close())
+            return false;
+    }
+    // Closed windows go at once, so a sheet of the next study never meets the old one.
+    for (QMdiSubWindow* sub : mdiArea->subWindowList())
+        if (!sub->isVisible())
+            delete sub;
+    return mdiArea->subWindowList().isEmpty();
+}
+
+void mdiPrincipal::closeEvent(QCloseEvent* event) {
+    if (!DescarregaJanelas()) {
+        event->ignore();
+        return;
+    }
+    Timer1->stop();
+    event->accept();
+}
+
+void mdiPrincipal::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void mdiPrincipal::dropEvent(QDropEvent* event) {
+    const auto urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    QString arquivo = urls.first().toLocalFile();
+    Abre(arquivo);
+}
+
+// Menu state ----------------------------------------------------------------------------------
+
+void mdiPrincipal::ControlaMenu(int menu) {
+    static const char* const kArquivo[] = {
+        "mnuArquivoSalvar1", "mnuArquivoSalvarComo", "mnuEditar",
+        "mnuArquivoFechar",  "mnuEditarColar1",      "mnuEditarRecortar",
+        "mnuEditarCopiar1",  "mnuArquivoImprimir",   "mnuUtilidadesSeg",
+    };
+    if (menu != 1 && menu != 2)
+        return;
+    const bool aberto = menu == 1;
+    for (const char* nome : kArquivo)
+        Menu(Q(nome))->setEnabled(aberto);
+    Menu(QStringLiteral("mnuNavegar"))->setVisible(aberto);
+    Menu(QStringLiteral("mnuEstudo"))->setVisible(aberto);
+    if (!aberto)
+        return;
+
+    Menu(QStringLiteral("mnuEstudoDadosDados"))->setEnabled(false);
+    Botao(QStringLiteral("tbarItens"), QStringLiteral("CLASSIFICACAO"))->setVisible(true);
+    Menu(QStringLiteral("mnuEstudoClassRisco"))->setVisible(true);
+
+    static const char* const kMetodologias[] = {"mnuEstudoHAZOP",  "mnuEstudoPHA",
+                                                "mnuEstudoFMEA",   "mnuEstudoHACCP",
+                                                "mnuEstudoWhatIf", "mnuEstudoCHECKLIST"};
+    const int codigo = gEstudo ? gEstudo->EstudoAtual() : 0;
+    const int indice = codigo <= 2 ? 0 : codigo - 2; // 1 and 2 are both HAZOP
+    if (codigo < 1 || codigo > 7)
+        return;
+    for (int i = 0; i < 6; ++i)
+        Menu(Q(kMetodologias[i]))->setVisible(i == indice);
+    if (codigo == 7) {
+        Botao(QStringLiteral("tbarItens"), QStringLiteral("CLASSIFICACAO"))->setVisible(false);
+        Menu(QStringLiteral("mnuEstudoClassRisco"))->setVisible(false);
+    }
+}

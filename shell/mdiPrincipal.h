@@ -1,0 +1,141 @@
+#pragma once
+
+#include "data/MainWindowHook.h"
+#include "shell/ContadorAutoSalvamento.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QString>
+#include <QUrl>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QPushButton;
+class QSplitter;
+class QStatusBar;
+class QTimer;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+struct BandaDef;
+struct BotaoDef;
+
+// The program's MDI frame: menus, tool bands, the study panel with the revision selector and
+// the study tree, the status bar and the auto-save timer.
+class mdiPrincipal : public QMainWindow, public MainWindowHook {
+    Q_OBJECT
+public:
+    explicit mdiPrincipal(QWidget* parent = nullptr);
+    ~mdiPrincipal() override;
+
+    // The single main window while it lives, else null.
+    static mdiPrincipal* Instancia();
+
+    // The load step: menus for "no study", recent files, auto-save, check marks, and the study
+    // named on the command line (argv is already unquoted; quotation marks are removed anyway).
+    void Carrega(const QString& sLinhaComando = QString());
+
+    // MainWindowHook.
+    void ControlaMenu(int menu) override;
+    void SetToolBandVisible(const QString& sKey, bool bVisible) override;
+    void ClearCustomToolbar() override;
+
+    void cboRevisao_Click();
+    void InformaStatus(int iPos, const QString& sDesc);
+    QString TextoStatus(int iPos) const;
+    void ProcuraSetorNaArvore(const QString& sPkeySetor);
+    bool VerificaFormCarregado(const QString& sNomeForm) const;
+
+    void Abre(QString& sFileName);
+    void NovoEstudo();
+    void Imprime();
+    void EnviarEmail();
+    // The recent-file entry i (1 to 4).
+    void mnuArquivoSep1_Click(int Index);
+    // Shows the study just opened or created: revisions (the newest selected), tree, recent
+    // files, menus, personalised toolbar and captions.
+    void MostraEstudo(const QString& sFileName);
+    // The e-mail address that EnviarEmail opens, every value percent-encoded.
+    static QUrl UrlEnviarEmail(const QString& sEndereco, const QString& sArquivo);
+
+    // Rebuild the study tree and the revision selector from the open study.
+    void MontaArvoreEstudo();
+    void CarregaRevisoes();
+    void CarregaArquivosRecentes();
+
+    // Start-up: ticks "Médio" or "Grande" from the stored icon size and builds the personalised
+    // toolbar with the matching images.
+    void AplicaTamanhoInicial();
+
+    int TamanhoBarraFerramentas();
+    void SetTamanhoBarraFerramentas(int iTamanho);
+    void RefreshIcones();
+    void mnuEditarColarItem_Click();
+
+    // Closes every sheet window; each may ask about unsaved data. False when one stayed open.
+    bool DescarregaJanelas();
+    // Shows w as an MDI child, active.
+    QMdiSubWindow* MostraFilha(QWidget* w);
+    // Object name of the active MDI child's widget, empty when none.
+    QString NomeJanelaAtiva() const;
+
+    // One minute of the auto-save timer.
+    void Timer1_Timer();
+    int ContadorMinutos() const { return contador_.Contador(); }
+
+    // The action of a menu item by control name, and a tool-band button by band and key.
+    QAction* Menu(const QString& nome) const;
+    QAction* Botao(const QString& toolbar, const QString& chave) const;
+    // The action that shows or hides a band of the main tool-band container.
+    QAction* Banda(const QString& toolbar) const;
+
+    // Controls other parts of the program read and write.
+    QMdiArea* mdiArea = nullptr;
+    QSplitter* splitter = nullptr;
+    QFrame* panZUV = nullptr;
+    QLabel* panTituloArvore = nullptr;
+    QPushButton* cmdFecharArvoreEstudo = nullptr;
+    QComboBox* cboRevisao = nullptr;
+    QTreeWidget* trvEstudo = nullptr;
+    QStatusBar* stbZUV = nullptr;
+    QTimer* Timer1 = nullptr;
+    QToolBar* cBarPrincipal = nullptr;
+    QToolBar* cBarCustom = nullptr;
+    QToolBar* tbarCustom = nullptr;
+    QToolBar* cbarLegenda = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void CriaMenus();
+    void CriaBandas();
+    void CriaPainel();
+    void CriaStatus();
+    void AjustaBandasBarra(int iTamanho);
+    void FazOperacao(int codigo);
+    void ClickBotao(const BandaDef& banda, const BotaoDef& botao);
+    void ClickNovoItem(const QString& chave);
+    bool RevisaoFechadaRecusa();
+    void trvEstudo_NodeClick(QTreeWidgetItem* node);
+    void MostraPainel(bool visivel);
+    void EstadoSemEstudo();
+    void ConstroiBarraPersonalizada();
+    QLabel* Painel(int iPos) const;
+
+    QHash<QString, QAction*> menus_;
+    QHash<QString, QAction*> botoes_; // "toolbar/KEY"
+    QHash<QString, QAction*> bandas_; // toolbar name
+    QHash<QString, QToolBar*> toolbars_;
+    QList<QAction*> recentes_;
+    QLabel* paineis_[4] = {};
+    ContadorAutoSalvamento contador_;
+    int tamanho_ = 2;
+};

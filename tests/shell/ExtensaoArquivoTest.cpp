@@ -1,0 +1,131 @@
+#include "platform/registry/FileTypes.h"
+#include "platform/registry/Registry.h"
+#include "shell/ContadorAutoSalvamento.h"
+#include "shell/mod_ExtensaoArquivo.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FileTypeRegistration : public ::testing::Test {
+protected:
+    void SetUp() override {
+        zk::registry::setStorePath(dir.filePath("registry.ini"));
+        zk::registry::setDesktopDataHome(dir.filePath("share"));
+    }
+    void TearDown() override {
+        zk::registry::setStorePath(QString());
+        zk::registry::setDesktopDataHome(QString());
+    }
+    std::optional<QString> Valor(const QString& chave, const QString& nome = QString()) {
+        auto k = zk::registry::openKey("Software\\Classes\\" + chave);
+        if (!k)
+            return std::nullopt;
+        return zk::registry::queryValue(*k, nome);
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(FileTypeRegistration, WritesTheKeysOfOneType) {
+    struct Caso {
+        QString extensao, tipoConteudo, icone;
+        qint16 indice;
+        bool temTipo, temIcone;
+    };
+    const Caso casos[] = {
+        {"zuv", "AlgumTipoMIME", "/opt/zuv-kel", 0, true, true},
+        {".pha", "", "", 0, false, false},
+        {".fme", "", "", 3, false, true},
+    };
+    for (const Caso& c : casos) {
+        RegistroExtensao r;
+        r.Verbos = {"Open", "Print"};
+        r.Comandos = {"\"/opt/zuv-kel\" \"%1\"", "print \"%1\""};
+        r.Extensao = c.extensao;
+        r.NomeClasse = "Classe " + c.extensao;
+        r.Descricao = "Descrição";
+        r.TipoConteudo = c.tipoConteudo;
+        r.CaminhoIcone = c.icone;
+        r.IndiceIcone = c.indice;
+        mod_ExtensaoArquivo::RegistraExtensao(r);
+        SCOPED_TRACE(c.extensao.toStdString());
+        EXPECT_TRUE(r.Extensao.startsWith('.'));
+        EXPECT_EQ(Valor(r.Extensao), r.NomeClasse);
+        EXPECT_EQ(Valor(r.Extensao, "Content Type").has_value(), c.temTipo);
+        EXPECT_EQ(Valor(r.NomeClasse), "Descrição");
+        EXPECT_EQ(zk::registry::keyExists("Software\\Classes\\" + r.NomeClasse + "\\DefaultIcon"),
+                  c.temIcone);
+        EXPECT_EQ(Valor(r.NomeClasse + "\\Shell\\Open\\Command"), r.Comandos[0]);
+        EXPECT_EQ(Valor(r.NomeClasse + "\\Shell\\Print\\Command"), r.Comandos[1]);
+    }
+}
+
+TEST_F(FileTypeRegistration, RegistersTheSixStudyTypesWithTheDesktop) {
+    for (int vez = 0; vez < 2; ++vez) // every start writes the same
+        mod_ExtensaoArquivo::RegistraTiposEstudo("/opt/zuv kel/zuv-kel");
+    const char* tipos[][2] = {{".zuv", "ZUV - KEL - Metodologia HAZOP"},
+                              {".pha", "ZUV - KEL - Metodologia PHA"},
+                              {".fme", "ZUV - KEL - Metodologia FMEA"},
+                              {".hac", "ZUV - KEL - Metodologia HACCP"},
+                              {".whf", "ZUV - KEL - Metodologia WHAT-IF"},
+                              {".chl", "ZUV - KEL - Metodologia CHECK-LIST"}};
+    QFile mime(dir.filePath("share/mime/packages/zuv-kel.xml"));
+    ASSERT_TRUE(mime.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(mime.readAll());
+    for (const auto& t : tipos) {
+        EXPECT_EQ(Valor(t[0]), t[1]);
+        EXPECT_EQ(Valor(t[0], "Content Type"), "AlgumTipoMIME");
+        EXPECT_EQ(Valor(QString(t[1]) + "\\Shell\\Open\\Command"),
+                  "\"/opt/zuv kel/zuv-kel\" \"%1\"");
+        EXPECT_TRUE(xml.contains(QString("pattern=\"*%1\"").arg(t[0])));
+        EXPECT_TRUE(xml.contains(QString("<comment>%1</comment>").arg(t[1])));
+    }
+    QFile desktop(dir.filePath("share/applications/zuv-kel.desktop"));
+    ASSERT_TRUE(desktop.open(QIODevice::ReadOnly));
+    const QString entrada = QString::fromUtf8(desktop.readAll());
+    EXPECT_TRUE(entrada.contains("Exec=\"/opt/zuv kel/zuv-kel\" %f\n"));
+    EXPECT_TRUE(entrada.contains("MimeType=application/x-zuvkel-hazop;"));
+    EXPECT_TRUE(entrada.contains("application/x-zuvkel-checklist;\n"));
+}
+
+TEST(AutoSaveCounter, SavesOnEveryNthMinuteWithASheetActive) {
+    struct Passo {
+        QString janela;
+        bool salva;
+    };
+    const QString itens = "frmCadItens", resultados = "frmResultados";
+    // Three minutes: the third counted minute saves; other windows do not count.
+    const Passo passos[] = {{itens, false}, {"frmCustoPessoas", false},
+                            {"", false},    {resultados, false},
+                            {itens, true},  {itens, false},
+                            {itens, false}, {itens, true}};
+    ContadorAutoSalvamento c;
+    c.Inicia();
+    for (size_t i = 0; i < std::size(passos); ++i)
+        EXPECT_EQ(c.Tick(passos[i].janela, "3"), passos[i].salva) << i;
+}
+
+TEST(AutoSaveCounter, AcceptsWholeMinutesFromOneToNinetyNine) {
+    for (const QString bom : {"1", "5", "99", " 7 "})
+        EXPECT_TRUE(ContadorAutoSalvamento::Minutos(bom).has_value()) << bom.toStdString();
+    for (const QString ruim : {"0", "100", "-3", "2.5", "abc", "", "1e1"})
+        EXPECT_FALSE(ContadorAutoSalvamento::Minutos(ruim).has_value()) << ruim.toStdString();
+
+    ContadorAutoSalvamento c; // switched on later: the count starts from 0
+    EXPECT_FALSE(c.Tick("frmCadItens", "1"));
+    EXPECT_TRUE(c.Tick("frmCadItens", "1"));
+    EXPECT_FALSE(c.Tick("frmCadItens", "0"));
+
+    // Minutes lowered below the count save at the next counted minute.
+    c.Inicia();
+    for (int i = 0; i < 5; ++i)
+        c.Tick("frmCadItens", "10");
+    EXPECT_EQ(c.Contador(), 6);
+    EXPECT_TRUE(c.Tick("frmCadItens", "2"));
+    EXPECT_EQ(c.Contador(), 1);
+}
+
+} // namespace

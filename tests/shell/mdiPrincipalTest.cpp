@@ -1,0 +1,473 @@
+#include "shell/mdiPrincipal.h"
+#include "data/cls_Estudo.h"
+#include "data/cls_Model.h"
+#include "methodologies/MetodologiaFactory.h"
+#include "shell/JanelasExternas.h"
+#include "shell/MenuPrincipal.h"
+#include "shell/cls_Zuv.h"
+#include "tests/support/ZuvFixture.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using zk::test::ZuvFixture;
+
+// Records the codes the window hands to the dispatcher.
+class DespachanteGravador : public MenuDispatcher {
+public:
+    explicit DespachanteGravador(std::vector<int>* codigos, std::vector<int>* menus)
+        : codigos_(codigos), menus_(menus) {}
+    void FazOperacao(int ItemMenu) override { codigos_->push_back(ItemMenu); }
+    int CriarMenu(QToolBar*, int tamanhoPixels, int) override {
+        menus_->push_back(tamanhoPixels);
+        return 0;
+    }
+
+private:
+    std::vector<int>* codigos_;
+    std::vector<int>* menus_;
+};
+
+// A sheet window that may hold unsaved data and asks before it closes.
+class PlanilhaFalsa : public QWidget, public PlanilhaMdi {
+public:
+    explicit PlanilhaFalsa(const QString& nome) { setObjectName(nome); }
+    void OperacaoVoltar() override { ++voltas; }
+    void operacaoAvancar() override { ++avancos; }
+    bool EditandoCelula() const override { return editando; }
+    bool naoSalvo = false;
+    bool editando = false;
+    int voltas = 0, avancos = 0;
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        if (naoSalvo &&
+            zk::ui::MsgBox("Atenção, os Dados do Estudo não foram salvos. Deseja sair mesmo "
+                           "assim ?",
+                           zk::ui::vbYesNo | zk::ui::vbQuestion, "ZUV - KEL") == zk::ui::vbNo) {
+            e->ignore();
+            return;
+        }
+        e->accept();
+    }
+};
+
+class MainWindow : public ZuvFixture {
+protected:
+    void SetUp() override {
+        ZuvFixture::SetUp();
+        InstalaMetodologias();
+        gEstudo = std::make_unique<cls_Estudo>();
+        SetMenuDispatcherFactory(
+            [this] { return std::make_unique<DespachanteGravador>(&codigos, &menusCriados); });
+        gMenu = CriaMenuDispatcher();
+        Janelas() = JanelasExternas{};
+        w = std::make_unique<mdiPrincipal>();
+    }
+    void TearDown() override {
+        w.reset();
+        Janelas() = JanelasExternas{};
+        gMenu.reset();
+        SetMenuDispatcherFactory(nullptr);
+        gEstudo.reset();
+        ZuvFixture::TearDown();
+    }
+
+    // A study of methodology tipo with the given sectors and revisions (all but the last
+    // closed), written through the study object and closed again.
+    QString CriaEstudo(const QString& nome, int tipo, const QStringList& setores, int revisoes) {
+        const QString path = folder.file(nome);
+        EXPECT_TRUE(gEstudo->CriaArquivo(path, tipo));
+        gEstudo->AbreArquivoDados(path);
+        EXPECT_TRUE(gEstudo->Database->SetTransation(1));
+        EXPECT_TRUE(gEstudo->SalvaDadosEstudo("Empresa " + nome, "Planta", "Descrição", tipo));
+        EXPECT_TRUE(gEstudo->Database->SetTransation(2));
+        gEstudo->SetEstudoAtual(tipo);
+        gEstudo->SetPkeyRevisao("101");
+        for (const QString& s : setores) {
+            QString chave;
+            EXPECT_TRUE(gEstudo->SalvaSetor(s, "", QDateTime::currentDateTime(), "", chave,
+                                            QDateTime(QDate(1001, 1, 1), QTime(0, 0))));
+        }
+        for (int r = 1; r < revisoes; ++r) {
+            EXPECT_TRUE(gEstudo->FecharRevisao(QDateTime::currentDateTime(), "fim"));
+            EXPECT_TRUE(gEstudo->AbrirRevisao());
+            gEstudo->SetPkeyRevisao(QString::number(101 + r));
+        }
+        gEstudo->FecharEstudo();
+        ui.clear();
+        return path;
+    }
+
+    QStringList ChavesArvore() {
+        QStringList chaves;
+        for (QTreeWidgetItemIterator it(w->trvEstudo); *it; ++it)
+            chaves << (*it)->data(0, Qt::UserRole).toString();
+        return chaves;
+    }
+    QStringList TextosCombo() {
+        QStringList textos;
+        for (int i = 0; i < w->cboRevisao->count(); ++i)
+            textos << w->cboRevisao->itemText(i) + "|" + w->cboRevisao->itemData(i).toString();
+        return textos;
+    }
+    QStringList Recentes() {
+        QStringList textos;
+        for (QAction* a : w->Menu("mnuArquivo")->menu()->actions())
+            if (a->objectName().startsWith("mnuArquivoSep1_"))
+                textos << a->text();
+        return textos;
+    }
+
+    std::vector<int> codigos;
+    std::vector<int> menusCriados;
+    std::unique_ptr<mdiPrincipal> w;
+};
+
+TEST_F(MainWindow, BuildsEveryMenuItemFromTheTable) {
+    for (const ItemMenuDef& item : ItensMenuPrincipal()) {
+        SCOPED_TRACE(item.nome);
+        QAction* a = w->findChild<QAction*>(item.nome);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a, w->Menu(item.nome));
+        if (QString(item.nome) != "mnuArquivoSep1")
+            EXPECT_EQ(a->text(), QString::fromUtf8(item.caption));
+        EXPECT_EQ(a->property("Tag").toString(), QString::fromUtf8(item.tag ? item.tag : ""));
+        EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromUtf8(item.atalho ? item.atalho : "")));
+        EXPECT_EQ(a->isEnabled(), !(item.flags & kDesabilitado));
+        EXPECT_EQ(a->isVisible(), !(item.flags & kOculto));
+        EXPECT_EQ(a->isChecked(), bool(item.flags & kMarcado));
+    }
+    // A click passes the item's code; "Novo Item como Cópia do último" passes none of its own.
+    w->Menu("mnuFerramentasDadosUsuario")->trigger();
+    w->Menu("mnuEditarSubstituir")->trigger();
+    w->Menu("mnuEstudoAnaliseCustoOrganizacao")->trigger();
+    EXPECT_EQ(codigos, (std::vector<int>{150, 26, 131}));
+    EXPECT_EQ(w->Menu("mnuEditarSubstituir")->shortcut(), QKeySequence("Ctrl+S"));
+}
+
+TEST_F(MainWindow, ToolBandsPassTheirCodesAndGuardAClosedRevision) {
+    const QString path = CriaEstudo("guarda.zuv", 1, {"Setor A"}, 2);
+    QString p = path;
+    w->Abre(p);
+    ASSERT_EQ(gEstudo->StatusRevisao(), 1);
+    codigos.clear();
+    w->Botao("tBarFile", "Save")->trigger();
+    w->Botao("tBarGuiaHazop", "CAUSAS")->trigger();
+    w->Botao("tbarItens", "REMOVER")->trigger();
+    EXPECT_EQ(codigos, (std::vector<int>{3, 100, 98}));
+
+    // Choose the closed revision 0.
+    w->cboRevisao->setCurrentIndex(0);
+    w->cboRevisao_Click();
+    ASSERT_EQ(gEstudo->StatusRevisao(), 2);
+    codigos.clear();
+    ui.clear();
+    for (const BotaoDef& b : BotoesBandas())
+        if (BandaPorToolbar(b.toolbar)->guardaRevisao)
+            w->Botao(b.toolbar, b.chave)->trigger();
+    w->Botao("tbarItens", "REMOVER")->trigger();
+    EXPECT_EQ(codigos, (std::vector<int>{98}));
+    ASSERT_EQ(ui.messages.size(), 15);
+    EXPECT_EQ(ui.lastPrompt(), "Não é possível adicionar novos itens em uma revisão fechada.");
+    EXPECT_EQ(ui.messages.last().style, zk::ui::vbInformation);
+    EXPECT_EQ(ui.messages.last().title, "ZUV - KEL");
+}
+
+TEST_F(MainWindow, ShowsAStudyWithItsRevisionsAndSectors) {
+    const QString path = CriaEstudo("dois.zuv", 1, {"Bombas", "Tanques", "Caldeira"}, 2);
+    w->Carrega(QString("\"%1\"").arg(path)); // quotation marks are removed
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.lastPrompt().toStdString();
+
+    EXPECT_EQ(TextosCombo(), (QStringList{"Revisão 0 - Fechada|101", "Revisão 1 - Aberta|102"}));
+    EXPECT_EQ(w->cboRevisao->currentIndex(), 1);
+    EXPECT_EQ(gEstudo->PkeyRevisao(), "102");
+    const QStringList chaves = ChavesArvore();
+    ASSERT_EQ(chaves.size(), 4 + 3 * 4);
+    EXPECT_EQ(chaves.mid(0, 4), (QStringList{"WW", "PP", "RI", "RS"}));
+    EXPECT_EQ(w->trvEstudo->topLevelItem(0)->text(0), "Revisão Aberta");
+    EXPECT_EQ(w->trvEstudo->topLevelItem(1)->text(0), "Empresa dois.zuv");
+    EXPECT_EQ(w->trvEstudo->topLevelItem(1)->child(0)->childCount(), 3);
+    EXPECT_FALSE(w->panZUV->isHidden());
+    EXPECT_TRUE(w->Menu("mnuExibirEstrutura")->isChecked());
+    EXPECT_TRUE(w->Botao("tBarFile", "TreeView")->isChecked());
+    EXPECT_EQ(w->windowTitle(), "ZUV-KEL - dois.zuv");
+    EXPECT_EQ(w->Menu("mnuEstudoInformacoesProprietario")->text(),
+              "Proprietário do Arquivo '" + path + "'");
+
+    // Revision 0 is closed: the root turns red.
+    w->cboRevisao->setCurrentIndex(0);
+    w->cboRevisao_Click();
+    EXPECT_EQ(w->trvEstudo->topLevelItem(0)->text(0), "Revisão Fechada");
+    EXPECT_EQ(w->trvEstudo->topLevelItem(0)->foreground(0).color(), QColor(255, 0, 0));
+}
+
+TEST_F(MainWindow, SetsTheMenusForAStudyAndForNone) {
+    w->Carrega();
+    const char* deEstudo[] = {"mnuArquivoSalvar1", "mnuArquivoSalvarComo", "mnuArquivoFechar",
+                              "mnuEditar",         "mnuEditarColar1",      "mnuEditarRecortar",
+                              "mnuEditarCopiar1",  "mnuArquivoImprimir",   "mnuUtilidadesSeg"};
+    auto confere = [&](bool aberto) {
+        for (const char* nome : deEstudo)
+            EXPECT_EQ(w->Menu(nome)->isEnabled(), aberto) << nome;
+        EXPECT_EQ(w->Menu("mnuNavegar")->isVisible(), aberto);
+        EXPECT_EQ(w->Menu("mnuEstudo")->isVisible(), aberto);
+    };
+    confere(false);
+
+    struct Caso {
+        int tipo;
+        const char* submenu;
+        bool classificacao;
+    };
+    const Caso casos[] = {
+        {7, "mnuEstudoCHECKLIST", false}, {1, "mnuEstudoHAZOP", true}, {4, "mnuEstudoFMEA", true}};
+    for (const Caso& c : casos) {
+        QString p = CriaEstudo(QString("m%1.zuv").arg(c.tipo), c.tipo, {"S"}, 1);
+        w->Abre(p);
+        SCOPED_TRACE(c.submenu);
+        confere(true);
+        for (const char* sub : {"mnuEstudoHAZOP", "mnuEstudoPHA", "mnuEstudoFMEA", "mnuEstudoHACCP",
+                                "mnuEstudoWhatIf", "mnuEstudoCHECKLIST"})
+            EXPECT_EQ(w->Menu(sub)->isVisible(), QString(sub) == c.submenu) << sub;
+        EXPECT_EQ(w->Menu("mnuEstudoClassRisco")->isVisible(), c.classificacao);
+        EXPECT_EQ(w->Botao("tbarItens", "CLASSIFICACAO")->isVisible(), c.classificacao);
+        EXPECT_FALSE(w->Menu("mnuEstudoDadosDados")->isEnabled());
+    }
+    gEstudo->FecharEstudo(); // through the hook: menus for "no study"
+    confere(false);
+}
+
+TEST_F(MainWindow, KeepsTheOpenStudyWhenAnotherFileIsBad) {
+    QString bom = CriaEstudo("bom.zuv", 1, {"S"}, 1);
+    w->Abre(bom);
+    ASSERT_EQ(gEstudo->EstudoAtual(), 1);
+
+    QFile lixo(folder.file("lixo.zuv"));
+    ASSERT_TRUE(lixo.open(QIODevice::WriteOnly));
+    lixo.write("isto não é um estudo");
+    lixo.close();
+    QFile(folder.file("vazio.zuv")).open(QIODevice::WriteOnly);
+
+    for (const QString nome : {"naoexiste.zuv", "lixo.zuv", "vazio.zuv"}) {
+        ui.clear();
+        QString p = folder.file(nome);
+        w->Abre(p);
+        ASSERT_EQ(ui.messages.size(), 1) << nome.toStdString();
+        EXPECT_EQ(ui.lastPrompt(), "Não foi possível abrir o arquivo de estudo '" + nome + "'.");
+        EXPECT_EQ(gEstudo->EstudoAtual(), 1);
+        EXPECT_EQ(gEstudo->FileName(), bom);
+        EXPECT_EQ(w->windowTitle(), "ZUV-KEL - bom.zuv");
+    }
+}
+
+TEST_F(MainWindow, AsksTheOpenSheetBeforeLeavingIt) {
+    QString a = CriaEstudo("a.zuv", 1, {"S"}, 2);
+    QString b = CriaEstudo("b.zuv", 1, {"S"}, 1);
+    w->Abre(a);
+    auto* planilha = new PlanilhaFalsa("frmCadItens");
+    planilha->naoSalvo = true;
+    w->MostraFilha(planilha);
+
+    // No keeps the sheet and the study, on another file and on another revision.
+    ui.messageAnswers = {zk::ui::vbNo, zk::ui::vbNo};
+    QString p = b;
+    w->Abre(p);
+    EXPECT_EQ(gEstudo->FileName(), a);
+    w->cboRevisao->setCurrentIndex(0);
+    w->cboRevisao_Click();
+    EXPECT_EQ(gEstudo->PkeyRevisao(), "102");
+    EXPECT_EQ(w->cboRevisao->currentIndex(), 1);
+    EXPECT_EQ(w->mdiArea->subWindowList().size(), 1);
+    EXPECT_EQ(ui.messages.size(), 2);
+
+    // Yes lets it go.
+    ui.messageAnswers = {zk::ui::vbYes};
+    p = b;
+    w->Abre(p);
+    EXPECT_EQ(gEstudo->FileName(), b);
+    EXPECT_TRUE(w->mdiArea->subWindowList().isEmpty());
+}
+
+TEST_F(MainWindow, ListsTheFourNewestRecentFiles) {
+    w->Carrega();
+    EXPECT_FALSE(w->Menu("mnuArquivoSep1")->isVisible());
+    EXPECT_TRUE(Recentes().isEmpty());
+    QStringList paths;
+    for (int i = 1; i <= 5; ++i) {
+        paths << CriaEstudo(QString("r%1 & co.zuv").arg(i), 1, {}, 1);
+        QString p = paths.last();
+        w->Abre(p);
+    }
+    EXPECT_TRUE(w->Menu("mnuArquivoSep1")->isVisible());
+    QStringList esperado;
+    for (int i = 0; i < 4; ++i)
+        esperado << QString("%1 - %2").arg(i + 1).arg(QString(paths[4 - i]).replace("&", "&&"));
+    EXPECT_EQ(Recentes(), esperado);
+
+    // An entry opens exactly its file.
+    w->mnuArquivoSep1_Click(3);
+    EXPECT_EQ(gEstudo->FileName(), paths[2]);
+    EXPECT_EQ(Recentes().first(), "1 - " + QString(paths[2]).replace("&", "&&"));
+}
+
+TEST_F(MainWindow, AutoSavesTheActiveSheetOnEveryNthMinute) {
+    int salvamentos = 0;
+    Janelas().SalvaTelaAtiva = [&] {
+        ++salvamentos;
+        EXPECT_EQ(w->TextoStatus(4), "Salvando.....");
+    };
+    ASSERT_TRUE(gZuv->SetMinutosAutoSalvamento("2"));
+    w->Carrega();
+    EXPECT_TRUE(w->Timer1->isActive());
+    EXPECT_EQ(w->Timer1->interval(), 60000);
+    EXPECT_TRUE(w->Menu("mnuUtilidadesAutoSalvamento")->isChecked());
+
+    w->Timer1_Timer(); // no sheet: not counted
+    auto* planilha = new PlanilhaFalsa("frmCadItens");
+    w->MostraFilha(planilha);
+    w->Timer1_Timer();
+    EXPECT_EQ(salvamentos, 0);
+    planilha->editando = true; // an open cell editor holds the save back
+    w->Timer1_Timer();
+    EXPECT_EQ(salvamentos, 0);
+    planilha->editando = false;
+    w->Timer1_Timer();
+    EXPECT_EQ(salvamentos, 1);
+    EXPECT_EQ(w->TextoStatus(4), "");
+    w->Timer1_Timer();
+    w->Timer1_Timer();
+    EXPECT_EQ(salvamentos, 2);
+
+    // Off at load: the timer stays off and "0" is written back.
+    ASSERT_TRUE(gZuv->SetMinutosAutoSalvamento("abc"));
+    mdiPrincipal outra;
+    outra.Carrega();
+    EXPECT_FALSE(outra.Timer1->isActive());
+    EXPECT_FALSE(outra.Menu("mnuUtilidadesAutoSalvamento")->isChecked());
+    EXPECT_EQ(gZuv->MinutosAutoSalvamento(), "0");
+}
+
+TEST_F(MainWindow, ReadsAndStoresTheIconSize) {
+    struct Caso {
+        QString armazenado;
+        int tamanho;
+    };
+    for (const Caso& c : {Caso{"3", 3}, Caso{"2", 2}, Caso{"5", 2}, Caso{"", 2}}) {
+        ASSERT_TRUE(gEstudo->SetSetting("02", c.armazenado));
+        EXPECT_EQ(w->TamanhoBarraFerramentas(), c.tamanho) << c.armazenado.toStdString();
+    }
+    w->SetTamanhoBarraFerramentas(3);
+    EXPECT_EQ(gEstudo->GetSetting("02"), "3");
+    QToolBar* hazop = w->findChild<QToolBar*>("tBarGuiaHazop");
+    QToolBar* custo = w->findChild<QToolBar*>("tBarCusto");
+    EXPECT_EQ(hazop->iconSize(), QSize(32, 32));
+    EXPECT_EQ(hazop->property("LarguraTwips").toInt(), 1950);
+    EXPECT_EQ(hazop->property("AlturaMinimaTwips").toInt(), 570);
+    EXPECT_EQ(custo->property("LarguraTwips").toInt(), 570);
+    w->SetTamanhoBarraFerramentas(2);
+    EXPECT_EQ(hazop->iconSize(), QSize(24, 24));
+    EXPECT_EQ(hazop->property("LarguraTwips").toInt(), 1600);
+    EXPECT_EQ(custo->property("AlturaMinimaTwips").toInt(), 450);
+
+    // At start the stored size ticks its item and builds the personalised bar.
+    for (const Caso& c : {Caso{"3", 32}, Caso{"2", 24}, Caso{"1", 0}}) {
+        ASSERT_TRUE(gZuv->SetSetting("TamanhoBFerramentas", c.armazenado));
+        menusCriados.clear();
+        w->AplicaTamanhoInicial();
+        EXPECT_EQ(w->Menu("mnuExibirTamanhoIconesGrande")->isChecked(), c.tamanho == 32);
+        EXPECT_EQ(w->Menu("mnuExibirTamanhoIconesMedio")->isChecked(), c.tamanho == 24);
+        EXPECT_EQ(menusCriados, c.tamanho ? std::vector<int>{c.tamanho} : std::vector<int>{});
+        EXPECT_TRUE(w->cBarCustom->isHidden());
+    }
+}
+
+TEST_F(MainWindow, WritesStatusPanelsAndHidesAnEmptyHint) {
+    w->Carrega();
+    w->InformaStatus(2, "Dica do campo");
+    EXPECT_FALSE(w->findChild<QLabel*>("Panel2")->isHidden());
+    w->InformaStatus(2, "   ");
+    EXPECT_TRUE(w->findChild<QLabel*>("Panel2")->isHidden());
+    EXPECT_EQ(w->TextoStatus(2), "   ");
+    w->InformaStatus(3, "Setor Atual: Bombas");
+    EXPECT_EQ(w->TextoStatus(3), "Setor Atual: Bombas");
+    EXPECT_EQ(w->TextoStatus(1), "ZUV-KEL");
+}
+
+TEST_F(MainWindow, OpensTheSheetsOfTheClickedNodes) {
+    QStringList abertos;
+    Janelas().PlanilhaItens = [&](const QString& setor, const QString& desc) -> QWidget* {
+        abertos << "DE" + setor + ":" + desc;
+        return new PlanilhaFalsa("frmCadItens");
+    };
+    Janelas().Resultados = [&](const QString& setor) -> QWidget* {
+        abertos << "RS" + setor;
+        return new PlanilhaFalsa("frmResultados");
+    };
+    Janelas().FolhaRosto = [&](const QString& setor) { abertos << "FR" + setor; };
+    QString p = CriaEstudo("nos.zuv", 1, {"Bombas", "Tanques"}, 1);
+    w->Abre(p);
+    auto no = [&](const QString& chave) -> QTreeWidgetItem* {
+        for (QTreeWidgetItemIterator it(w->trvEstudo); *it; ++it)
+            if ((*it)->data(0, Qt::UserRole).toString() == chave)
+                return *it;
+        return nullptr;
+    };
+    const QString s1 = ChavesArvore()[4].mid(2), s2 = ChavesArvore()[8].mid(2);
+    gEstudo->SetPkeySetor("");
+    for (const QString chave : {"WW", "PP", "RI", "RS", "SS" + s1})
+        emit w->trvEstudo->itemClicked(no(chave), 0);
+    EXPECT_TRUE(abertos.isEmpty());
+
+    emit w->trvEstudo->itemClicked(no("FR" + s2), 0);
+    EXPECT_EQ(gEstudo->PkeySetor(), "");
+    EXPECT_EQ(w->TextoStatus(3), "Setor Atual: Tanques");
+    emit w->trvEstudo->itemClicked(no("DE" + s1), 0);
+    EXPECT_EQ(gEstudo->PkeySetor(), s1);
+    emit w->trvEstudo->itemClicked(no("RS" + s2), 0);
+    EXPECT_EQ(gEstudo->PkeySetor(), s2);
+    EXPECT_EQ(abertos, (QStringList{"FR" + s2, "DE" + s1 + ":Bombas", "RS" + s2}));
+    EXPECT_EQ(w->mdiArea->subWindowList().size(), 2);
+    EXPECT_EQ(w->NomeJanelaAtiva(), "frmResultados");
+    EXPECT_TRUE(w->VerificaFormCarregado("frmCadItens"));
+    EXPECT_FALSE(w->VerificaFormCarregado("frmcaditens"));
+
+    // Undo goes to the active sheet.
+    w->Botao("tbarRedoUndo", "UNDO")->trigger();
+    auto* ativa = dynamic_cast<PlanilhaFalsa*>(w->mdiArea->activeSubWindow()->widget());
+    EXPECT_EQ(ativa->voltas, 1);
+
+    w->ProcuraSetorNaArvore(s1);
+    EXPECT_TRUE(w->mdiArea->subWindowList().isEmpty());
+    EXPECT_EQ(w->trvEstudo->currentItem(), no("SS" + s1));
+    EXPECT_EQ(w->TextoStatus(3), "Setor Atual: Bombas");
+}
+
+TEST(MainWindowMail, EncodesEveryValueOfTheAddress) {
+    const QUrl url = mdiPrincipal::UrlEnviarEmail("ana&bob@x.com?cc=eve@y.com", "Estudo & Cia.zuv");
+    EXPECT_EQ(url.scheme(), "mailto");
+    EXPECT_EQ(url.path(), "ana&bob@x.com?cc=eve@y.com");
+    const QUrlQuery q(url);
+    EXPECT_EQ(q.queryItems(QUrl::FullyDecoded).size(), 2);
+    EXPECT_EQ(q.queryItemValue("subject", QUrl::FullyDecoded),
+              "Enviando arquivo de estudo Estudo & Cia.zuv");
+    EXPECT_EQ(q.queryItemValue("body", QUrl::FullyDecoded), "Anexe o arquivo ao email.");
+    EXPECT_EQ(mdiPrincipal::UrlEnviarEmail("", "a.zuv").path(), "");
+}
+
+} // namespace

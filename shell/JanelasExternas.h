@@ -6,6 +6,9 @@
 #include <memory>
 #include <optional>
 
+namespace CelvixLib {
+class Celvix;
+}
 class QToolBar;
 class QWidget;
 
@@ -39,6 +42,28 @@ public:
     virtual bool EditandoCelula() const = 0;
 };
 
+// The items worksheet of one sector ("frmCadItens").
+class PlanilhaItensMdi : public PlanilhaMdi {
+public:
+    virtual CelvixLib::Celvix* flxItem() = 0;
+    // Appends an item row (recording the insertion for undo when asked); the new row's index.
+    virtual int NovoItem(bool bInsereRedoUndo) = 0;
+    // Moves the item numbered iAtualValorPos to iNovaValorPos; False when a number is not found.
+    virtual bool RemanejaOrdemItem(int iAtualValorPos, int iNovaValorPos, bool bAddRedoUndo) = 0;
+};
+
+// A cost sheet ("frmCustoOrganizacao", "frmCustoPessoas"), whose last row is "Sub-Total".
+class PlanilhaCustoMdi : public PlanilhaMdi {
+public:
+    virtual CelvixLib::Celvix* flxItem() = 0;
+    virtual void AddRow(bool bInsereRedoUndo) = 0;
+    // Recomputes row iRow (every item row for -1) and the "Sub-Total" row.
+    virtual void SubTotal(int iRow) = 0;
+    virtual void ApagaRedoUndo() = 0;
+    // Renumbers column 0 of the item rows (the people sheet; the other does nothing).
+    virtual void OrdenaItem() = 0;
+};
+
 // The windows of other subsystems that the main window opens. Each subsystem sets its entries
 // when it is linked in; an entry left empty makes its command do nothing.
 struct JanelasExternas {
@@ -62,6 +87,13 @@ struct JanelasExternas {
     // main window then shows the chooser again). On success it shows the study with
     // mdiPrincipal::MostraEstudo.
     std::function<bool(int peTipoEstudo)> AssistenteNovoEstudo;
+    // The item position prompt: the position typed, nothing on cancel.
+    std::function<std::optional<int>(const QString& psTitle)> PosicaoItem;
+    // Offers to copy the leading columns of the item above into a new row.
+    std::function<void(int iRow)> CopiaItemAnterior;
+    // The FMEA pickers, given the cell's text: the edited text, nothing on cancel.
+    std::function<std::optional<QString>(const QString& sTexto)> ModosFalha;
+    std::function<std::optional<QString>(const QString& sTexto)> CategoriasFalha;
     // The print dialog of the open study.
     std::function<void()> Impressao;
 };

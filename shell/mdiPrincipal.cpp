@@ -217,6 +217,19 @@ void mdiPrincipal::CriaBandas() {
             b->setPopupMode(QToolButton::MenuButtonPopup);
     }
 
+    // The zoom buttons live in the main bar without a band and are never shown.
+    auto* zoom = new QToolBar(cBarPrincipal);
+    zoom->setObjectName(QStringLiteral("tBarZoom"));
+    zoom->hide();
+    for (const char* chave : {"ZOOMIN", "ZOOMOUT"}) {
+        QAction* a = zoom->addAction(Q(chave) == u"ZOOMIN" ? QStringLiteral("Zoom In")
+                                                           : QStringLiteral("Zoom Out"));
+        a->setProperty("Key", Q(chave));
+        botoes_.insert(QStringLiteral("tBarZoom/") + Q(chave), a);
+        const bool aumenta = Q(chave) == u"ZOOMIN";
+        connect(a, &QAction::triggered, this, [this, aumenta] { ClickZoom(aumenta); });
+    }
+
     addToolBarBreak(Qt::TopToolBarArea);
     cBarCustom = new QToolBar(QStringLiteral("cBarCustom"), this);
     cBarCustom->setObjectName(QStringLiteral("cBarCustom"));
@@ -319,18 +332,13 @@ void mdiPrincipal::ClickBotao(const BandaDef& banda, const BotaoDef& botao) {
         break;
     case AcaoBotao::ModosFalha:
     case AcaoBotao::CategoriaFalha:
+        ClickSeletorFMEA(botao.acao == AcaoBotao::CategoriaFalha);
+        break;
     case AcaoBotao::CustoNovo:
     case AcaoBotao::CustoRemover:
-        // Acted on by the sheets that own these cells once they are shown here.
+        ClickCusto(botao.acao == AcaoBotao::CustoRemover);
         break;
     }
-}
-
-void mdiPrincipal::ClickNovoItem(const QString& chave) {
-    if (RevisaoFechadaRecusa())
-        return;
-    if (chave.toUpper() == u"NOVO")
-        FazOperacao(96);
 }
 
 int mdiPrincipal::TamanhoBarraFerramentas() {

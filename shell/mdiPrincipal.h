@@ -123,6 +123,9 @@ private:
     void FazOperacao(int codigo);
     void ClickBotao(const BandaDef& banda, const BotaoDef& botao);
     void ClickNovoItem(const QString& chave);
+    void ClickSeletorFMEA(bool categoria);
+    void ClickCusto(bool remover);
+    void ClickZoom(bool aumenta);
     bool RevisaoFechadaRecusa();
     void trvEstudo_NodeClick(QTreeWidgetItem* node);
     void MostraPainel(bool visivel);

@@ -1,0 +1,142 @@
+// Tool-band commands that act on the sheet shown in the main window: the new-item variants,
+// the FMEA pickers, the cost rows and the zoom.
+#include "shell/mdiPrincipal.h"
+
+#include "data/CorRevisao.h"
+#include "data/cls_Estudo.h"
+#include "gridcontrol/Celvix.h"
+#include "methodologies/fmea/cls_FMEA.h"
+#include "platform/ui/MsgBox.h"
+#include "shell/GradeCelvix.h"
+#include "shell/JanelasExternas.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+template <class T> T* Folha(QMdiArea* area, const QString& nome) {
+    for (QMdiSubWindow* sub : area->subWindowList())
+        if (sub->widget() && sub->widget()->objectName() == nome)
+            return dynamic_cast<T*>(sub->widget());
+    return nullptr;
+}
+
+qint16 I16(int v) {
+    return static_cast<qint16>(v);
+}
+
+} // namespace
+
+void mdiPrincipal::ClickNovoItem(const QString& chave) {
+    if (RevisaoFechadaRecusa())
+        return;
+    auto* planilha = Folha<PlanilhaItensMdi>(mdiArea, QStringLiteral("frmCadItens"));
+    CelvixLib::Celvix* grid = planilha ? planilha->flxItem() : nullptr;
+    if (!grid)
+        return;
+    const QString tipo = chave.toUpper();
+    if (tipo == u"NOVO") {
+        const int r = planilha->NovoItem(true);
+        const int metodologia = gEstudo ? gEstudo->EstudoAtual() : 0;
+        if ((metodologia == 2 || metodologia == 4) && Janelas().CopiaItemAnterior)
+            Janelas().CopiaItemAnterior(r);
+        grid->jvk_GoTo(I16(r), 1);
+    } else if (tipo == u"NOVOPOSICAO") {
+        if (grid->jvk_Rows() < 2 || !Janelas().PosicaoItem)
+            return;
+        const std::optional<int> posicao = Janelas().PosicaoItem(QStringLiteral("Posição do Item"));
+        if (!posicao)
+            return;
+        const int r = planilha->NovoItem(true);
+        const int numero = grid->jvk_GetValue(I16(r), 0).toInt();
+        // A failed move leaves no new item behind.
+        if (!planilha->RemanejaOrdemItem(numero, *posicao, true))
+            planilha->OperacaoVoltar();
+    } else if (tipo == u"NOVOCOPIA" || tipo == u"NOVOITEM") {
+        const bool tudo = tipo == u"NOVOCOPIA";
+        const int r = planilha->NovoItem(true);
+        const int fixas = grid->jvk_FixedRows();
+        const int ultima = tudo ? grid->jvk_Cols() - 1 : 1;
+        const bool copia = r != fixas && (!tudo || r >= 2 || r > fixas + 1);
+        // Above a deleted-item row nothing is copied, and an older copy is not pasted instead.
+        if (copia && !grid->jvk_VerifyMerge(I16(r - 1))) {
+            for (int c = 1; c <= ultima; ++c)
+                gEstudo->CopyItem(grid->jvk_GetValue(I16(r - 1), I16(c)),
+                                  grid->jvk_GetHideValue(I16(r - 1), I16(c)), c);
+            mnuEditarColarItem_Click();
+        }
+        grid->jvk_GoTo(I16(r), 1);
+    }
+}
+
+void mdiPrincipal::ClickSeletorFMEA(bool categoria) {
+    auto* planilha = Folha<PlanilhaItensMdi>(mdiArea, QStringLiteral("frmCadItens"));
+    CelvixLib::Celvix* grid = planilha ? planilha->flxItem() : nullptr;
+    if (!grid || !gEstudo || !gEstudo->Estudo_FMEA)
+        return;
+    qint16 row = 0;
+    qint16 col = 0;
+    grid->jvk_ReturnPosition(row, col);
+    if (grid->jvk_VerifyMerge(row))
+        return;
+    const QString coluna = gEstudo->Estudo_FMEA->RetornaPkeyCampo(categoria ? 6 : 5);
+    if (coluna.isEmpty() || grid->jvk_GetHideValue(0, col) != coluna)
+        return;
+    const auto& seletor = categoria ? Janelas().CategoriasFalha : Janelas().ModosFalha;
+    if (!seletor)
+        return;
+    const std::optional<QString> texto = seletor(grid->jvk_GetValue(row, col));
+    if (!texto)
+        return;
+    grid->jvk_SetValue(row, col, *texto);
+    if (gEstudo->Database) {
+        GradeCelvix grade(*grid);
+        mod_Generic::MarcaAlteracaoCelula(grade, *gEstudo->Database, gEstudo->PkeyRevisao(), row,
+                                          col, *texto);
+    }
+}
+
+void mdiPrincipal::ClickCusto(bool remover) {
+    const QString nome = NomeJanelaAtiva().toUpper();
+    const bool pessoas = nome == u"FRMCUSTOPESSOAS";
+    if (!pessoas && nome != u"FRMCUSTOORGANIZACAO")
+        return;
+    auto* planilha = dynamic_cast<PlanilhaCustoMdi*>(mdiArea->activeSubWindow()->widget());
+    if (!planilha)
+        return;
+    if (!remover) {
+        planilha->AddRow(true);
+        return;
+    }
+    CelvixLib::Celvix* grid = planilha->flxItem();
+    if (!grid)
+        return;
+    qint16 row = 0;
+    qint16 col = 0;
+    grid->jvk_ReturnPosition(row, col);
+    if (row == grid->jvk_Rows() - 1)
+        return; // the Sub-Total row
+    const QString n = grid->jvk_GetValue(row, 0);
+    const QString item = pessoas ? n : QLatin1Char('\'') + n + QLatin1Char('\'');
+    const QString pergunta = QStringLiteral("Voce deseja Remover o item ") + item +
+                             QStringLiteral(" ?\nAtenção, Esta operação é IRREVERSSÍVEL!");
+    if (zk::ui::MsgBox(pergunta, zk::ui::vbYesNo | zk::ui::vbQuestion,
+                       QString::fromUtf8(zk::ui::kAppTitle)) != zk::ui::vbYes)
+        return;
+    grid->jvk_RemoveRow(row);
+    if (pessoas)
+        planilha->OrdenaItem();
+    planilha->SubTotal(row);
+    planilha->ApagaRedoUndo();
+}
+
+void mdiPrincipal::ClickZoom(bool aumenta) {
+    const QString nome = NomeJanelaAtiva().toUpper();
+    if (nome != u"FRMCADITENS" && nome != u"FRMRESULTADOS")
+        return;
+    QObject* grid =
+        mdiArea->activeSubWindow()->widget()->findChild<QObject*>(QStringLiteral("flxItem"));
+    if (grid)
+        QMetaObject::invokeMethod(grid, aumenta ? "jvk_ZoomIn" : "jvk_ZoomOut");
+}

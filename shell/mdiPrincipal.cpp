@@ -454,6 +454,17 @@ void mdiPrincipal::CriaPainel() {
     coluna->addWidget(trvEstudo, 1);
     connect(trvEstudo, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { trvEstudo_NodeClick(item); });
+    // Nodes with an expanded image show it while open.
+    connect(trvEstudo, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* i) {
+        const QString img = i->data(0, Qt::UserRole + 2).toString();
+        if (!img.isEmpty())
+            i->setIcon(0, ImagemArvore(img));
+    });
+    connect(trvEstudo, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem* i) {
+        const QString img = i->data(0, Qt::UserRole + 1).toString();
+        if (!img.isEmpty())
+            i->setIcon(0, ImagemArvore(img));
+    });
 
     mdiArea = new QMdiArea(splitter);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));

@@ -236,15 +236,6 @@ void mdiPrincipal::MontaArvoreEstudo() {
             item->setExpanded(*no.expandido);
         porChave.insert(no.chave, item);
     }
-    // Nodes with an expanded image show it while open.
-    connect(
-        trvEstudo, &QTreeWidget::itemExpanded, this,
-        [](QTreeWidgetItem* i) {
-            const QString img = i->data(0, Qt::UserRole + 2).toString();
-            if (!img.isEmpty())
-                i->setIcon(0, ImagemArvore(img));
-        },
-        Qt::UniqueConnection);
 }
 
 void mdiPrincipal::trvEstudo_NodeClick(QTreeWidgetItem* node) {

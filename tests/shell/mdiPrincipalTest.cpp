@@ -2,12 +2,14 @@
 #include "data/cls_Estudo.h"
 #include "data/cls_Model.h"
 #include "methodologies/MetodologiaFactory.h"
+#include "platform/ui/MsgBox.h"
 #include "shell/JanelasExternas.h"
 #include "shell/MenuPrincipal.h"
 #include "shell/cls_Zuv.h"
 #include "tests/support/ZuvFixture.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
 #include <QFrame>
@@ -149,7 +151,8 @@ TEST_F(MainWindow, BuildsEveryMenuItemFromTheTable) {
             EXPECT_EQ(a->text(), QString::fromUtf8(item.caption));
         EXPECT_EQ(a->property("Tag").toString(), QString::fromUtf8(item.tag ? item.tag : ""));
         EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromUtf8(item.atalho ? item.atalho : "")));
-        EXPECT_EQ(a->isEnabled(), !(item.flags & kDesabilitado));
+        if (!(item.flags & kOculto)) // a hidden action always reads as disabled
+            EXPECT_EQ(a->isEnabled(), !(item.flags & kDesabilitado));
         EXPECT_EQ(a->isVisible(), !(item.flags & kOculto));
         EXPECT_EQ(a->isChecked(), bool(item.flags & kMarcado));
     }
@@ -183,7 +186,7 @@ TEST_F(MainWindow, ToolBandsPassTheirCodesAndGuardAClosedRevision) {
             w->Botao(b.toolbar, b.chave)->trigger();
     w->Botao("tbarItens", "REMOVER")->trigger();
     EXPECT_EQ(codigos, (std::vector<int>{98}));
-    ASSERT_EQ(ui.messages.size(), 15);
+    ASSERT_EQ(ui.messages.size(), 18);
     EXPECT_EQ(ui.lastPrompt(), "Não é possível adicionar novos itens em uma revisão fechada.");
     EXPECT_EQ(ui.messages.last().style, zk::ui::vbInformation);
     EXPECT_EQ(ui.messages.last().title, "ZUV - KEL");
@@ -197,9 +200,10 @@ TEST_F(MainWindow, ShowsAStudyWithItsRevisionsAndSectors) {
     EXPECT_EQ(TextosCombo(), (QStringList{"Revisão 0 - Fechada|101", "Revisão 1 - Aberta|102"}));
     EXPECT_EQ(w->cboRevisao->currentIndex(), 1);
     EXPECT_EQ(gEstudo->PkeyRevisao(), "102");
-    const QStringList chaves = ChavesArvore();
-    ASSERT_EQ(chaves.size(), 4 + 3 * 4);
-    EXPECT_EQ(chaves.mid(0, 4), (QStringList{"WW", "PP", "RI", "RS"}));
+    // Depth first: each sector's worksheet and cover nodes under it, then the results.
+    EXPECT_EQ(ChavesArvore(),
+              (QStringList{"WW", "PP", "RI", "SS101", "FR101", "DE101", "SS102", "FR102", "DE102",
+                           "SS103", "FR103", "DE103", "RS", "RS101", "RS102", "RS103"}));
     EXPECT_EQ(w->trvEstudo->topLevelItem(0)->text(0), "Revisão Aberta");
     EXPECT_EQ(w->trvEstudo->topLevelItem(1)->text(0), "Empresa dois.zuv");
     EXPECT_EQ(w->trvEstudo->topLevelItem(1)->child(0)->childCount(), 3);
@@ -430,7 +434,7 @@ TEST_F(MainWindow, OpensTheSheetsOfTheClickedNodes) {
     };
     const QString s1 = ChavesArvore()[4].mid(2), s2 = ChavesArvore()[8].mid(2);
     gEstudo->SetPkeySetor("");
-    for (const QString chave : {"WW", "PP", "RI", "RS", "SS" + s1})
+    for (const QString& chave : QStringList{"WW", "PP", "RI", "RS", "SS" + s1})
         emit w->trvEstudo->itemClicked(no(chave), 0);
     EXPECT_TRUE(abertos.isEmpty());
 

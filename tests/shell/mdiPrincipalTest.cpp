@@ -1,6 +1,8 @@
 #include "shell/mdiPrincipal.h"
 #include "data/cls_Estudo.h"
 #include "data/cls_Model.h"
+#include "gridcontrol/Celvix.h"
+#include "gridcontrol/FlexGrid.h"
 #include "methodologies/MetodologiaFactory.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/JanelasExternas.h"
@@ -22,6 +24,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QUrlQuery>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -460,6 +463,144 @@ TEST_F(MainWindow, OpensTheSheetsOfTheClickedNodes) {
     EXPECT_TRUE(w->mdiArea->subWindowList().isEmpty());
     EXPECT_EQ(w->trvEstudo->currentItem(), no("SS" + s1));
     EXPECT_EQ(w->TextoStatus(3), "Setor Atual: Bombas");
+}
+
+// An items worksheet or cost sheet over a real grid: column 0 numbers the rows.
+class FolhaGrade : public QWidget, public PlanilhaItensMdi, public PlanilhaCustoMdi {
+public:
+    FolhaGrade(const QString& nome, int cols) {
+        setObjectName(nome);
+        auto* layout = new QVBoxLayout(this);
+        grid = new CelvixLib::Celvix(this);
+        grid->setObjectName("flxItem");
+        layout->addWidget(grid);
+        for (int c = 0; c < cols; ++c)
+            grid->jvk_AddCol(QString("C%1").arg(c));
+    }
+    int AddLinha(const QStringList& textos) {
+        qint16 r = 0;
+        grid->jvk_AddRow(r);
+        grid->jvk_SetValue(r, 0, QString::number(r));
+        for (int c = 0; c < textos.size(); ++c)
+            grid->jvk_SetValue(r, c + 1, textos[c], "h" + textos[c]);
+        return r;
+    }
+    CelvixLib::Celvix* flxItem() override { return grid; }
+    int NovoItem(bool) override { return AddLinha({}); }
+    bool RemanejaOrdemItem(int atual, int nova, bool) override {
+        movimentos << QString("%1>%2").arg(atual).arg(nova);
+        return remanejaOk;
+    }
+    void OperacaoVoltar() override {
+        ++voltas;
+        qint16 ultima = grid->jvk_Rows() - 1;
+        grid->jvk_RemoveRow(ultima);
+    }
+    void operacaoAvancar() override {}
+    bool EditandoCelula() const override { return false; }
+    void AddRow(bool) override { ++novasLinhas; }
+    void SubTotal(int iRow) override { subTotais << iRow; }
+    void ApagaRedoUndo() override { ++historicosApagados; }
+    void OrdenaItem() override { ++ordenacoes; }
+
+    CelvixLib::Celvix* grid;
+    QStringList movimentos;
+    bool remanejaOk = true;
+    int voltas = 0, novasLinhas = 0, historicosApagados = 0, ordenacoes = 0;
+    QList<int> subTotais;
+};
+
+// Makes a cell current, as a click would.
+void Posiciona(CelvixLib::Celvix* grid, int row, int col) {
+    CelvixLib::FlexGrid& flex = *grid->jvk_oFlexGrid;
+    flex.setRow(row);
+    flex.setCol(col);
+    flex.setRowSel(row);
+    flex.setColSel(col);
+}
+
+QStringList Colado() {
+    QStringList colado;
+    QString texto, oculto;
+    for (int c = 1; gEstudo->PasteItem(c, texto, oculto); ++c)
+        colado << texto + "/" + oculto;
+    return colado;
+}
+
+TEST_F(MainWindow, AddsItemVariantsFromTheDropDown) {
+    auto* folha = new FolhaGrade("frmCadItens", 4);
+    w->MostraFilha(folha);
+    QMenu* menu = w->Botao("tbarItens", "NOVO")->menu();
+    ASSERT_NE(menu, nullptr);
+    QStringList entradas;
+    for (QAction* a : menu->actions())
+        entradas << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(entradas,
+              (QStringList{"Inserir Novo Item", "Inserir Novo Item em determinada posição", "-",
+                           "Duplicar último Item (Todo o conteúdo)",
+                           "Duplicar último Item (Apenas a descrição)"}));
+    auto entrada = [&](int i) { menu->actions()[i]->trigger(); };
+
+    // On the first item row nothing is copied or pasted.
+    entrada(4);
+    EXPECT_EQ(folha->grid->jvk_Rows(), 2);
+    EXPECT_TRUE(codigos.empty());
+    folha->grid->jvk_SetValue(1, 1, "bomba", "hb");
+    folha->grid->jvk_SetValue(1, 2, "vaza", "hv");
+    folha->grid->jvk_SetValue(1, 3, "alta", "ha");
+
+    entrada(4); // the description only
+    EXPECT_EQ(Colado(), (QStringList{"bomba/hb"}));
+    EXPECT_EQ(codigos, (std::vector<int>{24}));
+
+    // Everything of the row above (row 2, still empty here: the paste is the dispatcher's).
+    folha->grid->jvk_SetValue(2, 2, "x", "hx");
+    w->Menu("mnuEstudoDadosDadosNovoItemCopia")->trigger();
+    EXPECT_EQ(Colado(), (QStringList{"/", "x/hx", "/"}));
+    EXPECT_EQ(folha->grid->jvk_Rows(), 4);
+
+    // A failed move takes the new item back.
+    Janelas().PosicaoItem = [](const QString& titulo) -> std::optional<int> {
+        EXPECT_EQ(titulo, "Posição do Item");
+        return 9;
+    };
+    folha->remanejaOk = false;
+    entrada(1);
+    EXPECT_EQ(folha->movimentos, (QStringList{"4>9"}));
+    EXPECT_EQ(folha->voltas, 1);
+    EXPECT_EQ(folha->grid->jvk_Rows(), 4);
+}
+
+TEST_F(MainWindow, RemovesACostRowButNeverTheSubTotal) {
+    for (const QString nome : {"frmCustoOrganizacao", "frmCustoPessoas"}) {
+        SCOPED_TRACE(nome.toStdString());
+        ASSERT_TRUE(w->DescarregaJanelas());
+        auto* folha = new FolhaGrade(nome, 3);
+        w->MostraFilha(folha);
+        folha->AddLinha({"a"});
+        folha->AddLinha({"b"});
+        folha->AddLinha({"Sub-Total"});
+        w->Botao("tBarCusto", "NOVO")->trigger();
+        EXPECT_EQ(folha->novasLinhas, 1);
+
+        Posiciona(folha->grid, 3, 1);
+        ui.clear();
+        w->Botao("tBarCusto", "REMOVER")->trigger();
+        EXPECT_TRUE(ui.messages.isEmpty());
+        EXPECT_EQ(folha->grid->jvk_Rows(), 4);
+
+        Posiciona(folha->grid, 1, 1);
+        ui.messageAnswers = {zk::ui::vbYes};
+        w->Botao("tBarCusto", "REMOVER")->trigger();
+        const bool pessoas = nome == "frmCustoPessoas";
+        EXPECT_EQ(ui.lastPrompt(), QString("Voce deseja Remover o item %1 ?\nAtenção, Esta "
+                                           "operação é IRREVERSSÍVEL!")
+                                       .arg(pessoas ? "1" : "'1'"));
+        EXPECT_EQ(folha->grid->jvk_Rows(), 3);
+        EXPECT_EQ(folha->ordenacoes, pessoas ? 1 : 0);
+        EXPECT_EQ(folha->subTotais, (QList<int>{1}));
+        EXPECT_EQ(folha->historicosApagados, 1);
+    }
 }
 
 TEST(MainWindowMail, EncodesEveryValueOfTheAddress) {

@@ -5,6 +5,7 @@
 #include "data/ArquivosRecentes.h"
 #include "data/ArvoreEstudo.h"
 #include "data/cls_Estudo.h"
+#include "data/mod_Generic.h"
 #include "methodologies/whatif_checklist/cls_CheckList.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseKey.h"
@@ -38,8 +39,7 @@ QString ChaveNo(const QTreeWidgetItem* node) {
 // The file is a study only when it opens with the program's key and holds the study row; checked
 // before the open study is touched, so a bad file leaves it as it was.
 bool ArquivoEstudoValido(const QString& sFileName) {
-    const QFileInfo info(sFileName);
-    if (!info.isFile() || info.size() == 0 || !info.isReadable())
+    if (!mod_Generic::ArquivoComConteudo(sFileName))
         return false;
     zk::db::Connection teste;
     if (!teste.open(sFileName, zk::db::databaseKey()))

@@ -3,7 +3,6 @@
 #include "data/cls_Model.h"
 #include "gridcontrol/Celvix.h"
 #include "gridcontrol/FlexGrid.h"
-#include "methodologies/MetodologiaFactory.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/JanelasExternas.h"
 #include "shell/MenuPrincipal.h"
@@ -76,8 +75,6 @@ class MainWindow : public ZuvFixture {
 protected:
     void SetUp() override {
         ZuvFixture::SetUp();
-        InstalaMetodologias();
-        gEstudo = std::make_unique<cls_Estudo>();
         SetMenuDispatcherFactory(
             [this] { return std::make_unique<DespachanteGravador>(&codigos, &menusCriados); });
         gMenu = CriaMenuDispatcher();
@@ -89,7 +86,6 @@ protected:
         Janelas() = JanelasExternas{};
         gMenu.reset();
         SetMenuDispatcherFactory(nullptr);
-        gEstudo.reset();
         ZuvFixture::TearDown();
     }
 

@@ -1,6 +1,7 @@
 #include "shell/ImagensZuv.h"
 
 #include <QHash>
+#include <QStandardPaths>
 
 namespace {
 
@@ -75,6 +76,15 @@ QIcon ImagemArvore(const QString& chave) {
 }
 
 void PreparaTemaIcones() {
+    // Without a desktop's platform theme Qt looks for themes nowhere but in its resources.
+    QStringList caminhos = QIcon::themeSearchPaths();
+    const QStringList pastas =
+        QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                  QStandardPaths::LocateDirectory);
+    for (const QString& pasta : pastas)
+        if (!caminhos.contains(pasta))
+            caminhos << pasta;
+    QIcon::setThemeSearchPaths(caminhos);
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == QStringLiteral("hicolor"))
         QIcon::setThemeName(QStringLiteral("Adwaita"));
 }

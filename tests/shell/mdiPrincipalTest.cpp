@@ -12,7 +12,9 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMdiArea>
@@ -26,6 +28,8 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <deque>
 
 namespace {
 
@@ -70,6 +74,17 @@ protected:
         e->accept();
     }
 };
+
+// Keeps a study the tests wrote where ZUVKEL_KEEP_OUTPUT names, for a person to open.
+void GuardaSaida(const QString& path) {
+    const QString pasta = qEnvironmentVariable("ZUVKEL_KEEP_OUTPUT");
+    if (pasta.isEmpty())
+        return;
+    QDir().mkpath(pasta);
+    const QString destino = pasta + "/" + QFileInfo(path).fileName();
+    QFile::remove(destino);
+    QFile::copy(path, destino);
+}
 
 class MainWindow : public ZuvFixture {
 protected:
@@ -193,6 +208,7 @@ TEST_F(MainWindow, ToolBandsPassTheirCodesAndGuardAClosedRevision) {
 
 TEST_F(MainWindow, ShowsAStudyWithItsRevisionsAndSectors) {
     const QString path = CriaEstudo("dois.zuv", 1, {"Bombas", "Tanques", "Caldeira"}, 2);
+    GuardaSaida(path);
     w->Carrega(QString("\"%1\"").arg(path)); // quotation marks are removed
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.lastPrompt().toStdString();
 
@@ -299,12 +315,58 @@ TEST_F(MainWindow, AsksTheOpenSheetBeforeLeavingIt) {
     EXPECT_EQ(w->mdiArea->subWindowList().size(), 1);
     EXPECT_EQ(ui.messages.size(), 2);
 
+    // Leaving the program asks as well.
+    ui.messageAnswers = {zk::ui::vbNo};
+    w->Menu("mnuArquivo_Sair")->trigger();
+    EXPECT_EQ(w->mdiArea->subWindowList().size(), 1);
+    EXPECT_EQ(ui.messages.size(), 3);
+
     // Yes lets it go.
     ui.messageAnswers = {zk::ui::vbYes};
     p = b;
     w->Abre(p);
     EXPECT_EQ(gEstudo->FileName(), b);
     EXPECT_TRUE(w->mdiArea->subWindowList().isEmpty());
+}
+
+TEST_F(MainWindow, CreatesAStudyThroughTheChooserAndTheWizard) {
+    QString a = CriaEstudo("antigo.zuv", 1, {"S"}, 1);
+    w->Abre(a);
+    std::deque<std::optional<int>> escolhas = {std::nullopt};
+    std::vector<int> assistentes;
+    std::deque<bool> criou;
+    int avisos = 0;
+    Janelas().AvisoNovoEstudo = [&] { ++avisos; };
+    Janelas().SelecionaMetodologia = [&] {
+        auto e = escolhas.front();
+        escolhas.pop_front();
+        return e;
+    };
+    Janelas().AssistenteNovoEstudo = [&](int tipo) {
+        assistentes.push_back(tipo);
+        EXPECT_EQ(gEstudo->EstudoAtual(), 0);
+        EXPECT_TRUE(w->panZUV->isHidden());
+        const bool c = criou.front();
+        criou.pop_front();
+        return c;
+    };
+
+    // Cancelling the chooser leaves the open study as it was.
+    ASSERT_TRUE(gZuv->SetSetting("ShowMessageNewFile", "1"));
+    w->NovoEstudo();
+    EXPECT_EQ(gEstudo->FileName(), a);
+    EXPECT_EQ(avisos, 0);
+
+    // Going back from the wizard brings the chooser again; the study was closed at the choice.
+    ASSERT_TRUE(gZuv->SetSetting("ShowMessageNewFile", "0"));
+    escolhas = {3, 5};
+    criou = {false, true};
+    w->NovoEstudo();
+    EXPECT_EQ(assistentes, (std::vector<int>{3, 5}));
+    EXPECT_EQ(avisos, 2);
+    EXPECT_EQ(gEstudo->EstudoAtual(), 0);
+    EXPECT_EQ(w->windowTitle(), "ZUV-KEL");
+    EXPECT_FALSE(w->Menu("mnuArquivoFechar")->isEnabled());
 }
 
 TEST_F(MainWindow, ListsTheFourNewestRecentFiles) {

@@ -4,6 +4,7 @@
 #include "gridcontrol/Celvix.h"
 #include "gridcontrol/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
+#include "shell/ImagensZuv.h"
 #include "shell/JanelasExternas.h"
 #include "shell/MenuPrincipal.h"
 #include "shell/cls_Zuv.h"
@@ -659,6 +660,15 @@ TEST_F(MainWindow, RemovesACostRowButNeverTheSubTotal) {
         EXPECT_EQ(folha->subTotais, (QList<int>{1}));
         EXPECT_EQ(folha->historicosApagados, 1);
     }
+}
+
+TEST(MainWindowImages, EveryBandAndTreeImageComesFromTheIconTheme) {
+    PreparaTemaIcones();
+    for (const char* chave : ChavesImagens24())
+        EXPECT_FALSE(ImagemBarra(chave).isNull()) << chave;
+    for (const char* chave : {"DadosEstudo", "revi_fechado", "Fechado", "Aberto", "Resultados",
+                              "FolhaRosto", "Resultado", "Integral", "Industria", "Setor", "troca"})
+        EXPECT_FALSE(ImagemArvore(chave).isNull()) << chave;
 }
 
 TEST(MainWindowMail, EncodesEveryValueOfTheAddress) {

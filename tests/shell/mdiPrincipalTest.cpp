@@ -11,9 +11,11 @@
 #include "tests/support/ZuvFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -21,6 +23,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMimeData>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -368,6 +371,20 @@ TEST_F(MainWindow, CreatesAStudyThroughTheChooserAndTheWizard) {
     EXPECT_EQ(gEstudo->EstudoAtual(), 0);
     EXPECT_EQ(w->windowTitle(), "ZUV-KEL");
     EXPECT_FALSE(w->Menu("mnuArquivoFechar")->isEnabled());
+}
+
+TEST_F(MainWindow, OpensAStudyFileDroppedOnIt) {
+    QString p = CriaEstudo("solto.zuv", 1, {"S"}, 1);
+    QMimeData dados;
+    dados.setUrls({QUrl::fromLocalFile(p)});
+    QDragEnterEvent entra(QPoint(10, 10), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.get(), &entra);
+    EXPECT_TRUE(entra.isAccepted());
+    QDropEvent solta(QPointF(10, 10), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.get(), &solta);
+    EXPECT_TRUE(solta.isAccepted());
+    EXPECT_EQ(gEstudo->FileName(), p);
+    EXPECT_EQ(w->windowTitle(), "ZUV-KEL - solto.zuv");
 }
 
 TEST_F(MainWindow, ListsTheFourNewestRecentFiles) {

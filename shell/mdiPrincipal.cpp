@@ -124,7 +124,12 @@ void mdiPrincipal::CriaMenus() {
                     [this] { ClickNovoItem(QStringLiteral("NOVOCOPIA")); });
         } else if (item.codigo && !(item.flags & kSubmenu)) {
             const int codigo = item.codigo;
-            connect(acao, &QAction::triggered, this, [this, codigo] { FazOperacao(codigo); });
+            connect(acao, &QAction::triggered, this, [this, acao, codigo](bool marcado) {
+                // The command sets the check marks itself; a click must not flip them first.
+                if (acao->isCheckable())
+                    acao->setChecked(!marcado);
+                FazOperacao(codigo);
+            });
         }
     }
     for (const char* nome : {"mnuExibirBarra", "mnuExibirEstrutura", "mnuExibirStatus",
@@ -381,8 +386,6 @@ void mdiPrincipal::RefreshIcones() {
         QAction* a = Menu(Q(nome));
         if (a->isChecked()) {
             a->trigger();
-            // trigger() flips a checkable item; the operation sets the marks itself.
-            a->setChecked(true);
             return;
         }
     }

@@ -180,6 +180,17 @@ TEST_F(MainWindow, BuildsEveryMenuItemFromTheTable) {
     w->Menu("mnuEstudoAnaliseCustoOrganizacao")->trigger();
     EXPECT_EQ(codigos, (std::vector<int>{150, 26, 131}));
     EXPECT_EQ(w->Menu("mnuEditarSubstituir")->shortcut(), QKeySequence("Ctrl+S"));
+
+    // Check marks belong to the commands: a click passes the code and leaves the mark.
+    codigos.clear();
+    w->Menu("mnuExibirTamanhoIconesMedio")->trigger();
+    w->Menu("mnuUtilidadesAutoSalvamento")->trigger();
+    EXPECT_EQ(codigos, (std::vector<int>{44, 250}));
+    EXPECT_TRUE(w->Menu("mnuExibirTamanhoIconesMedio")->isChecked());
+    EXPECT_TRUE(w->Menu("mnuUtilidadesAutoSalvamento")->isChecked());
+    codigos.clear();
+    w->RefreshIcones();
+    EXPECT_EQ(codigos, (std::vector<int>{44}));
 }
 
 TEST_F(MainWindow, ToolBandsPassTheirCodesAndGuardAClosedRevision) {

@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     gZuv = std::make_unique<cls_Zuv>();
     if (!gZuv->Database.Connected()) {
         gZuv->ShowError(-1020, gZuv->Database.Connection().lastError());
+        gZuv.reset();
         return 1;
     }
     gEstudo = std::make_unique<cls_Estudo>();

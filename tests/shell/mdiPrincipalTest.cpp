@@ -8,6 +8,7 @@
 #include "shell/JanelasExternas.h"
 #include "shell/MenuPrincipal.h"
 #include "shell/cls_Zuv.h"
+#include "tests/support/OutputFiles.h"
 #include "tests/support/ZuvFixture.h"
 
 #include <QAction>
@@ -78,17 +79,6 @@ protected:
         e->accept();
     }
 };
-
-// Keeps a study the tests wrote where ZUVKEL_KEEP_OUTPUT names, for a person to open.
-void GuardaSaida(const QString& path) {
-    const QString pasta = qEnvironmentVariable("ZUVKEL_KEEP_OUTPUT");
-    if (pasta.isEmpty())
-        return;
-    QDir().mkpath(pasta);
-    const QString destino = pasta + "/" + QFileInfo(path).fileName();
-    QFile::remove(destino);
-    QFile::copy(path, destino);
-}
 
 class MainWindow : public ZuvFixture {
 protected:
@@ -223,7 +213,7 @@ TEST_F(MainWindow, ToolBandsPassTheirCodesAndGuardAClosedRevision) {
 
 TEST_F(MainWindow, ShowsAStudyWithItsRevisionsAndSectors) {
     const QString path = CriaEstudo("dois.zuv", 1, {"Bombas", "Tanques", "Caldeira"}, 2);
-    GuardaSaida(path);
+    zk::test::KeepOutput(path);
     w->Carrega(QString("\"%1\"").arg(path)); // quotation marks are removed
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.lastPrompt().toStdString();
 
@@ -639,6 +629,10 @@ TEST_F(MainWindow, AddsItemVariantsFromTheDropDown) {
     entrada(4); // the description only
     EXPECT_EQ(Colado(), (QStringList{"bomba/hb"}));
     EXPECT_EQ(codigos, (std::vector<int>{24}));
+    qint16 r = 0, c = 0;
+    folha->grid->jvk_ReturnPosition(r, c); // the grid goes to the new row's description
+    EXPECT_EQ(r, 2);
+    EXPECT_EQ(c, 1);
 
     // Everything of the row above (row 2, still empty here: the paste is the dispatcher's).
     folha->grid->jvk_SetValue(2, 2, "x", "hx");

@@ -1,0 +1,134 @@
+#include "shell/BuscaGrade.h"
+
+#include "data/cls_Database.h"
+#include "gridcontrol/Celvix.h"
+#include "gridcontrol/CelvixError.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+namespace BuscaGrade {
+
+QString PadraoLiteral(const QString& sText) {
+    QString padrao;
+    padrao.reserve(sText.size() * 3);
+    for (const QChar c : sText) {
+        if (c == u'?' || c == u'*' || c == u'#' || c == u'[') {
+            padrao += u'[';
+            padrao += c;
+            padrao += u']';
+        } else {
+            padrao += c;
+        }
+    }
+    return padrao;
+}
+
+QString SubstituiOcorrencias(const QString& sTexto, const QString& sProcurar,
+                             const QString& sSubstituir, bool bDiferenciar) {
+    if (sProcurar.isEmpty())
+        return sTexto;
+    const Qt::CaseSensitivity cs = bDiferenciar ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    QString resultado;
+    qsizetype de = 0;
+    for (;;) {
+        const qsizetype achou = sTexto.indexOf(sProcurar, de, cs);
+        if (achou < 0)
+            break;
+        resultado += QStringView(sTexto).mid(de, achou - de);
+        resultado += sSubstituir;
+        de = achou + sProcurar.size();
+    }
+    resultado += QStringView(sTexto).mid(de);
+    return resultado;
+}
+
+Celula InicioLocalizar(CelvixLib::Celvix& grade, bool bDestePonto) {
+    if (!bDestePonto)
+        return {};
+    qint16 iRow = 0, iCol = 0;
+    grade.jvk_ReturnPosition(iRow, iCol);
+    if (iCol + 1 > grade.jvk_Cols() - 1)
+        return {iRow + 1, 1};
+    return {iRow, iCol + 1};
+}
+
+Celula InicioSubstituir(CelvixLib::Celvix& grade, bool bDestePonto) {
+    if (!bDestePonto)
+        return {};
+    qint16 iRow = 0, iCol = 0;
+    grade.jvk_ReturnPosition(iRow, iCol);
+    return {iRow, iCol};
+}
+
+bool LocalizaProxima(CelvixLib::Celvix& grade, Celula inicio, const QString& sText,
+                     bool bDiferenciar) {
+    if (inicio.iRow >= grade.jvk_Rows())
+        return false;
+    qint16 iEndRow = 0, iEndCol = 0;
+    try {
+        return grade.jvk_Search(qint16(inicio.iRow), qint16(inicio.iCol), PadraoLiteral(sText),
+                                iEndRow, iEndCol, bDiferenciar);
+    } catch (const CelvixLib::CelvixError&) {
+        return false;
+    }
+}
+
+int SubstituiTodos(CelvixLib::Celvix& grade, Celula inicio, const QString& sProcurar,
+                   const QString& sSubstituir, bool bDiferenciar) {
+    grade.jvk_CancelEdit();
+    int escritas = 0;
+    const int iRows = grade.jvk_Rows();
+    for (int r = std::max(inicio.iRow, 0); r < iRows; ++r) {
+        // A merged row stands for a deleted item: its text is not the user's to change.
+        if (grade.jvk_VerifyMerge(qint16(r)))
+            continue;
+        const int iCols = grade.jvk_Cols();
+        for (int c = std::max(inicio.iCol, 0); c < iCols; ++c) {
+            if (grade.jvk_GetColWidth(c) == 0)
+                continue;
+            const QString atual = grade.jvk_GetValue(qint16(r), qint16(c));
+            const QString novo = SubstituiOcorrencias(atual, sProcurar, sSubstituir, bDiferenciar);
+            if (novo == atual)
+                continue;
+            grade.jvk_SetValue(qint16(r), qint16(c), novo, QString(), true);
+            ++escritas;
+        }
+    }
+    return escritas;
+}
+
+int ColunaInicialResultados(int iEstudoAtual, cls_Database* estudo, int iCols) {
+    if (iEstudoAtual != 3)
+        return 3;
+    int n = 0;
+    Recordset rst;
+    if (estudo &&
+        estudo->OpenRst(rst, QStringLiteral("SELECT * FROM EstudoColuna  INNER JOIN Tipo ON "
+                                            "EstudoColuna.esco_tipo_fkey = Tipo.tipo_pkey "))) {
+        for (; !rst->eof(); rst->moveNext()) {
+            const QString tipo = rst->value(QStringLiteral("esco_tipo_fkey")).toString();
+            if (tipo == u"esco0109" || tipo == u"esco0110")
+                ++n;
+        }
+    }
+    return iCols - n;
+}
+
+int LinhaDoItem(CelvixLib::Celvix& grade, const QString& sItem) {
+    const QString item = sItem.trimmed();
+    bool numero = false;
+    item.toDouble(&numero);
+    if (!numero)
+        QLocale().toDouble(item, &numero);
+    if (!numero)
+        return 0;
+    const int iRows = grade.jvk_Rows();
+    for (int r = 1; r < iRows; ++r)
+        if (grade.jvk_GetValue(qint16(r), 0).trimmed() == item)
+            return r;
+    return 0;
+}
+
+} // namespace BuscaGrade

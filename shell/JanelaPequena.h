@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <initializer_list>
+
+class QDialog;
+class QHBoxLayout;
+class QLabel;
+class QWidget;
+
+// Shared look of the small shell windows.
+namespace JanelaPequena {
+
+// Fixed border, no minimise or maximise box.
+void Configura(QDialog& dlg, const char* nome, const QString& titulo);
+// Centres w on the screen, or on its owner window when it has one and noOwner is false.
+void Centraliza(QWidget& w, bool noDono);
+// The product's name in large bold type with the registered sign beside it.
+QLabel* NomeProduto(QWidget* pai, int pontos);
+// A row of buttons at the right.
+QHBoxLayout* LinhaBotoes(std::initializer_list<QWidget*> botoes);
+// The maker's line and the rights line.
+QString LinhaFabricante();
+QString LinhaDireitos();
+
+} // namespace JanelaPequena

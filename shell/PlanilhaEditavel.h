@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace CelvixLib {
+class Celvix;
+}
+
+// What the find, replace, go-to and symbol windows need of a sheet window (items worksheet,
+// results sheet). The sheet's widget implements it; its objectName is its form name.
+class PlanilhaEditavel {
+public:
+    virtual ~PlanilhaEditavel() = default;
+    // The sheet's data changed outside its own editing: closing it must ask before dropping it.
+    virtual void MarcaNaoSalva() = 0;
+};
+
+namespace mod_Planilha {
+
+// The grid control named "flxItem" of frm; null when frm has none.
+CelvixLib::Celvix* GradeDe(QWidget* frm);
+// The sheet window that holds w (w itself included); null when none.
+QWidget* PlanilhaDe(QWidget* w);
+// Marks the sheet that holds w as not saved; nothing when w lies on no sheet.
+void MarcaNaoSalva(QWidget* w);
+// The window named sNome, without regard to case, a sheet window first; null when none.
+QWidget* JanelaPorNome(const QString& sNome);
+
+} // namespace mod_Planilha

@@ -1,0 +1,137 @@
+#include "shell/frmCompacta.h"
+
+#include "data/mod_Model.h"
+#include "platform/db/Connection.h"
+#include "platform/folder/ProgramFolder.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/UiHandler.h"
+#include "shell/JanelaPequena.h"
+#include "shell/cls_Zuv.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <vector>
+
+namespace {
+
+const frmCompacta::Passo kTabelaPassos[frmCompacta::kPassos] = {
+    {"Configurações do Sistema", "ModelsZUV.cfg"},
+    {"Modelo da Metodologia HAZOP", "zuv.cfg"},
+    {"Modelo da Metodologia PHA", "zuv-PHA.cfg"},
+    {"Modelo da Metodologia FMEA", "zuv-FMEA.cfg"},
+    {"Modelo da Metodologia HACCP", "zuv-HACCP.cfg"},
+    {"Modelo da Metodologia CheckList", "zuv-CHECKLIST.cfg"},
+    {"Modelo da Metodologia WhatIf", "zuv-WhatIf.cfg"},
+};
+
+// The main window's auto-save timers, stopped while the models database is away.
+std::vector<QPointer<QTimer>> ParaTimersAutoSalvamento() {
+    std::vector<QPointer<QTimer>> parados;
+    for (QWidget* janela : QApplication::topLevelWidgets())
+        for (QTimer* t : janela->findChildren<QTimer*>(QStringLiteral("Timer1")))
+            if (t->isActive()) {
+                t->stop();
+                parados.emplace_back(t);
+            }
+    return parados;
+}
+
+} // namespace
+
+const frmCompacta::Passo* frmCompacta::Passos() {
+    return kTabelaPassos;
+}
+
+frmCompacta::frmCompacta(QWidget* parent) : QDialog(parent) {
+    JanelaPequena::Configura(*this, "frmCompacta",
+                             QStringLiteral("Compactação de Arquivos de Sistema"));
+
+    auto* texto = new QLabel(
+        QStringLiteral("A compactação de arquivos de sistema otimiza a performance do ZUV-KEL"),
+        this);
+    texto->setWordWrap(true);
+    lblProgress =
+        new QLabel(QStringLiteral("Clique no botão ao lado para iniciar a compactação..."), this);
+    lblProgress->setObjectName(QStringLiteral("lblProgress"));
+    lblProgress->setWordWrap(true);
+    lblProgress->setTextFormat(Qt::PlainText);
+    pgbCompact = new QProgressBar(this);
+    pgbCompact->setObjectName(QStringLiteral("pgbCompact"));
+    pgbCompact->setRange(0, kPassos);
+    pgbCompact->setValue(0);
+    pgbCompact->setTextVisible(false);
+
+    cmdCompacta = new QPushButton(QStringLiteral("Iniciar"), this);
+    cmdCompacta->setObjectName(QStringLiteral("cmdCompacta"));
+    cmdFechar = new QPushButton(QStringLiteral("Fechar"), this);
+    cmdFechar->setObjectName(QStringLiteral("cmdFechar"));
+    connect(cmdCompacta, &QPushButton::clicked, this, &frmCompacta::cmdCompacta_Click);
+    connect(cmdFechar, &QPushButton::clicked, this, &QDialog::accept);
+    auto* lugarBotao = new QStackedLayout;
+    lugarBotao->addWidget(cmdCompacta);
+    lugarBotao->addWidget(cmdFechar);
+    cmdFechar->hide();
+
+    auto* progresso = new QVBoxLayout;
+    progresso->addWidget(lblProgress);
+    progresso->addWidget(pgbCompact);
+    auto* linha = new QHBoxLayout;
+    linha->addLayout(progresso, 1);
+    linha->addLayout(lugarBotao);
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addWidget(texto);
+    raiz->addLayout(linha);
+    setFixedWidth(480);
+}
+
+void frmCompacta::reject() {
+    if (!executando_)
+        QDialog::reject();
+}
+
+void frmCompacta::cmdCompacta_Click() {
+    if (executando_)
+        return;
+    executando_ = true;
+    cmdCompacta->setEnabled(false);
+    falhas_.clear();
+
+    const std::vector<QPointer<QTimer>> timers = ParaTimersAutoSalvamento();
+    gZuv.reset();
+    {
+        zk::ui::Hourglass ampulheta;
+        pgbCompact->setMaximum(kPassos);
+        for (int i = 0; i < kPassos; ++i) {
+            zk::ui::DoEvents();
+            const QString arquivo = zk::folder::findFileNoCase(
+                zk::folder::configFolder(), QString::fromUtf8(kTabelaPassos[i].arquivo));
+            const QString nome = QString::fromUtf8(kTabelaPassos[i].nome);
+            lblProgress->setText(QStringLiteral("Compactando arquivo de ") + nome);
+            zk::ui::DoEvents();
+            pgbCompact->setValue(i + 1);
+            if (!mod_Model::CompactaBanco(arquivo))
+                falhas_.append(nome);
+        }
+    }
+    gZuv = std::make_unique<cls_Zuv>();
+    if (!gZuv->Database.Connected())
+        gZuv->ShowError(-1020, gZuv->Database.Connection().lastError());
+    for (const QPointer<QTimer>& t : timers)
+        if (t)
+            t->start();
+
+    lblProgress->setText(falhas_.isEmpty() ? QStringLiteral("Arquivos Compactados com Sucesso")
+                                           : QStringLiteral("Não foi possível compactar: ") +
+                                                 falhas_.join(QStringLiteral(", ")) + u'.');
+    cmdCompacta->hide();
+    cmdFechar->show();
+    executando_ = false;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+// Compacts the models database and the six methodology model files, one after another.
+class frmCompacta : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmCompacta(QWidget* parent = nullptr);
+
+    struct Passo {
+        const char* nome; // shown while the step runs
+        const char* arquivo;
+    };
+    // The seven steps, in order.
+    static const Passo* Passos();
+    static constexpr int kPassos = 7;
+
+    // The names of the steps whose file was not compacted in the last run.
+    QStringList Falhas() const { return falhas_; }
+
+    QLabel* lblProgress;
+    QProgressBar* pgbCompact;
+    QPushButton* cmdCompacta;
+    QPushButton* cmdFechar;
+
+public slots:
+    // Not while a run is in progress: the configuration object is away until it ends.
+    void reject() override;
+
+private:
+    void cmdCompacta_Click();
+
+    bool executando_ = false;
+    QStringList falhas_;
+};

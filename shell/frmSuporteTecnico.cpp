@@ -1,0 +1,109 @@
+#include "shell/frmSuporteTecnico.h"
+
+#include "shell/JanelaPequena.h"
+#include "shell/cls_Zuv.h"
+
+#include <QDesktopServices>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmSuporteTecnico::frmSuporteTecnico(QWidget* parent) : QDialog(parent) {
+    JanelaPequena::Configura(*this, "frmSuporteTecnico", QStringLiteral("Suporte Técnico"));
+
+    auto* aviso = new QLabel(
+        QStringLiteral("Para ser possível o envio de informações para o Suporte Técnico, você "
+                       "precisa ter um cliente de email padrão instalado em seu "
+                       "micro-computador."),
+        this);
+    aviso->setWordWrap(true);
+
+    auto* contato = new QGroupBox(QStringLiteral("Dados para Contato"), this);
+    txtNome = new QLineEdit(contato);
+    txtNome->setObjectName(QStringLiteral("txtNome"));
+    txtTel = new QLineEdit(contato);
+    txtTel->setObjectName(QStringLiteral("txtTel"));
+    txtFax = new QLineEdit(contato);
+    txtFax->setObjectName(QStringLiteral("txtFax"));
+    txtEmail = new QLineEdit(contato);
+    txtEmail->setObjectName(QStringLiteral("txtEmail"));
+    txtEmail->setMaxLength(150);
+    auto* campos = new QFormLayout(contato);
+    campos->addRow(QStringLiteral("Nome"), txtNome);
+    campos->addRow(QStringLiteral("Telefone"), txtTel);
+    campos->addRow(QStringLiteral("Fax"), txtFax);
+    campos->addRow(QStringLiteral("E-mail"), txtEmail);
+
+    auto* problema = new QGroupBox(QStringLiteral("Descrição do Problema"), this);
+    txtProblema = new QPlainTextEdit(problema);
+    txtProblema->setObjectName(QStringLiteral("txtProblema"));
+    txtProblema->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto* problemaLayout = new QVBoxLayout(problema);
+    problemaLayout->addWidget(txtProblema);
+
+    cmdEnviar = new QPushButton(QStringLiteral("&Enviar"), this);
+    cmdEnviar->setObjectName(QStringLiteral("cmdEnviar"));
+    cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    connect(cmdEnviar, &QPushButton::clicked, this, &frmSuporteTecnico::cmdEnviar_Click);
+    connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* botoes = JanelaPequena::LinhaBotoes({cmdEnviar, cmdCancelar});
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addWidget(aviso);
+    raiz->addWidget(contato);
+    raiz->addWidget(problema, 1);
+    raiz->addLayout(botoes);
+    resize(480, 460);
+}
+
+QString frmSuporteTecnico::EnderecoSuporte() {
+    return QStringLiteral("suporte@zuv-kel.com.br");
+}
+
+QUrl frmSuporteTecnico::UrlSuporte(const QString& sNome, const QString& sTelefone,
+                                   const QString& sFax, const QString& sEmail,
+                                   const QString& sProblema, const QDate& dEnvio) {
+    const QString quebra = QStringLiteral("\r\n");
+    const QString tracos(34, u'-');
+    const QString corpo =
+        QStringLiteral("Dados do Suporte Técnico:") + quebra + tracos + quebra +
+        QStringLiteral("Nome: ") + sNome + quebra + QStringLiteral("Telefone: ") + sTelefone +
+        quebra + QStringLiteral("Fax: ") + sFax + quebra + QStringLiteral("E-Mail: ") + sEmail +
+        quebra + QStringLiteral("Data de Envio: ") + dEnvio.toString(QStringLiteral("dd/MM/yyyy")) +
+        quebra + quebra + QStringLiteral("Descrição do Problema:") + quebra + tracos + quebra +
+        sProblema;
+    // Every value is percent-encoded, so no typed text can add a recipient or a header.
+    const QByteArray endereco =
+        "mailto:" + QUrl::toPercentEncoding(EnderecoSuporte(), "@") +
+        "?subject=" + QUrl::toPercentEncoding(QStringLiteral("Suporte Técnico")) +
+        "&body=" + QUrl::toPercentEncoding(corpo);
+    return QUrl::fromEncoded(endereco, QUrl::StrictMode);
+}
+
+void frmSuporteTecnico::showEvent(QShowEvent* event) {
+    if (gZuv) {
+        const QString tabela = QStringLiteral("dadosusuario");
+        txtTel->setText(
+            gZuv->Database.GetField(QStringLiteral("daus_telefone"), tabela, QString()));
+        txtFax->setText(gZuv->Database.GetField(QStringLiteral("daus_fax"), tabela, QString()));
+        txtEmail->setText(gZuv->Database.GetField(QStringLiteral("daus_email"), tabela, QString()));
+    }
+    JanelaPequena::Centraliza(*this, false);
+    QDialog::showEvent(event);
+}
+
+void frmSuporteTecnico::cmdEnviar_Click() {
+    // The problem text keeps its own line breaks, as the mail program expects them.
+    QString problema = txtProblema->toPlainText();
+    problema.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    problema.replace(u'\n', QStringLiteral("\r\n"));
+    QDesktopServices::openUrl(UrlSuporte(txtNome->text(), txtTel->text(), txtFax->text(),
+                                         txtEmail->text(), problema, QDate::currentDate()));
+    accept();
+}

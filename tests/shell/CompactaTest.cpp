@@ -1,0 +1,97 @@
+#include "platform/folder/ProgramFolder.h"
+#include "shell/cls_Zuv.h"
+#include "shell/frmCompacta.h"
+#include "tests/support/ZuvFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using zk::test::ZuvFixture;
+
+class Compacta : public ZuvFixture {};
+
+TEST_F(Compacta, CompactsTheSevenFilesAndNamesTheOneThatFailed) {
+    const QString config = zk::folder::configFolder();
+    const QString pha = zk::folder::findFileNoCase(config, "zuv-PHA.cfg");
+    ASSERT_TRUE(QFile::exists(pha));
+    ASSERT_TRUE(QFile::setPermissions(pha, QFile::ReadOwner | QFile::ReadGroup));
+    // The Check-List model is found whatever the case of its name.
+    ASSERT_TRUE(QFile::exists(zk::folder::findFileNoCase(config, "zuv-CHECKLIST.cfg")));
+
+    QMainWindow principal;
+    auto* autoSalva = new QTimer(&principal);
+    autoSalva->setObjectName("Timer1");
+    autoSalva->setInterval(60000);
+    autoSalva->start();
+    principal.show();
+
+    frmCompacta f;
+    f.show();
+    EXPECT_EQ(f.windowTitle(), "Compactação de Arquivos de Sistema");
+    EXPECT_EQ(f.lblProgress->text(), "Clique no botão ao lado para iniciar a compactação...");
+    EXPECT_FALSE(f.cmdFechar->isVisible());
+
+    QStringList rotulos;
+    bool timerParado = true;
+    bool semConfiguracao = true;
+    QObject::connect(f.pgbCompact, &QProgressBar::valueChanged, &f, [&] {
+        rotulos << f.lblProgress->text();
+        timerParado = timerParado && !autoSalva->isActive();
+        semConfiguracao = semConfiguracao && !gZuv;
+        // A second press while it runs starts nothing.
+        QTest::mouseClick(f.cmdCompacta, Qt::LeftButton);
+    });
+    QTest::mouseClick(f.cmdCompacta, Qt::LeftButton);
+    QFile::setPermissions(pha, QFile::ReadOwner | QFile::WriteOwner);
+
+    EXPECT_EQ(rotulos, QStringList({"Compactando arquivo de Configurações do Sistema",
+                                    "Compactando arquivo de Modelo da Metodologia HAZOP",
+                                    "Compactando arquivo de Modelo da Metodologia PHA",
+                                    "Compactando arquivo de Modelo da Metodologia FMEA",
+                                    "Compactando arquivo de Modelo da Metodologia HACCP",
+                                    "Compactando arquivo de Modelo da Metodologia CheckList",
+                                    "Compactando arquivo de Modelo da Metodologia WhatIf"}));
+    EXPECT_TRUE(timerParado);
+    EXPECT_TRUE(semConfiguracao);
+    EXPECT_EQ(f.pgbCompact->maximum(), 7);
+    EXPECT_EQ(f.Falhas(), QStringList({"Modelo da Metodologia PHA"}));
+    EXPECT_EQ(f.lblProgress->text(), "Não foi possível compactar: Modelo da Metodologia PHA.");
+    EXPECT_TRUE(autoSalva->isActive());
+    ASSERT_TRUE(gZuv);
+    EXPECT_TRUE(gZuv->Database.Connected());
+    EXPECT_EQ(gZuv->Setting("ShowInitMessage"), "1");
+    EXPECT_FALSE(f.cmdCompacta->isVisible());
+    EXPECT_TRUE(f.cmdFechar->isVisible());
+
+    // The read-only file was reported by the compaction itself; the others left their backup.
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.lastPrompt().contains("zuv-PHA.cfg"));
+    const QStringList copias =
+        QDir(zk::folder::backupFolder()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_FALSE(copias.isEmpty());
+
+    QTest::mouseClick(f.cmdFechar, Qt::LeftButton);
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(Compacta, SaysSoWhenEveryFileWasCompacted) {
+    frmCompacta f;
+    f.show();
+    QTest::mouseClick(f.cmdCompacta, Qt::LeftButton);
+    EXPECT_TRUE(f.Falhas().isEmpty());
+    EXPECT_EQ(f.lblProgress->text(), "Arquivos Compactados com Sucesso");
+    EXPECT_EQ(f.pgbCompact->value(), 7);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.lastPrompt().toStdString();
+}
+
+} // namespace

@@ -1,0 +1,193 @@
+#include "gridcontrol/Celvix.h"
+#include "platform/ui/MsgBox.h"
+#include "shell/BuscaGrade.h"
+#include "shell/frmFindReplace.h"
+#include "shell/frmIrItem.h"
+#include "tests/shell/PlanilhaFalsa.h"
+#include "tests/support/ZuvFixture.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using zk::test::ZuvFixture;
+
+class FindReplace : public ZuvFixture {
+protected:
+    void SetUp() override {
+        ZuvFixture::SetUp();
+        frmFindReplace::SetTextFind({});
+        frmFindReplace::SetTextReplace({});
+        frmFindReplace::SetOptionFindFromHere(true);
+        frmFindReplace::SetOptionMatchCase(false);
+    }
+
+    // Rows 1 to 5 with columns 1 to 3; row 3 stands for a deleted item, column 2 is hidden.
+    void Prepara(PlanilhaFalsa& sheet) {
+        sheet.Preenche(4, {{"abc", "ABC x", "Abc abc"},
+                           {"nada", "abc", "aBc"},
+                           {"abc", "abc", "abc"},
+                           {"xabcx", "abc", "zzz"},
+                           {"?abc*", "abc", "abcabc"}});
+        QString texto = QStringLiteral("Item excluído abc");
+        QString cor = QStringLiteral("12632256");
+        sheet.flxItem->jvk_MergeCells(3, texto, true, cor);
+        sheet.flxItem->jvk_ColWidth(2, 0);
+    }
+
+    // Replace dialog on sheet, from here or on the whole document.
+    void Substitui(QWidget& sheet, const QString& de, const QString& por, bool destePonto,
+                   bool diferenciar) {
+        frmFindReplace f;
+        f.frm = &sheet;
+        f.pSearch = 2;
+        f.show();
+        f.txtTextoProcurar->setText(de);
+        f.txtTextoSubstituir->setText(por);
+        (destePonto ? f.optPontoSubst : f.optTodoDocSubst)->click();
+        if (f.chkDiferenciarSubstituir->isChecked() != diferenciar)
+            f.chkDiferenciarSubstituir->click();
+        QTest::mouseClick(f.cmdSubstituir, Qt::LeftButton);
+        EXPECT_TRUE(f.isVisible()) << "replace keeps the dialog open";
+    }
+};
+
+TEST_F(FindReplace, ReplacesOccurrencesAsTypedIgnoringCaseUnlessAsked) {
+    const struct {
+        QString texto, de, por;
+        bool diferenciar;
+        QString esperado;
+    } casos[] = {
+        {"ABC Abc abc", "abc", "xyz", false, "xyz xyz xyz"},
+        {"ABC Abc abc", "abc", "xyz", true, "ABC Abc xyz"},
+        {"aaaa", "aa", "a", false, "aa"},
+        {"a?b*c", "?b*", "-", false, "a-c"},
+        {"[abc]", "[a", "", false, "bc]"},
+        {"abc", "abc", "", false, ""},
+        {" a  a ", " a ", "b", false, "bb"},
+        {"a a a", "a a", "b", false, "b a"},
+        {"Ação", "AÇÃO", "x", false, "x"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(BuscaGrade::SubstituiOcorrencias(c.texto, c.de, c.por, c.diferenciar), c.esperado)
+            << c.texto.toStdString() << " / " << c.de.toStdString();
+}
+
+TEST_F(FindReplace, ReplaceAllPassesOverDeletedItemsAndHiddenColumns) {
+    PlanilhaFalsa sheet("frmCadItens");
+    Prepara(sheet);
+    Substitui(sheet, "abc", "xyz", false, false);
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(sheet.Linha(1), QStringList({"xyz", "ABC x", "xyz xyz"}));
+    EXPECT_EQ(sheet.Linha(2), QStringList({"nada", "abc", "xyz"}));
+    EXPECT_EQ(sheet.flxItem->jvk_GetValue(3, 1), "Item excluído abc");
+    EXPECT_EQ(sheet.Linha(5), QStringList({"?xyz*", "abc", "xyzxyz"}));
+    for (int r = 1; r <= 5; ++r)
+        EXPECT_EQ(sheet.flxItem->jvk_GetValue(r, 0), QString::number(r));
+    EXPECT_EQ(sheet.marcas, 1);
+
+    // Nothing left to replace: the message, and the sheet is not marked again.
+    Substitui(sheet, "abc", "xyz", false, true);
+    EXPECT_EQ(ui.lastPrompt(), "Nenhuma ocorrência encontrada.");
+    EXPECT_EQ(ui.messages.last().style, zk::ui::vbInformation);
+    EXPECT_EQ(ui.messages.last().title, "ZUV - KEL");
+    EXPECT_EQ(sheet.marcas, 1);
+}
+
+TEST_F(FindReplace, ReplaceFromHereLeavesEarlierRowsAndColumnsAlone) {
+    PlanilhaFalsa sheet("frmCadItens");
+    sheet.Preenche(4, {{"a", "a", "a"}, {"a", "a", "a"}, {"a", "a", "a"}});
+    sheet.Posiciona(2, 2);
+    Substitui(sheet, "a", "b", true, false);
+    EXPECT_EQ(sheet.Linha(1), QStringList({"a", "a", "a"}));
+    EXPECT_EQ(sheet.Linha(2), QStringList({"a", "b", "b"}));
+    EXPECT_EQ(sheet.Linha(3), QStringList({"a", "b", "b"}));
+
+    // Replacing a text by itself with match case changes nothing.
+    ui.clear();
+    Substitui(sheet, "b", "b", false, true);
+    EXPECT_EQ(ui.lastPrompt(), "Nenhuma ocorrência encontrada.");
+    // A text of spaces only does nothing at all.
+    ui.clear();
+    Substitui(sheet, "   ", "x", false, false);
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(sheet.Linha(1), QStringList({"a", "a", "a"}));
+}
+
+TEST_F(FindReplace, OnAResultsSheetOnlyTheResultsColumnsChange) {
+    PlanilhaFalsa sheet("FRMRESULTADOS");
+    sheet.Preenche(5, {{"a", "a", "a", "a"}});
+    Substitui(sheet, "a", "b", false, false);
+    EXPECT_EQ(sheet.Linha(1), QStringList({"a", "a", "b", "b"}));
+}
+
+TEST_F(FindReplace, OpensOnThePageOfItsModeWithTheRememberedChoices) {
+    PlanilhaFalsa sheet("frmCadItens");
+    {
+        frmFindReplace f;
+        f.frm = &sheet;
+        f.pSearch = 2;
+        f.show();
+        EXPECT_EQ(f.windowTitle(), "Substituir");
+        EXPECT_TRUE(f.txtTextoProcurar->isVisible());
+        EXPECT_FALSE(f.txtSearch->isVisible());
+        EXPECT_TRUE(f.optPontoSubst->isChecked());
+        EXPECT_TRUE(f.cmdSubstituir->isDefault());
+        f.txtTextoProcurar->setText(" Válvula ");
+        QTest::keyClicks(f.txtTextoSubstituir, "Bomba");
+        f.optTodoDocSubst->click();
+        f.chkDiferenciarSubstituir->click();
+    }
+    frmFindReplace f;
+    f.frm = &sheet;
+    f.pSearch = 1;
+    f.show();
+    EXPECT_EQ(f.windowTitle(), "Procurar");
+    EXPECT_TRUE(f.txtSearch->isVisible());
+    EXPECT_FALSE(f.txtTextoProcurar->isVisible());
+    EXPECT_EQ(f.txtSearch->text(), " Válvula ");
+    EXPECT_TRUE(f.optTodoDoc->isChecked());
+    EXPECT_TRUE(f.chkDiferenciar->isChecked());
+    EXPECT_TRUE(f.cmdLocalizar->isEnabled());
+    EXPECT_TRUE(f.cmdLocalizar->isDefault());
+    EXPECT_EQ(frmFindReplace::TextReplace(), "Bomba");
+
+    // Neither sheet: the dialog can only be cancelled.
+    PlanilhaFalsa custo("frmCustoPessoas");
+    frmFindReplace g;
+    g.frm = &custo;
+    g.pSearch = 1;
+    g.show();
+    EXPECT_FALSE(g.cmdLocalizar->isEnabled());
+    EXPECT_FALSE(g.cmdSubstituir->isEnabled());
+}
+
+TEST_F(FindReplace, GoToItemComparesTheItemNumberAsText) {
+    PlanilhaFalsa sheet("frmCadItens");
+    sheet.Preenche(2, std::vector<QStringList>(12, {"x"}));
+    for (const char* invalido : {"01", "1.0", "abc", "", "13"}) {
+        frmIrItem f;
+        f.show();
+        f.txtItem->setText(invalido);
+        QTest::mouseClick(f.cmdOK, Qt::LeftButton);
+        EXPECT_EQ(ui.lastPrompt(), "Item inválido!") << invalido;
+        EXPECT_TRUE(f.isVisible());
+    }
+    EXPECT_EQ(BuscaGrade::LinhaDoItem(*sheet.flxItem, " 7 "), 7);
+    frmIrItem f;
+    f.show();
+    ui.clear();
+    QTest::keyClicks(f.txtItem, "12");
+    QTest::keyClick(f.txtItem, Qt::Key_Return);
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_FALSE(f.isVisible());
+}
+
+} // namespace

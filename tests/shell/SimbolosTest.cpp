@@ -1,0 +1,100 @@
+#include "platform/ui/MsgBox.h"
+#include "shell/frmSimbolos.h"
+#include "tests/shell/PlanilhaFalsa.h"
+#include "tests/support/ZuvFixture.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using zk::test::ZuvFixture;
+
+class Simbolos : public ZuvFixture {
+protected:
+    // Scripts the next picker: picks the entry of code iCodigo (none for 0) and presses Ok.
+    void EscolheNoProximo(int iCodigo) {
+        ui.dialogScripts.push_back([iCodigo](QDialog& dlg) {
+            auto& f = static_cast<frmSimbolos&>(dlg);
+            if (iCodigo)
+                f.lvwSimbolos->setCurrentRow(iCodigo - 123);
+            QTest::mouseClick(f.cmdOK, Qt::LeftButton);
+            return f.result();
+        });
+    }
+};
+
+TEST_F(Simbolos, ListsCodes123To255OfTheWesternCodePage) {
+    frmSimbolos dlg;
+    ASSERT_EQ(dlg.lvwSimbolos->count(), 133);
+    // Characters as the Windows Western code page (1252) shows them.
+    const struct {
+        int codigo;
+        char16_t caractere;
+    } casos[] = {{123, u'{'}, {126, u'~'}, {127, 0x7F}, {128, u'€'}, {129, 0x81}, {130, u'‚'},
+                 {131, u'ƒ'}, {133, u'…'}, {138, u'Š'}, {140, u'Œ'}, {141, 0x8D}, {142, u'Ž'},
+                 {145, u'‘'}, {148, u'”'}, {149, u'•'}, {150, u'–'}, {151, u'—'}, {152, u'˜'},
+                 {153, u'™'}, {156, u'œ'}, {159, u'Ÿ'}, {160, 0xA0}, {169, u'©'}, {174, u'®'},
+                 {186, u'º'}, {199, u'Ç'}, {227, u'ã'}, {255, u'ÿ'}};
+    for (const auto& c : casos)
+        EXPECT_EQ(dlg.lvwSimbolos->item(c.codigo - 123)->text(), QString(QChar(c.caractere)))
+            << c.codigo;
+}
+
+TEST_F(Simbolos, OkWithoutASelectionAsksForOneAndCancelReportsNoChoice) {
+    frmSimbolos dlg;
+    dlg.show();
+    dlg.lvwSimbolos->setCurrentRow(5);
+    QTest::mouseClick(dlg.cmdOK, Qt::LeftButton);
+    EXPECT_TRUE(dlg.pbEfetuouOperacao);
+    EXPECT_EQ(dlg.psSimbolo, "€");
+
+    // Shown again in the same run: no selection, then Cancel after the earlier choice.
+    dlg.show();
+    dlg.lvwSimbolos->clearSelection();
+    dlg.lvwSimbolos->setCurrentItem(nullptr);
+    QTest::mouseClick(dlg.cmdOK, Qt::LeftButton);
+    EXPECT_EQ(ui.lastPrompt(), "Selecione um símbolo.");
+    EXPECT_EQ(ui.messages.last().style, zk::ui::vbInformation);
+    EXPECT_EQ(ui.messages.last().title, "ZUV - KEL");
+    EXPECT_TRUE(dlg.isVisible());
+    QTest::mouseClick(dlg.cmdCancelar, Qt::LeftButton);
+    EXPECT_FALSE(dlg.pbEfetuouOperacao);
+    EXPECT_FALSE(dlg.isVisible());
+}
+
+TEST_F(Simbolos, InsertsAtTheEndOfATextBoxOrOfTheCurrentCellAndMarksTheSheet) {
+    PlanilhaFalsa sheet(QStringLiteral("frmCadItens"));
+    sheet.Preenche(3, {{"a", "b"}, {"c", "d"}});
+    auto* box = new QLineEdit(&sheet);
+    box->setText(QStringLiteral("texto"));
+    box->setCursorPosition(1);
+
+    EscolheNoProximo(169);
+    EXPECT_TRUE(InsereSimbolo(box));
+    EXPECT_EQ(box->text(), "texto©");
+    EXPECT_EQ(sheet.marcas, 1);
+
+    sheet.Posiciona(2, 2);
+    EscolheNoProximo(174);
+    EXPECT_TRUE(InsereSimbolo(sheet.flxItem));
+    EXPECT_EQ(sheet.Linha(2), QStringList({"c", "d®"}));
+    EXPECT_EQ(sheet.marcas, 2);
+
+    // The item number is never written, a cancel writes nothing.
+    sheet.Posiciona(1, 0);
+    EscolheNoProximo(174);
+    EXPECT_FALSE(InsereSimbolo(sheet.flxItem));
+    EXPECT_EQ(sheet.flxItem->jvk_GetValue(1, 0), "1");
+    sheet.Posiciona(1, 1);
+    ui.dialogScripts.push_back([](QDialog&) { return int(QDialog::Rejected); });
+    EXPECT_FALSE(InsereSimbolo(sheet.flxItem));
+    EXPECT_EQ(sheet.Linha(1), QStringList({"a", "b"}));
+    EXPECT_EQ(sheet.marcas, 2);
+}
+
+} // namespace

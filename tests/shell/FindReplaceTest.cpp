@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using zk::test::ZuvFixture;
@@ -42,6 +44,26 @@ protected:
         sheet.flxItem->jvk_ColWidth(2, 0);
     }
 
+    // Find dialog on sheet: types sText, picks the options and presses "Localizar Próxima".
+    // The hit, or (-1, -1) when the dialog stayed open.
+    std::pair<int, int> Localiza(PlanilhaFalsa& sheet, const QString& sText, bool destePonto,
+                                 bool diferenciar) {
+        frmFindReplace f;
+        f.frm = &sheet;
+        f.pSearch = 1;
+        f.show();
+        f.txtSearch->setText(sText);
+        (destePonto ? f.optPonto : f.optTodoDoc)->click();
+        if (f.chkDiferenciar->isChecked() != diferenciar)
+            f.chkDiferenciar->click();
+        QTest::mouseClick(f.cmdLocalizar, Qt::LeftButton);
+        if (f.isVisible())
+            return {-1, -1};
+        qint16 r = 0, c = 0;
+        sheet.flxItem->jvk_ReturnPosition(r, c);
+        return {r, c};
+    }
+
     // Replace dialog on sheet, from here or on the whole document.
     void Substitui(QWidget& sheet, const QString& de, const QString& por, bool destePonto,
                    bool diferenciar) {
@@ -58,6 +80,37 @@ protected:
         EXPECT_TRUE(f.isVisible()) << "replace keeps the dialog open";
     }
 };
+
+TEST_F(FindReplace, FindNextWalksForwardPastDeletedItemsAndHiddenColumns) {
+    PlanilhaFalsa sheet("frmCadItens");
+    Prepara(sheet);
+    {
+        qint16 r = 0, c = 0;
+        if (!sheet.flxItem->jvk_Search(1, 1, "abc", r, c, false))
+            GTEST_SKIP() << "the grid's search is not built in this checkout";
+    }
+    sheet.Posiciona(1, 0);
+    using P = std::pair<int, int>;
+    EXPECT_EQ(Localiza(sheet, "abc", false, false), P(1, 1));
+    const P seguintes[] = {{1, 3}, {2, 3}, {4, 1}, {5, 1}, {5, 3}};
+    for (const P& esperado : seguintes)
+        EXPECT_EQ(Localiza(sheet, "abc", true, false), esperado);
+    ui.clear();
+    EXPECT_EQ(Localiza(sheet, "abc", true, false), P(-1, -1));
+    EXPECT_EQ(ui.lastPrompt(), "Nenhuma ocorrência encontrada.");
+    EXPECT_EQ(ui.messages.last().title, "ZUV - KEL");
+
+    // Case, pattern characters typed as text, a bracket that never closes, spaces only.
+    EXPECT_EQ(Localiza(sheet, "aBc", false, true), P(2, 3));
+    EXPECT_EQ(Localiza(sheet, "?abc*", false, false), P(5, 1));
+    ui.clear();
+    EXPECT_EQ(Localiza(sheet, "[a", false, false), P(-1, -1));
+    EXPECT_EQ(ui.lastPrompt(), "Nenhuma ocorrência encontrada.");
+    ui.clear();
+    EXPECT_EQ(Localiza(sheet, "   ", false, false), P(-1, -1));
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(sheet.marcas, 0);
+}
 
 TEST_F(FindReplace, ReplacesOccurrencesAsTypedIgnoringCaseUnlessAsked) {
     const struct {

@@ -1,3 +1,4 @@
+#include "data/cls_Database.h"
 #include "gridcontrol/Celvix.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/BuscaGrade.h"
@@ -175,10 +176,40 @@ TEST_F(FindReplace, ReplaceFromHereLeavesEarlierRowsAndColumnsAlone) {
 }
 
 TEST_F(FindReplace, OnAResultsSheetOnlyTheResultsColumnsChange) {
-    PlanilhaFalsa sheet("FRMRESULTADOS");
-    sheet.Preenche(5, {{"a", "a", "a", "a"}});
-    Substitui(sheet, "a", "b", false, false);
-    EXPECT_EQ(sheet.Linha(1), QStringList({"a", "a", "b", "b"}));
+    // A PHA study whose last three columns are results columns.
+    const QString arquivo = CopyModel("zuv-PHA.cfg", "estudo.pha");
+    cls_Database estudo;
+    ASSERT_TRUE(estudo.OpenDB(arquivo));
+    for (const char* sql :
+         {"insert into Tipo (tipo_Pkey) values ('esco0101'), ('esco0109'), ('esco0110')",
+          "insert into EstudoColuna (esco_pkey, esco_tipo_fkey) values ('c1', 'esco0101'), "
+          "('c2', 'esco0109'), ('c3', 'esco0110'), ('c4', 'esco0109')"})
+        ASSERT_TRUE(estudo.sqlExec(sql));
+
+    const struct {
+        const char* nome;
+        int metodologia;
+        QStringList esperado;
+    } casos[] = {
+        {"HAZOP", 1, {"a", "a", "b", "b", "b", "b"}},
+        {"PHA", 3, {"a", "a", "a", "b", "b", "b"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        PlanilhaFalsa sheet("FRMRESULTADOS");
+        sheet.Preenche(7, {{"a", "a", "a", "a", "a", "a"}});
+        frmFindReplace f;
+        f.frm = &sheet;
+        f.pSearch = 2;
+        f.EstudoAtual = c.metodologia;
+        f.BancoEstudo = &estudo;
+        f.show();
+        f.txtTextoProcurar->setText("a");
+        f.txtTextoSubstituir->setText("b");
+        f.optTodoDocSubst->click();
+        QTest::mouseClick(f.cmdSubstituir, Qt::LeftButton);
+        EXPECT_EQ(sheet.Linha(1), c.esperado);
+    }
 }
 
 TEST_F(FindReplace, OpensOnThePageOfItsModeWithTheRememberedChoices) {

@@ -168,7 +168,7 @@ frmDadosUsuario::frmDadosUsuario(QWidget* parent) : QDialog(parent) {
     cmdCancela->setObjectName(QStringLiteral("cmdCancela"));
     cmdCancela->setAutoDefault(false);
     connect(cmdOK, &QPushButton::clicked, this, &frmDadosUsuario::cmdOK_Click);
-    connect(cmdCancela, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdCancela, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
 
     auto* grade = new QGridLayout;
     int linha = 0;
@@ -238,6 +238,11 @@ void frmDadosUsuario::showEvent(QShowEvent* event) {
         }
     }
     QDialog::showEvent(event);
+}
+
+void frmDadosUsuario::closeEvent(QCloseEvent* event) {
+    done(QDialog::Rejected);
+    QDialog::closeEvent(event);
 }
 
 cls_Database* frmDadosUsuario::BancoDoModo() const {

@@ -64,8 +64,13 @@ public:
     QPushButton* cmdOK;
     QPushButton* cmdCancela;
 
+public slots:
+    // Esc only moves the focus back: the form closes by Fechar, Salvar or its close box.
+    void reject() override {}
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void AplicaTipoPessoa(int index);

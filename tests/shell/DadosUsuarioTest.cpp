@@ -73,6 +73,18 @@ TEST_F(DadosUsuario, AnEmptyTableListsTheTenMissingFieldsInOrder) {
     EXPECT_TRUE(f.isVisible());
     EXPECT_FALSE(f.pbEfetuouOperacao);
     EXPECT_EQ(Coluna("count(*)"), "0");
+
+    // Enter moves on, Esc moves back and never closes the form, not even from the first box.
+    f.activateWindow();
+    f.txtEmpresa->setFocus();
+    QTest::keyClick(f.txtEmpresa, Qt::Key_Return);
+    EXPECT_EQ(f.focusWidget(), f.txtAlias);
+    QTest::keyClick(f.txtAlias, Qt::Key_Escape);
+    EXPECT_EQ(f.focusWidget(), f.txtEmpresa);
+    QTest::keyClick(f.txtEmpresa, Qt::Key_Escape);
+    EXPECT_TRUE(f.isVisible());
+    QTest::mouseClick(f.cmdCancela, Qt::LeftButton);
+    EXPECT_FALSE(f.isVisible());
 }
 
 TEST_F(DadosUsuario, ThePersonTypeDecidesLabelsMasksAndTheThirdDocument) {

@@ -65,7 +65,6 @@ void frmFindReplace::SetOptionMatchCase(bool value) {
 
 frmFindReplace::frmFindReplace(QWidget* parent) : QDialog(parent) {
     JanelaPequena::Configura(*this, "frmFindReplace", QStringLiteral("Procurar"));
-    setWindowFlag(Qt::Tool, false);
 
     tabPaginas = new QTabWidget(this);
     tabPaginas->setObjectName(QStringLiteral("tabPaginas"));

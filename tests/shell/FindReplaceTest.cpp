@@ -85,11 +85,6 @@ protected:
 TEST_F(FindReplace, FindNextWalksForwardPastDeletedItemsAndHiddenColumns) {
     PlanilhaFalsa sheet("frmCadItens");
     Prepara(sheet);
-    {
-        qint16 r = 0, c = 0;
-        if (!sheet.flxItem->jvk_Search(1, 1, "abc", r, c, false))
-            GTEST_SKIP() << "the grid's search is not built in this checkout";
-    }
     sheet.Posiciona(1, 0);
     using P = std::pair<int, int>;
     EXPECT_EQ(Localiza(sheet, "abc", false, false), P(1, 1));

@@ -1,6 +1,7 @@
 #include "shell/frmDadosUsuario.h"
 
 #include "data/cls_Database.h"
+#include "data/cls_Estudo.h"
 #include "data/forms/FiltroEnterEsc.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
@@ -247,7 +248,7 @@ void frmDadosUsuario::closeEvent(QCloseEvent* event) {
 
 cls_Database* frmDadosUsuario::BancoDoModo() const {
     if (DadosExibir == 2)
-        return BancoEstudo;
+        return BancoEstudo ? BancoEstudo : gEstudo ? gEstudo->Database.get() : nullptr;
     return gZuv ? &gZuv->Database : nullptr;
 }
 

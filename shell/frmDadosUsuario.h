@@ -22,7 +22,7 @@ public:
 
     // 1 models database (editable), 2 the open study's copy; set before showing.
     int DadosExibir = 1;
-    // The open study's database, read in mode 2.
+    // The study database read in mode 2; when left null, the open study's.
     cls_Database* BancoEstudo = nullptr;
     bool pbEfetuouOperacao = false;
 

@@ -1,5 +1,6 @@
 #include "shell/frmFindReplace.h"
 
+#include "data/cls_Estudo.h"
 #include "gridcontrol/Celvix.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/BuscaGrade.h"
@@ -159,6 +160,10 @@ void frmFindReplace::showEvent(QShowEvent* event) {
 }
 
 void frmFindReplace::Prepara() {
+    if (!BancoEstudo && gEstudo) {
+        BancoEstudo = gEstudo->Database.get();
+        EstudoAtual = gEstudo->EstudoAtual();
+    }
     const bool substituir = pSearch == 2;
     setWindowTitle(substituir ? QStringLiteral("Substituir") : QStringLiteral("Procurar"));
     tabPaginas->setCurrentIndex(substituir ? 1 : 0);

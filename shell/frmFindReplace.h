@@ -20,7 +20,8 @@ public:
     // Set before showing: the form whose grid is searched, and the mode (1 find, 2 replace).
     QWidget* frm = nullptr;
     int pSearch = 1;
-    // The open study's methodology and database, read by replace on a results sheet.
+    // The study's methodology and database, read by replace on a results sheet; when the
+    // database is left null, the open study's.
     int EstudoAtual = 0;
     cls_Database* BancoEstudo = nullptr;
 

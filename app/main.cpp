@@ -7,6 +7,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/QtUiHandler.h"
 #include "shell/JanelasExternas.h"
+#include "shell/JanelasShell.h"
 #include "shell/cls_Zuv.h"
 #include "shell/mdiPrincipal.h"
 #include "shell/mod_ExtensaoArquivo.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     InstalaMetodologias();
     InstalaPedidoSenha();
     gMenu = CriaMenuDispatcher();
+    InstalaJanelasShell();
 
     Janelas().ArquivoAjuda = zk::folder::helpFolder() + QStringLiteral("/ajuda.hlp");
     zk::ui::DoEvents();

@@ -7,7 +7,7 @@
 #include "gridcontrol/Celvix.h"
 #include "methodologies/fmea/cls_FMEA.h"
 #include "platform/ui/MsgBox.h"
-#include "shell/GradeCelvix.h"
+#include "data/forms/GradeCelvix.h"
 #include "shell/JanelasExternas.h"
 
 #include <QMdiArea>

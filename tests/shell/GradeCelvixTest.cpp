@@ -1,4 +1,4 @@
-#include "shell/GradeCelvix.h"
+#include "data/forms/GradeCelvix.h"
 #include "data/CorRevisao.h"
 #include "data/cls_Database.h"
 #include "gridcontrol/Celvix.h"

@@ -1,4 +1,4 @@
-#include "shell/GradeCelvix.h"
+#include "data/forms/GradeCelvix.h"
 
 #include "gridcontrol/Celvix.h"
 

@@ -1,0 +1,65 @@
+#include "worksheet/forms/frmCadItensInserir.h"
+#include "data/cls_Estudo.h"
+#include "tests/support/ZuvFixture.h"
+#include "worksheet/forms/frmCadItensInfoConteudoRevisao.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using zk::test::ZuvFixture;
+
+class ItemPositionPrompt : public ZuvFixture {};
+
+TEST_F(ItemPositionPrompt, AcceptsOnlyAPositiveNumberOtherThanTheCurrentPosition) {
+    const struct {
+        const char* typed;
+        bool accepted;
+    } cases[] = {
+        {"3", true},    {" 12 ", true}, {"7", false},  {"", false},
+        {"abc", false}, {"0", false},   {"-2", false}, {"40000", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ui.messages.clear();
+        frmCadItensInserir form;
+        form.psTitle = "Posição Atual: 7";
+        form.piPosicaoAtual = 7;
+        form.show();
+        EXPECT_EQ(form.windowTitle(), "Posição Atual: 7");
+        EXPECT_EQ(form.txtPosicao->text(), "7");
+        form.txtPosicao->setText(c.typed);
+        QTest::mouseClick(form.cmdOK, Qt::LeftButton);
+        EXPECT_EQ(form.pbEfetuouOperacao, c.accepted);
+        EXPECT_EQ(form.isVisible(), !c.accepted);
+        if (c.accepted)
+            EXPECT_EQ(form.piNovaPosicao, QString(c.typed).trimmed().toInt());
+        else
+            EXPECT_EQ(ui.lastPrompt(), "Posição Inválida.");
+    }
+    frmCadItensInserir form;
+    form.show();
+    form.txtPosicao->setText("2");
+    QTest::mouseClick(form.cmdCancelar, Qt::LeftButton);
+    EXPECT_FALSE(form.pbEfetuouOperacao);
+}
+
+TEST_F(ItemPositionPrompt, RevisionViewerShowsThePreviousTextOrNothing) {
+    frmCadItensInfoConteudoRevisao form;
+    form.psCampo = "Causas";
+    form.psItemConteudo = "novo";
+    form.psPkeyItemConteudoRevisaoAnterior = "inexistente";
+    form.show();
+    EXPECT_EQ(form.panCampo->text(), "Causas");
+    EXPECT_EQ(form.txtConteudoNovo->toPlainText(), "novo");
+    EXPECT_TRUE(form.txtConteudoAnterior->toPlainText().isEmpty());
+    EXPECT_TRUE(form.txtConteudoAnterior->isReadOnly());
+}
+
+} // namespace

@@ -1,0 +1,199 @@
+#include "worksheet/PlanilhaItens.h"
+
+#include "data/CorRevisao.h"
+#include "data/cls_Estudo.h"
+#include "gridcontrol/Celvix.h"
+#include "platform/ui/MsgBox.h"
+#include "worksheet/mod_Planilha.h"
+
+using CelvixLib::Celvix;
+using namespace zk::ui;
+
+namespace {
+
+// Stored item keys hold three digits of position.
+constexpr int kMaximoItens = 999;
+
+QString Titulo() {
+    return QString::fromLatin1(kAppTitle);
+}
+bool RevisaoInicial() {
+    return gEstudo->PkeyRevisao() == mod_Generic::kPrimeiraRevisao;
+}
+
+} // namespace
+
+PlanilhaItens::PlanilhaItens(Celvix& flxItem) : flx_(flxItem) {
+    ApagaRedoUndo();
+}
+
+void PlanilhaItens::ApagaRedoUndo() {
+    historico_ = std::make_unique<cls_AvancarVoltar>();
+    historico_->setLimiteOperacoes(4);
+}
+
+void PlanilhaItens::Renumera(qint16 iInicio, int iNumero) {
+    for (qint16 r = iInicio; r < flx_.jvk_Rows(); ++r)
+        if (!flx_.jvk_VerifyMerge(r))
+            flx_.jvk_SetValue(r, 0, QString::number(iNumero++), QString(), false, 3);
+}
+
+bool PlanilhaItens::NovoItem(qint16& iNovaLinha, bool bInsereRedoUndo) {
+    const qint16 linhas = flx_.jvk_Rows();
+    if (linhas - 1 >= kMaximoItens) {
+        MsgBox(QStringLiteral("Não é possível incluir mais de 999 itens em um setor."),
+               vbInformation, Titulo());
+        return false;
+    }
+    qint16 nova = 0;
+    if (!flx_.jvk_AddRow(nova))
+        return false;
+    int numero = 0;
+    for (qint16 r = nova - 1; r >= 1; --r)
+        if (!flx_.jvk_VerifyMerge(r)) {
+            numero = flx_.jvk_GetValue(r, 0).trimmed().toInt() + 1;
+            break;
+        }
+    if (numero == 0)
+        numero = gEstudo->NumeroItensNaRevisao().toInt() + 1;
+    flx_.jvk_SetValue(nova, 0, QString::number(numero), QString(), false, 3);
+    if (!RevisaoInicial())
+        for (qint16 c = 1; c < flx_.jvk_Cols(); ++c)
+            flx_.jvk_CellBackColor(nova, c, mod_Generic::CorItemNovo);
+    bItensSalvos = false;
+    iNovaLinha = nova;
+    if (bInsereRedoUndo)
+        historico_->Operacao_InsercaoItem()->Especificar(linhas);
+    return true;
+}
+
+bool PlanilhaItens::RemanejaOrdemItem(qint16 iAtual, qint16 iNova, bool bAddRedoUndo) {
+    qint16 origem = 0, destino = 0;
+    int menor = -1;
+    for (qint16 r = 1; r < flx_.jvk_Rows() && (origem == 0 || destino == 0); ++r) {
+        if (flx_.jvk_VerifyMerge(r))
+            continue;
+        const int n = flx_.jvk_GetValue(r, 0).trimmed().toInt();
+        if (menor < 0 || n < menor)
+            menor = n;
+        if (n == iAtual)
+            origem = r;
+        else if (n == iNova)
+            destino = r;
+    }
+    if (origem == 0 || destino == 0) {
+        MsgBox(QStringLiteral("Posição Inválida."), vbInformation, Titulo());
+        return false;
+    }
+    flx_.jvk_SetValue(origem, 0, QString::number(iNova), QString(), false, 3);
+    flx_.jvk_SetValue(destino, 0, QString::number(iAtual), QString(), false, 3);
+    flx_.jvk_RowPos(origem, destino);
+    Renumera(1, menor);
+    bItensSalvos = false;
+    if (bAddRedoUndo)
+        historico_->Operacao_RemanejarItem()->Especificar(iAtual, iNova);
+    return true;
+}
+
+void PlanilhaItens::RemoverItem() {
+    if (gEstudo->StatusRevisao() == 2)
+        return;
+    qint16 r = 0, c = 0;
+    flx_.jvk_ReturnPosition(r, c);
+    if (r < 1 || r >= flx_.jvk_Rows())
+        return;
+    if (flx_.jvk_VerifyMerge(r)) {
+        MsgBox(QStringLiteral("Item já excluído."), vbInformation, Titulo());
+        return;
+    }
+    if (MsgBox(QStringLiteral("Voce deseja Remover o item ") + flx_.jvk_GetValue(r, 0) +
+                   QStringLiteral(" ?") + QChar('\r') +
+                   QStringLiteral("Atenção, Esta operação é IRREVERSSÍVEL!"),
+               vbYesNo | vbQuestion, Titulo()) != vbYes)
+        return;
+    auto primeiroNumero = [this] {
+        for (qint16 k = 1; k < flx_.jvk_Rows(); ++k)
+            if (!flx_.jvk_GetValue(k, 0).trimmed().isEmpty())
+                return flx_.jvk_GetValue(k, 0).trimmed().toInt();
+        return 1;
+    };
+    if (RevisaoInicial()) {
+        const int inicio = flx_.jvk_Rows() > 1 ? primeiroNumero() : 1;
+        flx_.jvk_RemoveRow(r);
+        Renumera(1, inicio);
+    } else if (flx_.jvk_GetCellBackColor(r, 1) != mod_Generic::CorItemNovo) {
+        flx_.jvk_CancelEdit();
+        const QString anterior = gEstudo->Database->GetField(
+            QStringLiteral("item_descri"), QStringLiteral("Item"), QStringLiteral("item_pkey = ?"),
+            {flx_.jvk_GetHideValue2(r, 0)});
+        QString texto = mod_Generic::TextoItemExcluido(anterior);
+        flx_.jvk_MergeCells(r, texto, true, mod_Generic::CorItemExcluido);
+        RemanejaItensAposExclusao(r);
+    } else {
+        flx_.jvk_RemoveRow(r);
+        Renumera(1, primeiroNumero());
+    }
+    ApagaRedoUndo();
+    bItensSalvos = false;
+}
+
+void PlanilhaItens::RemanejaItensAposExclusao(qint16 iRow) {
+    const int numero = flx_.jvk_GetValue(iRow, 0).trimmed().toInt();
+    flx_.jvk_SetValue(iRow, 0, QString());
+    Renumera(iRow + 1, numero);
+}
+
+bool PlanilhaItens::VerificaOperacaoAlteracao(qint16 iRow, qint16 iCol, const QString& sAnterior,
+                                              const QString& sNovo) {
+    if (sAnterior.trimmed() == sNovo.trimmed())
+        return false;
+    bItensSalvos = false;
+    historico_->Operacao_AlteracaoConteudo()->Especificar(iRow, iCol, sAnterior, sNovo);
+    return true;
+}
+
+void PlanilhaItens::EscreveConteudo(qint16 iRow, qint16 iCol, const QString& sTexto) {
+    flx_.jvk_SetValue(iRow, iCol, sTexto, QString(), true);
+    mod_Planilha::MarcaAlteracaoCelula(flx_, iRow, iCol, sTexto);
+}
+
+void PlanilhaItens::OperacaoVoltar() {
+    const int tipo = historico_->TipoOperacao(cls_AvancarVoltar::Voltar);
+    if (tipo == 0)
+        return;
+    if (auto mov = historico_->AvancarVoltar_RemanejarItem(cls_AvancarVoltar::Voltar)) {
+        qint16 o = 0, n = 0;
+        mov->Resgatar(o, n);
+        RemanejaOrdemItem(n, o, false);
+    } else if (auto ins = historico_->AvancarVoltar_InsercaoItem(cls_AvancarVoltar::Voltar)) {
+        qint16 row = 0;
+        ins->Resgatar(row);
+        if (row >= 1 && row < flx_.jvk_Rows())
+            flx_.jvk_RemoveRow(row);
+    } else if (auto alt = historico_->AvancarVoltar_AlteracaoConteudo(cls_AvancarVoltar::Voltar)) {
+        qint16 r = 0, c = 0;
+        QString antes, depois;
+        alt->Resgatar(r, c, antes, depois);
+        EscreveConteudo(r, c, antes);
+    }
+    bItensSalvos = false;
+}
+
+void PlanilhaItens::operacaoAvancar() {
+    if (historico_->TipoOperacao(cls_AvancarVoltar::Avancar) == 0)
+        return;
+    if (auto mov = historico_->AvancarVoltar_RemanejarItem(cls_AvancarVoltar::Avancar)) {
+        qint16 o = 0, n = 0;
+        mov->Resgatar(o, n);
+        RemanejaOrdemItem(o, n, false);
+    } else if (historico_->AvancarVoltar_InsercaoItem(cls_AvancarVoltar::Avancar)) {
+        qint16 nova = 0;
+        NovoItem(nova, false);
+    } else if (auto alt = historico_->AvancarVoltar_AlteracaoConteudo(cls_AvancarVoltar::Avancar)) {
+        qint16 r = 0, c = 0;
+        QString antes, depois;
+        alt->Resgatar(r, c, antes, depois);
+        EscreveConteudo(r, c, depois);
+    }
+    bItensSalvos = false;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "data/cls_AvancarVoltar.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace CelvixLib {
+class Celvix;
+}
+
+// What the items worksheet does to its grid between two saves: item insertion, move and
+// removal with their numbering, and undo and redo. The window holds one and forwards to it.
+class PlanilhaItens {
+public:
+    explicit PlanilhaItens(CelvixLib::Celvix& flxItem);
+
+    CelvixLib::Celvix& flxItem() { return flx_; }
+
+    // True while the sheet holds no unsaved change.
+    bool bItensSalvos = true;
+
+    // Appends an item row numbered after the last live row above it; False (and a message for
+    // the 1,000th item) when no row was added.
+    bool NovoItem(qint16& iNovaLinha, bool bInsereRedoUndo);
+    // Moves the item numbered iAtual to number iNova; "Posição Inválida." and False when a
+    // number is not on the sheet.
+    bool RemanejaOrdemItem(qint16 iAtual, qint16 iNova, bool bAddRedoUndo);
+    // Removes the current row's item after asking; a later revision's carried item becomes a
+    // deleted-item row. Empties the undo history.
+    void RemoverItem();
+    // Blanks the merged row's number and numbers the live rows below it from that number.
+    void RemanejaItensAposExclusao(qint16 iRow);
+
+    // Records a text change of a cell when its trimmed text changed; True when recorded.
+    bool VerificaOperacaoAlteracao(qint16 iRow, qint16 iCol, const QString& sAnterior,
+                                   const QString& sNovo);
+    void OperacaoVoltar();
+    void operacaoAvancar();
+    // A new, empty undo history.
+    void ApagaRedoUndo();
+    cls_AvancarVoltar& Historico() { return *historico_; }
+
+private:
+    void EscreveConteudo(qint16 iRow, qint16 iCol, const QString& sTexto);
+    // Numbers the live rows from iInicio on, starting at iNumero.
+    void Renumera(qint16 iInicio, int iNumero);
+
+    CelvixLib::Celvix& flx_;
+    std::unique_ptr<cls_AvancarVoltar> historico_;
+};

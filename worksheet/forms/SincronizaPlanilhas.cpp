@@ -1,0 +1,76 @@
+#include "worksheet/forms/SincronizaPlanilhas.h"
+
+#include "data/cls_Estudo.h"
+#include "gridcontrol/Celvix.h"
+#include "platform/ui/MsgBox.h"
+#include "worksheet/forms/frmCadItens.h"
+#include "worksheet/forms/frmResultados.h"
+#include "worksheet/mod_Planilha.h"
+
+#include <QHash>
+
+namespace SincronizaPlanilhas {
+
+namespace {
+
+// Grid row of each item key.
+QHash<QString, int> LinhasPorItem(const CelvixLib::Celvix& flx) {
+    QHash<QString, int> linhas;
+    for (int r = 1; r < flx.jvk_Rows(); ++r)
+        if (!flx.jvk_VerifyMerge(r))
+            linhas.insert(flx.jvk_GetHideValue(r, 0).toUpper(), r);
+    return linhas;
+}
+
+} // namespace
+
+void ResultadosSalvos(frmResultados& resultados) {
+    frmCadItens* itens = frmCadItens::Aberta();
+    if (!itens || itens->psPkeySetor != resultados.psPkeySetor)
+        return;
+    const CelvixLib::Celvix& origem = *resultados.flxItem;
+    CelvixLib::Celvix& destino = *itens->flxItem;
+    const QHash<QString, int> linhas = LinhasPorItem(destino);
+    for (int c = 1; c < origem.jvk_Cols(); ++c) {
+        if (origem.jvk_GetControl(c) == CelvixLib::Control_None)
+            continue;
+        const int coluna = mod_Planilha::RetornaColunaCampo(destino, origem.jvk_GetHideValue(0, c));
+        if (coluna == 0)
+            continue;
+        for (int r = 1; r < origem.jvk_Rows(); ++r) {
+            if (origem.jvk_VerifyMerge(r))
+                continue;
+            const int linha = linhas.value(origem.jvk_GetHideValue(r, 0).toUpper(), 0);
+            if (linha > 0)
+                destino.jvk_SetValue(linha, coluna, origem.jvk_GetValue(r, c));
+        }
+    }
+}
+
+void ItensSalvos(frmCadItens& itens, const QHash<QString, QString>& chavesNovas) {
+    frmResultados* resultados = frmResultados::Aberta();
+    if (!resultados || resultados->psPkeySetor != itens.psPkeySetor)
+        return;
+    if (resultados->bResultadosSalvos) {
+        resultados->Recarrega();
+        return;
+    }
+    // Unsaved results keep their texts and take the keys the items now have.
+    CelvixLib::Celvix& destino = *resultados->flxItem;
+    for (int r = 1; r < destino.jvk_Rows(); ++r) {
+        const QString antiga = destino.jvk_GetHideValue(r, 0).toUpper();
+        if (!antiga.isEmpty() && chavesNovas.contains(antiga))
+            destino.jvk_SetHideValue(r, 0, chavesNovas.value(antiga));
+    }
+}
+
+bool PodeFechar(QWidget& form, bool bSalvo, const QString& sPergunta) {
+    if (!bSalvo && zk::ui::MsgBox(sPergunta, zk::ui::vbYesNo | zk::ui::vbQuestion,
+                                  QString::fromLatin1(zk::ui::kAppTitle)) != zk::ui::vbYes)
+        return false;
+    if (gEstudo && gEstudo->TelaAtiva() == form.objectName())
+        gEstudo->SetTelaAtiva(QString());
+    return true;
+}
+
+} // namespace SincronizaPlanilhas

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+class QWidget;
+class frmCadItens;
+class frmResultados;
+
+// The items worksheet and the results sheet of one sector share the follow-up cells: a save in
+// one brings the other up to date, so that neither later overwrites the other's newer texts.
+namespace SincronizaPlanilhas {
+
+// Copies the saved result cells into the open worksheet of the same sector.
+void ResultadosSalvos(frmResultados& resultados);
+// Rebuilds the open results sheet of the same sector from the saved items; one with unsaved
+// edits takes only the items' new keys (chavesNovas: old key in upper case -> new key).
+void ItensSalvos(frmCadItens& itens, const QHash<QString, QString>& chavesNovas);
+
+// Whether a sheet window may close: an unsaved one asks sPergunta first, whoever closes it
+// (the user or code), so edits are never dropped unasked. Clears the active screen on closing.
+bool PodeFechar(QWidget& form, bool bSalvo, const QString& sPergunta);
+
+} // namespace SincronizaPlanilhas

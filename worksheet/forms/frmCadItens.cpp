@@ -1,0 +1,161 @@
+#include "worksheet/forms/frmCadItens.h"
+
+#include "data/cls_Estudo.h"
+#include "data/mod_Generic.h"
+#include "gridcontrol/Celvix.h"
+#include "gridcontrol/FlexGrid.h"
+#include "methodologies/hazop/mod_HazopPlanilha.h"
+#include "platform/ui/MsgBox.h"
+#include "worksheet/PlanilhaItens.h"
+#include "worksheet/forms/SincronizaPlanilhas.h"
+#include "worksheet/mod_Planilha.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHash>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+frmCadItens* gAberta = nullptr;
+
+bool Hazop() {
+    return gEstudo->EstudoAtual() == 1 || gEstudo->EstudoAtual() == 2;
+}
+
+} // namespace
+
+frmCadItens::frmCadItens(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmCadItens"));
+    setWindowTitle(QStringLiteral("Dados do Estudo"));
+    auto* grid = new QGridLayout(this);
+    panSetor = new QLabel(this);
+    panSetor->setObjectName(QStringLiteral("panSetor"));
+    panSetor->setFrameShape(QFrame::Panel);
+    cmdZoomIn = new QPushButton(QStringLiteral("+"), this);
+    cmdZoomIn->setObjectName(QStringLiteral("cmdZoomIn"));
+    cmdZoomOut = new QPushButton(QStringLiteral("-"), this);
+    cmdZoomOut->setObjectName(QStringLiteral("cmdZoomOut"));
+    flxItem = new CelvixLib::Celvix(this);
+    flxItem->setObjectName(QStringLiteral("flxItem"));
+    grid->addWidget(panSetor, 0, 0);
+    grid->addWidget(cmdZoomIn, 0, 1);
+    grid->addWidget(cmdZoomOut, 0, 2);
+    grid->addWidget(flxItem, 1, 0, 1, 3);
+    grid->setColumnStretch(0, 1);
+    planilha_ = std::make_unique<PlanilhaItens>(*flxItem);
+    connect(cmdZoomIn, &QPushButton::clicked, flxItem, &CelvixLib::Celvix::jvk_ZoomIn);
+    connect(cmdZoomOut, &QPushButton::clicked, flxItem, &CelvixLib::Celvix::jvk_ZoomOut);
+
+    // Deleted-item rows never open an editor.
+    auto abre = [this](qint16& iRow, qint16&, QString& sValue, bool& confirm) {
+        confirm = !flxItem->jvk_VerifyMerge(iRow);
+        sConteudoAnterior = sValue;
+    };
+    connect(flxItem, &CelvixLib::Celvix::jvkBeforeEditTextBox, this, abre);
+    connect(flxItem, &CelvixLib::Celvix::jvkBeforeEditComboBox, this, abre);
+    connect(flxItem, &CelvixLib::Celvix::jvkValidateTextBox, this,
+            [this](qint16& iRow, qint16& iCol, QString& sValue, bool& confirm) {
+                mod_Planilha::MarcaAlteracaoCelula(*flxItem, iRow, iCol, sValue);
+                planilha_->VerificaOperacaoAlteracao(iRow, iCol, sConteudoAnterior, sValue);
+                confirm = true;
+            });
+    connect(flxItem, &CelvixLib::Celvix::jvkValidateComboBox, this,
+            [this](qint16& iRow, qint16& iCol, QString& sValue, bool& confirm) {
+                mod_Planilha::VerificaAtualizacaoFSR(*flxItem, iRow, iCol, sValue);
+                // A picked value changes the sheet as much as a typed one.
+                if (sValue != sConteudoAnterior)
+                    planilha_->bItensSalvos = false;
+                confirm = true;
+            });
+    connect(flxItem, &CelvixLib::Celvix::jvkLastRow, this,
+            [this](qint16&, qint16&, bool& bContinua) {
+                bContinua = false;
+                if (gEstudo->StatusRevisao() == 2)
+                    return;
+                qint16 nova = 0;
+                if (NovoItem(nova, true))
+                    flxItem->jvk_GoTo(nova, 1);
+            });
+    gAberta = this;
+}
+
+frmCadItens::~frmCadItens() {
+    if (gAberta == this)
+        gAberta = nullptr;
+}
+
+frmCadItens* frmCadItens::Aberta() {
+    return gAberta;
+}
+
+void frmCadItens::Carrega() {
+    flxItem->setJvk_AutoSize(true);
+    if (Hazop())
+        mod_Hazop::MontaPlanilhaItens(*flxItem, psPkeySetor);
+    panSetor->setText(gEstudo->RetornaDescricaoMetodologia() + QStringLiteral("  -  Setor: ") +
+                      psSetorDesc);
+    flxItem->setJvk_NavegacaoAutomatica(false);
+    planilha_->bItensSalvos = true;
+}
+
+bool frmCadItens::bItensSalvos() const {
+    return planilha_->bItensSalvos;
+}
+void frmCadItens::SetItensSalvos(bool bSalvos) {
+    planilha_->bItensSalvos = bSalvos;
+}
+
+bool frmCadItens::SalvaItens() {
+    if (!Hazop() || !mod_Hazop::SalvaItens(*flxItem, psPkeySetor))
+        return false; // still unsaved: the close question keeps guarding the edits
+    // The grid now names the stored items: keys follow the rows' positions.
+    const QString revisao = gEstudo->PkeyRevisao();
+    QHash<QString, QString> chavesNovas;
+    for (int r = 1; r < flxItem->jvk_Rows(); ++r) {
+        const QString chave =
+            revisao + psPkeySetor + QStringLiteral("%1").arg(r, 3, 10, QLatin1Char('0'));
+        chavesNovas.insert(flxItem->jvk_GetHideValue(r, 0).toUpper(), chave);
+        flxItem->jvk_SetHideValue(r, 0, chave);
+        const QString anterior = flxItem->jvk_GetHideValue2(r, 0);
+        if (revisao != QStringLiteral("101") &&
+            (anterior.trimmed().isEmpty() || anterior.startsWith(revisao)))
+            flxItem->jvk_SetHideValue2(r, 0, chave);
+    }
+    mod_Generic::SalvaTamanhoColunas(*gEstudo->Database, mod_Planilha::kPlanilhaItens,
+                                     mod_Planilha::TamanhosColunas(*flxItem),
+                                     mod_Planilha::AlturaCabecalho(*flxItem));
+    planilha_->bItensSalvos = true;
+    SincronizaPlanilhas::ItensSalvos(*this, chavesNovas);
+    return true;
+}
+
+bool frmCadItens::NovoItem(qint16& iNovaLinha, bool bInsereRedoUndo) {
+    return planilha_->NovoItem(iNovaLinha, bInsereRedoUndo);
+}
+bool frmCadItens::RemanejaOrdemItem(qint16 iAtual, qint16 iNova, bool bAddRedoUndo) {
+    return planilha_->RemanejaOrdemItem(iAtual, iNova, bAddRedoUndo);
+}
+void frmCadItens::RemoverItem() {
+    planilha_->RemoverItem();
+}
+void frmCadItens::OperacaoVoltar() {
+    planilha_->OperacaoVoltar();
+}
+void frmCadItens::operacaoAvancar() {
+    planilha_->operacaoAvancar();
+}
+int frmCadItens::RetornaColunaCampo(const QString& sChaveColuna) const {
+    return mod_Planilha::RetornaColunaCampo(*flxItem, sChaveColuna);
+}
+
+void frmCadItens::closeEvent(QCloseEvent* event) {
+    if (SincronizaPlanilhas::PodeFechar(
+            *this, planilha_->bItensSalvos,
+            QStringLiteral("Atenção, os Dados do Estudo não foram salvos. Deseja sair "
+                           "mesmo assim ?")))
+        event->accept();
+    else
+        event->ignore();
+}

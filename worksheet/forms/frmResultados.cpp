@@ -1,0 +1,159 @@
+#include "worksheet/forms/frmResultados.h"
+
+#include "data/cls_Estudo.h"
+#include "gridcontrol/Celvix.h"
+#include "gridcontrol/FlexGrid.h"
+#include "methodologies/hazop/mod_HazopPlanilha.h"
+#include "platform/ui/MsgBox.h"
+#include "worksheet/forms/Painel.h"
+#include "worksheet/forms/SincronizaPlanilhas.h"
+#include "worksheet/mod_Planilha.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+frmResultados* gAberta = nullptr;
+
+} // namespace
+
+frmResultados::frmResultados(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmResultados"));
+    setWindowTitle(QStringLiteral("Resultados"));
+    auto* grid = new QGridLayout(this);
+    panLabel1 = Painel(this, QStringLiteral("panLabel1"), QStringLiteral("Setor"));
+    panSetor = Painel(this, QStringLiteral("panSetor"), QString());
+    panLabel2 =
+        Painel(this, QStringLiteral("panLabel2"), QStringLiteral("Documento(s) de  Referência"));
+    panDoc = Painel(this, QStringLiteral("panDoc"), QString());
+    cmdZoomIn = new QPushButton(QStringLiteral("+"), this);
+    cmdZoomIn->setObjectName(QStringLiteral("cmdZoomIn"));
+    cmdZoomOut = new QPushButton(QStringLiteral("-"), this);
+    cmdZoomOut->setObjectName(QStringLiteral("cmdZoomOut"));
+    layout_ = grid;
+    grid->addWidget(panLabel1, 0, 0);
+    grid->addWidget(panSetor, 0, 1);
+    grid->addWidget(cmdZoomIn, 0, 2);
+    grid->addWidget(cmdZoomOut, 0, 3);
+    grid->addWidget(panLabel2, 1, 0);
+    grid->addWidget(panDoc, 1, 1, 1, 3);
+    grid->setColumnStretch(1, 1);
+    CriaGrade();
+    historico_ = std::make_unique<cls_AvancarVoltar>();
+    historico_->setLimiteOperacoes(4);
+    gAberta = this;
+}
+
+void frmResultados::CriaGrade() {
+    flxItem = new CelvixLib::Celvix(this);
+    flxItem->setObjectName(QStringLiteral("flxItem"));
+    layout_->addWidget(flxItem, 2, 0, 1, 4);
+    connect(cmdZoomIn, &QPushButton::clicked, flxItem, &CelvixLib::Celvix::jvk_ZoomIn);
+    connect(cmdZoomOut, &QPushButton::clicked, flxItem, &CelvixLib::Celvix::jvk_ZoomOut);
+    connect(flxItem, &CelvixLib::Celvix::jvkBeforeEditTextBox, this,
+            [this](qint16&, qint16&, QString& sValue, bool& confirm) {
+                sConteudoAnterior = sValue;
+                confirm = true;
+            });
+    connect(flxItem, &CelvixLib::Celvix::jvkValidateTextBox, this,
+            [this](qint16& iRow, qint16& iCol, QString& sValue, bool& confirm) {
+                mod_Planilha::MarcaAlteracaoCelula(*flxItem, iRow, iCol, sValue);
+                sConteudoNovo = sValue;
+                VerificaOperacaoAlteracao(iRow, iCol);
+                confirm = true;
+            });
+}
+
+void frmResultados::Recarrega() {
+    delete flxItem;
+    CriaGrade();
+    historico_ = std::make_unique<cls_AvancarVoltar>();
+    historico_->setLimiteOperacoes(4);
+    Carrega();
+}
+
+frmResultados::~frmResultados() {
+    if (gAberta == this)
+        gAberta = nullptr;
+}
+
+frmResultados* frmResultados::Aberta() {
+    return gAberta;
+}
+
+void frmResultados::Carrega() {
+    flxItem->setJvk_AutoSize(true);
+    flxItem->setJvk_NavegacaoAutomatica(false);
+    CarregaDadosSetor();
+    if (gEstudo->EstudoAtual() == 1 || gEstudo->EstudoAtual() == 2)
+        mod_Hazop::MontaPlanilhaResultados(*flxItem, psPkeySetor);
+    flxItem->jvk_oFlexGrid->setBackColorBkg(16777215);
+    bResultadosSalvos = true;
+    AnalisaAlteracoes();
+}
+
+void frmResultados::CarregaDadosSetor() {
+    Recordset rst;
+    if (!gEstudo->Database->OpenRst(rst, QStringLiteral("select * from setor where seto_pkey = ?"),
+                                    {psPkeySetor}))
+        return;
+    panSetor->setText(rst->value(QStringLiteral("seto_descri")).toString());
+    panDoc->setText(rst->value(QStringLiteral("seto_docrefe")).toString());
+}
+
+void frmResultados::AnalisaAlteracoes() {
+    mod_Planilha::MarcaAlteracoesPlanilha(*flxItem);
+}
+
+bool frmResultados::SalvaDadosResultado() {
+    if (!mod_Planilha::SalvaDadosResultado(*flxItem))
+        return false; // still unsaved: the close question keeps guarding the edits
+    bResultadosSalvos = true;
+    SincronizaPlanilhas::ResultadosSalvos(*this);
+    return true;
+}
+
+bool frmResultados::VerificaOperacaoAlteracao(int iRow, int iCol) {
+    if (sConteudoNovo.trimmed() == sConteudoAnterior.trimmed())
+        return false;
+    bResultadosSalvos = false;
+    historico_->Operacao_AlteracaoConteudo()->Especificar(iRow, iCol, sConteudoAnterior,
+                                                          sConteudoNovo);
+    return true;
+}
+
+void frmResultados::Desfaz(int toperacao) {
+    if (!historico_->VerificaOperacoes(toperacao) || historico_->TipoOperacao(toperacao) != 1)
+        return;
+    auto alt = historico_->AvancarVoltar_AlteracaoConteudo(toperacao);
+    if (!alt)
+        return;
+    qint16 r = 0, c = 0;
+    QString antes, depois;
+    alt->Resgatar(r, c, antes, depois);
+    const QString& texto = toperacao == cls_AvancarVoltar::Voltar ? antes : depois;
+    flxItem->jvk_SetValue(r, c, texto, QString(), true);
+    mod_Planilha::MarcaAlteracaoCelula(*flxItem, r, c, texto);
+    bResultadosSalvos = false;
+}
+
+void frmResultados::OperacaoVoltar() {
+    Desfaz(cls_AvancarVoltar::Voltar);
+}
+
+void frmResultados::operacaoAvancar() {
+    Desfaz(cls_AvancarVoltar::Avancar);
+}
+
+void frmResultados::closeEvent(QCloseEvent* event) {
+    if (SincronizaPlanilhas::PodeFechar(
+            *this, bResultadosSalvos,
+            QStringLiteral("Atenção, os dados de Resultados não foram salvos. Deseja "
+                           "sair mesmo assim ?")))
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "data/cls_AvancarVoltar.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QGridLayout;
+class QLabel;
+class QPushButton;
+namespace CelvixLib {
+class Celvix;
+}
+
+// The results sheet of one sector: the follow-up columns of its items, edited and saved here.
+class frmResultados : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmResultados(QWidget* parent = nullptr);
+    ~frmResultados() override;
+
+    // Set by the opener before Carrega.
+    QString psPkeySetor;
+    bool bResultadosSalvos = true;
+
+    QLabel* panLabel1;
+    QLabel* panSetor;
+    QLabel* panLabel2;
+    QLabel* panDoc;
+    QPushButton* cmdZoomIn;
+    QPushButton* cmdZoomOut;
+    CelvixLib::Celvix* flxItem;
+
+    // Builds and fills the sheet of psPkeySetor.
+    void Carrega();
+    void CarregaDadosSetor();
+    // Writes the result cells and widths; the sheet stays unsaved when that failed.
+    bool SalvaDadosResultado();
+    bool VerificaOperacaoAlteracao(int iRow, int iCol);
+    void OperacaoVoltar();
+    void operacaoAvancar();
+    void AnalisaAlteracoes();
+    // Builds the sheet again from the study, on a new grid.
+    void Recarrega();
+
+    // The open results window, if any.
+    static frmResultados* Aberta();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CriaGrade();
+    void Desfaz(int toperacao);
+
+    QGridLayout* layout_ = nullptr;
+    QString sConteudoAnterior;
+    QString sConteudoNovo;
+    std::unique_ptr<cls_AvancarVoltar> historico_;
+};

@@ -1,0 +1,151 @@
+#include "worksheet/mod_Planilha.h"
+
+#include "data/CorRevisao.h"
+#include "data/ErrorReporter.h"
+#include "data/RuntimeError.h"
+#include "data/cls_Estudo.h"
+#include "gridcontrol/Celvix.h"
+#include "gridcontrol/FlexGrid.h"
+#include "methodologies/cls_Metodologia.h"
+#include "data/forms/GradeCelvix.h"
+
+#include <exception>
+
+using CelvixLib::Celvix;
+
+namespace mod_Planilha {
+
+int RetornaColunaCampo(const Celvix& flx, const QString& sChaveColuna) {
+    if (sChaveColuna.trimmed().isEmpty())
+        return 0;
+    for (int c = 1; c < flx.jvk_Cols(); ++c)
+        if (flx.jvk_GetHideValue(0, c).trimmed().compare(sChaveColuna.trimmed(),
+                                                         Qt::CaseInsensitive) == 0)
+            return c;
+    return 0;
+}
+
+CamposRisco CamposRiscoDaMetodologia(int CodigoMetodologia) {
+    switch (CodigoMetodologia) {
+    case 1:
+    case 2:
+        return {10, 9, 11};
+    case 4:
+        return {11, 10, 12};
+    case 5:
+        return {9, 10, 11};
+    case 6:
+        return {6, 7, 8};
+    default:
+        return {};
+    }
+}
+
+void MarcaAlteracaoCelula(Celvix& flx, int r, int c, const QString& texto) {
+    if (!gEstudo || !gEstudo->Database)
+        return;
+    GradeCelvix grade(flx);
+    mod_Generic::MarcaAlteracaoCelula(grade, *gEstudo->Database, gEstudo->PkeyRevisao(), r, c,
+                                      texto);
+}
+
+void MarcaAlteracoesPlanilha(Celvix& flx) {
+    if (!gEstudo || !gEstudo->Database)
+        return;
+    GradeCelvix grade(flx);
+    mod_Generic::MarcaAlteracoesPlanilha(grade, *gEstudo->Database, gEstudo->PkeyRevisao());
+}
+
+bool VerificaAtualizacaoFSR(Celvix& flx, int r, int c, const QString& v) {
+    cls_Metodologia* m = MetodologiaAtual();
+    const CamposRisco campos = CamposRiscoDaMetodologia(gEstudo ? gEstudo->EstudoAtual() : 0);
+    if (!m || campos.frequencia == 0)
+        return false;
+    const QString chaveF = m->RetornaPkeyCampo(campos.frequencia);
+    const QString chaveS = m->RetornaPkeyCampo(campos.severidade);
+    const QString chaveR = m->RetornaPkeyCampo(campos.risco);
+    const QString editada = flx.jvk_GetHideValue(0, c).trimmed();
+    auto mesma = [](const QString& a, const QString& b) {
+        return !b.isEmpty() && a.compare(b, Qt::CaseInsensitive) == 0;
+    };
+    if (!mesma(editada, chaveF) && !mesma(editada, chaveS))
+        return false;
+    auto valor = [&](const QString& chave) {
+        const int k = RetornaColunaCampo(flx, chave);
+        if (k == 0)
+            return QString();
+        return k == c ? v : flx.jvk_GetValue(r, k);
+    };
+    const QString frequencia = valor(chaveF);
+    const QString severidade = valor(chaveS);
+    const int colRisco = RetornaColunaCampo(flx, chaveR);
+    if (!frequencia.trimmed().isEmpty() && !severidade.trimmed().isEmpty() && colRisco > 0) {
+        QString risco;
+        m->RetornaRisco(frequencia, severidade, risco);
+        flx.jvk_SetValue(r, colRisco, risco, QString(), false, 3);
+        MarcaAlteracaoCelula(flx, r, colRisco, risco);
+    }
+    MarcaAlteracaoCelula(flx, r, c, v);
+    return true;
+}
+
+QList<mod_Generic::TamanhoColuna> TamanhosColunas(const Celvix& flx) {
+    QList<mod_Generic::TamanhoColuna> colunas;
+    for (int c = 0; c < flx.jvk_Cols(); ++c)
+        if (!flx.jvk_GetHideValue(0, c).trimmed().isEmpty()) // a column the study lacks
+            colunas.append({flx.jvk_GetHideValue(0, c), double(flx.jvk_GetColWidth(c))});
+    return colunas;
+}
+
+double AlturaCabecalho(const Celvix& flx) {
+    return flx.jvk_oFlexGrid->RowHeight(0);
+}
+
+bool SalvaEmTransacao(cls_Database& db, int iErro, const std::function<bool()>& salva) {
+    if (!db.SetTransation(1)) {
+        ReportError(iErro, QString());
+        return false;
+    }
+    bool ok = false;
+    QString erro;
+    try {
+        ok = salva();
+    } catch (const RuntimeError& e) {
+        erro = e.Description;
+    } catch (const std::exception& e) {
+        erro = QString::fromUtf8(e.what());
+    }
+    if (ok && db.SetTransation(2))
+        return true;
+    db.SetTransation(3);
+    ReportError(iErro, erro);
+    return false;
+}
+
+bool SalvaDadosResultado(const Celvix& flx) {
+    if (!gEstudo || !gEstudo->Database)
+        return false;
+    cls_Database& db = *gEstudo->Database;
+    return SalvaEmTransacao(db, -4, [&] {
+        for (int r = 1; r < flx.jvk_Rows(); ++r) {
+            if (flx.jvk_VerifyMerge(r))
+                continue;
+            const QString item = flx.jvk_GetHideValue(r, 0);
+            for (int c = 1; c < flx.jvk_Cols(); ++c) {
+                if (flx.jvk_GetControl(c) == CelvixLib::Control_None)
+                    continue;
+                const QString coluna = flx.jvk_GetHideValue(0, c);
+                if (!db.sqlExec(QStringLiteral("delete from itemConteudo where itco_pkey = ?"),
+                                {item + coluna}) ||
+                    !gEstudo->SalvaItemConteudo(item, coluna, flx.jvk_GetValue(r, c),
+                                                flx.jvk_GetHideValue(r, c)))
+                    return false;
+            }
+        }
+        // The widths join the cells' transaction (a nested bracket).
+        return mod_Generic::SalvaTamanhoColunas(db, kPlanilhaResultados, TamanhosColunas(flx),
+                                                AlturaCabecalho(flx));
+    });
+}
+
+} // namespace mod_Planilha

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "data/mod_Generic.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class cls_Database;
+
+namespace CelvixLib {
+class Celvix;
+}
+
+// Sheet operations that the items worksheet and the results sheet share, on their grids.
+namespace mod_Planilha {
+
+// Sheet numbers of the revision colouring and the stored widths.
+inline constexpr int kPlanilhaItens = 1;
+inline constexpr int kPlanilhaResultados = 2;
+
+// The first grid column from 1 whose header holds the column key; 0 when none does.
+int RetornaColunaCampo(const CelvixLib::Celvix& flxItem, const QString& sChaveColuna);
+
+// Frequency, severity and risk field numbers of a methodology; zeros when it has none.
+struct CamposRisco {
+    int frequencia = 0;
+    int severidade = 0;
+    int risco = 0;
+};
+CamposRisco CamposRiscoDaMetodologia(int CodigoMetodologia);
+
+// A frequency or severity picked in row r, column c: fills the row's risk cell from the study's
+// risk matrix and colours the cells. True when the edited column is the frequency or the
+// severity column (the grid then changed).
+bool VerificaAtualizacaoFSR(CelvixLib::Celvix& flxItem, int r, int c, const QString& v);
+
+// Colours one cell against the previous revision.
+void MarcaAlteracaoCelula(CelvixLib::Celvix& flxItem, int r, int c, const QString& texto);
+// Colours every live cell against the previous revision.
+void MarcaAlteracoesPlanilha(CelvixLib::Celvix& flxItem);
+
+// The grid's column widths and header height, as the study keeps them.
+QList<mod_Generic::TamanhoColuna> TamanhosColunas(const CelvixLib::Celvix& flxItem);
+double AlturaCabecalho(const CelvixLib::Celvix& flxItem);
+
+// Runs a sheet's save in one transaction: commits when salva gives True, else (or when it
+// throws) rolls back and shows the error window iErro with the error's description.
+bool SalvaEmTransacao(cls_Database& db, int iErro, const std::function<bool()>& salva);
+
+// Writes the editable cells of every live row of the results sheet, then its widths, all in
+// one transaction. False, after the error window, leaves the study as it was.
+bool SalvaDadosResultado(const CelvixLib::Celvix& flxItem);
+
+} // namespace mod_Planilha

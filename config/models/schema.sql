@@ -87,3 +87,56 @@ CREATE TABLE MetodologiaCamposDefault (
 );
 CREATE INDEX metodologiacamposdefault_mtdo
     ON MetodologiaCamposDefault (meca_tipo_mtdo_fkey, meca_ordem);
+
+-- ---------------------------------------------------------------------------------------------
+-- Team and cost analysis
+-- ---------------------------------------------------------------------------------------------
+
+-- The global member list: no key, rows may repeat; blank fields are Null.
+CREATE TABLE ListaMembros (
+    lime_Nome    TEXT COLLATE NOCASE,
+    lime_Cargo   TEXT COLLATE NOCASE,
+    lime_empresa TEXT COLLATE NOCASE,
+    lime_tel     TEXT COLLATE NOCASE,
+    lime_email   TEXT COLLATE NOCASE
+);
+CREATE INDEX listamembros_nome ON ListaMembros (lime_Nome);
+
+-- Cost analyses; deleting one deletes its items.
+CREATE TABLE Custos (
+    cuto_pkey    TEXT PRIMARY KEY COLLATE NOCASE CHECK (length(cuto_pkey) = 4),
+    cuto_empresa TEXT COLLATE NOCASE,
+    cuto_planta  TEXT COLLATE NOCASE,
+    cuto_descri  TEXT COLLATE NOCASE
+);
+
+-- Amounts are numbers rounded to 4 decimals by the sheets.
+CREATE TABLE custos_organizacao (
+    cuor_pkey      TEXT PRIMARY KEY COLLATE NOCASE,
+    cuor_cuto_fkey TEXT NOT NULL COLLATE NOCASE
+                   REFERENCES Custos (cuto_pkey) ON DELETE CASCADE,
+    cuor_sequen    TEXT COLLATE NOCASE,
+    cuor_desc      TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+    cuor_custo     DOUBLE NOT NULL DEFAULT 0,
+    cuor_imposto   DOUBLE NOT NULL DEFAULT 0
+);
+CREATE INDEX custos_organizacao_cuto ON custos_organizacao (cuor_cuto_fkey);
+
+CREATE TABLE custos_pessoas (
+    cupe_pkey           TEXT PRIMARY KEY COLLATE NOCASE,
+    cupe_cuto_fkey      TEXT NOT NULL COLLATE NOCASE
+                        REFERENCES Custos (cuto_pkey) ON DELETE CASCADE,
+    cupe_sequen         TEXT COLLATE NOCASE,
+    cupe_desc           TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+    cupe_Periodo        DOUBLE NOT NULL DEFAULT 0,
+    cupe_Custo          DOUBLE NOT NULL DEFAULT 0,
+    cupe_Alimentacao    DOUBLE NOT NULL DEFAULT 0,
+    cupe_Aereo          DOUBLE NOT NULL DEFAULT 0,
+    cupe_Rodoviario     DOUBLE NOT NULL DEFAULT 0,
+    cupe_Taxi           DOUBLE NOT NULL DEFAULT 0,
+    cupe_Estacionamento DOUBLE NOT NULL DEFAULT 0,
+    cupe_Outros         DOUBLE NOT NULL DEFAULT 0,
+    cupe_Hospedagem     DOUBLE NOT NULL DEFAULT 0,
+    cupe_Impostos       DOUBLE NOT NULL DEFAULT 0
+);
+CREATE INDEX custos_pessoas_cuto ON custos_pessoas (cupe_cuto_fkey);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "team_cost/mod_Membros.h"
+
+#include <QList>
+
+class QPushButton;
+class QTreeWidget;
+class QWidget;
+
+// The member list views the team editor, the member list and the picker share: the name as the
+// item text and the other four fields as sub-items 1 to 4.
+namespace lista_membros {
+
+void Configura(QTreeWidget& lvw, const QString& sPrimeiraColuna);
+void Preenche(QTreeWidget& lvw, const QList<Membro>& membros);
+// Every person of the global member list, by name.
+void PreencheDaListaGlobal(QTreeWidget& lvw);
+void Adiciona(QTreeWidget& lvw, const Membro& membro);
+QList<Membro> Membros(const QTreeWidget& lvw);
+Membro Selecionado(const QTreeWidget& lvw);
+
+// The member dialog's calling pattern. iLimite: the most members the list may hold (0 none).
+// Each returns whether the list changed.
+bool Novo(QTreeWidget& lvw, QWidget* pai, int iLimite = 0);
+bool Editar(QTreeWidget& lvw, QWidget* pai);
+bool Remover(QTreeWidget& lvw);
+
+// The three picture buttons beside a list: cmdAdicionar "Novo", cmdAlterar "Editar" and
+// cmdRemover "Remover" (tool tips).
+struct Botoes {
+    QPushButton* cmdAdicionar;
+    QPushButton* cmdAlterar;
+    QPushButton* cmdRemover;
+};
+Botoes CriaBotoes(QWidget* pai);
+
+} // namespace lista_membros

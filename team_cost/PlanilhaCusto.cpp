@@ -227,10 +227,14 @@ bool PlanilhaCusto::Refaz(int sentido, int& iRow, int& iCol) {
     }
 }
 
-void PlanilhaCusto::Carrega(cls_Database& db, const QString& sPkey) {
+void PlanilhaCusto::Limpa() {
     m_linhas.clear();
     ApagaRedoUndo();
     m_bAlterada = false;
+}
+
+void PlanilhaCusto::Carrega(cls_Database& db, const QString& sPkey) {
+    Limpa();
     zk::ui::Hourglass ampulheta;
     Recordset rst;
     const bool ok =

@@ -100,6 +100,8 @@ public:
     bool PodeAvancar() const { return m_historico->VerificaOperacoes(cls_AvancarVoltar::Avancar); }
     void ApagaRedoUndo();
 
+    // No rows and no history.
+    void Limpa();
     // Replaces the rows by the stored items of analysis sPkey (none when the read failed).
     void Carrega(cls_Database& db, const QString& sPkey);
     // Rewrites the stored items of analysis sPkey from the rows, whole or not at all: the first

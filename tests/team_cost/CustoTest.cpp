@@ -4,18 +4,13 @@
 #include "team_cost/mod_Custo.h"
 #include "tests/data/LocaleGuard.h"
 #include "tests/support/ZuvFixture.h"
+#include "tests/team_cost/TextoVisto.h"
 
 #include <cmath>
 
 using namespace mod_Custo;
 
 namespace {
-
-// Qt writes a no-break space between the currency symbol and the amount.
-QString Visto(const QString& s) {
-    QString t = s;
-    return t.replace(QChar(0x00A0), QLatin1Char(' '));
-}
 
 TEST(CustoValor, ReadsAmountsOnlyAsTheUsersLocaleWritesNumbers) {
     struct Caso {

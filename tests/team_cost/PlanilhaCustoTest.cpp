@@ -3,15 +3,11 @@
 #include "shell/cls_Zuv.h"
 #include "tests/data/LocaleGuard.h"
 #include "tests/support/ZuvFixture.h"
+#include "tests/team_cost/TextoVisto.h"
 
 namespace {
 
 using R = PlanilhaCusto::Resultado;
-
-QString Visto(const QString& s) {
-    QString t = s;
-    return t.replace(QChar(0x00A0), QLatin1Char(' '));
-}
 
 class CustoPlanilha : public zk::test::ZuvFixture {
 protected:

@@ -1,0 +1,4 @@
+#include "team_cost/forms/frmCustoOrganizacao.h"
+
+frmCustoOrganizacao::frmCustoOrganizacao(QWidget* parent)
+    : frmCustoPlanilha(DefinicaoCustoOrganizacao(), parent) {}

@@ -1,0 +1,4 @@
+#include "team_cost/forms/frmCustoPessoas.h"
+
+frmCustoPessoas::frmCustoPessoas(QWidget* parent)
+    : frmCustoPlanilha(DefinicaoCustoPessoas(), parent) {}

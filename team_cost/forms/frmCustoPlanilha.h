@@ -1,0 +1,79 @@
+#pragma once
+
+#include "team_cost/PlanilhaCusto.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace CelvixLib {
+class Celvix;
+}
+
+// The window of one cost sheet, organisation or people, over a PlanilhaCusto: the grid shows the
+// model and sends the user's edits to it. It is a child window of the main window's work area;
+// the main window's Save, cost band and undo band call its public members.
+class frmCustoPlanilha : public QWidget {
+    Q_OBJECT
+public:
+    ~frmCustoPlanilha() override;
+
+    // The analysis shown; set before the sheet is shown.
+    QString psPkeyCusto;
+
+    // Reads the analysis's rows and shows them (the first showing does it too).
+    void Carrega();
+    bool AddRow(bool bInsereRedoUndo);
+    // Refreshes the computed cells of row iRow (every item row for -1) and the Sub-Total.
+    void SubTotal(int iRow);
+    bool SalvaCusto();
+    void OperacaoVoltar();
+    void operacaoAvancar();
+    void ApagaRedoUndo();
+    void OrdenaItem();
+    // The cost band's "REMOVER": asks, then removes the current item row.
+    bool Remover();
+
+    // Whether unsaved edits may go: true when there are none or the user agrees.
+    bool PodeDescartar();
+
+    const PlanilhaCusto& Planilha() const { return m_planilha; }
+    CelvixLib::Celvix* flxItem;
+
+    // The open sheet of that kind (nomeForm "frmCustoOrganizacao" or "frmCustoPessoas").
+    static frmCustoPlanilha* Aberta(const QString& sNomeForm);
+
+    // Closes the sheet without asking: its analysis is gone.
+    void Descarta();
+
+    // Places a new sheet: the main window puts it in its work area; without one it shows as a
+    // window of its own.
+    static void SetMostra(std::function<void(frmCustoPlanilha& planilha)> fn);
+    static void Mostra(frmCustoPlanilha& planilha);
+
+    // Told the sheet's name when it becomes active and an empty name when it closes, so the
+    // main window can show the cost band and route Save, undo and redo to it.
+    static void SetAoAtivar(std::function<void(const QString& sNomeForm)> fn);
+
+protected:
+    frmCustoPlanilha(const DefinicaoPlanilhaCusto& definicao, QWidget* parent);
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void MontaGrade();
+    void MostraTudo();
+    void MostraCelula(int iRow, int iCol, qint16 iAlinhamento);
+    void MostraCalculadas(int iRow);
+    void MostraSubTotal();
+    void MostraNovaLinha();
+    // Makes the cell the grid's current one.
+    void Posiciona(int iRow, int iCol);
+    void Avisa(const QString& sNomeForm);
+
+    PlanilhaCusto m_planilha;
+    bool m_bCarregada = false;
+    bool m_bDescartar = false;
+};

@@ -5,10 +5,13 @@
 #include "platform/ui/UiHandler.h"
 #include "team_cost/forms/frmListaMembrosCadastro.h"
 
+#include <QDialog>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace lista_membros {
 
@@ -106,18 +109,64 @@ bool Remover(QTreeWidget& lvw) {
     return true;
 }
 
-Botoes CriaBotoes(QWidget* pai) {
-    auto cria = [pai](const char* nome, const char* dica, QStyle::StandardPixmap icone) {
-        auto* cmd = new QPushButton(pai);
+Editor MontaEditor(QDialog& dlg, QLayout* topo, int iLimite) {
+    auto botao = [&dlg](const char* nome, const char* texto) {
+        auto* cmd = new QPushButton(QString::fromUtf8(texto), &dlg);
         cmd->setObjectName(QString::fromLatin1(nome));
-        cmd->setToolTip(QString::fromUtf8(dica));
-        cmd->setAccessibleName(QString::fromUtf8(dica));
-        cmd->setIcon(pai->style()->standardIcon(icone));
         return cmd;
     };
-    return {cria("cmdAdicionar", "Novo", QStyle::SP_FileIcon),
-            cria("cmdAlterar", "Editar", QStyle::SP_FileDialogContentsView),
-            cria("cmdRemover", "Remover", QStyle::SP_TrashIcon)};
+    auto figura = [&](const char* nome, const char* dica, QStyle::StandardPixmap icone) {
+        QPushButton* cmd = botao(nome, "");
+        cmd->setToolTip(QString::fromUtf8(dica));
+        cmd->setAccessibleName(QString::fromUtf8(dica));
+        cmd->setIcon(dlg.style()->standardIcon(icone));
+        return cmd;
+    };
+    Editor e;
+    e.lvwMembros = new QTreeWidget(&dlg);
+    e.lvwMembros->setObjectName(QStringLiteral("lvwMembros"));
+    Configura(*e.lvwMembros, QStringLiteral("Membro"));
+    e.cmdAdicionar = figura("cmdAdicionar", "Novo", QStyle::SP_FileIcon);
+    e.cmdAlterar = figura("cmdAlterar", "Editar", QStyle::SP_FileDialogContentsView);
+    e.cmdRemover = figura("cmdRemover", "Remover", QStyle::SP_TrashIcon);
+    e.cmdSalvar = botao("cmdSalvar", "Salvar");
+    QFont negrito = e.cmdSalvar->font();
+    negrito.setBold(true);
+    e.cmdSalvar->setFont(negrito);
+    e.cmdFechar = botao("cmdFechar", "Fechar");
+
+    auto* lateral = new QVBoxLayout;
+    lateral->addWidget(e.cmdAdicionar);
+    lateral->addWidget(e.cmdAlterar);
+    lateral->addWidget(e.cmdRemover);
+    lateral->addStretch(1);
+    auto* meio = new QHBoxLayout;
+    meio->addWidget(e.lvwMembros, 1);
+    meio->addLayout(lateral);
+    auto* rodape = new QHBoxLayout;
+    rodape->addStretch(1);
+    rodape->addWidget(e.cmdSalvar);
+    rodape->addWidget(e.cmdFechar);
+    auto* raiz = new QVBoxLayout(&dlg);
+    if (topo)
+        raiz->addLayout(topo);
+    raiz->addLayout(meio, 1);
+    raiz->addLayout(rodape);
+    dlg.resize(720, 420);
+
+    QTreeWidget* lvw = e.lvwMembros;
+    QPushButton* novo = e.cmdAdicionar;
+    QObject::connect(novo, &QPushButton::clicked, &dlg,
+                     [lvw, &dlg, iLimite] { Novo(*lvw, &dlg, iLimite); });
+    QObject::connect(e.cmdAlterar, &QPushButton::clicked, &dlg,
+                     [lvw, &dlg] { Editar(*lvw, &dlg); });
+    QObject::connect(lvw, &QTreeWidget::itemDoubleClicked, &dlg, [lvw, novo, &dlg] {
+        if (novo->isEnabled())
+            Editar(*lvw, &dlg);
+    });
+    QObject::connect(e.cmdRemover, &QPushButton::clicked, &dlg, [lvw] { Remover(*lvw); });
+    QObject::connect(e.cmdFechar, &QPushButton::clicked, &dlg, &QDialog::reject);
+    return e;
 }
 
 } // namespace lista_membros

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+class QDialog;
+class QLayout;
 class QPushButton;
 class QTreeWidget;
 class QWidget;
@@ -26,13 +28,18 @@ bool Novo(QTreeWidget& lvw, QWidget* pai, int iLimite = 0);
 bool Editar(QTreeWidget& lvw, QWidget* pai);
 bool Remover(QTreeWidget& lvw);
 
-// The three picture buttons beside a list: cmdAdicionar "Novo", cmdAlterar "Editar" and
-// cmdRemover "Remover" (tool tips).
-struct Botoes {
+// The body of a window that edits a member list: the list (lvwMembros), the picture buttons
+// beside it (cmdAdicionar "Novo", cmdAlterar "Editar", cmdRemover "Remover", by tool tip) wired
+// to the member dialog, and "Salvar" (bold) and "Fechar" beneath; topo, when given, goes above.
+// A double-click edits while "Novo" is enabled. iLimite: the most members the list may hold.
+struct Editor {
+    QTreeWidget* lvwMembros;
     QPushButton* cmdAdicionar;
     QPushButton* cmdAlterar;
     QPushButton* cmdRemover;
+    QPushButton* cmdSalvar;
+    QPushButton* cmdFechar;
 };
-Botoes CriaBotoes(QWidget* pai);
+Editor MontaEditor(QDialog& dlg, QLayout* topo, int iLimite);
 
 } // namespace lista_membros

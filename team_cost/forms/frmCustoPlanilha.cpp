@@ -1,6 +1,7 @@
 #include "team_cost/forms/frmCustoPlanilha.h"
 
 #include "data/ModelsDatabase.h"
+#include "data/cls_Estudo.h"
 #include "gridcontrol/Celvix.h"
 #include "gridcontrol/FlexGrid.h"
 #include "platform/controls/StdFont.h"
@@ -27,11 +28,6 @@ std::map<QString, QPointer<frmCustoPlanilha>>& Abertas() {
 
 std::function<void(frmCustoPlanilha&)>& FnMostra() {
     static std::function<void(frmCustoPlanilha&)> fn;
-    return fn;
-}
-
-std::function<void(const QString&)>& AoAtivar() {
-    static std::function<void(const QString&)> fn;
     return fn;
 }
 
@@ -85,10 +81,6 @@ frmCustoPlanilha* frmCustoPlanilha::Aberta(const QString& sNomeForm) {
     return it == Abertas().end() ? nullptr : it->second.data();
 }
 
-void frmCustoPlanilha::SetAoAtivar(std::function<void(const QString&)> fn) {
-    AoAtivar() = std::move(fn);
-}
-
 void frmCustoPlanilha::SetMostra(std::function<void(frmCustoPlanilha&)> fn) {
     FnMostra() = std::move(fn);
 }
@@ -108,9 +100,14 @@ void frmCustoPlanilha::Descarta() {
     close();
 }
 
-void frmCustoPlanilha::Avisa(const QString& sNomeForm) {
-    if (AoAtivar())
-        AoAtivar()(sNomeForm);
+void frmCustoPlanilha::Avisa(bool bAtiva) {
+    // The main window shows the cost band and sends Save, undo and redo to the active sheet.
+    if (!gEstudo)
+        return;
+    if (bAtiva && gEstudo->TelaAtiva() != objectName())
+        gEstudo->EspecificarTelaAtiva(objectName());
+    else if (!bAtiva && gEstudo->TelaAtiva() == objectName())
+        gEstudo->EspecificarTelaAtiva(QString());
 }
 
 void frmCustoPlanilha::MontaGrade() {
@@ -315,19 +312,19 @@ void frmCustoPlanilha::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    Avisa(QString());
+    Avisa(false);
     event->accept();
 }
 
 void frmCustoPlanilha::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Avisa(objectName());
+        Avisa(true);
     QWidget::changeEvent(event);
 }
 
 bool frmCustoPlanilha::event(QEvent* event) {
     // A child window of the work area is activated without its top-level window changing.
     if (event->type() == QEvent::WindowActivate)
-        Avisa(objectName());
+        Avisa(true);
     return QWidget::event(event);
 }

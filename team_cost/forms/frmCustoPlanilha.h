@@ -51,10 +51,6 @@ public:
     static void SetMostra(std::function<void(frmCustoPlanilha& planilha)> fn);
     static void Mostra(frmCustoPlanilha& planilha);
 
-    // Told the sheet's name when it becomes active and an empty name when it closes, so the
-    // main window can show the cost band and route Save, undo and redo to it.
-    static void SetAoAtivar(std::function<void(const QString& sNomeForm)> fn);
-
 protected:
     frmCustoPlanilha(const DefinicaoPlanilhaCusto& definicao, QWidget* parent);
     void showEvent(QShowEvent* event) override;
@@ -71,7 +67,8 @@ private:
     void MostraNovaLinha();
     // Makes the cell the grid's current one.
     void Posiciona(int iRow, int iCol);
-    void Avisa(const QString& sNomeForm);
+    // Tells the open study that this sheet became active or is closing.
+    void Avisa(bool bAtiva);
 
     PlanilhaCusto m_planilha;
     bool m_bCarregada = false;

@@ -18,46 +18,14 @@ frmListaMembros::frmListaMembros(QWidget* parent) : QDialog(parent) {
     setModal(true);
     move(0, 0);
 
-    lvwMembros = new QTreeWidget(this);
-    lvwMembros->setObjectName(QStringLiteral("lvwMembros"));
-    lista_membros::Configura(*lvwMembros, QStringLiteral("Membro"));
-    const lista_membros::Botoes botoes = lista_membros::CriaBotoes(this);
-    cmdAdicionar = botoes.cmdAdicionar;
-    cmdAlterar = botoes.cmdAlterar;
-    cmdRemover = botoes.cmdRemover;
-    cmdSalvar = new QPushButton(QStringLiteral("Salvar"), this);
-    cmdSalvar->setObjectName(QStringLiteral("cmdSalvar"));
-    QFont negrito = cmdSalvar->font();
-    negrito.setBold(true);
-    cmdSalvar->setFont(negrito);
-    cmdFechar = new QPushButton(QStringLiteral("Fechar"), this);
-    cmdFechar->setObjectName(QStringLiteral("cmdFechar"));
+    const lista_membros::Editor e = lista_membros::MontaEditor(*this, nullptr, 0);
+    lvwMembros = e.lvwMembros;
+    cmdAdicionar = e.cmdAdicionar;
+    cmdAlterar = e.cmdAlterar;
+    cmdRemover = e.cmdRemover;
+    cmdSalvar = e.cmdSalvar;
+    cmdFechar = e.cmdFechar;
 
-    auto* lateral = new QVBoxLayout;
-    lateral->addWidget(cmdAdicionar);
-    lateral->addWidget(cmdAlterar);
-    lateral->addWidget(cmdRemover);
-    lateral->addStretch(1);
-    auto* meio = new QHBoxLayout;
-    meio->addWidget(lvwMembros, 1);
-    meio->addLayout(lateral);
-    auto* rodape = new QHBoxLayout;
-    rodape->addStretch(1);
-    rodape->addWidget(cmdSalvar);
-    rodape->addWidget(cmdFechar);
-    auto* raiz = new QVBoxLayout(this);
-    raiz->addLayout(meio, 1);
-    raiz->addLayout(rodape);
-    resize(720, 420);
-
-    connect(cmdAdicionar, &QPushButton::clicked, this,
-            [this] { lista_membros::Novo(*lvwMembros, this); });
-    connect(cmdAlterar, &QPushButton::clicked, this,
-            [this] { lista_membros::Editar(*lvwMembros, this); });
-    connect(lvwMembros, &QTreeWidget::itemDoubleClicked, this,
-            [this] { lista_membros::Editar(*lvwMembros, this); });
-    connect(cmdRemover, &QPushButton::clicked, this,
-            [this] { lista_membros::Remover(*lvwMembros); });
     connect(cmdSalvar, &QPushButton::clicked, this, [this] {
         bool ok = false;
         {
@@ -72,7 +40,6 @@ frmListaMembros::frmListaMembros(QWidget* parent) : QDialog(parent) {
         }
         accept();
     });
-    connect(cmdFechar, &QPushButton::clicked, this, &QDialog::reject);
     FiltroEnterEsc::Instalar(*this);
 
     zk::ui::Hourglass ampulheta;

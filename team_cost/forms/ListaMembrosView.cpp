@@ -4,6 +4,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
 #include "team_cost/forms/frmListaMembrosCadastro.h"
+#include "team_cost/forms/frmListaMembrosConsulta.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -61,39 +62,53 @@ Membro Selecionado(const QTreeWidget& lvw) {
     return item && item->isSelected() ? DoItem(*item) : Membro{};
 }
 
+std::optional<Membro> CadastroMembro(const Membro* atual, QWidget* pai) {
+    frmListaMembrosCadastro dlg(pai);
+    dlg.peOpcaoMembro = atual ? 2 : 1;
+    if (atual) {
+        dlg.psNome = atual->nome;
+        dlg.psFuncao = atual->funcao;
+        dlg.psEmpresa = atual->empresa;
+        dlg.psTelefone = atual->telefone;
+        dlg.psEmail = atual->email;
+    }
+    zk::ui::ShowModal(dlg);
+    if (!dlg.pbEfetuouOperacao)
+        return std::nullopt;
+    return Membro{dlg.psNome, dlg.psFuncao, dlg.psEmpresa, dlg.psTelefone, dlg.psEmail};
+}
+
+std::optional<Membro> ConsultaMembro(QWidget* pai) {
+    frmListaMembrosConsulta dlg(pai);
+    zk::ui::ShowModal(dlg);
+    if (!dlg.pbEfetuouOperacao)
+        return std::nullopt;
+    return Membro{dlg.psNome, dlg.psCargo, dlg.psEmpresa, dlg.psTelefone, dlg.psEmail};
+}
+
 bool Novo(QTreeWidget& lvw, QWidget* pai, int iLimite) {
     if (iLimite > 0 && lvw.topLevelItemCount() >= iLimite) {
         zk::ui::MsgBox(QString::fromUtf8(mod_Membros::kMsgLimiteMembros), zk::ui::vbInformation,
                        QString::fromLatin1(zk::ui::kAppTitle));
         return false;
     }
-    frmListaMembrosCadastro dlg(pai);
-    dlg.peOpcaoMembro = 1;
-    zk::ui::ShowModal(dlg);
-    if (!dlg.pbEfetuouOperacao)
-        return false;
-    Adiciona(lvw, {dlg.psNome, dlg.psFuncao, dlg.psEmpresa, dlg.psTelefone, dlg.psEmail});
-    return true;
+    const std::optional<Membro> novo = CadastroMembro(nullptr, pai);
+    if (novo)
+        Adiciona(lvw, *novo);
+    return novo.has_value();
 }
 
 bool Editar(QTreeWidget& lvw, QWidget* pai) {
     QTreeWidgetItem* item = lvw.currentItem();
     if (!item || !item->isSelected())
         return false;
-    const Membro m = DoItem(*item);
-    frmListaMembrosCadastro dlg(pai);
-    dlg.peOpcaoMembro = 2;
-    dlg.psNome = m.nome;
-    dlg.psFuncao = m.funcao;
-    dlg.psEmpresa = m.empresa;
-    dlg.psTelefone = m.telefone;
-    dlg.psEmail = m.email;
-    zk::ui::ShowModal(dlg);
-    if (!dlg.pbEfetuouOperacao)
+    const Membro atual = DoItem(*item);
+    const std::optional<Membro> editado = CadastroMembro(&atual, pai);
+    if (!editado)
         return false;
     // The edited person moves to the end of the list.
     delete lvw.takeTopLevelItem(lvw.indexOfTopLevelItem(item));
-    Adiciona(lvw, {dlg.psNome, dlg.psFuncao, dlg.psEmpresa, dlg.psTelefone, dlg.psEmail});
+    Adiciona(lvw, *editado);
     return true;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <optional>
+
 class QDialog;
 class QLayout;
 class QPushButton;
@@ -21,6 +23,11 @@ void PreencheDaListaGlobal(QTreeWidget& lvw);
 void Adiciona(QTreeWidget& lvw, const Membro& membro);
 QList<Membro> Membros(const QTreeWidget& lvw);
 Membro Selecionado(const QTreeWidget& lvw);
+
+// The member dialog for a new person (atual null) or for editing atual; nothing on cancel.
+std::optional<Membro> CadastroMembro(const Membro* atual, QWidget* pai);
+// The member picker; nothing on cancel.
+std::optional<Membro> ConsultaMembro(QWidget* pai);
 
 // The member dialog's calling pattern. iLimite: the most members the list may hold (0 none).
 // Each returns whether the list changed.

@@ -1,6 +1,7 @@
 #include "data/cls_Database.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/cls_Zuv.h"
+#include "team_cost/forms/ListaMembrosView.h"
 #include "team_cost/forms/frmListaMembros.h"
 #include "team_cost/forms/frmListaMembrosCadastro.h"
 #include "team_cost/forms/frmListaMembrosConsulta.h"
@@ -124,19 +125,17 @@ TEST_F(MembrosJanelas, ListEditorEditsMoveToTheEndAndSaveInNameOrder) {
 
 TEST_F(MembrosJanelas, PickerWantsAChosenPerson) {
     mod_Membros::InsereListaMembros("Rui", "Op.", "ACME", "555", "r@x");
-    frmListaMembrosConsulta dlg;
     ui.dialogScripts.push_back([&](QDialog& d) {
         Clica(d, "cmdOk");
         EXPECT_EQ(ui.lastPrompt(), "Selecione um membro.");
         EXPECT_TRUE(d.isVisible());
-        dlg.lvwMembros->setCurrentItem(dlg.lvwMembros->topLevelItem(0));
+        auto* lvw = d.findChild<QTreeWidget*>("lvwMembros");
+        lvw->setCurrentItem(lvw->topLevelItem(0));
         Clica(d, "cmdOk");
         return d.result();
     });
-    zk::ui::ShowModal(dlg);
-    EXPECT_TRUE(dlg.pbEfetuouOperacao);
-    EXPECT_EQ(dlg.psCargo, "Op.");
-    EXPECT_EQ(dlg.psEmail, "r@x");
+    EXPECT_EQ(lista_membros::ConsultaMembro(nullptr), (Membro{"Rui", "Op.", "ACME", "555", "r@x"}));
+    EXPECT_EQ(lista_membros::ConsultaMembro(nullptr), std::nullopt) << "cancelled";
 }
 
 } // namespace

@@ -115,6 +115,15 @@ const std::vector<TableColumns> kModelsTables = {
     {"DefaultCategorias", {"deca_pkey", "deca_colun", "deca_cate", "deca_deno", "deca_desc"}},
     {"MetodologiaCamposDefault",
      {"meca_pkey", "meca_tipo_mtdo_fkey", "meca_tipo_camp_fkey", "meca_utilizado", "meca_ordem"}},
+    // Team and cost analysis.
+    {"ListaMembros", {"lime_Nome", "lime_Cargo", "lime_empresa", "lime_tel", "lime_email"}},
+    {"Custos", {"cuto_pkey", "cuto_empresa", "cuto_planta", "cuto_descri"}},
+    {"custos_organizacao",
+     {"cuor_pkey", "cuor_cuto_fkey", "cuor_sequen", "cuor_desc", "cuor_custo", "cuor_imposto"}},
+    {"custos_pessoas",
+     {"cupe_pkey", "cupe_cuto_fkey", "cupe_sequen", "cupe_desc", "cupe_Periodo", "cupe_Custo",
+      "cupe_Alimentacao", "cupe_Aereo", "cupe_Rodoviario", "cupe_Taxi", "cupe_Estacionamento",
+      "cupe_Outros", "cupe_Hospedagem", "cupe_Impostos"}},
 };
 
 QString builtFile(const QString& name) {

@@ -18,7 +18,7 @@ const char* const kMenus = R"(Menu `mnuArquivo` "&Arquivo":
 | `mnuArquivoSalvarComo` | "&Salvar Estudo como..." | 4 |  |
 | `mnuArquivoFechar` | "&Fechar Estudo" | 5 |  |
 | `mnuArquivoImprimir` | "&Imprimir..." | 7 | Ctrl+P |
-| `mnuArquivoSep1` (0 to 4) | "-" at index 0 | – | recent files: index 0 a separator, hidden until a recent file exists; indexes 1 to 4 the recent files (Part 2.108) |
+| `mnuArquivoSep1` (0 to 4) | "-" at index 0 | – | recent files: index 0 a separator, hidden until a recent file exists; indexes 1 to 4 the recent files |
 | `mnuArquivo_Sair` | "&Sair" | – | separator before; click ends the program at once; Tag "008" |
 Menu `mnuEditar` "&Editar":
 | `mnuEditarRecortar` | "&Recortar" | 20 |  |
@@ -171,7 +171,7 @@ const char* const kBotoes = R"(| `tBarFile` | New | "Novo" | NEW | code 1 |
 | `tBarFile` | Copy | "Copiar" | COPY | code 21 |
 | `tBarFile` | Paste | "Colar" | PASTE | code 22 |
 | `tBarFile` | Print | "Impressão" | PRINT | code 7 |
-| `tBarFile` | MAIL | "Envia o arquivo anexado à uma mensagem de e-mail" | MAIL | `EnviarEmail` (Part 2.108) |
+| `tBarFile` | MAIL | "Envia o arquivo anexado à uma mensagem de e-mail" | MAIL | `EnviarEmail` |
 | `tBarFile` | TreeView | "Exibir/Ocultar a Estrutura de Estudo" | TREEVIEW | shows or hides the study panel (below) |
 | `tBarFile` | Search | "Localizar" | FIND | code 25 |
 | `tbarRedoUndo` | UNDO | "Voltar" | UNDO | undo on the active sheet (below) |

@@ -4,8 +4,11 @@
 
 namespace CelvixLib::KeyCodes {
 
-qint16 virtualKey(const QKeyEvent* e) {
-    switch (e->key()) {
+namespace {
+
+// Keys whose virtual-key code and character code are the same; -1 for any other.
+qint16 sharedCode(int key) {
+    switch (key) {
     case Qt::Key_Backspace:
         return kBackspace;
     case Qt::Key_Tab:
@@ -14,14 +17,25 @@ qint16 virtualKey(const QKeyEvent* e) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return kEnter;
+    case Qt::Key_Escape:
+        return kEscape;
+    default:
+        return -1;
+    }
+}
+
+} // namespace
+
+qint16 virtualKey(const QKeyEvent* e) {
+    if (const qint16 code = sharedCode(e->key()); code >= 0)
+        return code;
+    switch (e->key()) {
     case Qt::Key_Shift:
         return 16;
     case Qt::Key_Control:
         return 17;
     case Qt::Key_Alt:
         return 18;
-    case Qt::Key_Escape:
-        return kEscape;
     case Qt::Key_Space:
         return 32;
     case Qt::Key_PageUp:
@@ -60,22 +74,10 @@ qint16 virtualKey(const QKeyEvent* e) {
 }
 
 qint16 characterCode(const QKeyEvent* e) {
-    switch (e->key()) {
-    case Qt::Key_Backspace:
-        return kBackspace;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return kTab;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return kEnter;
-    case Qt::Key_Escape:
-        return kEscape;
-    case Qt::Key_Delete:
+    if (const qint16 code = sharedCode(e->key()); code >= 0)
+        return code;
+    if (e->key() == Qt::Key_Delete)
         return 0;
-    default:
-        break;
-    }
     const QString text = e->text();
     if (text.isEmpty()) {
         return 0;

@@ -8,7 +8,10 @@ CREATE TABLE Estudo (
     estu_planta    TEXT COLLATE NOCASE,
     estu_Descri    TEXT COLLATE NOCASE,
     estu_tipo_fkey TEXT COLLATE NOCASE,
-    estu_senha     TEXT
+    estu_senha     TEXT,
+    estu_numRel    TEXT COLLATE NOCASE,
+    estu_logotipo  BLOB,
+    estu_sumario   TEXT COLLATE NOCASE
 );
 
 CREATE TABLE Revisao (

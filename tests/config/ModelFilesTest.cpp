@@ -62,7 +62,8 @@ const std::vector<TableColumns> kStudyReportTables = {
 
 const std::vector<TableColumns> kStudyTables = {
     {"Estudo",
-     {"estu_Pkey", "estu_empresa", "estu_planta", "estu_Descri", "estu_tipo_fkey", "estu_senha"}},
+     {"estu_Pkey", "estu_empresa", "estu_planta", "estu_Descri", "estu_tipo_fkey", "estu_senha",
+      "estu_numRel", "estu_logotipo", "estu_sumario"}},
     {"Revisao",
      {"revi_pkey", "revi_estu_fkey", "revi_sequen", "revi_Descri", "revi_fechado",
       "revi_dtFechado"}},

@@ -1,0 +1,36 @@
+#include "methodologies/GuiasEstudo.h"
+
+#include "data/cls_Database.h"
+
+#include <algorithm>
+
+namespace GuiasEstudo {
+
+QStringList EntradasGuia(cls_Database& db, const QString& sChaveGuia) {
+    QStringList entradas;
+    if (sChaveGuia.trimmed().isEmpty() || !db.Connected())
+        return entradas;
+    Recordset rst;
+    if (!db.OpenRst(rst,
+                    QStringLiteral("select guit_descri from guiaItem where guit_guia_fkey = ? "
+                                   "order by guit_descri"),
+                    {sChaveGuia}))
+        return entradas;
+    for (; !rst->eof(); rst->moveNext()) {
+        const QVariant v = rst->value(QStringLiteral("guit_descri"));
+        entradas << (v.isNull() ? QString() : v.toString());
+    }
+    return entradas;
+}
+
+QString InsereEntrada(const QString& sTexto, int iInicio, int iSelecao, const QString& sEntrada,
+                      const QString& sSufixo) {
+    const int n = static_cast<int>(sTexto.size());
+    const int inicio = std::clamp(iInicio, 0, n);
+    const int fim = std::clamp(inicio + std::max(iSelecao, 0), inicio, n);
+    if (inicio == 0 || (inicio == n && fim == n))
+        return sTexto + sEntrada + sSufixo;
+    return sTexto.left(inicio) + sEntrada + sTexto.mid(fim) + sSufixo;
+}
+
+} // namespace GuiasEstudo

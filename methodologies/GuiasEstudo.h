@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class cls_Database;
+
+// What the guide viewers and pickers of every methodology share: the entries of one study guide
+// bank and the insertion of a chosen entry into the cell text being edited.
+namespace GuiasEstudo {
+
+// The guit_descri of the bank's entries in the database's text order (a Null one as the empty
+// text); empty for a blank key, a bank without entries or a failed query (reported by the data
+// layer).
+QStringList EntradasGuia(cls_Database& db, const QString& sChaveGuia);
+
+// The text after a picker's double-click. sTexto is the text box's text, iInicio the number of
+// characters before the caret or the selection, iSelecao the selection's length, sEntrada the
+// chosen entry and sSufixo what the picker puts after it. At the very start (the caret never
+// placed) the entry goes after the whole text, whatever is selected; elsewhere it goes in at
+// the caret, replacing the selection. sSufixo always ends the whole text.
+QString InsereEntrada(const QString& sTexto, int iInicio, int iSelecao, const QString& sEntrada,
+                      const QString& sSufixo);
+
+} // namespace GuiasEstudo

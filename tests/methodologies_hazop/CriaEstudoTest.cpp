@@ -1,5 +1,6 @@
 #include "methodologies/DefinicaoEstudo.h"
 #include "methodologies/hazop/mod_Hazop.h"
+#include "tests/methodologies_hazop/DefinicaoHazop.h"
 #include "tests/methodologies_hazop/ErrorWindows.h"
 #include "tests/methodologies_hazop/HazopStudy.h"
 
@@ -20,26 +21,7 @@ QString RiskOf(int f, int s, int n) {
 
 // Every HAZOP field in the wizard's order; the ticked ones become columns.
 DefinicaoEstudo Definition(const QStringList& ticked, int n = 4) {
-    DefinicaoEstudo def;
-    def.empresa = "Refinaria d'Oeste";
-    def.planta = "Unidade de Craqueamento";
-    def.descricao = "Estudo HAZOP da seção de fracionamento";
-    const std::pair<const char*, const char*> fields[] = {
-        {"Nº", "esco0001"},
-        {"Nó", "esco0002"},
-        {"Parâmetro", "esco0012"},
-        {"Palavra-Guia", "esco0008"},
-        {"Desvio", "esco0003"},
-        {"Causas", "esco0004"},
-        {"Conseqüências", "esco0005"},
-        {"Salvaguardas", "esco0006"},
-        {"Freq.", "esco0010"},
-        {"Sev.", "esco0009"},
-        {"Risco", "esco0011"},
-        {"Recomendações", "esco0007"},
-    };
-    for (const auto& [caption, type] : fields)
-        def.campos.append({caption, QString("mtdo000000") + type, ticked.contains(type)});
+    DefinicaoEstudo def = zk::test::DefinicaoHazop(ticked);
     def.guias[mod_Hazop::GuiaPalavraGuia] = {"Mais", "Menos", "Nenhum"};
     def.guias[mod_Hazop::GuiaParametro] = {"Pressão", "Fluxo"};
     def.guias[mod_Hazop::GuiaCausas] = {"Falha da bomba", "Erro d'operação"};
@@ -63,9 +45,7 @@ DefinicaoEstudo Definition(const QStringList& ticked, int n = 4) {
     return def;
 }
 
-const QStringList kAllFields{"esco0001", "esco0002", "esco0012", "esco0008",
-                             "esco0003", "esco0004", "esco0005", "esco0006",
-                             "esco0010", "esco0009", "esco0011", "esco0007"};
+const QStringList& kAllFields = zk::test::kCamposHazop;
 
 class CreateHazopStudy : public HazopStudy {
 protected:

@@ -1,0 +1,98 @@
+#include "wizard/mod_MatrizRisco.h"
+
+#include "data/cls_Database.h"
+#include "data/cls_Estudo.h"
+#include "methodologies/cls_Metodologia.h"
+
+namespace mod_MatrizRisco {
+
+namespace {
+
+QString Texto(const Recordset& rst, const char* campo) {
+    const QVariant v = rst->value(QString::fromLatin1(campo));
+    return v.isNull() ? QString() : v.toString();
+}
+
+QList<Categoria> CategoriasDaColuna(cls_Database& db, const QString& sChaveColuna) {
+    QList<Categoria> lista;
+    Recordset rst;
+    if (sChaveColuna.trimmed().isEmpty() ||
+        !db.OpenRst(rst,
+                    QStringLiteral("select coca_cate, coca_descri from colunacategorias "
+                                   "where coca_esco_fkey = ? order by coca_cate"),
+                    {sChaveColuna}))
+        return lista;
+    for (; !rst->eof(); rst->moveNext())
+        lista.append({Texto(rst, "coca_cate"), Texto(rst, "coca_descri")});
+    return lista;
+}
+
+int Posicao(const QList<Categoria>& lista, const QString& sCodigo) {
+    for (int i = 0; i < lista.size(); ++i)
+        if (lista[i].codigo == sCodigo)
+            return i + 1;
+    return -1;
+}
+
+} // namespace
+
+CamposRisco CamposDaMetodologia(int CodigoMetodologia) {
+    switch (CodigoMetodologia) {
+    case 1:
+    case 2:
+        return {10, 9, 11};
+    case 3:
+        return {7, 8, 9};
+    case 4:
+        return {11, 10, 12};
+    case 5:
+        return {9, 10, 11};
+    case 6:
+        return {6, 7, 8};
+    default:
+        return {};
+    }
+}
+
+ChavesRisco ChavesDoEstudoAtual() {
+    const int codigo = gEstudo ? gEstudo->EstudoAtual() : 0;
+    const CamposRisco campos = CamposDaMetodologia(codigo);
+    cls_Metodologia* m = MetodologiaDoCodigo(codigo);
+    if (!m || campos.frequencia == 0)
+        return {};
+    return {m->RetornaPkeyCampo(campos.frequencia), m->RetornaPkeyCampo(campos.severidade),
+            m->RetornaPkeyCampo(campos.risco)};
+}
+
+bool Carrega(cls_Database& db, const ChavesRisco& chaves, Matriz& matriz) {
+    matriz = {};
+    if (chaves.frequencia.trimmed().isEmpty() && chaves.severidade.trimmed().isEmpty())
+        return false;
+    matriz.frequencias = CategoriasDaColuna(db, chaves.frequencia);
+    matriz.severidades = CategoriasDaColuna(db, chaves.severidade);
+    matriz.riscos = CategoriasDaColuna(db, chaves.risco);
+
+    Recordset rst;
+    if (db.OpenRst(rst, QStringLiteral(
+                            "select r.coca_cate as risco, f.coca_cate as frequencia, "
+                            "s.coca_cate as severidade from matrizrisco m "
+                            "inner join colunacategorias r on m.mari_risc_coca_fkey = r.coca_pkey "
+                            "inner join colunacategorias f on m.mari_freq_coca_fkey = f.coca_pkey "
+                            "inner join colunacategorias s on m.mari_seve_coca_fkey = s.coca_pkey "
+                            "order by m.mari_pkey"))) {
+        for (; !rst->eof(); rst->moveNext())
+            matriz.celulas.append(
+                {Texto(rst, "risco"), Texto(rst, "frequencia"), Texto(rst, "severidade")});
+    }
+    return true;
+}
+
+int LinhaDaFrequencia(const Matriz& matriz, const QString& sFrequencia) {
+    return Posicao(matriz.frequencias, sFrequencia);
+}
+
+int ColunaDaSeveridade(const Matriz& matriz, const QString& sSeveridade) {
+    return Posicao(matriz.severidades, sSeveridade);
+}
+
+} // namespace mod_MatrizRisco

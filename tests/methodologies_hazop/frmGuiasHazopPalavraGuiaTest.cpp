@@ -1,0 +1,324 @@
+#include "methodologies/hazop/forms/frmGuiasHazopPalavraGuia.h"
+#include "methodologies/hazop/forms/JanelasHazop.h"
+#include "platform/ui/MsgBox.h"
+#include "tests/methodologies_hazop/DeviationSheet.h"
+#include "worksheet/forms/frmCadItens.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+using zk::test::DeviationSheet;
+
+// Clicks the list entry with this text, as the user would.
+void Clica(QTreeWidget* lista, const QString& texto) {
+    const QList<QTreeWidgetItem*> achados = lista->findItems(texto, Qt::MatchExactly, 0);
+    ASSERT_EQ(achados.size(), 1) << texto.toStdString();
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                      lista->visualItemRect(achados.first()).center());
+    ASSERT_TRUE(achados.first()->isSelected()) << texto.toStdString();
+}
+
+QList<int> AbasVisiveis(const frmGuiasHazopPalavraGuia& f) {
+    QList<int> abas;
+    for (int i = 0; i < f.tabGuias->count(); ++i)
+        if (f.tabGuias->isTabVisible(i))
+            abas << i;
+    return abas;
+}
+
+QColor Cor(QTreeWidget* lista, const QString& texto, int coluna = 0) {
+    const QList<QTreeWidgetItem*> achados = lista->findItems(texto, Qt::MatchExactly, 0);
+    return achados.size() == 1 ? achados.first()->foreground(coluna).color() : QColor();
+}
+
+class DeviationWizard : public DeviationSheet {
+protected:
+    void SetUp() override {
+        DeviationSheet::SetUp();
+        if (HasFatalFailure())
+            return;
+        Linha("Bomba", "Pressão", "Mais", "Pressão alta");
+        Linha("Bomba", "Pressão", "Menos", "Pressão baixa");
+        Linha("Válvula", QString(), QString(), "");
+    }
+    std::unique_ptr<frmGuiasHazopPalavraGuia> Abre(int campo, const QString& item,
+                                                   const QString& parametro = "",
+                                                   const QString& palavra = "",
+                                                   const QString& desvio = "") {
+        auto f = std::make_unique<frmGuiasHazopPalavraGuia>();
+        f->flxItem = flx.get();
+        f->psItemDesc = item;
+        f->pCampo = campo;
+        f->psParametro = parametro;
+        f->psPalavraGuia = palavra;
+        f->psDesvioPerigoDesc = desvio;
+        f->Carrega();
+        f->show();
+        return f;
+    }
+};
+
+TEST_F(DeviationWizard, WalksTheThreeStepsFromARowWithoutADeviation) {
+    auto f = Abre(3, "Válvula");
+    EXPECT_EQ(f->windowTitle(), "Desvio / Perigo");
+    EXPECT_EQ(AbasVisiveis(*f), QList<int>{0});
+    EXPECT_EQ(f->cmdProximo->text(), "&Próximo");
+    EXPECT_EQ(f->findChild<QLabel*>("panItem_0")->text(), "Válvula");
+    Clica(f->lvwParametro, "Pressão");
+    f->cmdProximo->click();
+    EXPECT_EQ(AbasVisiveis(*f), QList<int>{1});
+    EXPECT_EQ(f->panParametro[0]->text(), "Pressão");
+    EXPECT_EQ(Cor(f->lvwPalavraGuia, "Mais"), QColor(Qt::black));
+    Clica(f->lvwPalavraGuia, "Mais");
+    f->cmdProximo->click();
+    EXPECT_EQ(AbasVisiveis(*f), QList<int>{2});
+    EXPECT_EQ(f->panPalavraGuia->text(), "Mais");
+    EXPECT_EQ(f->txtDesvioPerigo->toPlainText(), "Pressão Mais");
+    // Back to step 2 and forward again: the default text is written anew.
+    f->txtDesvioPerigo->setPlainText("outro");
+    f->cmdAnterior->click();
+    EXPECT_EQ(AbasVisiveis(*f), QList<int>{1});
+    f->cmdProximo->click();
+    EXPECT_EQ(f->txtDesvioPerigo->toPlainText(), "Pressão Mais");
+    EXPECT_FALSE(f->pbEfetuouOperacao);
+    f->cmdProximo->click();
+    EXPECT_TRUE(f->pbEfetuouOperacao);
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(f->psParametro, "Pressão");
+    EXPECT_EQ(f->psPalavraGuia, "Mais");
+    EXPECT_EQ(f->psDesvioPerigoDesc, "Pressão Mais");
+}
+
+TEST_F(DeviationWizard, StartsAtTheWordingForARowWithADeviation) {
+    auto f = Abre(3, "Bomba", "Pressão", "Mais", "Pressão alta");
+    EXPECT_EQ(AbasVisiveis(*f), QList<int>{2});
+    EXPECT_EQ(f->txtDesvioPerigo->toPlainText(), "Pressão alta");
+    EXPECT_EQ(f->panParametro[0]->text(), "Pressão");
+    EXPECT_EQ(f->panParametro[1]->text(), "Pressão");
+    EXPECT_EQ(f->panPalavraGuia->text(), "Mais");
+    f->txtDesvioPerigo->setPlainText(" Pressão alta na descarga ");
+    f->cmdProximo->click();
+    EXPECT_TRUE(f->pbEfetuouOperacao);
+    EXPECT_EQ(f->psDesvioPerigoDesc, " Pressão alta na descarga ");
+}
+
+TEST_F(DeviationWizard, ParameterColumnFinishesAtTheFirstStepWithTheParameter) {
+    auto f = Abre(12, "Bomba", "Pressão", "Mais", "Pressão alta");
+    EXPECT_EQ(AbasVisiveis(*f), QList<int>{0});
+    EXPECT_EQ(f->cmdProximo->text(), "Concluir");
+    Clica(f->lvwParametro, "Temperatura");
+    f->cmdProximo->click();
+    EXPECT_TRUE(f->pbEfetuouOperacao);
+    EXPECT_EQ(f->psParametro, "Temperatura");
+    EXPECT_EQ(f->psDesvioPerigoDesc, "Temperatura");
+    EXPECT_EQ(f->psPalavraGuia, "Mais");
+
+    // Nothing chosen and nothing received: on to step 2, without finishing.
+    auto g = Abre(12, "Válvula");
+    g->cmdProximo->click();
+    EXPECT_EQ(AbasVisiveis(*g), QList<int>{1});
+    EXPECT_FALSE(g->pbEfetuouOperacao);
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_EQ(g->panParametro[0]->text(), "");
+}
+
+TEST_F(DeviationWizard, GuideWordColumnKeepsTheRowsParameterEvenAfterGoingBack) {
+    auto f = Abre(8, "Bomba", "Pressão", "Mais", "Pressão alta");
+    EXPECT_EQ(AbasVisiveis(*f), QList<int>{1});
+    EXPECT_EQ(f->cmdProximo->text(), "Concluir");
+    EXPECT_EQ(f->panParametro[0]->text(), "Pressão");
+    EXPECT_EQ(Cor(f->lvwPalavraGuia, "Mais"), QColor(Qt::red));
+    EXPECT_EQ(Cor(f->lvwPalavraGuia, "Menos"), QColor(Qt::red));
+    EXPECT_EQ(Cor(f->lvwPalavraGuia, "Nenhum"), QColor(Qt::black));
+    Clica(f->lvwPalavraGuia, "Nenhum");
+    f->cmdProximo->click();
+    EXPECT_TRUE(f->pbEfetuouOperacao);
+    EXPECT_EQ(f->psParametro, "Pressão");
+    EXPECT_EQ(f->psPalavraGuia, "Nenhum");
+    EXPECT_EQ(f->psDesvioPerigoDesc, "Nenhum");
+
+    // Back on step 1 another parameter may be clicked, but "Concluir" there finishes with the
+    // row's own parameter.
+    auto g = Abre(8, "Bomba", "Pressão", "Mais", "Pressão alta");
+    g->cmdAnterior->click();
+    EXPECT_EQ(AbasVisiveis(*g), QList<int>{0});
+    Clica(g->lvwParametro, "Fluxo");
+    g->cmdProximo->click();
+    EXPECT_TRUE(g->pbEfetuouOperacao);
+    EXPECT_EQ(g->psParametro, "Pressão");
+    EXPECT_EQ(g->psPalavraGuia, "Mais");
+    EXPECT_EQ(g->psDesvioPerigoDesc, "Pressão");
+}
+
+TEST_F(DeviationWizard, RefusesAUsedGuideWordAndABlankWording) {
+    auto f = Abre(3, "Bomba");
+    Clica(f->lvwParametro, "Pressão");
+    f->cmdProximo->click();
+    Clica(f->lvwPalavraGuia, "Mais");
+    f->cmdProximo->click();
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.lastPrompt(), "Palavra-Guia já utilizada para o mesmo parâmetro e item.");
+    EXPECT_EQ(ui.messages.last().style, zk::ui::vbInformation);
+    EXPECT_EQ(ui.messages.last().title, "ZUV - KEL");
+    EXPECT_EQ(AbasVisiveis(*f), QList<int>{1});
+
+    Clica(f->lvwPalavraGuia, "Nenhum");
+    f->cmdProximo->click();
+    EXPECT_EQ(AbasVisiveis(*f), QList<int>{2});
+    f->txtDesvioPerigo->setPlainText("   ");
+    f->cmdProximo->click();
+    EXPECT_EQ(ui.lastPrompt(), "Especifique o Desvio/Perigo.");
+    EXPECT_EQ(AbasVisiveis(*f), QList<int>{2});
+    EXPECT_FALSE(f->pbEfetuouOperacao);
+
+    // The two buttons of step 3 go back to the parameter and to the guide word.
+    f->cmdEspecificarPalavraGuia->click();
+    EXPECT_EQ(AbasVisiveis(*f), QList<int>{1});
+    EXPECT_EQ(Cor(f->lvwPalavraGuia, "Mais"), QColor(Qt::red));
+    f->cmdProximo->click();
+    f->cmdEspecificarParametro->click();
+    EXPECT_EQ(AbasVisiveis(*f), QList<int>{0});
+}
+
+TEST_F(DeviationWizard, CountsTheItemsRowsPerParameterInBlueAboveZero) {
+    auto f = Abre(3, "Bomba");
+    const struct {
+        const char* parametro;
+        const char* n;
+        Qt::GlobalColor cor;
+    } casos[] = {
+        {"Fluxo", "0", Qt::black}, {"Pressão", "2", Qt::blue}, {"Temperatura", "0", Qt::black}};
+    ASSERT_EQ(f->lvwParametro->topLevelItemCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(casos[i].parametro);
+        QTreeWidgetItem* item = f->lvwParametro->topLevelItem(i);
+        EXPECT_EQ(item->text(0), QString::fromUtf8(casos[i].parametro));
+        EXPECT_EQ(item->text(1), casos[i].n);
+        EXPECT_EQ(item->foreground(0).color(), QColor(casos[i].cor));
+        EXPECT_EQ(item->foreground(1).color(), QColor(casos[i].cor));
+    }
+}
+
+TEST_F(DeviationWizard, EnterChoosesInTheListsAndBreaksTheLineInTheWordingEscGoesBack) {
+    auto f = Abre(3, "Válvula");
+    Clica(f->lvwParametro, "Fluxo");
+    QTest::keyClick(f->lvwParametro, Qt::Key_Return);
+    EXPECT_EQ(AbasVisiveis(*f), QList<int>{1});
+    QTest::keyClick(f->lvwPalavraGuia, Qt::Key_Escape);
+    EXPECT_EQ(AbasVisiveis(*f), QList<int>{0});
+    QTest::keyClick(f->lvwParametro, Qt::Key_Enter);
+    Clica(f->lvwPalavraGuia, "Menos");
+    QTest::keyClick(f->lvwPalavraGuia, Qt::Key_Return);
+    EXPECT_EQ(AbasVisiveis(*f), QList<int>{2});
+    f->txtDesvioPerigo->moveCursor(QTextCursor::End);
+    QTest::keyClick(f->txtDesvioPerigo, Qt::Key_Return);
+    QTest::keyClicks(f->txtDesvioPerigo, "na linha");
+    EXPECT_EQ(f->txtDesvioPerigo->toPlainText(), "Fluxo Menos\nna linha");
+    EXPECT_FALSE(f->pbEfetuouOperacao);
+    EXPECT_TRUE(f->isVisible());
+    QTest::keyClick(f->txtDesvioPerigo, Qt::Key_Escape);
+    EXPECT_EQ(AbasVisiveis(*f), QList<int>{1});
+    QTest::keyClick(f->lvwPalavraGuia, Qt::Key_Escape);
+    QTest::keyClick(f->lvwParametro, Qt::Key_Escape);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(f->result(), QDialog::Rejected);
+    EXPECT_FALSE(f->pbEfetuouOperacao);
+}
+
+// The wizard reached from the worksheet window, as the user clicks its cells.
+class DeviationWizardOnTheWorksheet : public DeviationSheet {
+protected:
+    void SetUp() override {
+        DeviationSheet::SetUp();
+        if (HasFatalFailure())
+            return;
+        InstalaJanelasHazop();
+        form = std::make_unique<frmCadItens>();
+        form->psPkeySetor = setor;
+        form->Carrega();
+        qint16 row = 0;
+        ASSERT_TRUE(form->NovoItem(row, true));
+        grade = form->flxItem;
+        grade->jvk_SetValue(row, qint16(cItem), "Bomba");
+        ASSERT_TRUE(form->SalvaItens());
+    }
+    void TearDown() override {
+        mod_HazopPalavraGuia::InstalaAssistenteDesvio({});
+        form.reset();
+        DeviationSheet::TearDown();
+    }
+    void Clique(int row, int col) {
+        qint16 r = qint16(row);
+        qint16 c = qint16(col);
+        QString texto = grade->jvk_GetValue(r, c);
+        emit grade->jvkClickFlx(r, c, texto);
+    }
+
+    std::unique_ptr<frmCadItens> form;
+    CelvixLib::Celvix* grade = nullptr;
+};
+
+TEST_F(DeviationWizardOnTheWorksheet, AFinishedWizardFillsTheRowAndLeavesTheSheetUnsaved) {
+    ui.dialogScripts.push_back([](QDialog& d) {
+        auto& f = dynamic_cast<frmGuiasHazopPalavraGuia&>(d);
+        f.cmdAnterior->click(); // cancelled
+        return f.result();
+    });
+    Clique(1, cDesvio);
+    EXPECT_EQ(ui.dialogs, QList<QString>{"frmGuiasHazopPalavraGuia"});
+    EXPECT_TRUE(form->bItensSalvos());
+    EXPECT_EQ(grade->jvk_GetHideValue(1, qint16(cDesvio)), "");
+
+    ui.dialogScripts.push_back([](QDialog& d) {
+        auto& f = dynamic_cast<frmGuiasHazopPalavraGuia&>(d);
+        EXPECT_EQ(f.psItemDesc, "Bomba");
+        Clica(f.lvwParametro, "Pressão");
+        f.cmdProximo->click();
+        Clica(f.lvwPalavraGuia, "Mais");
+        f.cmdProximo->click();
+        f.cmdProximo->click();
+        return f.result();
+    });
+    Clique(1, cDesvio);
+    EXPECT_FALSE(form->bItensSalvos());
+    EXPECT_EQ(grade->jvk_GetValue(1, qint16(cParametro)), "Pressão");
+    EXPECT_EQ(grade->jvk_GetValue(1, qint16(cPalavra)), "Mais");
+    EXPECT_EQ(grade->jvk_GetValue(1, qint16(cDesvio)), "Pressão Mais");
+    EXPECT_EQ(grade->jvk_GetHideValue(1, qint16(cDesvio)), Chave("", "Pressão", "Mais"));
+    ASSERT_TRUE(form->SalvaItens());
+    EXPECT_EQ(Db().GetField("count(*)", "GuiaDesvioPerigo",
+                            "gudp_guia_parametro = 'Pressão' and gudp_guia_PalavraGuia = 'Mais'"),
+              "1");
+
+    // A click outside the three columns opens nothing.
+    ui.dialogs.clear();
+    Clique(1, cItem);
+    EXPECT_TRUE(ui.dialogs.isEmpty());
+}
+
+TEST_F(DeviationWizardOnTheWorksheet, ANewLastRowOffersToContinueTheItem) {
+    ui.messageAnswers.push_back(zk::ui::vbYes);
+    qint16 r = 1;
+    qint16 c = 1;
+    bool continua = true;
+    emit grade->jvkLastRow(r, c, continua);
+    EXPECT_FALSE(continua);
+    ASSERT_EQ(grade->jvk_Rows(), 3);
+    EXPECT_EQ(ui.lastPrompt(), "Existem mais parâmetros e/ou palavras-guia para o item anterior ?");
+    EXPECT_EQ(grade->jvk_GetValue(2, qint16(cItem)), "Bomba");
+    EXPECT_EQ(grade->jvk_GetValue(2, 0), "2");
+    qint16 row = 0;
+    qint16 col = 0;
+    grade->jvk_ReturnPosition(row, col);
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(col, 1);
+}
+
+} // namespace

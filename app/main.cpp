@@ -2,6 +2,7 @@
 #include "data/cls_Model.h"
 #include "data/forms/frmSenhaArquivo.h"
 #include "methodologies/MetodologiaFactory.h"
+#include "methodologies/hazop/forms/JanelasHazop.h"
 #include "platform/db/Connection.h"
 #include "platform/folder/ProgramFolder.h"
 #include "platform/ui/MsgBox.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     InstalaPedidoSenha();
     gMenu = CriaMenuDispatcher();
     InstalaJanelasShell();
+    InstalaJanelasHazop();
 
     Janelas().ArquivoAjuda = zk::folder::helpFolder() + QStringLiteral("/ajuda.hlp");
     zk::ui::DoEvents();

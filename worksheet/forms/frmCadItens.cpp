@@ -4,6 +4,7 @@
 #include "data/mod_Generic.h"
 #include "gridcontrol/Celvix.h"
 #include "gridcontrol/FlexGrid.h"
+#include "methodologies/hazop/mod_HazopPalavraGuiaPlanilha.h"
 #include "methodologies/hazop/mod_HazopPlanilha.h"
 #include "platform/ui/MsgBox.h"
 #include "worksheet/PlanilhaItens.h"
@@ -75,8 +76,16 @@ frmCadItens::frmCadItens(QWidget* parent) : QWidget(parent) {
                 if (gEstudo->StatusRevisao() == 2)
                     return;
                 qint16 nova = 0;
-                if (NovoItem(nova, true))
-                    flxItem->jvk_GoTo(nova, 1);
+                if (!NovoItem(nova, true))
+                    return;
+                mod_HazopPalavraGuia::CopiaItemAnterior(*flxItem, nova);
+                flxItem->jvk_GoTo(nova, 1);
+            });
+    // The deviation columns of "HAZOP tradicional" are filled through their wizard.
+    connect(flxItem, &CelvixLib::Celvix::jvkClickFlx, this,
+            [this](qint16& iRow, qint16& iCol, QString&) {
+                if (mod_HazopPalavraGuia::ClicaCelula(*flxItem, iRow, iCol))
+                    planilha_->bItensSalvos = false;
             });
     gAberta = this;
 }

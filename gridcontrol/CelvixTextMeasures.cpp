@@ -38,13 +38,9 @@ Celvix::Measures& Celvix::measures() const {
         const double dpiY = logicalDpiY();
         const double a = fm.horizontalAdvance(QStringLiteral("A")) * FlexGrid::kTwipsPerInch / dpiX;
         const double h = fm.height() * FlexGrid::kTwipsPerInch / dpiY;
-        measures_.reset(new Measures{fm,
-                                     dpiX,
-                                     dpiY,
-                                     static_cast<qint32>(VbConvert::roundEven(a)),
+        measures_.reset(new Measures{fm, dpiX, dpiY, static_cast<qint32>(VbConvert::roundEven(a)),
                                      TextFitting::lineHeight(h),
-                                     fm.horizontalAdvance(QStringLiteral(" ")),
-                                     {}});
+                                     fm.horizontalAdvance(QStringLiteral(" "))});
     }
     return *measures_;
 }

@@ -89,6 +89,7 @@ void FlexGrid::configureView(QTableView* view) {
 
 // Rows before FixedRows and columns before FixedCols show only in the fixed views.
 void FlexGrid::applyFixedVisibility(int fromRow, int toRow, int fromCol, int toCol) {
+    model_->flushChanges();
     toRow = std::min(toRow, Rows() - 1);
     toCol = std::min(toCol, Cols() - 1);
     for (int r = std::max(fromRow, 0); r <= toRow; ++r) {
@@ -264,12 +265,14 @@ void FlexGrid::setColSel(int c) {
 
 int FlexGrid::TopRow() const {
     settleLayout();
+    model_->flushChanges();
     const int r = view_->rowAt(0);
     return r < 0 ? fixedRows_ : std::max(r, fixedRows_);
 }
 
 void FlexGrid::setTopRow(int r) {
     settleLayout();
+    model_->flushChanges();
     checkRow(r);
     if (r < fixedRows_ || Cols() == 0) {
         view_->verticalScrollBar()->setValue(0);
@@ -400,6 +403,7 @@ void FlexGrid::setCellFontBoldAt(int row, int col, bool bold) {
 
 QRect FlexGrid::cellRectPx() const {
     settleLayout();
+    model_->flushChanges();
     checkCell();
     QTableView* v = view_;
     if (row_ < fixedRows_ && col_ < fixedCols_) {
@@ -480,6 +484,7 @@ void FlexGrid::setColAlignment(int col, int alignment) {
         throw CelvixError::invalidPropertyValue();
     }
     model_->column(col).alignment = static_cast<qint8>(alignment);
+    model_->flushChanges();
     if (Rows() > 0) {
         emit model_->dataChanged(model_->index(0, col), model_->index(Rows() - 1, col));
     }
@@ -559,6 +564,7 @@ void FlexGrid::setMergeCol(int col, bool merge) {
 
 void FlexGrid::refreshSpans() {
     spansDirty_ = false;
+    model_->flushChanges();
     forEachView([](QTableView* v) { v->clearSpans(); });
     if (mergeCells_ == 0) {
         return;
@@ -629,6 +635,7 @@ void FlexGrid::setFontObject(StdFont* font) {
 }
 
 void FlexGrid::applyFont() {
+    defaultRowHeight_ = -1; // the font has changed already
     settleLayout();
     const QFont f = Font()->screenFont();
     model_->setGridFont(f);
@@ -731,12 +738,20 @@ double FlexGrid::pxToTwipsY(double px) const {
 }
 
 qint32 FlexGrid::defaultRowHeight() const {
-    // One line of the grid font with a pixel of room above and below, in whole pixels.
-    const QFontMetrics fm(Font()->screenFont(), const_cast<FlexGrid*>(this));
-    return static_cast<qint32>(std::lround(pxToTwipsY(fm.height() + 2)));
+    // One line of the grid font with a pixel of room above and below, in whole pixels. Kept
+    // until the font or the screen's resolution changes: every row of default height reads it.
+    const int dpi = logicalDpiY();
+    if (defaultRowHeight_ < 0 || defaultRowHeightDpi_ != dpi || defaultRowHeightFont_ != Font()) {
+        const QFontMetrics fm(Font()->screenFont(), const_cast<FlexGrid*>(this));
+        defaultRowHeight_ = static_cast<qint32>(std::lround(pxToTwipsY(fm.height() + 2)));
+        defaultRowHeightDpi_ = dpi;
+        defaultRowHeightFont_ = Font();
+    }
+    return defaultRowHeight_;
 }
 
 void FlexGrid::applyRowHeight(int row) {
+    model_->flushChanges(); // the views must know the row
     const qint32 h = model_->row(row).height;
     const int px = twipsToPxY(h >= 0 ? h : defaultRowHeight());
     view_->setRowHeight(row, px);
@@ -825,6 +840,7 @@ void FlexGrid::onViewCurrentChanged(const QModelIndex& current) {
 }
 
 bool FlexGrid::handleKey(QKeyEvent* ke) {
+    model_->flushChanges();
     using namespace KeyCodes;
     qint16 code = virtualKey(ke);
     if (code == kTab) {

@@ -159,10 +159,15 @@ public:
 
     // The view of the scrolling cells; the fixed rows and columns are drawn by three views laid
     // over its margins (top, left and the corner), which share its model and selection.
-    QTableView* view() const { return view_; }
-    QTableView* fixedRowsView() const { return frozen_[0]; }
-    QTableView* fixedColsView() const { return frozen_[1]; }
-    FlexGridModel* model() const { return model_; }
+    // The views learn of added rows in one go at the next turn of the event loop; these give
+    // them out caught up, so a caller always finds every row there.
+    QTableView* view() const { return shownView(view_); }
+    QTableView* fixedRowsView() const { return shownView(frozen_[0]); }
+    QTableView* fixedColsView() const { return shownView(frozen_[1]); }
+    FlexGridModel* model() const {
+        model_->flushChanges();
+        return model_;
+    }
     // Applies pending view updates (current cell, merged spans) now rather than on the next
     // turn of the event loop.
     void flushView();
@@ -204,6 +209,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QTableView* shownView(QTableView* v) const {
+        model_->flushChanges();
+        return v;
+    }
     bool handleKey(QKeyEvent* event);
     void checkRow(int r) const;
     void checkCol(int c) const;
@@ -250,6 +259,9 @@ private:
     bool spansDirty_ = false;
     bool syncing_ = false;
     std::function<void()> layoutHook_;
+    mutable qint32 defaultRowHeight_ = -1; // twips; -1 until measured with the current font
+    mutable int defaultRowHeightDpi_ = 0;
+    mutable const zk::controls::StdFont* defaultRowHeightFont_ = nullptr;
 };
 
 } // namespace CelvixLib

@@ -42,7 +42,7 @@ Qt::Alignment qtAlignment(int flex, const QString& text) {
 FlexGridModel::FlexGridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 int FlexGridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : rows();
+    return parent.isValid() ? 0 : shownRows_;
 }
 
 int FlexGridModel::columnCount(const QModelIndex& parent) const {
@@ -100,17 +100,19 @@ Qt::ItemFlags FlexGridModel::flags(const QModelIndex& index) const {
 }
 
 void FlexGridModel::setRows(int n) {
-    flushChanges();
     const int old = rows();
     if (n > old) {
-        beginInsertRows({}, old, n - 1);
+        // Added rows reach the views with the next flush, all at once: a fill that adds rows
+        // one by one costs them one insertion, not one per row.
         FlexRow blank;
         blank.cells.resize(cols());
         rows_.resize(n, blank);
-        endInsertRows();
+        scheduleFlush();
     } else if (n < old) {
+        flushChanges();
         beginRemoveRows({}, n, old - 1);
         rows_.resize(n);
+        shownRows_ = n;
         endRemoveRows();
     }
 }
@@ -139,6 +141,7 @@ void FlexGridModel::removeRowAt(int row) {
     flushChanges();
     beginRemoveRows({}, row, row);
     rows_.erase(rows_.begin() + row);
+    shownRows_ = rows();
     endRemoveRows();
 }
 
@@ -156,18 +159,48 @@ void FlexGridModel::moveRow(int from, int to) {
     endMoveRows();
 }
 
+void FlexGridModel::scheduleFlush() {
+    if (!flushScheduled_) {
+        flushScheduled_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                flushScheduled_ = false;
+                flushChanges();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
 void FlexGridModel::cellChanged(int row, int col) {
     // Views hear of changed cells once per turn of the event loop, as one block: a fill of
     // thousands of cells costs them one repaint.
     if (dirty_.isEmpty()) {
         dirty_ = QRect(col, row, 1, 1);
-        QMetaObject::invokeMethod(this, &FlexGridModel::flushChanges, Qt::QueuedConnection);
+        scheduleFlush();
     } else {
-        dirty_ |= QRect(col, row, 1, 1);
+        // Widened by hand: a fill passes here for every cell.
+        if (col < dirty_.left()) {
+            dirty_.setLeft(col);
+        } else if (col > dirty_.right()) {
+            dirty_.setRight(col);
+        }
+        if (row < dirty_.top()) {
+            dirty_.setTop(row);
+        } else if (row > dirty_.bottom()) {
+            dirty_.setBottom(row);
+        }
     }
 }
 
 void FlexGridModel::flushChanges() {
+    if (shownRows_ < rows() && !announcing_) {
+        announcing_ = true;
+        beginInsertRows({}, shownRows_, rows() - 1);
+        shownRows_ = rows();
+        endInsertRows();
+        announcing_ = false;
+    }
     if (dirty_.isEmpty()) {
         return;
     }
@@ -181,6 +214,7 @@ void FlexGridModel::flushChanges() {
 }
 
 void FlexGridModel::setFixed(int fixedRows, int fixedCols) {
+    flushChanges();
     fixedRows_ = fixedRows;
     fixedCols_ = fixedCols;
     if (rows() > 0 && cols() > 0) {

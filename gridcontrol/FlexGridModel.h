@@ -42,6 +42,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+    // Rows stored; rowCount() gives the rows the views know of, which catch up at each flush.
     int rows() const { return static_cast<int>(rows_.size()); }
     int cols() const { return static_cast<int>(columns_.size()); }
     void setRows(int n);
@@ -52,7 +53,7 @@ public:
     const FlexCell& cell(int row, int col) const { return rows_[row].cells[col]; }
     FlexCell& cellForWrite(int row, int col) { return rows_[row].cells[col]; }
     void cellChanged(int row, int col);
-    // Tells the views now of the cells changed since they last heard.
+    // Tells the views now of the rows added and the cells changed since they last heard.
     void flushChanges();
     FlexRow& row(int r) { return rows_[r]; }
     const FlexRow& row(int r) const { return rows_[r]; }
@@ -72,7 +73,13 @@ private:
     int fixedCols_ = 0;
     QFont font_;
     qint32 fixedBackColor_ = 0xC0C0C0;
+    void scheduleFlush();
+
     QRect dirty_; // columns across, rows down
+    // The rows the views know of: rows added since the last flush are stored but not yet shown.
+    int shownRows_ = 0;
+    bool announcing_ = false;
+    bool flushScheduled_ = false;
 };
 
 } // namespace CelvixLib

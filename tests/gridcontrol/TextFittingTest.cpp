@@ -3,7 +3,12 @@
 #include "gridcontrol/TextFitting.h"
 #include "platform/controls/MemoryPropertyBag.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
+#include <QHeaderView>
+#include <QTableView>
+
+#include <set>
 
 using namespace CelvixLib;
 
@@ -175,6 +180,70 @@ TEST_F(CelvixFitting, CaptionsWidenTheirColumnAndHeightenTheHeader) {
     EXPECT_EQ(errorOf([&] { grid->jvk_AddCol(QString(), col, QStringLiteral("0")); }), 0);
     EXPECT_EQ(grid->jvk_GetColWidth(col), 0);
     EXPECT_EQ(grid->jvk_oFlexGrid->RowHeight(0), tall);
+}
+
+// A fill that never returns to the event loop sizes every row and column as a fill that reads
+// each size at once, and the views show every row at its size after one turn of the loop.
+TEST_F(CelvixFitting, BulkFillSizesAndShowsRowsAsACellByCellFill) {
+    const QString texts[] = {
+        QStringLiteral("um"),
+        QStringLiteral("Pneumoultramicroscopicossilicovulcanoconiótico"),
+        QStringLiteral("causa ").repeated(12).trimmed(),
+        QStringLiteral("um\r\ndois\r\ntrês"),
+        QStringLiteral("  espaços  nas   pontas "),
+        QString(),
+        QStringLiteral("Célula da linha"),
+    };
+    constexpr int kCols = 4;
+    constexpr int kRows = 60;
+    const auto fill = [&](CelvixLib::Celvix& g, bool readEachSize) {
+        for (int c = 0; c < kCols; ++c) {
+            g.jvk_AddCol(QStringLiteral("C%1").arg(c), {}, c == 1 ? QStringLiteral("600") : "");
+            g.jvk_SetControl(c, c == 3 ? Control_ComboBox : Control_TextBox);
+        }
+        for (int r = 1; r <= kRows; ++r) {
+            qint16 row = 0;
+            ASSERT_TRUE(g.jvk_AddRow(row));
+            for (int c = 0; c < kCols; ++c) {
+                const QString& t = texts[(r * 3 + c) % std::size(texts)];
+                g.jvk_SetValue(row, c, r % 4 ? t : t + QString::number(r), QStringLiteral("k"));
+                g.jvk_SetHideValue2(row, c, QStringLiteral("p"));
+                if (readEachSize) {
+                    g.jvk_oFlexGrid->RowHeight(row);
+                }
+            }
+        }
+    };
+    fill(*grid, false);
+    auto* other = new Celvix(form.get());
+    zk::controls::MemoryPropertyBag bag;
+    other->ReadProperties(bag);
+    fill(*other, true);
+    QApplication::processEvents();
+
+    for (int c = 0; c < kCols; ++c) {
+        EXPECT_EQ(grid->jvk_GetColWidth(c), other->jvk_GetColWidth(c)) << "col " << c;
+    }
+    EXPECT_GT(grid->jvk_GetColWidth(1), 600);
+    FlexGrid& bulk = flex();
+    std::set<qint32> heights;
+    for (int r = 0; r <= kRows; ++r) {
+        EXPECT_EQ(bulk.RowHeight(r), other->jvk_oFlexGrid->RowHeight(r)) << "row " << r;
+        heights.insert(bulk.RowHeight(r));
+    }
+    EXPECT_GE(heights.size(), 3u);
+
+    // The views, read directly, know every row at its height and every column at its width.
+    const QTableView* view = bulk.findChild<QTableView*>(QStringLiteral("grdDadosView"));
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->model()->rowCount(), kRows + 1);
+    for (int r = 1; r <= kRows; ++r) {
+        EXPECT_EQ(view->verticalHeader()->sectionSize(r), bulk.twipsToPxY(bulk.RowHeight(r)))
+            << "row " << r;
+    }
+    for (int c = 0; c < kCols; ++c) {
+        EXPECT_EQ(view->horizontalHeader()->sectionSize(c), bulk.twipsToPxX(bulk.ColWidth(c)));
+    }
 }
 
 } // namespace

@@ -133,3 +133,24 @@ INSERT INTO DefaultCategorias (deca_pkey, deca_colun, deca_cate, deca_deno, deca
      'Medidas de redução do risco devem ser implantadas em prazo definido.'),
     ('riR4', 'ri', 'R4', 'Não tolerável',
      'A operação não deve prosseguir sem medidas imediatas de redução do risco.');
+
+-- Built-in HAZOP field template: the number, the item, the deviation, the causes and the
+-- consequences are fixed; the other fields are offered unticked.
+INSERT INTO CamposTemplate (cate_pkey, cate_tipo_fkey, cate_sequen, cate_descri, Cate_Padrao)
+VALUES ('mtdo000000', 'mtdo0000', '00', 'Padrão HAZOP', 1);
+INSERT INTO Campos
+    (camp_pkey, camp_cate_fkey, camp_tipo_fkey, camp_sequen, camp_descri, camp_utilizado) VALUES
+    ('mtdo000000esco000101', 'mtdo000000', 'esco0001', '01', 'Nº', 1),
+    ('mtdo000000esco000202', 'mtdo000000', 'esco0002', '02', 'Item / Nó', 1),
+    ('mtdo000000esco001203', 'mtdo000000', 'esco0012', '03', 'Parâmetro', 0),
+    ('mtdo000000esco000804', 'mtdo000000', 'esco0008', '04', 'Palavra-Guia', 0),
+    ('mtdo000000esco000305', 'mtdo000000', 'esco0003', '05', 'Desvio', 1),
+    ('mtdo000000esco000406', 'mtdo000000', 'esco0004', '06', 'Causas', 1),
+    ('mtdo000000esco000507', 'mtdo000000', 'esco0005', '07', 'Conseqüências', 1),
+    ('mtdo000000esco000608', 'mtdo000000', 'esco0006', '08', 'Salvaguardas', 0),
+    ('mtdo000000esco001009', 'mtdo000000', 'esco0010', '09', 'Frequência', 0),
+    ('mtdo000000esco000910', 'mtdo000000', 'esco0009', '10', 'Severidade', 0),
+    ('mtdo000000esco001111', 'mtdo000000', 'esco0011', '11', 'Risco', 0),
+    ('mtdo000000esco000712', 'mtdo000000', 'esco0007', '12', 'Recomendações', 0),
+    ('mtdo000000esco001313', 'mtdo000000', 'esco0013', '13', 'Responsável', 0),
+    ('mtdo000000esco001414', 'mtdo000000', 'esco0014', '14', 'Situação', 0);

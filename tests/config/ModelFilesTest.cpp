@@ -347,8 +347,12 @@ TEST(ModelsDatabase, HasItsTablesAndShipsNoUserData) {
         << db.lastError().toStdString();
     expectTables(db, kModelsTables);
     expectTables(db, kReportTables);
-    for (const char* table : {"DadosUsuario", "files", "CamposTemplate", "Campos"})
+    for (const char* table : {"DadosUsuario", "files"})
         EXPECT_EQ(count(db, QString::fromLatin1(table)), 0) << table;
+    // The only field template is the built-in HAZOP one.
+    EXPECT_EQ(count(db, "CamposTemplate"), 1);
+    EXPECT_EQ(count(db, "CamposTemplate WHERE cate_pkey = 'mtdo000000' AND Cate_Padrao = 1"), 1);
+    EXPECT_EQ(count(db, "Campos WHERE camp_cate_fkey <> 'mtdo000000'"), 0);
 }
 
 TEST(ModelsDatabase, ShipsTheMethodologyRows) {

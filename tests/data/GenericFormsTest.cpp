@@ -221,6 +221,8 @@ TEST(GenericList, MovesTheNeighbourAndKeepsWhatTheEntryCarries) {
 class GenericFormsTemplates : public zk::test::ZuvFixture {};
 
 TEST_F(GenericFormsTemplates, FillsTheComboWithKeysAndSelectsOnlyAnExistingEntry) {
+    // Only the templates below: the shipped ones are left out.
+    ASSERT_TRUE(ModelsDatabase()->sqlExec("delete from CamposTemplate"));
     ASSERT_TRUE(ModelsDatabase()->sqlExec(
         "insert into CamposTemplate (cate_pkey, cate_tipo_fkey, cate_sequen, cate_descri) "
         "values ('camp0002', 'mtdo0000', '01', 'Segundo'), "

@@ -129,6 +129,8 @@ class GenericCamposTemplate : public Generic {
 protected:
     void SetUp() override {
         Generic::SetUp();
+        // Only the templates below: the shipped ones are left out.
+        ASSERT_TRUE(modelos().sqlExec("delete from CamposTemplate"));
         ASSERT_TRUE(modelos().sqlExec(
             "insert into CamposTemplate (cate_pkey, cate_tipo_fkey, cate_sequen, cate_descri, "
             "Cate_Padrao) values ('camp0001', 'mtdo0000', '00', 'Padrão', 1), "

@@ -1,0 +1,150 @@
+#include "wizard/CriacaoEstudo.h"
+#include "data/cls_Estudo.h"
+#include "methodologies/DefinicaoEstudo.h"
+#include "methodologies/hazop/cls_Hazop.h"
+#include "methodologies/hazop/mod_Hazop.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DatabaseKey.h"
+#include "platform/db/Recordset.h"
+#include "tests/support/OutputFiles.h"
+#include "tests/support/ZuvFixture.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace mod_CriacaoEstudo;
+using mod_CategoriasAssistente::FlagsCategorias;
+
+QByteArray Bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A HAZOP study with every kind of row the wizard hands over.
+DefinicaoEstudo Definicao() {
+    DefinicaoEstudo def;
+    def.empresa = "Refinaria d'Oeste";
+    def.planta = "U-100";
+    def.descricao = "Fracionamento";
+    const std::pair<const char*, const char*> campos[] = {
+        {"Nº", "esco0001"},     {"Nó", "esco0002"},      {"Desvio", "esco0003"},
+        {"Causas", "esco0004"}, {"Efeitos", "esco0005"}, {"Freq.", "esco0010"},
+        {"Sev.", "esco0009"},   {"Risco", "esco0011"},   {"Salvaguardas", "esco0006"},
+    };
+    for (const auto& [titulo, tipo] : campos)
+        def.campos.append({titulo, tipo, QString(tipo) != "esco0006"});
+    def.guias[mod_Hazop::GuiaParametro] = {"Pressão"};
+    def.guias[mod_Hazop::GuiaPalavraGuia] = {"Mais", "Menos"};
+    def.guias[mod_Hazop::GuiaCausas] = {"Falha da bomba"};
+    def.guias[mod_Hazop::GuiaEventos] = {"Vazamento"};
+    for (int tipo = 1; tipo <= 3; ++tipo)
+        for (int i = 1; i <= 3; ++i)
+            def.categorias[tipo].append(
+                {QString("FSR"[tipo - 1]) + QString::number(i), "Nome", "Descrição"});
+    def.matrizFrequencias = {"F1", "F2", "F3"};
+    def.matrizSeveridades = {"S1", "S2", "S3"};
+    def.matrizRiscos = {{"R1", "R1", "R2"}, {"R1", "R2", "R3"}, {"R2", "R3", "R3"}};
+    return def;
+}
+
+class StudyCreation : public zk::test::ZuvFixture {
+protected:
+    void SetUp() override {
+        ZuvFixture::SetUp();
+        gEstudo->Estudo_HAZOP = std::make_shared<cls_Hazop>();
+        path = folder.file("novo.zuv");
+    }
+    int Conta(zk::db::Connection& db, const QString& tabela) {
+        auto rs = db.query("SELECT count(*) AS n FROM " + tabela);
+        return rs ? rs->value("n").toInt() : -1;
+    }
+    QString path;
+};
+
+TEST_F(StudyCreation, WritesAnEncryptedStudyThatReopensWithItsColumnsCategoriesMatrixAndGuides) {
+    ASSERT_TRUE(CriaArquivoEstudo(path, 2, Definicao(), {true, true, true}, {}));
+    EXPECT_EQ(gEstudo->EstudoAtual(), 2);
+    EXPECT_EQ(gEstudo->FileName(), path);
+    EXPECT_FALSE(QFile::exists(ArquivoParcial(path)));
+    zk::test::KeepOutput(path);
+    gEstudo->FecharEstudo();
+
+    zk::db::Connection errada;
+    EXPECT_FALSE(errada.open(path, "outra chave"));
+    zk::db::Connection db;
+    ASSERT_TRUE(db.open(path, zk::db::databaseKey())) << db.lastError().toStdString();
+    QStringList colunas;
+    auto rs = db.query("SELECT esco_Descri FROM EstudoColuna ORDER BY esco_sequen");
+    ASSERT_TRUE(rs);
+    for (; !rs->eof(); rs->moveNext())
+        colunas << rs->value("esco_Descri").toString();
+    EXPECT_EQ(colunas,
+              QStringList({"Nº", "Nó", "Desvio", "Causas", "Efeitos", "Freq.", "Sev.", "Risco"}));
+    EXPECT_EQ(Conta(db, "ColunaCategorias"), 9);
+    EXPECT_EQ(Conta(db, "MatrizRisco"), 9);
+    EXPECT_EQ(Conta(db, "GuiaItem"), 5);
+    auto estudo = db.query("SELECT estu_empresa FROM Estudo");
+    ASSERT_TRUE(estudo && !estudo->eof());
+    EXPECT_EQ(estudo->value("estu_empresa").toString(), "Refinaria d'Oeste");
+    db.close();
+
+    // The program opens it as a study with no password.
+    ASSERT_TRUE(gEstudo->AbrirEstudo(path));
+    EXPECT_TRUE(gEstudo->VerifyPassword());
+}
+
+TEST_F(StudyCreation, AFailureHalfWayLeavesTheFileAtThePathAndNoStudyOpen) {
+    QFile antigo(path);
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("estudo anterior");
+    antigo.close();
+
+    struct Caso {
+        const char* nome;
+        Escritores escritores;
+        int tipo;
+    };
+    const Caso casos[] = {
+        {"writer",
+         {[](const DefinicaoEstudo&, const FlagsCategorias&, int) { return false; }, {}},
+         2},
+        {"user data", {{}, [] { return false; }}, 2},
+        {"model", {}, 9},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_FALSE(
+            CriaArquivoEstudo(path, c.tipo, Definicao(), {true, true, true}, c.escritores));
+        EXPECT_EQ(Bytes(path), "estudo anterior");
+        EXPECT_FALSE(QFile::exists(ArquivoParcial(path)));
+        EXPECT_EQ(gEstudo->EstudoAtual(), 0);
+        EXPECT_TRUE(gEstudo->FileName().isEmpty());
+        EXPECT_FALSE(gEstudo->Database && gEstudo->Database->Connected());
+    }
+}
+
+TEST_F(StudyCreation, ARefusedMatrixCodeRollsTheWriterBackAndKeepsNothing) {
+    DefinicaoEstudo def = Definicao();
+    def.matrizRiscos[1][1] = "R9"; // not a risk category
+    EXPECT_FALSE(CriaArquivoEstudo(path, 1, def, {true, true, true}, {}));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(QDir(folder.file("")).entryList(QDir::Files | QDir::Hidden).filter("novo"),
+              QStringList());
+    EXPECT_FALSE(ui.messages.isEmpty() && ui.dialogs.isEmpty()) << "the failure is reported";
+}
+
+TEST_F(StudyCreation, GivesEachMethodologyItsFileFilter) {
+    const std::pair<int, const char*> filtros[] = {
+        {1, "ZUV File|*.zuv"},       {2, "ZUV File|*.zuv"},   {3, "PHA File|*.pha"},
+        {4, "FMEA File|*.fme"},      {5, "HACCP File|*.hac"}, {6, "WHAT-IF File|*.whf"},
+        {7, "CHECK-LIST File|*.chl"}};
+    for (const auto& [codigo, filtro] : filtros)
+        EXPECT_EQ(FiltroArquivo(codigo), filtro);
+    EXPECT_EQ(FiltroDialogo(2), "ZUV File (*.zuv)");
+}
+
+} // namespace

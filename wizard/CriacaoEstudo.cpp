@@ -1,0 +1,131 @@
+#include "wizard/CriacaoEstudo.h"
+
+#include "data/ErrorReporter.h"
+#include "data/cls_Estudo.h"
+#include "methodologies/DefinicaoEstudo.h"
+#include "methodologies/cls_Metodologia.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace mod_CriacaoEstudo {
+
+namespace {
+
+struct Filtro {
+    const char* nome;
+    const char* extensao;
+};
+
+Filtro FiltroDe(int codigo) {
+    switch (codigo) {
+    case 1:
+    case 2:
+        return {"ZUV File", "*.zuv"};
+    case 3:
+        return {"PHA File", "*.pha"};
+    case 4:
+        return {"FMEA File", "*.fme"};
+    case 5:
+        return {"HACCP File", "*.hac"};
+    case 6:
+        return {"WHAT-IF File", "*.whf"};
+    case 7:
+        return {"CHECK-LIST File", "*.chl"};
+    default:
+        return {"", ""};
+    }
+}
+
+// Forgets the half-made study: its connection, its kind and its file.
+void Desfaz(const QString& sParcial) {
+    if (gEstudo->Database)
+        gEstudo->Database->CloseDB();
+    gEstudo->SetEstudoAtual(0);
+    gEstudo->SetFileName(QString());
+    QFile::remove(sParcial);
+}
+
+} // namespace
+
+QString FiltroArquivo(int CodigoMetodologia) {
+    const Filtro f = FiltroDe(CodigoMetodologia);
+    return QLatin1String(f.nome) + '|' + QLatin1String(f.extensao);
+}
+
+QString FiltroDialogo(int CodigoMetodologia) {
+    const Filtro f = FiltroDe(CodigoMetodologia);
+    return QLatin1String(f.nome) + QStringLiteral(" (") + QLatin1String(f.extensao) + ')';
+}
+
+QString ArquivoParcial(const QString& sPath) {
+    const QFileInfo alvo(sPath);
+    return alvo.absolutePath() + QStringLiteral("/.") + alvo.fileName() + QStringLiteral(".novo");
+}
+
+bool EscreveEstudoDaMetodologia(const DefinicaoEstudo& def,
+                                const mod_CategoriasAssistente::FlagsCategorias& flags, int Tipo) {
+    cls_Metodologia* metodologia = MetodologiaDoCodigo(Tipo);
+    if (!metodologia) {
+        ReportError(-100, QStringLiteral("Metodologia inválida: ") + QString::number(Tipo));
+        return false;
+    }
+    return metodologia->CriaEstudo(def, flags.bFrequencia, flags.bSeveridade, flags.bRisco, Tipo);
+}
+
+bool CriaArquivoEstudo(const QString& sPath, int Tipo, const DefinicaoEstudo& def,
+                       const mod_CategoriasAssistente::FlagsCategorias& flags,
+                       const Escritores& escritores) {
+    if (!gEstudo)
+        return false;
+    if (gEstudo->EstudoAtual() != 0)
+        gEstudo->FecharEstudo();
+
+    // Written beside the chosen path, so that a file already there stays whole until the new
+    // study is complete, and the final rename stays on one file system.
+    const QString parcial = ArquivoParcial(sPath);
+    QFile::remove(parcial);
+    if (!gEstudo->CriaArquivo(parcial, Tipo)) {
+        Desfaz(parcial);
+        return false;
+    }
+    // The model holds no study row yet: an open connection is what a good opening leaves.
+    gEstudo->AbreArquivoDados(parcial);
+    if (!gEstudo->Database || !gEstudo->Database->Connected() ||
+        gEstudo->FileName().trimmed().isEmpty()) {
+        Desfaz(parcial);
+        return false;
+    }
+    const auto escritor = escritores.estudo ? escritores.estudo : EscreveEstudoDaMetodologia;
+    if (!escritor(def, flags, Tipo)) {
+        Desfaz(parcial);
+        return false;
+    }
+    gEstudo->SetEstudoAtual(Tipo);
+    if (escritores.dadosUsuario && !escritores.dadosUsuario()) {
+        Desfaz(parcial);
+        return false;
+    }
+
+    gEstudo->Database->CloseDB();
+    if (std::rename(QFile::encodeName(parcial).constData(), QFile::encodeName(sPath).constData()) !=
+        0) {
+        const QString erro = QString::fromLocal8Bit(std::strerror(errno));
+        Desfaz(parcial);
+        ReportError(-101, erro);
+        return false;
+    }
+    if (!gEstudo->AbreArquivoDados(sPath)) {
+        Desfaz(parcial);
+        return false;
+    }
+    // Both HAZOP kinds share a model; the kind chosen is the one the study is open as.
+    gEstudo->SetEstudoAtual(Tipo);
+    return true;
+}
+
+} // namespace mod_CriacaoEstudo

@@ -12,6 +12,7 @@
 #include "shell/cls_Zuv.h"
 #include "shell/mdiPrincipal.h"
 #include "shell/mod_ExtensaoArquivo.h"
+#include "wizard/forms/InstalaAssistente.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     gMenu = CriaMenuDispatcher();
     InstalaJanelasShell();
     InstalaJanelasHazop();
+    InstalaAssistenteNovoEstudo();
 
     Janelas().ArquivoAjuda = zk::folder::helpFolder() + QStringLiteral("/ajuda.hlp");
     zk::ui::DoEvents();

@@ -1,0 +1,485 @@
+#include "wizard/forms/frmHAZOPCadEstudo.h"
+
+#include "data/cls_Estudo.h"
+#include "data/forms/mod_GenericForms.h"
+#include "gridcontrol/Celvix.h"
+#include "gridcontrol/FlexGrid.h"
+#include "methodologies/hazop/cls_Hazop.h"
+#include "methodologies/hazop/mod_Hazop.h"
+#include "wizard/CamposAssistente.h"
+#include "wizard/NavegacaoAssistente.h"
+#include "wizard/TextosMetodologia.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace mod_NavegacaoAssistente;
+
+namespace {
+
+constexpr int kTwipsPorPixel = 15;
+int Px(int twips) {
+    return twips / kTwipsPorPixel;
+}
+
+QLabel* Cabecalho(QWidget* pai, const QString& texto) {
+    auto* rotulo = new QLabel(texto, pai);
+    rotulo->setStyleSheet(QStringLiteral("color: #0000FF; font-weight: bold; padding: 6px;"));
+    rotulo->setFrameShape(QFrame::Panel);
+    rotulo->setFrameShadow(QFrame::Raised);
+    return rotulo;
+}
+
+QTreeWidget* Lista(QWidget* pai, const char* nome, const QStringList& colunas) {
+    auto* lista = new QTreeWidget(pai);
+    lista->setObjectName(QLatin1String(nome));
+    lista->setRootIsDecorated(false);
+    lista->setColumnCount(colunas.size());
+    lista->setHeaderLabels(colunas);
+    lista->setSelectionMode(QAbstractItemView::SingleSelection);
+    lista->setAllColumnsShowFocus(true);
+    return lista;
+}
+
+QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto) {
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+frmHAZOPCadEstudo::frmHAZOPCadEstudo(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmHAZOPCadEstudo"));
+    setWindowTitle(QStringLiteral("Assistente de Criação do Estudo"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setModal(true);
+
+    tabCriaEstudo = new QTabWidget(this);
+    tabCriaEstudo->setObjectName(QStringLiteral("tabCriaEstudo"));
+    CriaPaginas();
+
+    cmdAnterior = Botao(this, "cmdAnterior", QStringLiteral("&Anterior"));
+    cmdProximo = Botao(this, "cmdProximo", QStringLiteral("&Próximo"));
+    for (QPushButton* b : {cmdAnterior, cmdProximo}) {
+        QFont negrito = b->font();
+        negrito.setBold(true);
+        b->setFont(negrito);
+        b->setFixedSize(Px(1215), Px(495));
+        // Enter on a navigation button presses it.
+        b->setAutoDefault(true);
+    }
+    connect(cmdAnterior, &QPushButton::clicked, this, &frmHAZOPCadEstudo::cmdAnterior_Click);
+    connect(cmdProximo, &QPushButton::clicked, this, &frmHAZOPCadEstudo::cmdProximo_Click);
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    botoes->addWidget(cmdAnterior);
+    botoes->addWidget(cmdProximo);
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addWidget(tabCriaEstudo, 1);
+    raiz->addLayout(botoes);
+    resize(Px(10890), Px(5475));
+    ObservaTeclas(this);
+}
+
+frmHAZOPCadEstudo::~frmHAZOPCadEstudo() = default;
+
+void frmHAZOPCadEstudo::CriaPaginas() {
+    struct Pagina {
+        QWidget* pagina;
+        const char16_t* titulo;
+    };
+    const Pagina paginas[] = {
+        {CriaPaginaApresentacao(), u"Apresentação"},
+        {CriaPaginaDadosEstudo(), u"Dados do Estudo"},
+        {CriaPaginaCampos(), u"Definição dos Campos"},
+        {CriaPaginaGuiasHazop(), u"Definição das Guias"},
+        {CriaPaginaCategorias(
+             flxCategoriaFrequencia, "flxCategoriaFrequencia",
+             QStringLiteral("Informe os níveis de categorias utilizados para Frequência")),
+         u"Frequência"},
+        {CriaPaginaCategorias(
+             flxCategoriaSeveridade, "flxCategoriaSeveridade",
+             QStringLiteral("Informe os níveis de categorias utilizados para Severidade")),
+         u"Severidade"},
+        {CriaPaginaCategorias(
+             flxCategoriaRisco, "flxCategoriaRisco",
+             QStringLiteral("Informe os níveis de categorias utilizados para Risco")),
+         u"Risco"},
+        {CriaPaginaMatriz(), u"Matriz de Risco"},
+        {CriaPaginaSalvar(), u"Salvar Arquivo"},
+        {CriaPaginaQtdCategorias(), u"Níveis de Categorias"},
+        // The pages of the other methodologies come with their own studies.
+        {CriaPaginaVazia(), u"Definição das Guias"},
+        {CriaPaginaVazia(), u"Fatores"},
+        {CriaPaginaVazia(), u"Modos de Falha"},
+        {CriaPaginaVazia(), u"Categoria de Falha"},
+        {CriaPaginaVazia(), u"Definição da Guia"},
+        {CriaPaginaVazia(), u"Definição das Guias"},
+        {CriaPaginaVazia(), u"Definição de Conformidades"},
+        {CriaPaginaVazia(), u"Definição das Guias"},
+    };
+    for (const Pagina& p : paginas)
+        tabCriaEstudo->addTab(p.pagina, QString::fromUtf16(p.titulo));
+}
+
+QWidget* frmHAZOPCadEstudo::CriaPaginaApresentacao() {
+    auto* pagina = new QWidget;
+    panMetodologia = new QLabel(pagina);
+    panMetodologia->setObjectName(QStringLiteral("panMetodologia"));
+    QFont grande = panMetodologia->font();
+    grande.setBold(true);
+    grande.setPointSize(14);
+    panMetodologia->setFont(grande);
+    panMetodologia->setAlignment(Qt::AlignCenter);
+    panMetodologiaDesc = new QLabel(pagina);
+    panMetodologiaDesc->setObjectName(QStringLiteral("panMetodologiaDesc"));
+    panMetodologiaDesc->setWordWrap(true);
+    panMetodologiaDesc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    panMetodologiaDesc->setFrameShape(QFrame::Panel);
+    panMetodologiaDesc->setFrameShadow(QFrame::Sunken);
+    panMetodologiaDesc->setMargin(10);
+    auto* l = new QVBoxLayout(pagina);
+    l->addWidget(panMetodologia);
+    l->addWidget(panMetodologiaDesc, 1);
+    return pagina;
+}
+
+QWidget* frmHAZOPCadEstudo::CriaPaginaDadosEstudo() {
+    auto* pagina = new QWidget;
+    txtEmpresa = new QLineEdit(pagina);
+    txtEmpresa->setObjectName(QStringLiteral("txtEmpresa"));
+    txtPlanta = new QLineEdit(pagina);
+    txtPlanta->setObjectName(QStringLiteral("txtPlanta"));
+    txtDescricao = new QPlainTextEdit(pagina);
+    txtDescricao->setObjectName(QStringLiteral("txtDescricao"));
+    txtDescricao->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtDescricao->setTabChangesFocus(true);
+    auto* grade = new QGridLayout;
+    grade->addWidget(new QLabel(QStringLiteral("Empresa"), pagina), 0, 0);
+    grade->addWidget(txtEmpresa, 0, 1);
+    grade->addWidget(new QLabel(QStringLiteral("Projeto / Sistema"), pagina), 1, 0);
+    grade->addWidget(txtPlanta, 1, 1);
+    grade->addWidget(new QLabel(QStringLiteral("Observações"), pagina), 2, 0, Qt::AlignTop);
+    grade->addWidget(txtDescricao, 2, 1);
+    auto* l = new QVBoxLayout(pagina);
+    l->addWidget(Cabecalho(pagina, QStringLiteral("Informe os dados referentes ao estudo")));
+    l->addLayout(grade, 1);
+    return pagina;
+}
+
+QWidget* frmHAZOPCadEstudo::CriaPaginaCampos() {
+    auto* pagina = new QWidget;
+    cboTemplates = new QComboBox(pagina);
+    cboTemplates->setObjectName(QStringLiteral("cboTemplates"));
+    Command6 = Botao(pagina, "Command6", QStringLiteral("&Editar"));
+    // The field-template editor is not part of this window yet.
+    Command6->setEnabled(false);
+    lvwCamposUtilizados = Lista(pagina, "lvwCamposUtilizados",
+                                {QStringLiteral("Descrição"), QStringLiteral("Tipo do Campo")});
+    lvwCamposUtilizados->setEditTriggers(QAbstractItemView::SelectedClicked |
+                                         QAbstractItemView::EditKeyPressed);
+    lvwCamposUtilizados->header()->resizeSection(0, 260);
+    Command1 = Botao(pagina, "Command1", QStringLiteral("▲"));
+    Command1->setToolTip(QStringLiteral("Mover para cima"));
+    Command7 = Botao(pagina, "Command7", QStringLiteral("▼"));
+    Command7->setToolTip(QStringLiteral("Mover para baixo"));
+    lvwCamposDisponiveis =
+        Lista(pagina, "lvwCamposDisponiveis", {QStringLiteral("Campos Utilizados")});
+    cmdInsereCampo = Botao(pagina, "cmdInsereCampo", QStringLiteral("<<"));
+    cmdRemoveCampo = Botao(pagina, "cmdRemoveCampo", QStringLiteral(">>"));
+    // The list of available fields and its buttons stand under the field list.
+    lvwCamposDisponiveis->hide();
+    cmdInsereCampo->hide();
+    cmdRemoveCampo->hide();
+    chkUsarResultados = new QCheckBox(QStringLiteral("Utilizar a Planilha de Resultados"), pagina);
+    chkUsarResultados->setObjectName(QStringLiteral("chkUsarResultados"));
+    chkUsarResultados->hide();
+
+    // Choosing a template, also the one already chosen, reloads its fields.
+    connect(cboTemplates, &QComboBox::activated, this, &frmHAZOPCadEstudo::cboTemplates_Click);
+    connect(cboTemplates, &QComboBox::currentIndexChanged, this,
+            &frmHAZOPCadEstudo::cboTemplates_Click);
+    connect(Command6, &QPushButton::clicked, this, &frmHAZOPCadEstudo::Command6_Click);
+    connect(Command1, &QPushButton::clicked, this, [this] { MoveCampo(true); });
+    connect(Command7, &QPushButton::clicked, this, [this] { MoveCampo(false); });
+    connect(lvwCamposUtilizados, &QTreeWidget::itemChanged, this,
+            &frmHAZOPCadEstudo::lvwCamposUtilizados_ItemCheck);
+    connect(cmdRemoveCampo, &QPushButton::clicked, this, &frmHAZOPCadEstudo::cmdRemoveCampo_Click);
+    connect(cmdInsereCampo, &QPushButton::clicked, this, &frmHAZOPCadEstudo::cmdInsereCampo_Click);
+
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(new QLabel(QStringLiteral("Modelo:"), pagina));
+    topo->addWidget(cboTemplates, 1);
+    topo->addWidget(Command6);
+    auto* setas = new QVBoxLayout;
+    setas->addWidget(Command1);
+    setas->addWidget(Command7);
+    setas->addStretch(1);
+    auto* meio = new QHBoxLayout;
+    meio->addWidget(lvwCamposUtilizados, 1);
+    meio->addLayout(setas);
+    auto* l = new QVBoxLayout(pagina);
+    l->addWidget(Cabecalho(
+        pagina, QStringLiteral("Selecione um modelo de campos para ser utilizado no estudo")));
+    l->addLayout(topo);
+    l->addLayout(meio, 1);
+    l->addWidget(new QLabel(QStringLiteral("Clique em um Campo para renomeá-lo"), pagina));
+    l->addWidget(chkUsarResultados);
+    return pagina;
+}
+
+QWidget* frmHAZOPCadEstudo::CriaPaginaGuiasHazop() {
+    auto* pagina = new QWidget;
+    cboGuiasTemplate = new QComboBox(pagina);
+    cboGuiasTemplate->setObjectName(QStringLiteral("cboGuiasTemplate"));
+    tabGuia = new QTabBar(pagina);
+    tabGuia->setObjectName(QStringLiteral("tabGuia"));
+    tabGuia->addTab(QStringLiteral("Parâmetros e Palavras Guias"));
+    tabGuia->addTab(QStringLiteral("Banco de Causas"));
+    tabGuia->addTab(QStringLiteral("Banco de Eventos e Consequências"));
+
+    fraParametros = new QFrame(pagina);
+    fraParametros->setObjectName(QStringLiteral("fraParametros"));
+    fraBancoCausas = new QFrame(pagina);
+    fraBancoCausas->setObjectName(QStringLiteral("fraBancoCausas"));
+    fraBancoEventos = new QFrame(pagina);
+    fraBancoEventos->setObjectName(QStringLiteral("fraBancoEventos"));
+    auto coluna = [this](QFrame* moldura, QTreeWidget*& lista, const char* nome,
+                         const char16_t* titulo, int indice) {
+        lista = Lista(moldura, nome, {QString::fromUtf16(titulo)});
+        cmdAdicionar[indice] = Botao(moldura, "", QStringLiteral("A&dicionar"));
+        cmdAdicionar[indice]->setObjectName(QStringLiteral("cmdAdicionar_%1").arg(indice));
+        cmdRemover[indice] = Botao(moldura, "", QStringLiteral("&Remover"));
+        cmdRemover[indice]->setObjectName(QStringLiteral("cmdRemover_%1").arg(indice));
+        connect(cmdAdicionar[indice], &QPushButton::clicked, this,
+                [this, indice] { cmdAdicionar_Click(indice); });
+        connect(cmdRemover[indice], &QPushButton::clicked, this,
+                [this, indice] { cmdRemover_Click(indice); });
+        auto* botoes = new QHBoxLayout;
+        botoes->addStretch(1);
+        botoes->addWidget(cmdAdicionar[indice]);
+        botoes->addWidget(cmdRemover[indice]);
+        auto* l = new QVBoxLayout;
+        l->addWidget(lista, 1);
+        l->addLayout(botoes);
+        return l;
+    };
+    auto* param = new QHBoxLayout(fraParametros);
+    param->setContentsMargins(0, 0, 0, 0);
+    param->addLayout(coluna(fraParametros, lvwParametro, "lvwParametro", u"Parâmetros", 2));
+    param->addLayout(
+        coluna(fraParametros, lvwPalavrasGuias, "lvwPalavrasGuias", u"Palavras Guias", 3));
+    auto* causas = new QHBoxLayout(fraBancoCausas);
+    causas->setContentsMargins(0, 0, 0, 0);
+    causas->addLayout(
+        coluna(fraBancoCausas, lvwBancoCausas, "lvwBancoCausas", u"Banco de Causas", 1));
+    auto* eventos = new QHBoxLayout(fraBancoEventos);
+    eventos->setContentsMargins(0, 0, 0, 0);
+    eventos->addLayout(coluna(fraBancoEventos, lvwBancoEventos, "lvwBancoEventos",
+                              u"Banco de Eventos e Consequências", 0));
+
+    connect(cboGuiasTemplate, &QComboBox::currentIndexChanged, this,
+            &frmHAZOPCadEstudo::cboGuiasTemplate_Click);
+    connect(tabGuia, &QTabBar::tabBarClicked, this, [this](int i) {
+        tabGuia->setCurrentIndex(i);
+        tabGuia_Click();
+    });
+    connect(tabGuia, &QTabBar::currentChanged, this, [this](int) { tabGuia_Click(); });
+
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(new QLabel(QStringLiteral("Modelo:"), pagina));
+    topo->addWidget(cboGuiasTemplate, 1);
+    auto* l = new QVBoxLayout(pagina);
+    l->addWidget(Cabecalho(pagina, QStringLiteral("Selecione um modelo de guias (Metodologia "
+                                                  "HAZOP) para ser utilizado no estudo")));
+    l->addLayout(topo);
+    l->addWidget(tabGuia);
+    l->addWidget(fraParametros, 1);
+    l->addWidget(fraBancoCausas, 1);
+    l->addWidget(fraBancoEventos, 1);
+    return pagina;
+}
+
+QWidget* frmHAZOPCadEstudo::CriaPaginaCategorias(CelvixLib::Celvix*& grade, const char* nome,
+                                                 const QString& cabecalho) {
+    auto* pagina = new QWidget;
+    grade = new CelvixLib::Celvix(pagina);
+    grade->setObjectName(QLatin1String(nome));
+    auto* l = new QVBoxLayout(pagina);
+    l->addWidget(Cabecalho(pagina, cabecalho));
+    l->addWidget(grade, 1);
+    return pagina;
+}
+
+QWidget* frmHAZOPCadEstudo::CriaPaginaMatriz() {
+    auto* pagina = new QWidget;
+    fraMatrizRisco = new QFrame(pagina);
+    fraMatrizRisco->setObjectName(QStringLiteral("fraMatrizRisco"));
+    flxMatrizRisco = new CelvixLib::Celvix(fraMatrizRisco);
+    flxMatrizRisco->setObjectName(QStringLiteral("flxMatrizRisco"));
+    auto* centro = new QHBoxLayout(fraMatrizRisco);
+    centro->addStretch(1);
+    centro->addWidget(flxMatrizRisco);
+    centro->addStretch(1);
+    // A risk code chosen in a cell is centred there.
+    connect(flxMatrizRisco, &CelvixLib::Celvix::jvkValidateComboBox, this,
+            [this](qint16& iRow, qint16& iCol, QString&, bool& confirm) {
+                flxMatrizRisco->jvk_oFlexGrid->setRow(iRow);
+                flxMatrizRisco->jvk_oFlexGrid->setCol(iCol);
+                flxMatrizRisco->jvk_oFlexGrid->setCellAlignment(4);
+                confirm = true;
+            });
+    auto* l = new QVBoxLayout(pagina);
+    l->addWidget(Cabecalho(pagina, QStringLiteral("Informe a Matriz de Risco")));
+    l->addWidget(fraMatrizRisco, 1);
+    return pagina;
+}
+
+QWidget* frmHAZOPCadEstudo::CriaPaginaSalvar() {
+    auto* pagina = new QWidget;
+    lblTexto = new QLabel(QStringLiteral("Os Dados para a Metodologia foram Informados, clique em "
+                                         "<Próximo> para salvar o arquivo"),
+                          pagina);
+    lblTexto->setObjectName(QStringLiteral("lblTexto"));
+    lblTexto->setWordWrap(true);
+    lblTexto->setTextFormat(Qt::PlainText);
+    QFont fonte = lblTexto->font();
+    fonte.setBold(true);
+    fonte.setPointSize(11);
+    lblTexto->setFont(fonte);
+    lblTexto->setAlignment(Qt::AlignCenter);
+    auto* l = new QVBoxLayout(pagina);
+    l->addWidget(lblTexto, 1);
+    return pagina;
+}
+
+QWidget* frmHAZOPCadEstudo::CriaPaginaQtdCategorias() {
+    auto* pagina = new QWidget;
+    txtQtdCategorias = new QLineEdit(QStringLiteral("4"), pagina);
+    txtQtdCategorias->setObjectName(QStringLiteral("txtQtdCategorias"));
+    txtQtdCategorias->setMaxLength(1);
+    txtQtdCategorias->setAlignment(Qt::AlignCenter);
+    txtQtdCategorias->setFixedWidth(40);
+    QFont fonte = txtQtdCategorias->font();
+    fonte.setBold(true);
+    fonte.setPointSize(12);
+    txtQtdCategorias->setFont(fonte);
+    auto* dica = new QLabel(QStringLiteral("<3 a 8 Categorias>"), pagina);
+    dica->setTextFormat(Qt::PlainText);
+    dica->setStyleSheet(QStringLiteral("color: #FF0000"));
+    auto* linha = new QHBoxLayout;
+    linha->addStretch(1);
+    linha->addWidget(txtQtdCategorias);
+    linha->addWidget(new QLabel(QStringLiteral("Categorias"), pagina));
+    linha->addWidget(dica);
+    linha->addStretch(1);
+    auto* l = new QVBoxLayout(pagina);
+    l->addWidget(Cabecalho(pagina, QStringLiteral("Informe os níveis de categorias para "
+                                                  "Frequência, Severidade e Risco")));
+    l->addStretch(1);
+    l->addLayout(linha);
+    l->addStretch(2);
+    return pagina;
+}
+
+QWidget* frmHAZOPCadEstudo::CriaPaginaVazia() {
+    return new QWidget;
+}
+
+void frmHAZOPCadEstudo::ConfiguraGradeCategorias(CelvixLib::Celvix& grade) {
+    const struct {
+        QString titulo;
+        const char* largura;
+    } colunas[] = {{QStringLiteral("CATEGORIA        "), "1200"},
+                   {QStringLiteral("DENOMINAÇÃO"), "2000"},
+                   {QStringLiteral("DESCRIÇÃO"), "4800"}};
+    for (const auto& c : colunas) {
+        qint16 iCol = 0;
+        grade.jvk_AddCol(c.titulo, iCol, QLatin1String(c.largura), 3);
+        grade.jvk_SetControl(iCol,
+                             iCol == 0 ? CelvixLib::Control_None : CelvixLib::Control_TextBox);
+        grade.jvk_oFlexGrid->setCellFontBoldAt(0, iCol, true);
+    }
+    grade.setJvk_NavegacaoAutomatica(true);
+    grade.setJvk_AutoSize(true);
+    // The fixed column needs a row below the header.
+    grade.jvk_AddRow();
+    grade.setJvk_FixedCols(1);
+    grade.setJvk_Rows(1);
+}
+
+void frmHAZOPCadEstudo::showEvent(QShowEvent* event) {
+    if (!carregado_) {
+        carregado_ = true;
+        Form_Load();
+    }
+    QDialog::showEvent(event);
+}
+
+void frmHAZOPCadEstudo::Form_Load() {
+    pbGuiaAlterada = false;
+    pbFatorAlterado = false;
+    pbCriouEstudo = true;
+    move(0, 0);
+
+    for (int i = 1; i < tabCriaEstudo->count(); ++i)
+        tabCriaEstudo->setTabVisible(i, false);
+    tabCriaEstudo->setTabVisible(PagApresentacao, true);
+    tabCriaEstudo->setCurrentIndex(PagApresentacao);
+
+    panMetodologia->setText(mod_TextosMetodologia::NomeMetodologia(peTipoEstudo));
+    panMetodologiaDesc->setText(mod_TextosMetodologia::DescricaoMetodologia(peTipoEstudo));
+    if (peTipoEstudo >= 1 && peTipoEstudo <= 7)
+        lblTexto->setText(mod_TextosMetodologia::TextoFinal(peTipoEstudo));
+    if (peTipoEstudo == 1 || peTipoEstudo == 2) {
+        if (gEstudo)
+            gEstudo->Estudo_HAZOP = std::make_shared<cls_Hazop>();
+        CarregaCombosGuias();
+    }
+    const QString chaveCampos = mod_CamposAssistente::ChaveMetodologiaCampos(peTipoEstudo);
+    if (!chaveCampos.isEmpty())
+        mod_Generic::CarregaCamposTemplate(*cboTemplates, chaveCampos, -1);
+    chkUsarResultados->setVisible(peTipoEstudo == 7);
+
+    fraParametros->setVisible(true);
+    fraBancoCausas->setVisible(false);
+    fraBancoEventos->setVisible(false);
+
+    for (CelvixLib::Celvix* grade :
+         {flxCategoriaFrequencia, flxCategoriaSeveridade, flxCategoriaRisco})
+        ConfiguraGradeCategorias(*grade);
+    MudaTab(PagApresentacao);
+}
+
+void frmHAZOPCadEstudo::CarregaCombosGuias() {
+    cboGuiasTemplate->blockSignals(true);
+    cboGuiasTemplate->clear();
+    for (const auto& t : mod_Hazop::CarregaTemplates())
+        cboGuiasTemplate->addItem(t.descricao, t.chave);
+    cboGuiasTemplate->blockSignals(false);
+    // The first template is chosen and its lists loaded; then the choice is left to the user.
+    if (cboGuiasTemplate->count() > 0)
+        cboGuiasTemplate->setCurrentIndex(0);
+    cboGuiasTemplate->setCurrentIndex(-1);
+}
+
+void frmHAZOPCadEstudo::closeEvent(QCloseEvent* event) {
+    pbGuiaAlterada = false;
+    QDialog::closeEvent(event);
+}

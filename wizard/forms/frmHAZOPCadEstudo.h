@@ -1,0 +1,167 @@
+#pragma once
+
+#include "wizard/CategoriasAssistente.h"
+#include "wizard/CriacaoEstudo.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabBar;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+struct DefinicaoEstudo;
+struct GuiasHazop;
+
+namespace CelvixLib {
+class Celvix;
+}
+
+// The new-study wizard: pages on one tab control, walked with Anterior and Próximo (and Enter
+// and Esc), ending in the creation of the study file. The HAZOP road: presentation, study
+// data, fields, guides, category count, frequency, severity, risk, risk matrix, save.
+class frmHAZOPCadEstudo : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmHAZOPCadEstudo(QWidget* parent = nullptr);
+    ~frmHAZOPCadEstudo() override;
+
+    // Inputs and outputs.
+    int peTipoEstudo = 0;
+    bool pbCriouEstudo = true;
+    bool pbGuiaAlterada = false;
+    bool pbFatorAlterado = false;
+
+    // The steps of the creation that belong to other subsystems (writer, user data), and what
+    // shows the new study in the main window once the wizard has closed.
+    mod_CriacaoEstudo::Escritores escritores;
+    std::function<void(const QString& sFileName)> MostraEstudo;
+
+    // Pages and navigation.
+    QTabWidget* tabCriaEstudo;
+    QPushButton* cmdAnterior;
+    QPushButton* cmdProximo;
+
+    // Page 0 and 8.
+    QLabel* panMetodologia;
+    QLabel* panMetodologiaDesc;
+    QLabel* lblTexto;
+    // Page 1.
+    QLineEdit* txtEmpresa;
+    QLineEdit* txtPlanta;
+    QPlainTextEdit* txtDescricao;
+    // Page 2.
+    QComboBox* cboTemplates;
+    QPushButton* Command6;
+    QTreeWidget* lvwCamposUtilizados;
+    QPushButton* Command1;
+    QPushButton* Command7;
+    QTreeWidget* lvwCamposDisponiveis;
+    QPushButton* cmdInsereCampo;
+    QPushButton* cmdRemoveCampo;
+    QCheckBox* chkUsarResultados;
+    // Page 3.
+    QComboBox* cboGuiasTemplate;
+    QTabBar* tabGuia;
+    QFrame* fraParametros;
+    QFrame* fraBancoCausas;
+    QFrame* fraBancoEventos;
+    QTreeWidget* lvwParametro;
+    QTreeWidget* lvwPalavrasGuias;
+    QTreeWidget* lvwBancoCausas;
+    QTreeWidget* lvwBancoEventos;
+    // Button pairs under the guide lists, by index (null where the page is not built here).
+    std::array<QPushButton*, 18> cmdAdicionar{};
+    std::array<QPushButton*, 18> cmdRemover{};
+    // Pages 4 to 7 and 9.
+    CelvixLib::Celvix* flxCategoriaFrequencia;
+    CelvixLib::Celvix* flxCategoriaSeveridade;
+    CelvixLib::Celvix* flxCategoriaRisco;
+    QFrame* fraMatrizRisco;
+    CelvixLib::Celvix* flxMatrizRisco;
+    QLineEdit* txtQtdCategorias;
+
+    // Field page.
+    void CarregarCamposCriaEstudo(const QString& PKeyCampoTemplate);
+    bool VerificaCampos();
+    bool VerificaDadoListBox(const QString& sDado, QTreeWidget& lstDado);
+    // Categories and matrix.
+    void VerificaCamposParaMatriz(bool& bFrequencia, bool& bSeveridade, bool& bRisco);
+    void SugereDefaults(bool bFrequencia, bool bSeveridade, bool bRisco);
+    void AlteraQtdCategorias(bool bFrequencia, bool bSeveridade, bool bRisco, int iQtdCategorias);
+    void CategoriasFlex(CelvixLib::Celvix& flxCategorias, const QString& sCategoria,
+                        int iQtdCategorias);
+    void CriaEstruturaMatrizRisco();
+    // Guide page.
+    bool VerificaDadoListView(const QString& sDado, QTreeWidget& lvwDado);
+    void InsereRemoveGuia(int Operacao, QTreeWidget& lvwGuia, const QString& sTitulo);
+    void DesabilitaAdicionarRemoverGuias();
+    // Navigation and creation.
+    int FazNavegacao(int Navegacao);
+    void MudaTab(int iNovaTab);
+    bool CriaEstudo();
+
+    // What the wizard's controls hold, as the study writer takes it.
+    DefinicaoEstudo Definicao() const;
+    QList<mod_CategoriasAssistente::CampoMarcado> CamposMarcados() const;
+
+    void cmdProximo_Click();
+    void cmdAnterior_Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* obj, QEvent* event) override;
+
+private:
+    void Form_Load();
+    void CriaPaginas();
+    QWidget* CriaPaginaApresentacao();
+    QWidget* CriaPaginaDadosEstudo();
+    QWidget* CriaPaginaCampos();
+    QWidget* CriaPaginaGuiasHazop();
+    QWidget* CriaPaginaCategorias(CelvixLib::Celvix*& grade, const char* nome,
+                                  const QString& cabecalho);
+    QWidget* CriaPaginaMatriz();
+    QWidget* CriaPaginaSalvar();
+    QWidget* CriaPaginaQtdCategorias();
+    QWidget* CriaPaginaVazia();
+    void ConfiguraGradeCategorias(CelvixLib::Celvix& grade);
+    void ObservaTeclas(QObject* obj);
+
+    void cboTemplates_Click();
+    void Command6_Click();
+    void MoveCampo(bool bParaCima);
+    void lvwCamposUtilizados_ItemCheck(QTreeWidgetItem* item, int coluna);
+    void cmdRemoveCampo_Click();
+    void cmdInsereCampo_Click();
+    void cboGuiasTemplate_Click();
+    void tabGuia_Click();
+    void cmdAdicionar_Click(int Index);
+    void cmdRemover_Click(int Index);
+    void AdicionaItemGuia(QTreeWidget& lvwGuia, const QString& sTitulo);
+    void RemoveItemGuia(QTreeWidget& lvwGuia);
+    void PerguntaAlteracaoGuias();
+    void CarregaGuias(const GuiasHazop& guias);
+    GuiasHazop GuiasDaPagina() const;
+    void CarregaCombosGuias();
+    QTreeWidget* ListaDoIndice(int Index) const;
+
+    static mod_CategoriasAssistente::ListaCategorias LeCategorias(const CelvixLib::Celvix& grade);
+    static void EscreveCategorias(CelvixLib::Celvix& grade,
+                                  const mod_CategoriasAssistente::ListaCategorias& lista);
+    static QList<QStringList> CelulasEditaveis(const CelvixLib::Celvix& grade);
+
+    bool carregado_ = false;
+    bool carregandoCampos_ = false;
+    QList<QLabel*> cabecalhos_;
+};

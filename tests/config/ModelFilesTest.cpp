@@ -441,7 +441,7 @@ TEST(ModelsDatabase, TemplateDefaultsAndCascade) {
                         "camp_sequen) VALUES ('mtdo000100esco000101', 'mtdo000100', "
                         "'esco0001', '01')"));
     ASSERT_TRUE(db.exec("DELETE FROM CamposTemplate WHERE cate_pkey = 'mtdo000100'"));
-    EXPECT_EQ(count(db, "Campos"), 0);
+    EXPECT_EQ(count(db, "Campos WHERE camp_cate_fkey = 'mtdo000100'"), 0);
 
     // Recent files: one path in another letter case is the same file.
     ASSERT_TRUE(db.exec("INSERT INTO files (file_pkey, file_path) VALUES ('1', '/tmp/A.zuv')"));

@@ -5,6 +5,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
+#include "shell/JanelasExternas.h"
+#include "shell/mdiPrincipal.h"
 #include "tests/support/OutputFiles.h"
 #include "tests/support/ZuvFixture.h"
 #include "wizard/CriacaoEstudo.h"
@@ -381,6 +383,64 @@ TEST_F(MethodologyChooser, OffersOnlyTheHazopStudiesForCreation) {
         ASSERT_EQ(ui.messages.size(), 1);
         EXPECT_TRUE(ui.lastPrompt().contains("ainda não está disponível")) << codigo;
     }
+}
+
+} // namespace
+
+namespace {
+
+class MainWindowNewStudy : public zk::test::ZuvFixture {
+protected:
+    void SetUp() override {
+        ZuvFixture::SetUp();
+        Janelas() = JanelasExternas{};
+        InstalaAssistenteNovoEstudo();
+        w = std::make_unique<mdiPrincipal>();
+    }
+    void TearDown() override {
+        w.reset();
+        Janelas() = JanelasExternas{};
+        ZuvFixture::TearDown();
+    }
+    std::unique_ptr<mdiPrincipal> w;
+};
+
+TEST_F(MainWindowNewStudy, ChoosesHazopWalksTheWizardAndShowsTheNewStudy) {
+    const QString path = folder.file("pela janela.zuv");
+    ui.dialogScripts.push_back([](QDialog& dlg) {
+        static_cast<frmSelecionaMetodologia&>(dlg).cmdHazopPalavrasGuia->click();
+        return dlg.result();
+    });
+    ui.dialogScripts.push_back([](QDialog& dlg) {
+        auto& f = static_cast<frmHAZOPCadEstudo&>(dlg);
+        EXPECT_EQ(f.peTipoEstudo, 2);
+        f.cmdProximo->click();
+        f.txtEmpresa->setText("Refinaria");
+        f.txtPlanta->setText("U-200");
+        f.cmdProximo->click();
+        f.cboTemplates->setCurrentIndex(0);
+        f.cmdProximo->click();
+        f.cboGuiasTemplate->setCurrentIndex(0);
+        f.cmdProximo->click();
+        EXPECT_EQ(f.tabCriaEstudo->currentIndex(), 8);
+        f.cmdProximo->click();
+        return dlg.result();
+    });
+    ui.fileAnswers.push_back(path.left(path.size() - 4)); // typed without its extension
+    w->NovoEstudo();
+
+    EXPECT_EQ(ui.dialogs, QStringList({"frmSelecionaMetodologia", "frmHAZOPCadEstudo"}));
+    EXPECT_EQ(gEstudo->EstudoAtual(), 2);
+    EXPECT_EQ(gEstudo->FileName(), path);
+    EXPECT_EQ(gEstudo->PkeyRevisao(), "101");
+    ASSERT_EQ(w->cboRevisao->count(), 1);
+    EXPECT_EQ(w->cboRevisao->itemData(0).toString(), "101");
+    EXPECT_GT(w->trvEstudo->topLevelItemCount(), 0);
+    EXPECT_FALSE(w->panZUV->isHidden());
+    EXPECT_TRUE(w->Menu("mnuArquivoFechar")->isEnabled());
+    EXPECT_EQ(w->Menu("mnuEstudoInformacoesProprietario")->text(),
+              "Proprietário do Arquivo '" + path + "'");
+    zk::test::KeepOutput(path);
 }
 
 } // namespace

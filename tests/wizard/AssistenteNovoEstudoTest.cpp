@@ -1,5 +1,6 @@
 #include "data/cls_Estudo.h"
 #include "gridcontrol/Celvix.h"
+#include "methodologies/hazop/mod_Hazop.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseKey.h"
 #include "platform/db/Recordset.h"
@@ -14,6 +15,7 @@
 #include "wizard/forms/frmCadEstudoNovoCampo.h"
 #include "wizard/forms/frmConfirmaAlteracaoGuias.h"
 #include "wizard/forms/frmHAZOPCadEstudo.h"
+#include "wizard/forms/frmNovoTemplate.h"
 #include "wizard/forms/frmSelecionaMetodologia.h"
 
 #include <QApplication>
@@ -341,6 +343,56 @@ TEST_F(NewStudyWizard, GrowsTheCategoriesToTheCountAndStartsALargerMatrixBlank) 
         f.cmdProximo->click();
         EXPECT_EQ(ui.lastPrompt(), QString(kPreencha) + "Coordenadas da Matriz.");
         EXPECT_EQ(Pagina(f), 7);
+        f.close();
+    });
+}
+
+TEST_F(NewStudyWizard, StoresChangedGuidesInANewTemplateWhenAskedAndKeepsAskingAfterwards) {
+    Mostra([this](frmHAZOPCadEstudo& f) {
+        AteOsCampos(f, {});
+        f.cmdProximo->click();
+        ASSERT_EQ(Pagina(f), 3);
+        f.cboGuiasTemplate->setCurrentIndex(0);
+        const int modelos = f.cboGuiasTemplate->count();
+        const QStringList parametros = Textos(*f.lvwParametro);
+        f.lvwParametro->setCurrentItem(f.lvwParametro->topLevelItem(0));
+        f.cmdRemover[2]->click();
+        EXPECT_TRUE(f.pbGuiaAlterada);
+        // Create a new template named by the user.
+        ui.dialogScripts.push_back([](QDialog& dlg) {
+            auto& p = static_cast<frmConfirmaAlteracaoGuias&>(dlg);
+            EXPECT_TRUE(p.Option1[1]->isEnabled());
+            p.Option1[1]->setChecked(true);
+            p.cmdOK->click();
+            return p.result();
+        });
+        ui.dialogScripts.push_back([](QDialog& dlg) {
+            auto& n = static_cast<frmNovoTemplate&>(dlg);
+            n.txtNovoTemplate->setText("Modelo da U-100");
+            n.cmdOK->click();
+            return n.result();
+        });
+        f.cmdProximo->click();
+        EXPECT_EQ(Pagina(f), 8);
+        ASSERT_EQ(f.cboGuiasTemplate->count(), modelos + 1);
+        EXPECT_EQ(f.cboGuiasTemplate->currentIndex(), modelos);
+        EXPECT_EQ(f.cboGuiasTemplate->currentText(), "Modelo da U-100");
+        const GuiasHazop guardadas =
+            mod_Hazop::CarregaGuiasTemplate(f.cboGuiasTemplate->currentData().toString());
+        EXPECT_EQ(guardadas.parametros.size(), parametros.size() - 1);
+        EXPECT_FALSE(guardadas.parametros.contains(parametros.first()));
+        // Leaving the guide page again asks again (the closing page does not ask).
+        ui.dialogScripts.push_back([](QDialog& dlg) {
+            auto& p = static_cast<frmConfirmaAlteracaoGuias&>(dlg);
+            p.cmdCancelar->click();
+            return p.result();
+        });
+        const int dialogos = ui.dialogs.size();
+        f.cmdAnterior->click();
+        EXPECT_EQ(Pagina(f), 3);
+        f.cmdAnterior->click();
+        EXPECT_EQ(ui.dialogs.mid(dialogos), QStringList({"frmConfirmaAlteracaoGuias"}));
+        EXPECT_EQ(Pagina(f), 2);
         f.close();
     });
 }

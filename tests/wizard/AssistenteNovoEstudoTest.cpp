@@ -271,6 +271,35 @@ TEST_F(NewStudyWizard, GoingBackFromTheFirstPageReturnsToTheChooser) {
     EXPECT_EQ(gEstudo->EstudoAtual(), 0);
 }
 
+TEST_F(NewStudyWizard, EscFromProximoGoesBackToThePagesLastControlAndOnTheLastPageGoesBack) {
+    Mostra([this](frmHAZOPCadEstudo& f) {
+        AteOsCampos(f, {"esco0010"});
+        f.cmdProximo->click();
+        ASSERT_EQ(Pagina(f), 3);
+        f.cmdProximo->click();
+        ASSERT_EQ(Pagina(f), 9);
+        struct Caso {
+            int pagina;
+            QWidget* ultimo;
+        };
+        const Caso casos[] = {
+            {9, f.txtQtdCategorias}, {2, f.lvwCamposUtilizados}, {1, f.txtDescricao}};
+        for (const Caso& c : casos) {
+            f.MudaTab(c.pagina);
+            f.cmdProximo->setFocus();
+            QTest::keyClick(f.cmdProximo, Qt::Key_Escape);
+            EXPECT_EQ(Pagina(f), c.pagina);
+            EXPECT_EQ(QApplication::focusWidget(), c.ultimo) << c.pagina;
+        }
+        // On the closing page Esc goes back to the guide page, whatever has the focus.
+        f.MudaTab(8);
+        QTest::keyClick(f.cmdProximo, Qt::Key_Escape);
+        EXPECT_EQ(Pagina(f), 3);
+        EXPECT_EQ(QApplication::focusWidget(), f.cboGuiasTemplate);
+        f.close();
+    });
+}
+
 TEST_F(NewStudyWizard, ClosingTheWindowCreatesNothing) {
     Mostra([this](frmHAZOPCadEstudo& f) {
         AteOsCampos(f, {});

@@ -231,6 +231,47 @@ QString CriaGuiaTemplate(const QString& sChaveMetodologia, const QString& sDescr
     return mod_Generic::SalvaGuiaTemplate(sChaveMetodologia, sDescricao);
 }
 
+bool AceitaNovoTemplate(const QString& sChaveMetodologia) {
+    cls_Database* models = ModelsDatabase();
+    if (!models)
+        return false;
+    Recordset rst;
+    const bool bAchou = models->OpenRst(
+        rst, "SELECT max(gute_sequen) AS maior FROM GuiaTemplate WHERE gute_tipo_fkey = ?",
+        {sChaveMetodologia});
+    if (!rst)
+        return false; // the data layer showed why
+    const QString sMaior = bAchou ? TrimEspacos(CStr(rst->value("maior"))) : QString();
+    rst->close();
+    if (sMaior.isEmpty() || sMaior.toInt() + 1 < kMaxTemplates)
+        return true;
+    ReportError(-254, QString());
+    return false;
+}
+
+ExclusaoTemplate VerificaExclusaoTemplate(const QString& sChaveTemplate) {
+    cls_Database* models = ModelsDatabase();
+    if (!models)
+        return ExclusaoTemplate::ConsultaFalhou;
+    Recordset rst;
+    const bool bAchou =
+        models->OpenRst(rst, "SELECT * FROM GuiaTemplate WHERE Gute_Pkey = ? AND Gute_Padrao = 0 ",
+                        {sChaveTemplate});
+    if (!rst)
+        return ExclusaoTemplate::ConsultaFalhou;
+    rst->close();
+    return bAchou ? ExclusaoTemplate::Permitida : ExclusaoTemplate::Padrao;
+}
+
+bool ExcluiGuiaTemplate(const QString& sChaveTemplate) {
+    cls_Database* models = ModelsDatabase();
+    if (!models ||
+        !models->sqlExec("delete from guiatemplate where gute_pkey = ? and gute_padrao = 0",
+                         {sChaveTemplate}))
+        return false;
+    return models->Connection().changes() > 0;
+}
+
 bool SalvaDefaultGuias(const QStringList& vLista, const QString& sTipo,
                        const QString& sChaveTemplate) {
     cls_Database* models = ModelsDatabase();

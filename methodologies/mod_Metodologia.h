@@ -76,6 +76,17 @@ QList<QStringList> CarregaGuiasTemplate(const QString& sChaveTemplate, const QSt
 // message, or a refused insert, after the data layer's).
 QString CriaGuiaTemplate(const QString& sChaveMetodologia, const QString& sDescricao);
 
+// True when the methodology may take one more template (the sequence after its largest is still
+// two digits); otherwise the error window with -254. False without it when the query failed.
+bool AceitaNovoTemplate(const QString& sChaveMetodologia);
+
+// Whether a template may be deleted: it exists and is not a default one.
+enum class ExclusaoTemplate { Permitida, Padrao, ConsultaFalhou };
+ExclusaoTemplate VerificaExclusaoTemplate(const QString& sChaveTemplate);
+// Deletes a non-default template with its lists (the relation carries the delete over); True
+// only when the row went. A default template is left alone by the statement itself.
+bool ExcluiGuiaTemplate(const QString& sChaveTemplate);
+
 // Writes one list of a template ("0001" first) in a transaction of its own level; a refused
 // entry rolls that level back, shows the error window (-10) and gives False.
 bool SalvaDefaultGuias(const QStringList& vLista, const QString& sTipo,

@@ -207,6 +207,8 @@ TEST_F(HazopGuideEditor, ADefaultTemplateCanBeNeitherSavedNorDeleted) {
     zk::test::RecordErrorWindows(ui, erros, 1);
     frm->cmdExcluirModelo->click();
     EXPECT_EQ(erros, QStringList{"Não é permitida a exclusão de modelos padrões."});
+    // The delete itself leaves a default template alone, whatever was checked before.
+    EXPECT_FALSE(mod_Metodologia::ExcluiGuiaTemplate("mtdo000000"));
     EXPECT_EQ(Count("DefaultGuias", "degu_gute_fkey = 'mtdo000000'"), antes);
     EXPECT_EQ(Count("GuiaTemplate", "gute_pkey = 'mtdo000000'"), 1);
 }

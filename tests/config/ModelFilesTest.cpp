@@ -355,25 +355,6 @@ TEST(ModelsDatabase, HasItsTablesAndShipsNoUserData) {
     EXPECT_EQ(count(db, "Campos WHERE camp_cate_fkey <> 'mtdo000000'"), 0);
 }
 
-TEST(ModelsDatabase, ShipsTheBuiltInHazopFieldTemplateWithTheNumberFirst) {
-    Connection db;
-    ASSERT_TRUE(db.open(builtFile(kModelsFile), zk::db::databaseKey()))
-        << db.lastError().toStdString();
-    EXPECT_EQ(scalar(db, "SELECT count(*) FROM CamposTemplate WHERE cate_pkey = 'mtdo000000' "
-                         "AND cate_tipo_fkey = 'mtdo0000' AND Cate_Padrao = 1"),
-              "1");
-    EXPECT_EQ(scalar(db, "SELECT camp_tipo_fkey FROM Campos WHERE camp_cate_fkey = 'mtdo000000' "
-                         "AND camp_sequen = '01'"),
-              "esco0001");
-    // Every field is a HAZOP type, fixed exactly when the methodology fixes it.
-    EXPECT_EQ(scalar(db, "SELECT count(*) FROM Campos c LEFT JOIN MetodologiaCamposDefault m "
-                         "ON m.meca_tipo_mtdo_fkey = 'mtdo0000' "
-                         "AND m.meca_tipo_camp_fkey = c.camp_tipo_fkey "
-                         "WHERE c.camp_cate_fkey = 'mtdo000000' "
-                         "AND (m.meca_pkey IS NULL OR m.meca_utilizado <> c.camp_utilizado)"),
-              "0");
-}
-
 TEST(ModelsDatabase, ShipsTheMethodologyRows) {
     WritableCopy copy(kModelsFile);
     ASSERT_TRUE(copy.ok());
@@ -544,6 +525,25 @@ TEST(MakeConfigTool, AFailedBuildLeavesNoFile) {
     EXPECT_NE(tool.exitCode(), 0);
     EXPECT_TRUE(tool.readAllStandardError().contains("bad.sql"));
     EXPECT_EQ(QDir(dir.filePath("config")).entryList(QDir::Files), QStringList());
+}
+
+TEST(ModelsDatabase, ShipsTheHazopFieldTemplateNumberFirstAndFixedAsItsMethodology) {
+    Connection db;
+    ASSERT_TRUE(db.open(builtFile(kModelsFile), zk::db::databaseKey()))
+        << db.lastError().toStdString();
+    EXPECT_EQ(scalar(db, "SELECT count(*) FROM CamposTemplate WHERE cate_pkey = 'mtdo000000' "
+                         "AND cate_tipo_fkey = 'mtdo0000' AND Cate_Padrao = 1"),
+              "1");
+    EXPECT_EQ(scalar(db, "SELECT camp_tipo_fkey FROM Campos WHERE camp_cate_fkey = 'mtdo000000' "
+                         "AND camp_sequen = '01'"),
+              "esco0001");
+    // Every field is a HAZOP type, fixed exactly when the methodology fixes it.
+    EXPECT_EQ(scalar(db, "SELECT count(*) FROM Campos c LEFT JOIN MetodologiaCamposDefault m "
+                         "ON m.meca_tipo_mtdo_fkey = 'mtdo0000' "
+                         "AND m.meca_tipo_camp_fkey = c.camp_tipo_fkey "
+                         "WHERE c.camp_cate_fkey = 'mtdo000000' "
+                         "AND (m.meca_pkey IS NULL OR m.meca_utilizado <> c.camp_utilizado)"),
+              "0");
 }
 
 } // namespace

@@ -227,11 +227,15 @@ bool protectedAgainstWriting(const QFileInfo& info) {
 }
 
 // Nothing but the first page is written before the check, and a damaged page anywhere in the
-// file makes the check fail or answer something other than "ok".
-bool wholeFileReads(sqlite3* db) {
+// file makes the check fail or answer something other than "ok". A cut file is damaged too,
+// even where the check never reads the cut page (a free page at the end).
+bool wholeFileReads(sqlite3* db, const QString& path) {
     QString error;
     const QString answer = singleText(db, "PRAGMA quick_check(1)", &error);
-    return error.isEmpty() && answer == QLatin1String("ok");
+    if (!error.isEmpty() || answer != QLatin1String("ok"))
+        return false;
+    const qint64 pageSize = singleText(db, "PRAGMA page_size", &error).toLongLong();
+    return error.isEmpty() && pageSize > 0 && QFileInfo(path).size() % pageSize == 0;
 }
 
 // Opens path with key and checks it: SQLCipher answers, the key reads the schema, the
@@ -308,7 +312,7 @@ sqlite3* openChecked(const QString& path, const QByteArray& key, Connection::Ope
         return fail(QStringLiteral("O arquivo \"%1\" não pode ser aberto: está danificado ou não é "
                                    "um arquivo do ZUV-KEL (%2).")
                         .arg(QDir::toNativeSeparators(path), message));
-    if (!isNew && !wholeFileReads(db))
+    if (!isNew && !wholeFileReads(db, path))
         return fail(QStringLiteral("O arquivo \"%1\" está danificado e não pode ser aberto.")
                         .arg(QDir::toNativeSeparators(path)));
 

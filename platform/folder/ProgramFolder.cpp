@@ -24,11 +24,12 @@ QString& installedOverride() {
 // The program's temporary files live in a private folder, so only our own are ever deleted.
 constexpr auto kTempSubfolder = "tmp";
 
-void fillConfig(const QString& root) {
-    const QDir installed(installedConfigFolder());
+// Copies into the root's folder sub the installed files it lacks.
+void fillFrom(const QString& installedDir, const QString& root, const QString& sub) {
+    const QDir installed(installedDir);
     if (!installed.exists())
         return;
-    QDir target(root + "/config");
+    QDir target(root + "/" + sub);
     target.mkpath(".");
     const auto entries = installed.entryInfoList(QDir::Files);
     for (const QFileInfo& fi : entries) {
@@ -71,7 +72,9 @@ QString programFolder() {
 void setProgramFolder(const QString& rootPath) {
     QDir().mkpath(rootPath);
     rootOverride() = QDir(rootPath).absolutePath();
-    fillConfig(rootOverride());
+    fillFrom(installedConfigFolder(), rootOverride(), "config");
+    // The help pages are installed beside the model files.
+    fillFrom(QFileInfo(installedConfigFolder()).absolutePath() + "/help", rootOverride(), "help");
 }
 
 QString configFolder() {

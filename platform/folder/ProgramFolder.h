@@ -6,7 +6,7 @@ namespace zk::folder {
 
 // The writable data root that stands for the program folder: config/, help/, Compacta/ and
 // temporary files. ZUVKEL_HOME names it; otherwise the user's data folder for the program.
-// On first use its config/ is filled with the installed model files that it lacks; the
+// On first use its config/ and help/ are filled with the installed files that they lack; the
 // program sets the mode only of the copies it makes.
 QString programFolder();
 // Replaces the root for this process (tests use a fresh one each).

@@ -92,6 +92,21 @@ int ShowModal(QDialog& dlg) {
 QString OpenFileDialog(const FileDialogRequest& r) {
     return handler().openFileName(r);
 }
+QString QtFilter(const QString& commonDialogFilter) {
+    const QStringList partes = commonDialogFilter.split(QLatin1Char('|'));
+    QStringList filtros;
+    for (int i = 0; i + 1 < partes.size(); i += 2) {
+        const QString texto = partes[i].trimmed();
+        QStringList padroes = partes[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& p : padroes)
+            p = p.trimmed();
+        if (texto.isEmpty() && padroes.isEmpty())
+            continue;
+        filtros << texto + QStringLiteral(" (") + padroes.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return filtros.join(QStringLiteral(";;"));
+}
+
 QString SaveFileDialog(const FileDialogRequest& r) {
     return handler().saveFileName(r);
 }

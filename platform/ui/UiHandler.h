@@ -48,6 +48,10 @@ UiHandler& handler();
 int ShowModal(QDialog& dlg);
 QString OpenFileDialog(const FileDialogRequest& request);
 QString SaveFileDialog(const FileDialogRequest& request);
+// A filter as the common dialog takes it, pairs of text and patterns between bars
+// ("Estudos|*.zuv;*.pha|Todos|*.*|", spaces around a bar allowed), in Qt's form
+// ("Estudos (*.zuv *.pha);;Todos (*.*)").
+QString QtFilter(const QString& commonDialogFilter);
 std::optional<QFont> FontDialog(const QFont& initial);
 std::optional<QColor> ColorDialog(const QColor& initial);
 

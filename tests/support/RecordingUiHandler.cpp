@@ -43,7 +43,8 @@ int RecordingUiHandler::showModal(QDialog& dlg) {
     return result;
 }
 
-QString RecordingUiHandler::openFileName(const ui::FileDialogRequest&) {
+QString RecordingUiHandler::openFileName(const ui::FileDialogRequest& request) {
+    fileRequests.append(request);
     if (fileAnswers.empty())
         return {};
     QString answer = fileAnswers.front();
@@ -78,6 +79,7 @@ void RecordingUiHandler::setBusy(bool) {
 void RecordingUiHandler::clear() {
     messages.clear();
     dialogs.clear();
+    fileRequests.clear();
     messageAnswers.clear();
     dialogScripts.clear();
     fileAnswers.clear();

@@ -17,7 +17,8 @@ public:
     ~RecordingUiHandler() override;
 
     QList<ui::MessageRequest> messages;
-    QList<QString> dialogs; // objectName of each dialog shown modally
+    QList<QString> dialogs;                    // objectName of each dialog shown modally
+    QList<ui::FileDialogRequest> fileRequests; // each open and save dialog, in order
     int busyChanges = 0;
 
     // Answers for the next message boxes, in order; when none is queued the box's default

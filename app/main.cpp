@@ -1,3 +1,4 @@
+#include "commands/clsMenu.h"
 #include "data/cls_Estudo.h"
 #include "data/cls_Model.h"
 #include "data/forms/frmSenhaArquivo.h"
@@ -13,6 +14,7 @@
 #include "shell/mdiPrincipal.h"
 #include "shell/mod_ExtensaoArquivo.h"
 #include "wizard/forms/InstalaAssistente.h"
+#include "team_cost/forms/JanelasCusto.h"
 
 #include <QApplication>
 #include <QDir>
@@ -58,12 +60,14 @@ int main(int argc, char** argv) {
     gModel = std::make_unique<cls_Model>();
     InstalaMetodologias();
     InstalaPedidoSenha();
+    InstalaMenu();
     gMenu = CriaMenuDispatcher();
     InstalaJanelasShell();
     InstalaJanelasHazop();
     InstalaAssistenteNovoEstudo();
+    InstalaJanelasCusto();
 
-    Janelas().ArquivoAjuda = zk::folder::helpFolder() + QStringLiteral("/ajuda.hlp");
+    Janelas().ArquivoAjuda = zk::folder::helpFolder() + QStringLiteral("/ajuda.html");
     zk::ui::DoEvents();
 
     if (Janelas().Splash)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <QVariantMap>
 
 #include <functional>
 #include <memory>
@@ -64,6 +66,14 @@ public:
     virtual void OrdenaItem() = 0;
 };
 
+// The inputs a command sets on a window before showing it, by the window's own public variable
+// names ("peTipoGuia", "psTitulo", "peTipoCadastroGuia", "Metodologia", "DadosExibir").
+using EntradasJanela = QVariantMap;
+// Makes a window of a subsystem with its inputs set, not yet shown; the caller owns it and shows
+// it (a dialog modally, any other window as a child of the main window). Null when the window
+// cannot be made now.
+using FabricaJanela = std::function<QWidget*(const EntradasJanela& entradas)>;
+
 // The windows of other subsystems that the main window opens. Each subsystem sets its entries
 // when it is linked in; an entry left empty makes its command do nothing.
 struct JanelasExternas {
@@ -96,6 +106,9 @@ struct JanelasExternas {
     std::function<std::optional<QString>(const QString& sTexto)> CategoriasFalha;
     // The print dialog of the open study.
     std::function<void()> Impressao;
+    // The windows that commands open, by form name ("frmRisco", "frmCadGuias" ...). Each
+    // subsystem adds its own at start; a command whose window is missing does nothing.
+    QHash<QString, FabricaJanela> Formularios;
 };
 
 JanelasExternas& Janelas();

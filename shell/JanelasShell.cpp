@@ -2,6 +2,7 @@
 
 #include "shell/FrmNovoEstudo.h"
 #include "shell/JanelasExternas.h"
+#include "shell/frmDadosUsuario.h"
 #include "shell/frmInitMessage.h"
 #include "shell/frmSplash.h"
 
@@ -9,4 +10,10 @@ void InstalaJanelasShell() {
     Janelas().Splash = MostraSplash;
     Janelas().MensagemInicial = MostraMensagemInicial;
     Janelas().AvisoNovoEstudo = MostraAvisoNovoEstudo;
+    Janelas().Formularios.insert(
+        QStringLiteral("frmDadosUsuario"), [](const EntradasJanela& entradas) -> QWidget* {
+            auto* form = new frmDadosUsuario;
+            form->DadosExibir = entradas.value(QStringLiteral("DadosExibir"), 1).toInt();
+            return form;
+        });
 }

@@ -1,5 +1,5 @@
 #pragma once
 
-// Hands the shell's own windows (splash, start-up message, new-study notice) to the
-// start-up procedure and the main window.
+// Hands the shell's own windows (splash, start-up message, new-study notice, the user's company
+// data) to the start-up procedure, the main window and the commands.
 void InstalaJanelasShell();

@@ -98,15 +98,20 @@ void frmAutoSalvamento::Executa(QAction* mnuAutoSalvamento, QTimer* Timer1) {
     dlg.pbAutoSalvamento = mnuAutoSalvamento && mnuAutoSalvamento->isChecked();
     if (zk::ui::ShowModal(dlg) != QDialog::Accepted)
         return;
+    Aplica(dlg.pbAutoSalvamento, dlg.piMinutos, mnuAutoSalvamento, Timer1);
+}
+
+void frmAutoSalvamento::Aplica(bool bAutoSalvamento, int iMinutos, QAction* mnuAutoSalvamento,
+                               QTimer* Timer1) {
     if (mnuAutoSalvamento)
-        mnuAutoSalvamento->setChecked(dlg.pbAutoSalvamento);
-    if (dlg.pbAutoSalvamento) {
+        mnuAutoSalvamento->setChecked(bAutoSalvamento);
+    if (bAutoSalvamento) {
         if (Timer1) {
             Timer1->setInterval(60000);
             Timer1->start();
         }
         if (gZuv)
-            gZuv->SetMinutosAutoSalvamento(QString::number(dlg.piMinutos));
+            gZuv->SetMinutosAutoSalvamento(QString::number(iMinutos));
     } else {
         if (Timer1) {
             Timer1->stop();

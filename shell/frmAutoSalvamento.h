@@ -28,6 +28,10 @@ public:
     // Runs the dialog for the main window's menu item and timer and applies an Ok: the check
     // mark, the one-minute timer and the stored minutes. Cancel or the close box change nothing.
     static void Executa(QAction* mnuAutoSalvamento, QTimer* Timer1);
+    // Applies a choice to the menu item, the one-minute timer and the stored minutes ("0" when
+    // off).
+    static void Aplica(bool bAutoSalvamento, int iMinutos, QAction* mnuAutoSalvamento,
+                       QTimer* Timer1);
 
     QCheckBox* chkAutoSalvamento;
     QLineEdit* txtMinutos;

@@ -63,6 +63,13 @@ public:
     // The e-mail address that EnviarEmail opens, every value percent-encoded.
     static QUrl UrlEnviarEmail(const QString& sEndereco, const QString& sArquivo);
 
+    // The window without a study: empty tree and revision selector, panel hidden with its check
+    // mark and tree button released, caption "ZUV-KEL".
+    void EstadoSemEstudo();
+    // Shows or hides the study panel with the check mark of "Estrutura do Estudo" and the file
+    // band's tree button.
+    void MostraPainel(bool visivel);
+
     // Rebuild the study tree and the revision selector from the open study.
     void MontaArvoreEstudo();
     void CarregaRevisoes();
@@ -128,8 +135,6 @@ private:
     void ClickZoom(bool aumenta);
     bool RevisaoFechadaRecusa();
     void trvEstudo_NodeClick(QTreeWidgetItem* node);
-    void MostraPainel(bool visivel);
-    void EstadoSemEstudo();
     void ConstroiBarraPersonalizada();
     QLabel* Painel(int iPos) const;
 

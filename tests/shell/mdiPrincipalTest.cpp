@@ -101,27 +101,7 @@ protected:
     // A study of methodology tipo with the given sectors and revisions (all but the last
     // closed), written through the study object and closed again.
     QString CriaEstudo(const QString& nome, int tipo, const QStringList& setores, int revisoes) {
-        const QString path = folder.file(nome);
-        EXPECT_TRUE(gEstudo->CriaArquivo(path, tipo));
-        gEstudo->AbreArquivoDados(path);
-        EXPECT_TRUE(gEstudo->Database->SetTransation(1));
-        EXPECT_TRUE(gEstudo->SalvaDadosEstudo("Empresa " + nome, "Planta", "Descrição", tipo));
-        EXPECT_TRUE(gEstudo->Database->SetTransation(2));
-        gEstudo->SetEstudoAtual(tipo);
-        gEstudo->SetPkeyRevisao("101");
-        for (const QString& s : setores) {
-            QString chave;
-            EXPECT_TRUE(gEstudo->SalvaSetor(s, "", QDateTime::currentDateTime(), "", chave,
-                                            QDateTime(QDate(1001, 1, 1), QTime(0, 0))));
-        }
-        for (int r = 1; r < revisoes; ++r) {
-            EXPECT_TRUE(gEstudo->FecharRevisao(QDateTime::currentDateTime(), "fim"));
-            EXPECT_TRUE(gEstudo->AbrirRevisao());
-            gEstudo->SetPkeyRevisao(QString::number(101 + r));
-        }
-        gEstudo->FecharEstudo();
-        ui.clear();
-        return path;
+        return CreateStudy(nome, tipo, setores, revisoes);
     }
 
     QStringList ChavesArvore() {

@@ -7,6 +7,7 @@
 #include "platform/folder/ProgramFolder.h"
 #include "shell/cls_Zuv.h"
 
+#include <QDateTime>
 #include <QFile>
 
 namespace zk::test {
@@ -34,6 +35,31 @@ QString ZuvFixture::CopyModel(const QString& modelName, const QString& studyName
         return {};
     QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     return target;
+}
+
+QString ZuvFixture::CreateStudy(const QString& fileName, int tipo, const QStringList& sectors,
+                                int revisions) {
+    const QString path = folder.file(fileName);
+    EXPECT_TRUE(gEstudo->CriaArquivo(path, tipo));
+    gEstudo->AbreArquivoDados(path);
+    EXPECT_TRUE(gEstudo->Database->SetTransation(1));
+    EXPECT_TRUE(gEstudo->SalvaDadosEstudo("Empresa " + fileName, "Planta", "Descrição", tipo));
+    EXPECT_TRUE(gEstudo->Database->SetTransation(2));
+    gEstudo->SetEstudoAtual(tipo);
+    gEstudo->SetPkeyRevisao("101");
+    for (const QString& s : sectors) {
+        QString chave;
+        EXPECT_TRUE(gEstudo->SalvaSetor(s, "", QDateTime::currentDateTime(), "", chave,
+                                        QDateTime(QDate(1001, 1, 1), QTime(0, 0))));
+    }
+    for (int r = 1; r < revisions; ++r) {
+        EXPECT_TRUE(gEstudo->FecharRevisao(QDateTime::currentDateTime(), "fim"));
+        EXPECT_TRUE(gEstudo->AbrirRevisao());
+        gEstudo->SetPkeyRevisao(QString::number(101 + r));
+    }
+    gEstudo->FecharEstudo();
+    ui.clear();
+    return path;
 }
 
 } // namespace zk::test

@@ -19,6 +19,10 @@ public:
     explicit frmCadItens(QWidget* parent = nullptr);
     ~frmCadItens() override;
 
+    // Field-hint switch: while False the worksheet shows no field-type hint of the current cell
+    // in the status bar. Commands turn it off while they run.
+    static inline bool bInformaDescricao = true;
+
     // Set by the opener before Carrega.
     QString psPkeySetor;
     QString psSetorDesc;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <span>
+
+class clsMenu;
+
+// Which family of commands a code belongs to.
+enum class FamiliaComando {
+    Arquivo,   // file commands
+    Exibir,    // view, utility and help commands
+    Editar,    // edit commands
+    Navegacao, // navigation, sector, revision and item commands
+    Guias,     // guide pickers and the critical-control-point command
+    Janela,    // commands that only open a window of another subsystem
+};
+
+// One live operation code: the menu items that send it (a second one for the few codes two
+// items share; nullptr when no item does), its family and its action. A null action does
+// nothing beyond the code's refusals.
+struct OperacaoDef {
+    int codigo;
+    const char* menu;
+    const char* menu2;
+    FamiliaComando familia;
+    void (clsMenu::*acao)();
+};
+
+// Every live code, in ascending order.
+std::span<const OperacaoDef> CodigosOperacao();
+// The row of codigo; null for a code without an action (0, 43, 97, 300, negatives ...).
+const OperacaoDef* OperacaoPorCodigo(int codigo);

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "commands/RecusaComando.h"
+#include "shell/JanelasExternas.h"
+
+class mdiPrincipal;
+
+// The command dispatcher: every menu item, tool button and personalised button ends in
+// FazOperacao with its operation code. The code table (CodigoOperacao.cpp) names the action of
+// each live code; the refusal table (RecusaComando.cpp) the states in which a code only shows
+// its message. Families of commands live in files of their own (clsMenuArquivo.cpp ...).
+class clsMenu : public MenuDispatcher {
+public:
+    void FazOperacao(int ItemMenu) override;
+    int CriarMenu(QToolBar* tBar, int tamanhoPixels, int Metodologia) override;
+
+    // Shows the message of refusal condicao for the running code when that code has one, and
+    // says whether it did. For the conditions that only the command itself can judge (the
+    // current row or cell of the worksheet), called by the command.
+    bool Recusa(CondicaoRecusa condicao);
+    // The code being run, 0 between calls.
+    int ItemMenuAtual() const { return m_ItemMenu; }
+
+    // File commands.
+    void NovoEstudo();
+    void AbrirEstudo();
+    void SalvarEstudo();
+    void SalvarEstudoComo();
+    void FecharEstudo();
+    void Imprimir();
+    void Sair();
+
+    // View, utility and help commands.
+    void ExibirBarra();
+    void ExibirEstrutura();
+    void ExibirStatus();
+    void IconesMedios();
+    void IconesGrandes();
+    void ExibirLegenda();
+    void AutoSalvamento();
+    void Compactacao();
+    void DefinirSenha();
+    void AlterarSenha();
+    void PersonalizarBarra();
+    void AjudaConteudo();
+    void AjudaIndice();
+    void Sobre();
+    void ExibirMensagemInicial();
+    void SuporteTecnico();
+
+    // The window of the running code, from the form-opening table.
+    void AbreJanelaDoCodigo();
+    // Makes window sNomeForm through the subsystem that registered it, sets its inputs and shows
+    // it: modally, or as a child of the main window. False when no subsystem registered it.
+    static bool AbreJanela(const QString& sNomeForm, const EntradasJanela& entradas, bool bModal);
+
+private:
+    // The checks of the refusal table that the state of the study and of the main window
+    // decide, in the table's order; True after showing the first that holds.
+    bool RecusaPeloEstado();
+    static mdiPrincipal* Principal();
+
+    int m_ItemMenu = 0;
+};
+
+// Installs the factory through which start-up creates gMenu.
+void InstalaMenu();

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "commands/clsMenu.h"
+#include "shell/mdiPrincipal.h"
+#include "tests/support/ZuvFixture.h"
+
+#include <QStringList>
+#include <QVariantMap>
+#include <QWidget>
+
+#include <memory>
+
+namespace zk::test {
+
+// What a registered window was given when a command made it.
+struct JanelaFeita {
+    QString nome;
+    QVariantMap entradas;
+    bool dicaLigada; // the worksheet's field-hint switch at that moment
+};
+
+// The dispatcher installed as start-up installs it, the main window, and helpers to put the
+// open study in the state a command checks.
+class ComandoFixture : public ZuvFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void Faz(int codigo) { gMenu->FazOperacao(codigo); }
+    // Opens path in the main window, as the user would.
+    void Abre(const QString& path);
+    // Registers a stand-in for window nome: a dialog when modal, a plain window otherwise, that
+    // records what it was given in feitas.
+    void RegistraFalsa(const QString& nome, bool modal);
+    // Registers a stand-in for every window of the form-opening table and the toolbar editor.
+    void RegistraTodasFalsas();
+
+    std::unique_ptr<mdiPrincipal> w;
+    QList<JanelaFeita> feitas;
+};
+
+// A sheet window with unsaved data that asks before it closes; No keeps it open.
+class PlanilhaNaoSalva : public QWidget {
+public:
+    explicit PlanilhaNaoSalva(const QString& nome) { setObjectName(nome); }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+};
+
+} // namespace zk::test

@@ -1,0 +1,249 @@
+#include "data/cls_Estudo.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/UiHandler.h"
+#include "tests/commands/ComandoFixture.h"
+#include "tests/support/OutputFiles.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QMdiArea>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+using namespace zk;
+using zk::test::ComandoFixture;
+using zk::test::PlanilhaNaoSalva;
+
+const QString kAbrirListado = QString::fromUtf8(
+    "Todos os arquivos do ZUV-KEL|*.zuv;*.pha;*.fme;*.hac;*.whf;*.chl|ZUV File|*.zuv|PHA "
+    "File|*.pha|FMEA File|*.fme|HACCP File|*.hac|CHECK-LIST File|*.chl|");
+
+QByteArray Conteudo(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString Empresa() {
+    return gEstudo->Database->GetField("estu_empresa", "estudo", QString());
+}
+
+using FileCommands = ComandoFixture;
+
+TEST(CommonDialogFilter, TurnsBarSeparatedPairsIntoQtsForm) {
+    EXPECT_EQ(ui::QtFilter(kAbrirListado),
+              "Todos os arquivos do ZUV-KEL (*.zuv *.pha *.fme *.hac *.whf *.chl);;ZUV File "
+              "(*.zuv);;PHA File (*.pha);;FMEA File (*.fme);;HACCP File (*.hac);;CHECK-LIST File "
+              "(*.chl)");
+    EXPECT_EQ(ui::QtFilter("WHAT-IF File | *.whf"), "WHAT-IF File (*.whf)");
+    EXPECT_EQ(ui::QtFilter(""), "");
+}
+
+TEST_F(FileCommands, OpenCancelledChangesNothingAndAChosenFileOpens) {
+    const QString a = CreateStudy("a.zuv", 1, {"Setor A"});
+    const QString b = CreateStudy("b.pha", 3, {"Setor B"});
+    Abre(a);
+    Faz(2);
+    ASSERT_EQ(ui.fileRequests.size(), 1);
+    EXPECT_EQ(ui.fileRequests[0].filter, ui::QtFilter(kAbrirListado));
+    EXPECT_TRUE(ui.fileRequests[0].fileName.isEmpty());
+    EXPECT_EQ(gEstudo->FileName(), a);
+    EXPECT_EQ(gEstudo->EstudoAtual(), 1);
+
+    ui.fileAnswers.push_back(b);
+    Faz(2);
+    EXPECT_EQ(gEstudo->FileName(), b);
+    EXPECT_EQ(gEstudo->EstudoAtual(), 3);
+}
+
+TEST_F(FileCommands, SaveAsOffersTheFilterOfTheStudysMethodology) {
+    struct Caso {
+        int estudo;
+        const char* filtro;
+    };
+    const Caso casos[] = {
+        {1, "ZUV File | *.zuv"},        {2, "ZUV File | *.zuv"},   {3, "PHA File | *.pha"},
+        {4, "FMEA File | *.fme"},       {5, "HACCP File | *.hac"}, {6, "WHAT-IF File | *.whf"},
+        {7, "CHECK-LIST File | *.chl"},
+    };
+    const QString a = CreateStudy("filtro.zuv", 1);
+    Abre(a);
+    const QByteArray antes = Conteudo(a);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.estudo);
+        ui.clear();
+        gEstudo->SetEstudoAtual(c.estudo);
+        Faz(4); // cancelled
+        ASSERT_EQ(ui.fileRequests.size(), 1);
+        EXPECT_EQ(ui.fileRequests[0].filter, ui::QtFilter(c.filtro));
+        EXPECT_TRUE(ui.messages.isEmpty());
+    }
+    gEstudo->SetEstudoAtual(1);
+    EXPECT_EQ(gEstudo->FileName(), a);
+    EXPECT_TRUE(gEstudo->Database->Connected());
+    EXPECT_EQ(Conteudo(a), antes);
+}
+
+TEST_F(FileCommands, SaveAsOntoANewNameContinuesOnTheCopyWithTheActiveSheetsEdits) {
+    const QString a = CreateStudy("original.zuv", 1, {"Setor A"});
+    Abre(a);
+    QString salvaEm;
+    Janelas().SalvaTelaAtiva = [&salvaEm] { salvaEm = gEstudo->FileName(); };
+    const QString b = folder.file("copia.zuv");
+    ui.fileAnswers.push_back(b);
+    Faz(4);
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(gEstudo->FileName(), b);
+    EXPECT_EQ(salvaEm, b); // the sheet is saved into the copy, not the original
+    EXPECT_EQ(Empresa(), "Empresa original.zuv");
+    EXPECT_EQ(gEstudo->EstudoAtual(), 1);
+    EXPECT_TRUE(QFileInfo(a).size() > 0);
+    EXPECT_EQ(w->windowTitle(), "ZUV-KEL - copia.zuv");
+    test::KeepOutput(b);
+}
+
+TEST_F(FileCommands, SaveAsOntoAnExistingFileAsksAndNoKeepsEverything) {
+    const QString outro = CreateStudy("outro.zuv", 1, {"Outro"});
+    const QString a = CreateStudy("meu.zuv", 1, {"Setor A"});
+    Abre(a);
+    int salvas = 0;
+    Janelas().SalvaTelaAtiva = [&salvas] { ++salvas; };
+    const QByteArray antes = Conteudo(outro);
+
+    ui.fileAnswers.push_back(outro);
+    ui.messageAnswers.push_back(ui::vbNo);
+    Faz(4);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].prompt, "Deseja substituir o arquivo existente?");
+    EXPECT_EQ(ui.messages[0].style, ui::vbYesNo | ui::vbQuestion);
+    EXPECT_EQ(ui.messages[0].title, "ZUV - KEL");
+    EXPECT_EQ(gEstudo->FileName(), a);
+    EXPECT_EQ(Conteudo(outro), antes);
+    EXPECT_EQ(salvas, 0);
+
+    ui.clear();
+    ui.fileAnswers.push_back(outro);
+    ui.messageAnswers.push_back(ui::vbYes);
+    Faz(4);
+    EXPECT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(gEstudo->FileName(), outro);
+    EXPECT_EQ(Empresa(), "Empresa meu.zuv");
+    EXPECT_EQ(salvas, 1);
+    EXPECT_TRUE(QFileInfo::exists(a));
+}
+
+TEST_F(FileCommands, SaveAsOntoTheOpenFileIsRefused) {
+    const QString a = CreateStudy("proprio.zuv", 1);
+    Abre(a);
+    const QByteArray antes = Conteudo(a);
+    ui.fileAnswers.push_back(QDir(folder.path()).filePath("./proprio.zuv"));
+    Faz(4);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].style, ui::vbInformation);
+    EXPECT_TRUE(ui.messages[0].prompt.contains("próprio estudo aberto"));
+    EXPECT_EQ(gEstudo->FileName(), a);
+    EXPECT_TRUE(gEstudo->Database->Connected());
+    EXPECT_EQ(Conteudo(a), antes);
+}
+
+TEST_F(FileCommands, AFailedCopyLeavesTheOriginalOpen) {
+    const QString a = CreateStudy("fica.zuv", 1, {"Setor A"});
+    Abre(a);
+    int salvas = 0;
+    Janelas().SalvaTelaAtiva = [&salvas] { ++salvas; };
+    const QString somenteLeitura = folder.file("somente-leitura");
+    ASSERT_TRUE(QDir().mkpath(somenteLeitura));
+    QFile::setPermissions(somenteLeitura, QFile::ReadOwner | QFile::ExeOwner);
+    // The super-user writes into a read-only folder; a missing folder stops everyone.
+    QStringList destinos{folder.file("nao-existe/copia.zuv")};
+    if (geteuid() != 0)
+        destinos << somenteLeitura + "/copia.zuv";
+    for (const QString& destino : destinos) {
+        SCOPED_TRACE(destino.toStdString());
+        ui.clear();
+        ui.fileAnswers.push_back(destino);
+        Faz(4);
+        EXPECT_FALSE(ui.messages.isEmpty() && ui.dialogs.isEmpty()); // the failure is said
+        EXPECT_EQ(gEstudo->FileName(), a);
+        EXPECT_EQ(gEstudo->EstudoAtual(), 1);
+        EXPECT_EQ(Empresa(), "Empresa fica.zuv");
+        EXPECT_EQ(salvas, 0);
+        EXPECT_FALSE(QFileInfo::exists(destino));
+    }
+    QFile::setPermissions(somenteLeitura, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(FileCommands, CloseEmptiesTheWindowAndDoesNothingWithoutAStudy) {
+    Faz(5);
+    EXPECT_TRUE(ui.messages.isEmpty());
+    Abre(CreateStudy("fechar.zuv", 1, {"Setor A"}));
+    ASSERT_GT(w->trvEstudo->topLevelItemCount(), 0);
+    Faz(5);
+    EXPECT_EQ(gEstudo->EstudoAtual(), 0);
+    EXPECT_EQ(w->trvEstudo->topLevelItemCount(), 0);
+    EXPECT_TRUE(w->panZUV->isHidden());
+    EXPECT_FALSE(w->Menu("mnuExibirEstrutura")->isChecked());
+    EXPECT_FALSE(w->Botao("tBarFile", "TreeView")->isChecked());
+    EXPECT_EQ(w->windowTitle(), "ZUV-KEL");
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(FileCommands, CloseAndExitStopWhenAnUnsavedSheetIsKept) {
+    const QString a = CreateStudy("sair.zuv", 1, {"Setor A"});
+    Abre(a);
+    w->show();
+    w->MostraFilha(new PlanilhaNaoSalva("frmCadItens"));
+
+    ui.messageAnswers.push_back(ui::vbNo);
+    Faz(5);
+    EXPECT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(gEstudo->FileName(), a);
+    EXPECT_EQ(gEstudo->EstudoAtual(), 1);
+    EXPECT_EQ(w->mdiArea->subWindowList().size(), 1);
+
+    ui.messageAnswers.push_back(ui::vbNo);
+    Faz(8);
+    EXPECT_EQ(ui.messages.size(), 2);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->mdiArea->subWindowList().size(), 1);
+
+    ui.messageAnswers.push_back(ui::vbYes);
+    Faz(8);
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(FileCommands, SaveShowsItsStatusWhileTheActiveSheetIsSaved) {
+    QString durante;
+    Janelas().SalvaTelaAtiva = [this, &durante] { durante = w->TextoStatus(4); };
+    Faz(3);
+    EXPECT_EQ(durante, "Salvando.....");
+    EXPECT_EQ(w->TextoStatus(4), "");
+}
+
+TEST_F(FileCommands, NewStudyAndPrintGoThroughTheMainWindow) {
+    int escolhas = 0, impressoes = 0;
+    Janelas().SelecionaMetodologia = [&escolhas]() -> std::optional<int> {
+        ++escolhas;
+        return std::nullopt;
+    };
+    Janelas().Impressao = [&impressoes] { ++impressoes; };
+    Faz(1);
+    EXPECT_EQ(escolhas, 1);
+    Faz(7); // no study: nothing to print
+    EXPECT_EQ(impressoes, 0);
+    Abre(CreateStudy("imprime.zuv", 1));
+    Faz(7);
+    EXPECT_EQ(impressoes, 1);
+}
+
+} // namespace

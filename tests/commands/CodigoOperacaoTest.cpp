@@ -1,8 +1,14 @@
 #include "commands/CodigoOperacao.h"
+#include "commands/JanelaComando.h"
+#include "commands/RecusaComando.h"
+#include "data/cls_Estudo.h"
+#include "platform/folder/ProgramFolder.h"
+#include "platform/shell/Shell.h"
 #include "shell/MenuPrincipal.h"
 #include "tests/commands/ComandoFixture.h"
 #include "worksheet/forms/frmCadItens.h"
 
+#include <QAction>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -238,6 +244,41 @@ TEST_F(Dispatcher, TurnsTheFieldHintBackOnWhenACommandRaisesAnError) {
     EXPECT_THROW(Faz(82), std::runtime_error);
     EXPECT_TRUE(frmCadItens::bInformaDescricao);
     EXPECT_EQ(static_cast<clsMenu*>(gMenu.get())->ItemMenuAtual(), 0);
+}
+
+// Clicking every menu item of the main window, with a study open, runs its code: the window of
+// a form-opening code is made, and any message shown is one of the refusals.
+TEST_F(Dispatcher, EveryMenuItemOfTheMainWindowRunsItsCodeOrShowsItsRefusal) {
+    Abre(CreateStudy("menus.zuv", 1, {"Setor A"}));
+    RegistraTodasFalsas();
+    Janelas().ArquivoAjuda = zk::folder::helpFolder() + "/ajuda.html";
+    QList<QUrl> abertas;
+    zk::shell::setOpener([&abertas](const QUrl& url) {
+        abertas << url;
+        return true;
+    });
+    QSet<QString> recusas;
+    for (const RecusaDef& r : RecusasComando())
+        recusas << QString::fromUtf8(r.texto);
+    // New, open, save as, close and exit change the study or end the program: tested apart.
+    const QSet<int> aParte{1, 2, 4, 5, 8};
+    for (const ItemMenuDef& item : ItensMenuPrincipal()) {
+        if (!item.codigo || (item.flags & kSubmenu) || aParte.contains(item.codigo))
+            continue;
+        SCOPED_TRACE(item.nome);
+        ui.clear();
+        feitas.clear();
+        w->Menu(item.nome)->trigger();
+        for (const auto& m : ui.messages)
+            EXPECT_TRUE(recusas.contains(m.prompt)) << m.prompt.toStdString();
+        if (const JanelaComandoDef* j = JanelaPorCodigo(item.codigo)) {
+            if (j->codigo != 94 && ui.messages.isEmpty()) // 94 waits for a worksheet
+                EXPECT_EQ(feitas.size(), 1);
+        }
+        EXPECT_TRUE(frmCadItens::bInformaDescricao);
+    }
+    EXPECT_EQ(abertas.size(), 2); // help contents and index
+    zk::shell::setOpener(nullptr);
 }
 
 } // namespace

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace {
 
 using namespace zk;
@@ -93,6 +96,18 @@ struct CasoRecusa {
     const char* texto;
     int icone;
 };
+
+const char* const kNomesEstado[] = {"NoStudy",    "OpenStudy",    "ClosedRevision",
+                                    "NoRevision", "WithPassword", "WorksheetOnRevision0"};
+
+void PrintTo(const CasoRecusa& caso, std::ostream* os) {
+    *os << kNomesEstado[static_cast<int>(caso.estado)] << " code " << caso.codigo;
+}
+
+std::string NomeCaso(const ::testing::TestParamInfo<CasoRecusa>& info) {
+    return std::string(kNomesEstado[static_cast<int>(info.param.estado)]) + "Code" +
+           std::to_string(info.param.codigo);
+}
 
 class CommandRefusal : public ComandoFixture, public ::testing::WithParamInterface<CasoRecusa> {
 protected:
@@ -186,6 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRecusa{Estado::ComSenha, 252,
                    "Este arquivo já possui uma senha, utilize a opção de alteração.", kInfo},
         CasoRecusa{Estado::PlanilhaRevisao0, 108,
-                   "Não é possível exibir as modificações referentes a revisão 0.", kInfo}));
+                   "Não é possível exibir as modificações referentes a revisão 0.", kInfo}),
+    NomeCaso);
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "shell/mod_ExtensaoArquivo.h"
 #include "wizard/forms/InstalaAssistente.h"
 #include "team_cost/forms/JanelasCusto.h"
+#include "wizard/forms/JanelasAssistente.h"
 
 #include <QApplication>
 #include <QDir>
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     InstalaJanelasHazop();
     InstalaAssistenteNovoEstudo();
     InstalaJanelasCusto();
+    InstalaJanelasAssistente();
 
     Janelas().ArquivoAjuda = zk::folder::helpFolder() + QStringLiteral("/ajuda.html");
     zk::ui::DoEvents();

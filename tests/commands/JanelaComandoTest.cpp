@@ -1,9 +1,12 @@
 #include "commands/JanelaComando.h"
 #include "data/cls_Estudo.h"
+#include "methodologies/hazop/forms/JanelasHazop.h"
+#include "methodologies/hazop/forms/frmEstudoGuias.h"
 #include "shell/JanelasShell.h"
 #include "shell/frmDadosUsuario.h"
 #include "team_cost/forms/JanelasCusto.h"
 #include "tests/commands/ComandoFixture.h"
+#include "wizard/forms/JanelasAssistente.h"
 #include "worksheet/forms/frmCadItens.h"
 
 #include <QDialog>
@@ -202,6 +205,34 @@ TEST_F(CommandWindows, ShellAndTeamWindowsOpenThroughTheirRegistration) {
     EXPECT_EQ(modos, (QList<int>{1, 2}));
     Faz(167);
     EXPECT_EQ(Filhas(*w), QStringList{"frmCusto"});
+}
+
+TEST_F(CommandWindows, StudyAndGuideWindowsOpenThroughTheirRegistration) {
+    InstalaJanelasAssistente();
+    InstalaJanelasHazop();
+    Abre(CreateStudy("guias.zuv", 1, {"Setor A"}));
+    Faz(109); // no worksheet: refused, nothing made
+    EXPECT_EQ(ui.messages.size(), 1);
+    Faz(80);
+    Faz(81);
+    Faz(82);
+    QStringList guias;
+    for (int codigo : {87, 88, 89, 90}) {
+        ui.dialogScripts.push_back([&guias](QDialog& dlg) {
+            if (auto* f = qobject_cast<frmEstudoGuias*>(&dlg))
+                guias << QString::number(f->peTipoGuia) + " " + f->psTitulo;
+            return int(QDialog::Rejected);
+        });
+        Faz(codigo);
+    }
+    frmCadItens itens;
+    gEstudo->SetTelaAtiva("frmCadItens");
+    Faz(109);
+    EXPECT_EQ(ui.dialogs, (QList<QString>{"frmDadosEstudo", "frmCadSumario", "frmRisco",
+                                          "frmEstudoGuias", "frmEstudoGuias", "frmEstudoGuias",
+                                          "frmEstudoGuias", "frmInformaParametrosPalavraGuia"}));
+    EXPECT_EQ(guias, (QStringList{"2 Parâmetros", "1 Palavras-Guia", "3 Causas",
+                                  "4 Eventos / Consequências"}));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "methodologies/hazop/forms/JanelasHazop.h"
 
+#include "methodologies/hazop/forms/frmEstudoGuias.h"
 #include "methodologies/hazop/forms/frmGuiasHazopPalavraGuia.h"
 #include "methodologies/hazop/forms/frmInformaParametrosPalavraGuia.h"
 #include "methodologies/hazop/mod_HazopPalavraGuiaPlanilha.h"
@@ -9,6 +10,23 @@
 void InstalaJanelasHazop() {
     mod_HazopPalavraGuia::InstalaAssistenteDesvio(&frmGuiasHazopPalavraGuia::Mostra);
     Janelas().CopiaItemAnterior = &CopiaItemAnteriorPlanilha;
+    Janelas().Formularios.insert(
+        QStringLiteral("frmEstudoGuias"), [](const EntradasJanela& entradas) -> QWidget* {
+            auto* form = new frmEstudoGuias;
+            form->peTipoGuia = entradas.value(QStringLiteral("peTipoGuia")).toInt();
+            form->psTitulo = entradas.value(QStringLiteral("psTitulo")).toString();
+            return form;
+        });
+    // The deviation tree reads the open worksheet's grid; without one there is nothing to show.
+    Janelas().Formularios.insert(
+        QStringLiteral("frmInformaParametrosPalavraGuia"), [](const EntradasJanela&) -> QWidget* {
+            frmCadItens* planilha = frmCadItens::Aberta();
+            if (!planilha)
+                return nullptr;
+            auto* form = new frmInformaParametrosPalavraGuia(*planilha->flxItem);
+            form->CarregaInformacoes();
+            return form;
+        });
 }
 
 void MostraInformacoesDesvioPerigo() {

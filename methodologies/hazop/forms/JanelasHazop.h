@@ -1,8 +1,9 @@
 #pragma once
 
 // The HAZOP windows as the rest of the program reaches them. Run InstalaJanelasHazop once at
-// start-up: it lends the deviation wizard to the worksheet's deviation cells and the
-// continuation of the item above to the main window's new-item button.
+// start-up: it lends the deviation wizard to the worksheet's deviation cells, the
+// continuation of the item above to the main window's new-item button, and the guide viewer and
+// the deviation tree to the commands that open them.
 void InstalaJanelasHazop();
 
 // Commands on the open items worksheet; each does nothing while none is open.

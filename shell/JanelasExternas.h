@@ -112,3 +112,9 @@ struct JanelasExternas {
 };
 
 JanelasExternas& Janelas();
+
+// Registers window Form under sNomeForm for commands that give it no input.
+template <typename Form> void RegistraJanela(const QString& sNomeForm) {
+    Janelas().Formularios.insert(sNomeForm,
+                                 [](const EntradasJanela&) -> QWidget* { return new Form; });
+}

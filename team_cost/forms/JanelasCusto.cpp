@@ -7,20 +7,11 @@
 #include "team_cost/forms/frmCustoPessoas.h"
 #include "team_cost/forms/frmListaMembros.h"
 
-namespace {
-
 // None of these windows takes an input from the command.
-template <typename Form> void Registra(const char* nome) {
-    Janelas().Formularios.insert(QString::fromLatin1(nome),
-                                 [](const EntradasJanela&) -> QWidget* { return new Form; });
-}
-
-} // namespace
-
 void InstalaJanelasCusto() {
-    Registra<frmCadEstudoMembros>("frmCadEstudoMembros");
-    Registra<frmListaMembros>("frmListaMembros");
-    Registra<frmCusto>("frmCusto");
-    Registra<frmCustoPessoas>("frmCustoPessoas");
-    Registra<frmCustoOrganizacao>("frmCustoOrganizacao");
+    RegistraJanela<frmCadEstudoMembros>(QStringLiteral("frmCadEstudoMembros"));
+    RegistraJanela<frmListaMembros>(QStringLiteral("frmListaMembros"));
+    RegistraJanela<frmCusto>(QStringLiteral("frmCusto"));
+    RegistraJanela<frmCustoPessoas>(QStringLiteral("frmCustoPessoas"));
+    RegistraJanela<frmCustoOrganizacao>(QStringLiteral("frmCustoOrganizacao"));
 }

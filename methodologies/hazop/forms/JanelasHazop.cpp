@@ -1,5 +1,6 @@
 #include "methodologies/hazop/forms/JanelasHazop.h"
 
+#include "methodologies/hazop/forms/frmCadGuias.h"
 #include "methodologies/hazop/forms/frmEstudoGuias.h"
 #include "methodologies/hazop/forms/frmGuiasHazopPalavraGuia.h"
 #include "methodologies/hazop/forms/frmInformaParametrosPalavraGuia.h"
@@ -15,6 +16,12 @@ void InstalaJanelasHazop() {
             auto* form = new frmEstudoGuias;
             form->peTipoGuia = entradas.value(QStringLiteral("peTipoGuia")).toInt();
             form->psTitulo = entradas.value(QStringLiteral("psTitulo")).toString();
+            return form;
+        });
+    Janelas().Formularios.insert(
+        QStringLiteral("frmCadGuias"), [](const EntradasJanela& entradas) -> QWidget* {
+            auto* form = new frmCadGuias;
+            form->peTipoCadastroGuia = entradas.value(QStringLiteral("peTipoCadastroGuia")).toInt();
             return form;
         });
     // The deviation tree reads the open worksheet's grid; without one there is nothing to show.

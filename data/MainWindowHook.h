@@ -14,6 +14,8 @@ public:
     virtual void SetToolBandVisible(const QString& sKey, bool bVisible) = 0;
     // Removes the buttons of the personalised toolbar and hides its band.
     virtual void ClearCustomToolbar() = 0;
+    // Rebuilds the study tree from the open study (after its sectors changed).
+    virtual void MontaArvoreEstudo() {}
 };
 
 MainWindowHook* MainWindow();

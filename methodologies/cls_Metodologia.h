@@ -7,6 +7,9 @@
 #include <QStringList>
 
 struct DefinicaoEstudo;
+namespace CelvixLib {
+class Celvix;
+}
 
 // The common operations of every methodology object (cls_Hazop, cls_Pha, cls_FMEA, cls_HACCP,
 // cls_WhatIf, cls_CheckList). Callers branch on gEstudo->EstudoAtual() and take the object from
@@ -44,6 +47,13 @@ public:
     virtual QString RetornaNomeCampo(int TipoCampo);
     // ChaveColuna of the study column of a field number; empty when the study has none.
     virtual QString RetornaPkeyCampo(int Campo);
+
+    // Lays out an items worksheet grid of the sector (captions, widths, header keys, editors and
+    // lists) without filling it. False when the methodology leaves the layout to the caller,
+    // which then copies the open worksheet's columns.
+    virtual bool MontaPlanilhaItens(CelvixLib::Celvix& /*flxItem*/, const QString& /*sPkeySetor*/) {
+        return false;
+    }
 
     // Procedures of fixed roles: each methodology offers them under these names.
     using TemplateGuias = mod_Metodologia::TemplateGuias;

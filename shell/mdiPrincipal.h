@@ -71,7 +71,7 @@ public:
     void MostraPainel(bool visivel);
 
     // Rebuild the study tree and the revision selector from the open study.
-    void MontaArvoreEstudo();
+    void MontaArvoreEstudo() override;
     void CarregaRevisoes();
     void CarregaArquivosRecentes();
 

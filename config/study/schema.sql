@@ -19,6 +19,7 @@ CREATE TABLE Revisao (
     revi_estu_fkey TEXT COLLATE NOCASE,
     revi_sequen    TEXT COLLATE NOCASE,
     revi_Descri    TEXT COLLATE NOCASE,
+    revi_obs       TEXT COLLATE NOCASE,
     revi_fechado   BOOLEAN NOT NULL DEFAULT 0,
     revi_dtFechado DATETIME
 );

@@ -1,6 +1,7 @@
 #include "data/forms/GradeCelvix.h"
 
 #include "gridcontrol/Celvix.h"
+#include "gridcontrol/FlexGrid.h"
 
 int GradeCelvix::Rows() const {
     return grid_.jvk_Rows();
@@ -31,7 +32,9 @@ bool GradeCelvix::VerifyMerge(int row) const {
 }
 
 QString GradeCelvix::GetCellBackColor(int row, int col) const {
-    return grid_.jvk_GetCellBackColor(static_cast<qint16>(row), static_cast<qint16>(col));
+    // Read from the inner grid: the control's own call moves the current cell, and reading the
+    // colours must leave the user's cell where it is.
+    return QString::number(grid_.jvk_oFlexGrid->CellBackColorAt(row, col));
 }
 
 void GradeCelvix::CellBackColor(int row, int col, const QString& cor) {

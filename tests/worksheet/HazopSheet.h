@@ -25,8 +25,8 @@ inline QString RiscoEsperado(int f, int s) {
 // full risk matrix, open in revision "101" on one sector.
 class HazopSheet : public ZuvFixture {
 protected:
-    void Cria(int kind) {
-        path = folder.file("planilha.hzp");
+    void Cria(int kind, const QString& nome = "planilha.hzp") {
+        path = folder.file(nome);
         ASSERT_TRUE(gEstudo->CriaArquivo(path, kind));
         gEstudo->AbreArquivoDados(path);
         ASSERT_TRUE(CreateMethodologyObject(*gEstudo, kind));

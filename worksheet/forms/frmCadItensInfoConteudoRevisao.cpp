@@ -3,6 +3,7 @@
 #include "data/CorRevisao.h"
 #include "data/cls_Estudo.h"
 #include "data/forms/FiltroEnterEsc.h"
+#include "worksheet/forms/CorBgr.h"
 #include "worksheet/forms/Painel.h"
 
 #include <QLabel>
@@ -50,7 +51,7 @@ frmCadItensInfoConteudoRevisao::frmCadItensInfoConteudoRevisao(QWidget* parent) 
 void frmCadItensInfoConteudoRevisao::showEvent(QShowEvent* event) {
     QPalette pal = txtConteudoNovo->palette();
     const int bgr = mod_Generic::CorConteudoAlterado.toInt();
-    pal.setColor(QPalette::Base, QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF));
+    pal.setColor(QPalette::Base, CorBgr(bgr));
     txtConteudoNovo->setPalette(pal);
     txtConteudoNovo->setPlainText(psItemConteudo);
     QString anterior;

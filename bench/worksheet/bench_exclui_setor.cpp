@@ -1,0 +1,194 @@
+// Deleting one sector of 999 items x 10 cells from a study of 10 such sectors, with the
+// renumbering of the remaining items, through the program's road (one transaction, cascades and
+// the study's renumbering), beside raw SQLCipher statements deleting and updating the same rows.
+// A sector holds at most 999 items. Prints both times and their ratio.
+#include "data/cls_Estudo.h"
+#include "platform/db/Connection.h"
+#include "platform/folder/ProgramFolder.h"
+#include "tests/worksheet/HazopSheet.h"
+#include "worksheet/Setores.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <cstdio>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int kSetores = 10;
+constexpr int kItens = 999;
+constexpr int kCelulas = 10;
+const QString kExcluido = QStringLiteral("105");
+
+class Estudo : public zk::test::HazopSheet {
+public:
+    void TestBody() override {}
+    // Builds the study once; every run starts from a copy of it.
+    bool Prepara() {
+        SetUp();
+        Cria(1, QStringLiteral("modelo.hzp"));
+        for (int s = 2; s <= kSetores; ++s) {
+            QString chave;
+            if (!gEstudo->SalvaSetor(QStringLiteral("Setor %1").arg(s), QString(),
+                                     QDateTime::currentDateTime(), QString(), chave,
+                                     QDateTime(QDate(1001, 1, 1), QTime())))
+                return false;
+        }
+        sqlite3* db = gEstudo->Database->Connection().handle();
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* item = nullptr;
+        sqlite3_stmt* cel = nullptr;
+        sqlite3_prepare_v2(
+            db,
+            "INSERT INTO Item (item_pkey, item_revi_fkey, item_seto_fkey, "
+            "item_posicao, item_descri, item_excluido) VALUES (?, '101', ?, ?, ?, 0)",
+            -1, &item, nullptr);
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO ItemConteudo (itco_pkey, itco_item_fkey, itco_esco_fkey, "
+                           "itco_descri) VALUES (?, ?, ?, ?)",
+                           -1, &cel, nullptr);
+        int numero = 0;
+        for (int s = 1; s <= kSetores; ++s) {
+            const QByteArray setor = "1" + QByteArray::number(s).rightJustified(2, '0');
+            for (int i = 1; i <= kItens; ++i) {
+                const QByteArray pos = QByteArray::number(i).rightJustified(3, '0');
+                const QByteArray chave = "101" + setor + pos;
+                const QByteArray n = QByteArray::number(++numero);
+                sqlite3_bind_text(item, 1, chave.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(item, 2, setor.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(item, 3, pos.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(item, 4, n.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_step(item);
+                sqlite3_reset(item);
+                for (int c = 1; c <= kCelulas; ++c) {
+                    const QByteArray coluna = "esco" + QByteArray::number(c).rightJustified(4, '0');
+                    const QByteArray texto = "Texto da célula do item " + n;
+                    sqlite3_bind_text(cel, 1, (chave + coluna).constData(), -1, SQLITE_TRANSIENT);
+                    sqlite3_bind_text(cel, 2, chave.constData(), -1, SQLITE_TRANSIENT);
+                    sqlite3_bind_text(cel, 3, coluna.constData(), -1, SQLITE_TRANSIENT);
+                    sqlite3_bind_text(cel, 4, texto.constData(), -1, SQLITE_TRANSIENT);
+                    sqlite3_step(cel);
+                    sqlite3_reset(cel);
+                }
+            }
+        }
+        sqlite3_finalize(item);
+        sqlite3_finalize(cel);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        modelo = path;
+        trabalho = folder.file(QStringLiteral("trabalho.hzp"));
+        return Itens() == kSetores * kItens;
+    }
+    // A fresh copy of the study, open in revision "101".
+    bool Renova() {
+        gEstudo->Database->CloseDB();
+        QFile::remove(trabalho);
+        if (!QFile::copy(modelo, trabalho) || !gEstudo->AbreArquivoDados(trabalho))
+            return false;
+        gEstudo->SetPkeyRevisao(QStringLiteral("101"));
+        return true;
+    }
+    int Itens() { return Count(QStringLiteral("item")); }
+    void Fecha() { TearDown(); }
+
+    QString modelo;
+    QString trabalho;
+};
+
+Estudo* gBench = nullptr;
+double gPrograma = 0;
+double gBruto = 0;
+
+// Puts a fresh copy of the study in place, outside the timing.
+bool Renova(benchmark::State& state) {
+    state.PauseTiming();
+    const bool ok = gBench->Renova();
+    if (!ok)
+        state.SkipWithError("study copy failed");
+    state.ResumeTiming();
+    return ok;
+}
+
+void BM_ExcluiSetor(benchmark::State& state) {
+    for (auto _ : state) {
+        if (!Renova(state))
+            return;
+        QElapsedTimer t;
+        t.start();
+        const bool ok = Setores::ExcluiSetor(*gEstudo, kExcluido);
+        gPrograma = t.nsecsElapsed() / 1e6;
+        if (!ok || gBench->Itens() != (kSetores - 1) * kItens)
+            state.SkipWithError("deletion failed");
+    }
+}
+
+// The same rows by hand: the sector's delete (its rows go by the same cascades) and one
+// prepared update per remaining item, in one transaction.
+void BM_ExclusaoBruta(benchmark::State& state) {
+    for (auto _ : state) {
+        if (!Renova(state))
+            return;
+        QElapsedTimer t;
+        t.start();
+        sqlite3* db = gEstudo->Database->Connection().handle();
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* del = nullptr;
+        sqlite3_prepare_v2(db, "DELETE FROM Setor WHERE seto_pkey = ?", -1, &del, nullptr);
+        const QByteArray setor = kExcluido.toUtf8();
+        sqlite3_bind_text(del, 1, setor.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(del);
+        sqlite3_finalize(del);
+        QList<QByteArray> chaves;
+        sqlite3_stmt* sel = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT item_pkey FROM Item WHERE item_revi_fkey = '101' AND "
+                           "item_excluido = 0 ORDER BY item_pkey",
+                           -1, &sel, nullptr);
+        while (sqlite3_step(sel) == SQLITE_ROW)
+            chaves << QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(sel, 0)));
+        sqlite3_finalize(sel);
+        sqlite3_stmt* upd = nullptr;
+        sqlite3_prepare_v2(db, "UPDATE Item SET item_descri = ? WHERE item_pkey = ?", -1, &upd,
+                           nullptr);
+        for (int i = 0; i < chaves.size(); ++i) {
+            const QByteArray n = QByteArray::number(i + 1);
+            sqlite3_bind_text(upd, 1, n.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(upd, 2, chaves[i].constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(upd);
+            sqlite3_reset(upd);
+        }
+        sqlite3_finalize(upd);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        gBruto = t.nsecsElapsed() / 1e6;
+        if (gBench->Itens() != (kSetores - 1) * kItens)
+            state.SkipWithError("raw deletion failed");
+    }
+}
+
+BENCHMARK(BM_ExcluiSetor)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExclusaoBruta)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    zk::folder::setInstalledConfigFolder(QStringLiteral(ZK_BUILD_CONFIG_DIR));
+    benchmark::Initialize(&argc, argv);
+    Estudo estudo;
+    if (!estudo.Prepara()) {
+        fprintf(stderr, "the study was not made\n");
+        return 1;
+    }
+    gBench = &estudo;
+    benchmark::RunSpecifiedBenchmarks();
+    if (gBruto > 0)
+        printf("sector deletion: program %.1f ms, raw SQLCipher %.1f ms, ratio %.2f\n", gPrograma,
+               gBruto, gPrograma / gBruto);
+    estudo.Fecha();
+    return 0;
+}

@@ -1,0 +1,72 @@
+#include "worksheet/forms/frmCadItensCorrespondencia.h"
+
+#include "gridcontrol/Celvix.h"
+#include "platform/ui/UiHandler.h"
+#include "worksheet/ComparacaoItens.h"
+#include "worksheet/forms/CorBgr.h"
+#include "worksheet/forms/Painel.h"
+#include "worksheet/forms/frmCadItens.h"
+
+#include <QFrame>
+#include <QVBoxLayout>
+
+namespace {
+
+CelvixLib::Celvix* Grade(QWidget* parent, const QString& nome) {
+    auto* g = new CelvixLib::Celvix(parent);
+    g->setObjectName(nome);
+    return g;
+}
+
+} // namespace
+
+frmCadItensCorrespondencia::frmCadItensCorrespondencia(CelvixLib::Celvix* planilha, QWidget* parent)
+    : QDialog(parent), planilha_(planilha) {
+    setObjectName(QStringLiteral("frmCadItensCorrespondencia"));
+    setWindowTitle(QStringLiteral("Comparação de Itens"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setAutoFillBackground(true);
+    QPalette branco = palette();
+    branco.setColor(QPalette::Window, Qt::white);
+    setPalette(branco);
+    auto* box = new QVBoxLayout(this);
+    auto* quadro = new QFrame(this);
+    quadro->setAutoFillBackground(true);
+    QPalette cinza = quadro->palette();
+    cinza.setColor(QPalette::Window, CorBgr(14737632));
+    cinza.setColor(QPalette::WindowText, CorBgr(12582912));
+    quadro->setPalette(cinza);
+    auto* boxQuadro = new QVBoxLayout(quadro);
+    SSPanel1 = Painel(quadro, QStringLiteral("SSPanel1"), QStringLiteral("Item Atual"));
+    flxItemOriginal = Grade(quadro, QStringLiteral("flxItemOriginal"));
+    SSPanel2 = Painel(quadro, QStringLiteral("SSPanel2"), QStringLiteral("Item Revisão Anterior"));
+    flxItem = Grade(quadro, QStringLiteral("flxItem"));
+    for (QWidget* w : std::initializer_list<QWidget*>{SSPanel1, flxItemOriginal, SSPanel2, flxItem})
+        boxQuadro->addWidget(w);
+    box->addWidget(quadro);
+    setFixedSize(763, 433); // 11445 x 6495 twips
+}
+
+void frmCadItensCorrespondencia::showEvent(QShowEvent* event) {
+    if (!bCarregado_) {
+        bCarregado_ = true;
+        CelvixLib::Celvix* planilha = planilha_;
+        QString setor = psPkeySetor;
+        if (!planilha && frmCadItens::Aberta()) {
+            planilha = frmCadItens::Aberta()->flxItem;
+            if (setor.isEmpty())
+                setor = frmCadItens::Aberta()->psPkeySetor;
+        }
+        if (planilha && piRow >= 0 && piRow < planilha->jvk_Rows())
+            ComparacaoItens::PreparaGrades(*planilha, piRow, psPkeyItem, setor, *flxItemOriginal,
+                                           *flxItem);
+    }
+    QDialog::showEvent(event);
+}
+
+void frmCadItensCorrespondencia::Mostra(const QString& sPkeyItem, int iRow) {
+    frmCadItensCorrespondencia dlg;
+    dlg.psPkeyItem = sPkeyItem;
+    dlg.piRow = iRow;
+    zk::ui::ShowModal(dlg);
+}

@@ -1,0 +1,86 @@
+#include "worksheet/forms/frmExcluirSetor.h"
+
+#include "data/MainWindowHook.h"
+#include "data/cls_Estudo.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/UiHandler.h"
+#include "worksheet/Setores.h"
+#include "worksheet/forms/ListaSetores.h"
+#include "worksheet/forms/frmCadItens.h"
+#include "worksheet/forms/frmResultados.h"
+
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+bool DoSetor(const QString& sPkeySetor, const QString& sPkeyJanela) {
+    return sPkeyJanela.compare(sPkeySetor, Qt::CaseInsensitive) == 0;
+}
+
+// Closes a sheet window by code; with its window frame when it has one.
+void Fecha(QWidget& janela) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(janela.parentWidget()))
+        sub->close();
+    else
+        janela.close();
+}
+
+// The sheets of a deleted sector close without their question: their rows are gone, and the
+// user confirmed the deletion.
+void FechaPlanilhasDoSetor(const QString& sPkeySetor) {
+    if (frmCadItens* itens = frmCadItens::Aberta();
+        itens && DoSetor(sPkeySetor, itens->psPkeySetor)) {
+        itens->SetItensSalvos(true);
+        Fecha(*itens);
+    }
+    if (frmResultados* resultados = frmResultados::Aberta();
+        resultados && DoSetor(sPkeySetor, resultados->psPkeySetor)) {
+        resultados->bResultadosSalvos = true;
+        Fecha(*resultados);
+    }
+}
+
+} // namespace
+
+frmExcluirSetor::frmExcluirSetor(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmExcluirSetor"));
+    setWindowTitle(QStringLiteral("Excluir Setores Existentes"));
+    const ListaSetores l =
+        MontaListaSetores(*this, QStringLiteral("Excluir"), QStringLiteral("Cancelar"), 219);
+    lvwSetores = l.lvwSetores;
+    cmdOK = l.cmdOK;
+    cmdCancelar = l.cmdCancelar;
+    connect(cmdOK, &QPushButton::clicked, this, &frmExcluirSetor::cmdOK_Click);
+    connect(lvwSetores, &QTreeWidget::itemDoubleClicked, this, &frmExcluirSetor::cmdOK_Click);
+    CarregaSetores();
+}
+
+void frmExcluirSetor::CarregaSetores() {
+    CarregaListaSetores(*lvwSetores);
+}
+
+void frmExcluirSetor::cmdOK_Click() {
+    const QString chave = ChaveSetorSelecionado(*lvwSetores);
+    if (chave.isEmpty() || !gEstudo)
+        return;
+    const QString descricao = lvwSetores->selectedItems().first()->text(0);
+    if (zk::ui::MsgBox(QStringLiteral("Todas as informações e dados do estudo do setor ") +
+                           descricao + QStringLiteral(" serão apagadas.\n\nDeseja continuar?"),
+                       zk::ui::vbYesNo | zk::ui::vbQuestion,
+                       QString::fromLatin1(zk::ui::kAppTitle)) != zk::ui::vbYes)
+        return;
+    // A failed deletion has already shown the data layer's box and changed nothing.
+    if (Setores::ExcluiSetor(*gEstudo, chave)) {
+        FechaPlanilhasDoSetor(chave);
+        if (MainWindowHook* principal = MainWindow())
+            principal->MontaArvoreEstudo();
+    }
+    accept();
+}
+
+void frmExcluirSetor::Mostra() {
+    frmExcluirSetor dlg;
+    zk::ui::ShowModal(dlg);
+}

@@ -4,6 +4,8 @@
 #include "worksheet/ComparacaoItens.h"
 #include "worksheet/forms/frmCadItensCorrespondencia.h"
 
+#include <QLabel>
+
 #include <functional>
 
 namespace {
@@ -103,6 +105,9 @@ TEST_F(ItemComparison, ADeletedItemShowsItsMergedRowAboveThePreviousTexts) {
     QString texto = mod_Generic::TextoItemExcluido("1");
     planilha->jvk_MergeCells(1, texto, true, mod_Generic::CorItemExcluido);
     auto dlg = Compara(anterior);
+    EXPECT_EQ(dlg->windowTitle(), "Comparação de Itens");
+    EXPECT_EQ(dlg->SSPanel1->text(), "Item Atual");
+    EXPECT_EQ(dlg->SSPanel2->text(), "Item Revisão Anterior");
     Celvix& cima = *dlg->flxItemOriginal;
     EXPECT_TRUE(cima.jvk_VerifyMerge(1));
     EXPECT_EQ(cima.jvk_GetValue(1, 2), texto);

@@ -227,6 +227,10 @@ TEST_F(SectorLists, DeletingASectorTakesAllItsRowsAndClosesUpTheNumbers) {
 TEST_F(SectorLists, DeletingTheOnlySectorLeavesTheTreeWithoutSectorNodes) {
     NovoItem(1, "1", {{"esco0002", "Bomba"}});
     frmExcluirSetor form;
+    EXPECT_EQ(form.windowTitle(), "Excluir Setores Existentes");
+    EXPECT_EQ(form.cmdOK->text(), "Excluir");
+    EXPECT_EQ(form.cmdCancelar->text(), "Cancelar");
+    EXPECT_EQ(form.lvwSetores->headerItem()->text(0), "Setor");
     Seleciona(*form.lvwSetores, "101");
     ui.messageAnswers.push_back(zk::ui::vbYes);
     QTest::mouseClick(form.cmdOK, Qt::LeftButton);

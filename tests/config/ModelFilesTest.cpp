@@ -65,7 +65,7 @@ const std::vector<TableColumns> kStudyTables = {
      {"estu_Pkey", "estu_empresa", "estu_planta", "estu_Descri", "estu_tipo_fkey", "estu_senha",
       "estu_numRel", "estu_logotipo", "estu_sumario"}},
     {"Revisao",
-     {"revi_pkey", "revi_estu_fkey", "revi_sequen", "revi_Descri", "revi_fechado",
+     {"revi_pkey", "revi_estu_fkey", "revi_sequen", "revi_Descri", "revi_obs", "revi_fechado",
       "revi_dtFechado"}},
     {"setor",
      {"seto_pkey", "seto_estu_fkey", "seto_sequen", "seto_descri", "seto_docrefe", "seto_data",

@@ -1,4 +1,5 @@
 #include "commands/clsMenu.h"
+#include "commands/frmBarraFerramentas.h"
 #include "data/cls_Estudo.h"
 #include "data/cls_Model.h"
 #include "data/forms/frmSenhaArquivo.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
     InstalaAssistenteNovoEstudo();
     InstalaJanelasCusto();
     InstalaJanelasAssistente();
+    InstalaBarraFerramentas();
 
     Janelas().ArquivoAjuda = zk::folder::helpFolder() + QStringLiteral("/ajuda.html");
     zk::ui::DoEvents();

@@ -4,6 +4,8 @@
 #include "shell/JanelasExternas.h"
 
 class mdiPrincipal;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 // The command dispatcher: every menu item, tool button and personalised button ends in
 // FazOperacao with its operation code. The code table (CodigoOperacao.cpp) names the action of
@@ -47,6 +49,17 @@ public:
     void Sobre();
     void ExibirMensagemInicial();
     void SuporteTecnico();
+
+    // Personalised toolbar (clsMenuBarra.cpp) and the menu tree of its editor
+    // (clsMenuArvore.cpp). Tree nodes carry their key, tag and icon name as item data.
+    static QString RetornaIconeOperacao(int iOperacao);
+    static int ReturnOperacaoMenu(const QString& mnu);
+    static bool SalvarBarraPersonalizada(QTreeWidget* trvItensMenu, int Metodologia);
+    static void AddMenuItem(QTreeWidget* tvwMenu, QTreeWidgetItem* oRoot,
+                            QTreeWidgetItem* oParent_Node, const QString& Metodologia);
+    static bool InTree(const QString& sKey, QTreeWidget* tvwTree);
+    static QString STUFF(QString& sStr, const QString& sChar, const QString& sNewCHAR);
+    static void DefineTags(QTreeWidget* trv, const QString& Metodologia);
 
     // The window of the running code, from the form-opening table.
     void AbreJanelaDoCodigo();

@@ -140,3 +140,21 @@ CREATE TABLE custos_pessoas (
     cupe_Impostos       DOUBLE NOT NULL DEFAULT 0
 );
 CREATE INDEX custos_pessoas_cuto ON custos_pessoas (cupe_cuto_fkey);
+
+-- ---------------------------------------------------------------------------------------------
+-- Personalised toolbar
+-- ---------------------------------------------------------------------------------------------
+
+-- One row per command of a methodology's menu tree; BaFe_ExibeMenu puts it on the band. Ships
+-- without rows: the band appears once the user has chosen buttons.
+CREATE TABLE BarraFerramentas (
+    BaFe_Pkey      TEXT PRIMARY KEY COLLATE NOCASE CHECK (length(BaFe_Pkey) <= 12),
+    BaFe_Tipo_Fkey TEXT NOT NULL COLLATE NOCASE CHECK (length(BaFe_Tipo_Fkey) <= 8),
+    BaFe_Sequen    TEXT NOT NULL COLLATE NOCASE CHECK (length(BaFe_Sequen) <= 4),
+    BaFe_MenuName  TEXT COLLATE NOCASE,
+    BaFe_MenuText  TEXT,
+    BaFe_ExibeMenu BOOLEAN NOT NULL DEFAULT 0,
+    BaFe_Operacao  INTEGER NOT NULL DEFAULT 0,
+    BaFe_Icone     TEXT
+);
+CREATE INDEX barraferramentas_tipo ON BarraFerramentas (BaFe_Tipo_Fkey);

@@ -125,6 +125,10 @@ const std::vector<TableColumns> kModelsTables = {
      {"cupe_pkey", "cupe_cuto_fkey", "cupe_sequen", "cupe_desc", "cupe_Periodo", "cupe_Custo",
       "cupe_Alimentacao", "cupe_Aereo", "cupe_Rodoviario", "cupe_Taxi", "cupe_Estacionamento",
       "cupe_Outros", "cupe_Hospedagem", "cupe_Impostos"}},
+    // Personalised toolbar.
+    {"BarraFerramentas",
+     {"BaFe_Pkey", "BaFe_Tipo_Fkey", "BaFe_Sequen", "BaFe_MenuName", "BaFe_MenuText",
+      "BaFe_ExibeMenu", "BaFe_Operacao", "BaFe_Icone"}},
 };
 
 QString builtFile(const QString& name) {

@@ -17,6 +17,7 @@
 #include "wizard/forms/InstalaAssistente.h"
 #include "team_cost/forms/JanelasCusto.h"
 #include "wizard/forms/JanelasAssistente.h"
+#include "worksheet/forms/JanelasPlanilha.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     InstalaJanelasCusto();
     InstalaJanelasAssistente();
     InstalaBarraFerramentas();
+    InstalaJanelasPlanilha();
 
     Janelas().ArquivoAjuda = zk::folder::helpFolder() + QStringLiteral("/ajuda.html");
     zk::ui::DoEvents();

@@ -42,13 +42,17 @@ public:
     virtual void operacaoAvancar() = 0;
     // True while a cell editor is open on the sheet.
     virtual bool EditandoCelula() const = 0;
+    // The main window's active child became this sheet (True) or another one (False).
+    virtual void Ativada(bool /*bAtiva*/) {}
 };
 
 // The items worksheet of one sector ("frmCadItens").
 class PlanilhaItensMdi : public PlanilhaMdi {
 public:
-    virtual CelvixLib::Celvix* flxItem() = 0;
-    // Appends an item row (recording the insertion for undo when asked); the new row's index.
+    // The sheet's grid "flxItem".
+    virtual CelvixLib::Celvix* Grade() = 0;
+    // Appends an item row (recording the insertion for undo when asked); the new row's index,
+    // -1 when no row was added.
     virtual int NovoItem(bool bInsereRedoUndo) = 0;
     // Moves the item numbered iAtualValorPos to iNovaValorPos; False when a number is not found.
     virtual bool RemanejaOrdemItem(int iAtualValorPos, int iNovaValorPos, bool bAddRedoUndo) = 0;
@@ -57,13 +61,10 @@ public:
 // A cost sheet ("frmCustoOrganizacao", "frmCustoPessoas"), whose last row is "Sub-Total".
 class PlanilhaCustoMdi : public PlanilhaMdi {
 public:
-    virtual CelvixLib::Celvix* flxItem() = 0;
-    virtual void AddRow(bool bInsereRedoUndo) = 0;
-    // Recomputes row iRow (every item row for -1) and the "Sub-Total" row.
-    virtual void SubTotal(int iRow) = 0;
-    virtual void ApagaRedoUndo() = 0;
-    // Renumbers column 0 of the item rows (the people sheet; the other does nothing).
-    virtual void OrdenaItem() = 0;
+    virtual bool AddRow(bool bInsereRedoUndo) = 0;
+    // Asks, then removes the current item row, renumbering and recomputing the "Sub-Total";
+    // nothing on the "Sub-Total" row. True when a row went.
+    virtual bool Remover() = 0;
 };
 
 // The inputs a command sets on a window before showing it, by the window's own public variable
@@ -89,6 +90,8 @@ struct JanelasExternas {
     std::function<QWidget*(const QString& sPkeySetor)> Resultados;
     // The sector's cover sheet, to alter the sector (modal).
     std::function<void(const QString& sPkeySetor)> FolhaRosto;
+    // The cover sheet of a new sector (modal): a study shown without sectors starts with it.
+    std::function<void()> NovoSetor;
     // The new-study notice (modal).
     std::function<void()> AvisoNovoEstudo;
     // The methodology chooser: the chosen CodigoMetodologia, nothing on cancel.

@@ -472,6 +472,18 @@ void mdiPrincipal::CriaPainel() {
     mdiArea = new QMdiArea(splitter);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
     mdiArea->setBackground(QColor(0xE0, 0xE0, 0xE0));
+    // A sheet hears when it becomes or stops being the active child: it sets the menus and the
+    // active screen.
+    connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        QWidget* nova = sub ? sub->widget() : nullptr;
+        if (nova == folhaAtiva_)
+            return;
+        if (auto* anterior = dynamic_cast<PlanilhaMdi*>(folhaAtiva_.data()))
+            anterior->Ativada(false);
+        folhaAtiva_ = nova;
+        if (auto* planilha = dynamic_cast<PlanilhaMdi*>(nova))
+            planilha->Ativada(true);
+    });
 
     splitter->addWidget(panZUV);
     splitter->addWidget(mdiArea);
@@ -570,9 +582,17 @@ void mdiPrincipal::Timer1_Timer() {
 }
 
 QMdiSubWindow* mdiPrincipal::MostraFilha(QWidget* w) {
+    // A sheet shown again (a cost sheet reloaded for another analysis) keeps its window.
+    for (QMdiSubWindow* sub : mdiArea->subWindowList())
+        if (sub->widget() == w) {
+            mdiArea->setActiveSubWindow(sub);
+            w->setFocus();
+            return sub;
+        }
     QMdiSubWindow* sub = mdiArea->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    w->show();
+    // Sheets open filling the work area.
+    sub->showMaximized();
     mdiArea->setActiveSubWindow(sub);
     w->setFocus();
     return sub;

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -72,6 +73,8 @@ public:
 
     // Rebuild the study tree and the revision selector from the open study.
     void MontaArvoreEstudo() override;
+    // A sector was just created: the tree shows it and the study panel is shown.
+    void SetorCriado(const QString& sPkeySetor);
     void CarregaRevisoes();
     void CarregaArquivosRecentes();
 
@@ -145,5 +148,6 @@ private:
     QList<QAction*> recentes_;
     QLabel* paineis_[4] = {};
     ContadorAutoSalvamento contador_;
+    QPointer<QWidget> folhaAtiva_;
     int tamanho_ = 2;
 };

@@ -4,10 +4,9 @@
 
 #include "data/CorRevisao.h"
 #include "data/cls_Estudo.h"
+#include "data/forms/GradeCelvix.h"
 #include "gridcontrol/Celvix.h"
 #include "methodologies/fmea/cls_FMEA.h"
-#include "platform/ui/MsgBox.h"
-#include "data/forms/GradeCelvix.h"
 #include "shell/JanelasExternas.h"
 
 #include <QMdiArea>
@@ -32,12 +31,14 @@ void mdiPrincipal::ClickNovoItem(const QString& chave) {
     if (RevisaoFechadaRecusa())
         return;
     auto* planilha = Folha<PlanilhaItensMdi>(mdiArea, QStringLiteral("frmCadItens"));
-    CelvixLib::Celvix* grid = planilha ? planilha->flxItem() : nullptr;
+    CelvixLib::Celvix* grid = planilha ? planilha->Grade() : nullptr;
     if (!grid)
         return;
     const QString tipo = chave.toUpper();
     if (tipo == u"NOVO") {
         const int r = planilha->NovoItem(true);
+        if (r < 0)
+            return;
         const int metodologia = gEstudo ? gEstudo->EstudoAtual() : 0;
         if ((metodologia == 2 || metodologia == 4) && Janelas().CopiaItemAnterior)
             Janelas().CopiaItemAnterior(r);
@@ -49,6 +50,8 @@ void mdiPrincipal::ClickNovoItem(const QString& chave) {
         if (!posicao)
             return;
         const int r = planilha->NovoItem(true);
+        if (r < 0)
+            return;
         const int numero = grid->jvk_GetValue(I16(r), 0).toInt();
         // A failed move leaves no new item behind.
         if (!planilha->RemanejaOrdemItem(numero, *posicao, true))
@@ -56,6 +59,8 @@ void mdiPrincipal::ClickNovoItem(const QString& chave) {
     } else if (tipo == u"NOVOCOPIA" || tipo == u"NOVOITEM") {
         const bool tudo = tipo == u"NOVOCOPIA";
         const int r = planilha->NovoItem(true);
+        if (r < 0)
+            return;
         const int fixas = grid->jvk_FixedRows();
         const int ultima = tudo ? grid->jvk_Cols() - 1 : 1;
         const bool copia = r != fixas && (!tudo || r >= 2 || r > fixas + 1);
@@ -72,7 +77,7 @@ void mdiPrincipal::ClickNovoItem(const QString& chave) {
 
 void mdiPrincipal::ClickSeletorFMEA(bool categoria) {
     auto* planilha = Folha<PlanilhaItensMdi>(mdiArea, QStringLiteral("frmCadItens"));
-    CelvixLib::Celvix* grid = planilha ? planilha->flxItem() : nullptr;
+    CelvixLib::Celvix* grid = planilha ? planilha->Grade() : nullptr;
     if (!grid || !gEstudo || !gEstudo->Estudo_FMEA)
         return;
     qint16 row = 0;
@@ -99,36 +104,16 @@ void mdiPrincipal::ClickSeletorFMEA(bool categoria) {
 
 void mdiPrincipal::ClickCusto(bool remover) {
     const QString nome = NomeJanelaAtiva().toUpper();
-    const bool pessoas = nome == u"FRMCUSTOPESSOAS";
-    if (!pessoas && nome != u"FRMCUSTOORGANIZACAO")
+    if (nome != u"FRMCUSTOPESSOAS" && nome != u"FRMCUSTOORGANIZACAO")
         return;
     auto* planilha = dynamic_cast<PlanilhaCustoMdi*>(mdiArea->activeSubWindow()->widget());
     if (!planilha)
         return;
-    if (!remover) {
+    // The sheet's own model keeps the rows and the Sub-Total: the grid is never edited here.
+    if (remover)
+        planilha->Remover();
+    else
         planilha->AddRow(true);
-        return;
-    }
-    CelvixLib::Celvix* grid = planilha->flxItem();
-    if (!grid)
-        return;
-    qint16 row = 0;
-    qint16 col = 0;
-    grid->jvk_ReturnPosition(row, col);
-    if (row == grid->jvk_Rows() - 1)
-        return; // the Sub-Total row
-    const QString n = grid->jvk_GetValue(row, 0);
-    const QString item = pessoas ? n : QLatin1Char('\'') + n + QLatin1Char('\'');
-    const QString pergunta = QStringLiteral("Voce deseja Remover o item ") + item +
-                             QStringLiteral(" ?\nAtenção, Esta operação é IRREVERSSÍVEL!");
-    if (zk::ui::MsgBox(pergunta, zk::ui::vbYesNo | zk::ui::vbQuestion,
-                       QString::fromUtf8(zk::ui::kAppTitle)) != zk::ui::vbYes)
-        return;
-    grid->jvk_RemoveRow(row);
-    if (pessoas)
-        planilha->OrdenaItem();
-    planilha->SubTotal(row);
-    planilha->ApagaRedoUndo();
 }
 
 void mdiPrincipal::ClickZoom(bool aumenta) {

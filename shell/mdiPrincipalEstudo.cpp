@@ -136,6 +136,11 @@ void mdiPrincipal::MostraEstudo(const QString& sFileName) {
     Menu(QStringLiteral("mnuEstudoInformacoesProprietario"))
         ->setText(QStringLiteral("Proprietário do Arquivo '") + sFileName + QLatin1Char('\''));
     setWindowTitle(QStringLiteral("ZUV-KEL - ") + QFileInfo(sFileName).fileName());
+    // A study without sectors has nothing to work on yet: its first sector comes first.
+    if (Janelas().NovoSetor && gEstudo->Database && !gEstudo->VerificaRevisaoZeroFechada() &&
+        gEstudo->Database->GetField(QStringLiteral("count(*)"), QStringLiteral("Setor"), QString())
+                .toInt() == 0)
+        Janelas().NovoSetor();
 }
 
 void mdiPrincipal::NovoEstudo() {
@@ -236,6 +241,16 @@ void mdiPrincipal::MontaArvoreEstudo() {
             item->setExpanded(*no.expandido);
         porChave.insert(no.chave, item);
     }
+}
+
+void mdiPrincipal::SetorCriado(const QString& sPkeySetor) {
+    MontaArvoreEstudo();
+    for (QTreeWidgetItemIterator it(trvEstudo); *it; ++it)
+        if (ChaveNo(*it) == QStringLiteral("SS") + sPkeySetor) {
+            (*it)->setExpanded(true);
+            trvEstudo->setCurrentItem(*it);
+        }
+    MostraPainel(true);
 }
 
 void mdiPrincipal::trvEstudo_NodeClick(QTreeWidgetItem* node) {

@@ -1,20 +1,11 @@
 #pragma once
 
+#include "data/Membro.h"
+
 #include <QList>
 #include <QString>
 
 class cls_Database;
-
-// A person of a team or of the global member list: five texts in a fixed order.
-struct Membro {
-    QString nome;
-    QString funcao;
-    QString empresa;
-    QString telefone;
-    QString email;
-
-    bool operator==(const Membro&) const = default;
-};
 
 // The sector teams of the open study and the global member list of the models database.
 namespace mod_Membros {

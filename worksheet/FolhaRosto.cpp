@@ -83,7 +83,7 @@ Resultado CriaSetor(const Setor& setor, const QList<Membro>& equipe, QString& sP
             return false;
         for (const Membro& m : equipe)
             if (!m.nome.trimmed().isEmpty() &&
-                !gEstudo->SalvaSetorEquipe(m.nome, m.cargo, m.empresa, m.tel, m.email))
+                !gEstudo->SalvaSetorEquipe(m.nome, m.funcao, m.empresa, m.telefone, m.email))
                 return false;
         return true;
     });
@@ -121,8 +121,8 @@ bool AlteraSetor(const QString& sPkeySetor, const Setor& setor, const QList<Memb
             if (!Db().sqlExec(QStringLiteral("insert into setorequipe (seeq_pkey, seeq_seto_fkey, "
                                              "seeq_sequen, seeq_nome, seeq_cargo, seeq_empresa, "
                                              "seeq_tel, seeq_email) values (?,?,?,?,?,?,?,?)"),
-                              {sPkeySetor + sequen, sPkeySetor, sequen, nulo(m.nome), nulo(m.cargo),
-                               nulo(m.empresa), nulo(m.tel), nulo(m.email)}))
+                              {sPkeySetor + sequen, sPkeySetor, sequen, nulo(m.nome),
+                               nulo(m.funcao), nulo(m.empresa), nulo(m.telefone), nulo(m.email)}))
                 return false;
         }
         return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Membro.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -8,15 +10,6 @@
 
 // What the sector cover sheet reads and writes, without its window.
 namespace FolhaRosto {
-
-struct Membro {
-    QString nome;
-    QString cargo;
-    QString empresa;
-    QString tel;
-    QString email;
-    bool operator==(const Membro&) const = default;
-};
 
 struct Setor {
     QString empresa; // of the study, shown only

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -88,6 +89,17 @@ frmCusto::frmCusto(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(cmdSair, &QPushButton::clicked, this, &QWidget::close);
 
     CarregaAnalises();
+}
+
+frmCusto* frmCusto::Mostra(bool bPessoas) {
+    static QPointer<frmCusto> aberta;
+    if (!aberta)
+        aberta = new frmCusto;
+    (bPessoas ? aberta->optCustoPessoas : aberta->optCustoOrganizacao)->setChecked(true);
+    aberta->show();
+    aberta->raise();
+    aberta->activateWindow();
+    return aberta;
 }
 
 void frmCusto::CarregaAnalises() {

@@ -15,6 +15,11 @@ class frmCusto : public QWidget {
 public:
     explicit frmCusto(QWidget* parent = nullptr);
 
+    // Shows the window, one at a time (an open one comes to the front), with the sheet that
+    // "Configurar Custo" opens chosen: the people sheet or the organisation sheet. A sheet
+    // always opens from here, for the analysis chosen in the list.
+    static frmCusto* Mostra(bool bPessoas = true);
+
     void CarregaAnalises();
     // The analysis's total from its stored rows, as number text.
     QString CustoTotal(const QString& sPkey);

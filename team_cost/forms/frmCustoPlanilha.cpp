@@ -26,8 +26,8 @@ std::map<QString, QPointer<frmCustoPlanilha>>& Abertas() {
     return abertas;
 }
 
-std::function<void(frmCustoPlanilha&)>& FnMostra() {
-    static std::function<void(frmCustoPlanilha&)> fn;
+std::function<bool(frmCustoPlanilha&)>& FnMostra() {
+    static std::function<bool(frmCustoPlanilha&)> fn;
     return fn;
 }
 
@@ -81,15 +81,13 @@ frmCustoPlanilha* frmCustoPlanilha::Aberta(const QString& sNomeForm) {
     return it == Abertas().end() ? nullptr : it->second.data();
 }
 
-void frmCustoPlanilha::SetMostra(std::function<void(frmCustoPlanilha&)> fn) {
+void frmCustoPlanilha::SetMostra(std::function<bool(frmCustoPlanilha&)> fn) {
     FnMostra() = std::move(fn);
 }
 
 void frmCustoPlanilha::Mostra(frmCustoPlanilha& planilha) {
-    if (FnMostra()) {
-        FnMostra()(planilha);
+    if (FnMostra() && FnMostra()(planilha))
         return;
-    }
     planilha.setWindowFlag(Qt::Window);
     planilha.showMaximized();
     planilha.activateWindow();
@@ -255,6 +253,16 @@ bool frmCustoPlanilha::Remover() {
     OrdenaItem();
     SubTotal(-1);
     return true;
+}
+
+bool frmCustoPlanilha::EditandoCelula() const {
+    return flxItem->IsEditing();
+}
+
+void frmCustoPlanilha::Ativada(bool bAtiva) {
+    // In the main window's work area the sheet hears of its activation from there.
+    if (bAtiva)
+        Avisa(true);
 }
 
 void frmCustoPlanilha::ApagaRedoUndo() {

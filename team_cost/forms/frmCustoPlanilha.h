@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/JanelasExternas.h"
 #include "team_cost/PlanilhaCusto.h"
 
 #include <QWidget>
@@ -13,7 +14,7 @@ class Celvix;
 // The window of one cost sheet, organisation or people, over a PlanilhaCusto: the grid shows the
 // model and sends the user's edits to it. It is a child window of the main window's work area;
 // the main window's Save, cost band and undo band call its public members.
-class frmCustoPlanilha : public QWidget {
+class frmCustoPlanilha : public QWidget, public PlanilhaCustoMdi {
     Q_OBJECT
 public:
     ~frmCustoPlanilha() override;
@@ -23,16 +24,18 @@ public:
 
     // Reads the analysis's rows and shows them (the first showing does it too).
     void Carrega();
-    bool AddRow(bool bInsereRedoUndo);
+    bool AddRow(bool bInsereRedoUndo) override;
     // Refreshes the computed cells of row iRow (every item row for -1) and the Sub-Total.
     void SubTotal(int iRow);
     bool SalvaCusto();
-    void OperacaoVoltar();
-    void operacaoAvancar();
+    void OperacaoVoltar() override;
+    void operacaoAvancar() override;
+    bool EditandoCelula() const override;
+    void Ativada(bool bAtiva) override;
     void ApagaRedoUndo();
     void OrdenaItem();
     // The cost band's "REMOVER": asks, then removes the current item row.
-    bool Remover();
+    bool Remover() override;
 
     // Whether unsaved edits may go: true when there are none or the user agrees.
     bool PodeDescartar();
@@ -46,9 +49,9 @@ public:
     // Closes the sheet without asking: its analysis is gone.
     void Descarta();
 
-    // Places a new sheet: the main window puts it in its work area; without one it shows as a
-    // window of its own.
-    static void SetMostra(std::function<void(frmCustoPlanilha& planilha)> fn);
+    // Places a sheet: the main window puts it in its work area (fn True); without one (fn unset
+    // or False) it shows as a window of its own.
+    static void SetMostra(std::function<bool(frmCustoPlanilha& planilha)> fn);
     static void Mostra(frmCustoPlanilha& planilha);
 
 protected:

@@ -542,7 +542,7 @@ public:
             grid->jvk_SetValue(r, c + 1, textos[c], "h" + textos[c]);
         return r;
     }
-    CelvixLib::Celvix* flxItem() override { return grid; }
+    CelvixLib::Celvix* Grade() override { return grid; }
     int NovoItem(bool) override { return AddLinha({}); }
     bool RemanejaOrdemItem(int atual, int nova, bool) override {
         movimentos << QString("%1>%2").arg(atual).arg(nova);
@@ -555,26 +555,20 @@ public:
     }
     void operacaoAvancar() override {}
     bool EditandoCelula() const override { return false; }
-    void AddRow(bool) override { ++novasLinhas; }
-    void SubTotal(int iRow) override { subTotais << iRow; }
-    void ApagaRedoUndo() override { ++historicosApagados; }
-    void OrdenaItem() override { ++ordenacoes; }
+    bool AddRow(bool) override {
+        ++novasLinhas;
+        return true;
+    }
+    bool Remover() override {
+        ++remocoes;
+        return true;
+    }
 
     CelvixLib::Celvix* grid;
     QStringList movimentos;
     bool remanejaOk = true;
-    int voltas = 0, novasLinhas = 0, historicosApagados = 0, ordenacoes = 0;
-    QList<int> subTotais;
+    int voltas = 0, novasLinhas = 0, remocoes = 0;
 };
-
-// Makes a cell current, as a click would.
-void Posiciona(CelvixLib::Celvix* grid, int row, int col) {
-    CelvixLib::FlexGrid& flex = *grid->jvk_oFlexGrid;
-    flex.setRow(row);
-    flex.setCol(col);
-    flex.setRowSel(row);
-    flex.setColSel(col);
-}
 
 QStringList Colado() {
     QStringList colado;
@@ -632,36 +626,26 @@ TEST_F(MainWindow, AddsItemVariantsFromTheDropDown) {
     EXPECT_EQ(folha->grid->jvk_Rows(), 4);
 }
 
-TEST_F(MainWindow, RemovesACostRowButNeverTheSubTotal) {
+TEST_F(MainWindow, HandsTheCostBandToTheActiveCostSheet) {
+    // The sheet asks and removes through its own model, so its Sub-Total follows.
     for (const QString nome : {"frmCustoOrganizacao", "frmCustoPessoas"}) {
         SCOPED_TRACE(nome.toStdString());
         ASSERT_TRUE(w->DescarregaJanelas());
         auto* folha = new FolhaGrade(nome, 3);
         w->MostraFilha(folha);
-        folha->AddLinha({"a"});
-        folha->AddLinha({"b"});
-        folha->AddLinha({"Sub-Total"});
         w->Botao("tBarCusto", "NOVO")->trigger();
+        w->Botao("tBarCusto", "REMOVER")->trigger();
         EXPECT_EQ(folha->novasLinhas, 1);
-
-        Posiciona(folha->grid, 3, 1);
-        ui.clear();
-        w->Botao("tBarCusto", "REMOVER")->trigger();
-        EXPECT_TRUE(ui.messages.isEmpty());
-        EXPECT_EQ(folha->grid->jvk_Rows(), 4);
-
-        Posiciona(folha->grid, 1, 1);
-        ui.messageAnswers = {zk::ui::vbYes};
-        w->Botao("tBarCusto", "REMOVER")->trigger();
-        const bool pessoas = nome == "frmCustoPessoas";
-        EXPECT_EQ(ui.lastPrompt(), QString("Voce deseja Remover o item %1 ?\nAtenção, Esta "
-                                           "operação é IRREVERSSÍVEL!")
-                                       .arg(pessoas ? "1" : "'1'"));
-        EXPECT_EQ(folha->grid->jvk_Rows(), 3);
-        EXPECT_EQ(folha->ordenacoes, pessoas ? 1 : 0);
-        EXPECT_EQ(folha->subTotais, (QList<int>{1}));
-        EXPECT_EQ(folha->historicosApagados, 1);
+        EXPECT_EQ(folha->remocoes, 1);
+        EXPECT_EQ(folha->grid->jvk_Rows(), 1);
     }
+    // Any other active window: nothing.
+    ASSERT_TRUE(w->DescarregaJanelas());
+    auto* itens = new FolhaGrade("frmCadItens", 3);
+    w->MostraFilha(itens);
+    w->Botao("tBarCusto", "NOVO")->trigger();
+    w->Botao("tBarCusto", "REMOVER")->trigger();
+    EXPECT_EQ(itens->novasLinhas + itens->remocoes, 0);
 }
 
 TEST(MainWindowImages, EveryBandAndTreeImageComesFromTheIconTheme) {

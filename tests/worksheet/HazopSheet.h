@@ -96,6 +96,23 @@ protected:
             flx.jvk_SetValue(row, Coluna(flx, tipo), texto);
         return row;
     }
+    // What the grid raises when the user edits a cell and commits sTexto.
+    static void Digita(CelvixLib::Celvix& flx, qint16 row, qint16 col, const QString& sTexto,
+                       bool combo = false) {
+        QString antes = flx.jvk_GetValue(row, col);
+        bool ok = true;
+        if (combo)
+            emit flx.jvkBeforeEditComboBox(row, col, antes, ok);
+        else
+            emit flx.jvkBeforeEditTextBox(row, col, antes, ok);
+        ASSERT_TRUE(ok);
+        QString texto = sTexto;
+        if (combo)
+            emit flx.jvkValidateComboBox(row, col, texto, ok);
+        else
+            emit flx.jvkValidateTextBox(row, col, texto, ok);
+        flx.jvk_SetValue(row, col, texto);
+    }
     cls_Database& Db() { return *gEstudo->Database; }
     int Count(const QString& table) { return Db().GetField("count(*)", table, QString()).toInt(); }
 

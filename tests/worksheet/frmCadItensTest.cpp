@@ -19,23 +19,6 @@ protected:
         form->Carrega();
         return form;
     }
-    // What the grid raises when the user edits a cell and commits sTexto.
-    static void Digita(Celvix& flx, qint16 row, qint16 col, const QString& sTexto,
-                       bool combo = false) {
-        QString antes = flx.jvk_GetValue(row, col);
-        bool ok = true;
-        if (combo)
-            emit flx.jvkBeforeEditComboBox(row, col, antes, ok);
-        else
-            emit flx.jvkBeforeEditTextBox(row, col, antes, ok);
-        ASSERT_TRUE(ok);
-        QString texto = sTexto;
-        if (combo)
-            emit flx.jvkValidateComboBox(row, col, texto, ok);
-        else
-            emit flx.jvkValidateTextBox(row, col, texto, ok);
-        flx.jvk_SetValue(row, col, texto);
-    }
 };
 
 TEST_F(ItemsWorksheetWindow, MarksEveryChangeUnsavedAndAsksBeforeDroppingIt) {

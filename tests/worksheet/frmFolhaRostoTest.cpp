@@ -11,7 +11,6 @@
 
 namespace {
 
-using FolhaRosto::Membro;
 using zk::test::HazopSheet;
 
 class SectorCoverSheet : public HazopSheet {

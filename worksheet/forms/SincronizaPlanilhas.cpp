@@ -3,6 +3,7 @@
 #include "data/cls_Estudo.h"
 #include "gridcontrol/Celvix.h"
 #include "platform/ui/MsgBox.h"
+#include "worksheet/forms/MenusPlanilha.h"
 #include "worksheet/forms/frmCadItens.h"
 #include "worksheet/forms/frmResultados.h"
 #include "worksheet/mod_Planilha.h"
@@ -68,8 +69,7 @@ bool PodeFechar(QWidget& form, bool bSalvo, const QString& sPergunta) {
     if (!bSalvo && zk::ui::MsgBox(sPergunta, zk::ui::vbYesNo | zk::ui::vbQuestion,
                                   QString::fromLatin1(zk::ui::kAppTitle)) != zk::ui::vbYes)
         return false;
-    if (gEstudo && gEstudo->TelaAtiva() == form.objectName())
-        gEstudo->SetTelaAtiva(QString());
+    MenusPlanilha::Fechada(form.objectName());
     return true;
 }
 

@@ -18,7 +18,8 @@ void ResultadosSalvos(frmResultados& resultados);
 void ItensSalvos(frmCadItens& itens, const QHash<QString, QString>& chavesNovas);
 
 // Whether a sheet window may close: an unsaved one asks sPergunta first, whoever closes it
-// (the user or code), so edits are never dropped unasked. Clears the active screen on closing.
+// (the user or code), so edits are never dropped unasked. A sheet that closes leaves no active
+// screen, item menus or hint behind.
 bool PodeFechar(QWidget& form, bool bSalvo, const QString& sPergunta);
 
 } // namespace SincronizaPlanilhas

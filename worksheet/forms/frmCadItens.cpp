@@ -1,19 +1,25 @@
 #include "worksheet/forms/frmCadItens.h"
 
+#include "data/CorRevisao.h"
 #include "data/cls_Estudo.h"
 #include "data/mod_Generic.h"
 #include "gridcontrol/Celvix.h"
 #include "gridcontrol/FlexGrid.h"
+#include "methodologies/cls_Metodologia.h"
 #include "methodologies/hazop/mod_HazopPalavraGuiaPlanilha.h"
 #include "methodologies/hazop/mod_HazopPlanilha.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/UiHandler.h"
 #include "worksheet/PlanilhaItens.h"
+#include "worksheet/forms/MenusPlanilha.h"
 #include "worksheet/forms/SincronizaPlanilhas.h"
 #include "worksheet/mod_Planilha.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -44,7 +50,13 @@ frmCadItens::frmCadItens(QWidget* parent) : QWidget(parent) {
     grid->addWidget(cmdZoomIn, 0, 1);
     grid->addWidget(cmdZoomOut, 0, 2);
     grid->addWidget(flxItem, 1, 0, 1, 3);
+    panInfoRevisao = new QLabel(this);
+    panInfoRevisao->setObjectName(QStringLiteral("panInfoRevisao"));
+    panInfoRevisao->setFrameShape(QFrame::Panel);
+    panInfoRevisao->setFrameShadow(QFrame::Sunken);
+    grid->addWidget(panInfoRevisao, 2, 0, 1, 3);
     grid->setColumnStretch(0, 1);
+    grid->setRowStretch(1, 1);
     planilha_ = std::make_unique<PlanilhaItens>(*flxItem);
     connect(cmdZoomIn, &QPushButton::clicked, flxItem, &CelvixLib::Celvix::jvk_ZoomIn);
     connect(cmdZoomOut, &QPushButton::clicked, flxItem, &CelvixLib::Celvix::jvk_ZoomOut);
@@ -81,12 +93,24 @@ frmCadItens::frmCadItens(QWidget* parent) : QWidget(parent) {
                 mod_HazopPalavraGuia::CopiaItemAnterior(*flxItem, nova);
                 flxItem->jvk_GoTo(nova, 1);
             });
-    // The deviation columns of "HAZOP tradicional" are filled through their wizard.
     connect(flxItem, &CelvixLib::Celvix::jvkClickFlx, this,
-            [this](qint16& iRow, qint16& iCol, QString&) {
-                if (mod_HazopPalavraGuia::ClicaCelula(*flxItem, iRow, iCol))
-                    planilha_->bItensSalvos = false;
+            [this](qint16& iRow, qint16& iCol, QString&) { ClickFlx(iRow, iCol); });
+    connect(flxItem, &CelvixLib::Celvix::jvkRowColChange, this,
+            [this](qint16&, qint16& iCol, QString&) { InformaDescricao(iCol); });
+    connect(flxItem, &CelvixLib::Celvix::jvkKeyPress, this,
+            [this](qint16&, qint16&, qint16& iTecla) {
+                // Enter and the arrow keys move on purpose: the hint follows them.
+                if (iTecla == 13 || (iTecla >= 37 && iTecla <= 40))
+                    bInformaDescricao = true;
             });
+    // Leaving the grid takes its hint away.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* depois) {
+        if (antes && (antes == flxItem || flxItem->isAncestorOf(antes)) &&
+            !(depois && (depois == flxItem || flxItem->isAncestorOf(depois))))
+            MenusPlanilha::Status(2, QString());
+    });
+    // The Tab key never reaches the sheet's controls.
+    qApp->installEventFilter(this);
     gAberta = this;
 }
 
@@ -101,12 +125,86 @@ frmCadItens* frmCadItens::Aberta() {
 
 void frmCadItens::Carrega() {
     flxItem->setJvk_AutoSize(true);
-    if (Hazop())
-        mod_Hazop::MontaPlanilhaItens(*flxItem, psPkeySetor);
-    panSetor->setText(gEstudo->RetornaDescricaoMetodologia() + QStringLiteral("  -  Setor: ") +
-                      psSetorDesc);
-    flxItem->setJvk_NavegacaoAutomatica(false);
+    bInformaDescricao = false;
+    MenusPlanilha::Status(4, QStringLiteral("Carregando..."));
+    {
+        zk::ui::Hourglass ampulheta;
+        if (Hazop())
+            mod_Hazop::MontaPlanilhaItens(*flxItem, psPkeySetor);
+        panSetor->setText(gEstudo->RetornaDescricaoMetodologia() + QStringLiteral("  -  Setor: ") +
+                          psSetorDesc);
+    }
+    bInformaDescricao = true;
     planilha_->bItensSalvos = true;
+    flxItem->setJvk_NavegacaoAutomatica(false);
+    MenusPlanilha::Status(4, QString());
+}
+
+void frmCadItens::ClickFlx(qint16 iRow, qint16 iCol) {
+    if (iRow >= 1 && iRow < flxItem->jvk_Rows()) {
+        if (flxItem->jvk_GetCellBackColor(iRow, iCol) != mod_Generic::CorItemNovo)
+            VerificaCorrespondenciaItemRevisao(flxItem->jvk_GetHideValue2(iRow, 0));
+        else
+            panInfoRevisao->setText(QStringLiteral("Referente a Revisão Atual"));
+    }
+    bInformaDescricao = true;
+    // The deviation columns of "HAZOP tradicional" are filled through their wizard.
+    if (mod_HazopPalavraGuia::ClicaCelula(*flxItem, iRow, iCol))
+        planilha_->bItensSalvos = false;
+}
+
+void frmCadItens::VerificaCorrespondenciaItemRevisao(const QString& sChaveItem) {
+    const QString numero = gEstudo->Database
+                               ->GetField(QStringLiteral("item_descri"), QStringLiteral("Item"),
+                                          QStringLiteral("item_pkey = ?"), {sChaveItem})
+                               .trimmed();
+    // An item of no previous revision leaves the strip as it was.
+    if (!numero.isEmpty())
+        panInfoRevisao->setText(QStringLiteral("Referente ao item número ") + numero +
+                                QStringLiteral(" da Revisão Anterior"));
+}
+
+void frmCadItens::InformaDescricao(qint16 iCol) {
+    if (!bInformaDescricao)
+        return;
+    cls_Metodologia* metodologia = gEstudo ? MetodologiaAtual() : nullptr;
+    if (!metodologia || gEstudo->EstudoAtual() == 0) {
+        MenusPlanilha::Status(2, QString());
+        return;
+    }
+    MenusPlanilha::Status(2,
+                          metodologia->RetornaDescTipoCampo(flxItem->jvk_GetHideValue2(0, iCol)));
+}
+
+bool frmCadItens::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(event)->key();
+        auto* w = qobject_cast<QWidget*>(watched);
+        if ((tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab) && w &&
+            (w == this || isAncestorOf(w)))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+int frmCadItens::NovoItem(bool bInsereRedoUndo) {
+    qint16 nova = 0;
+    return NovoItem(nova, bInsereRedoUndo) ? nova : -1;
+}
+
+bool frmCadItens::EditandoCelula() const {
+    return flxItem->IsEditing();
+}
+
+void frmCadItens::Ativada(bool bAtiva) {
+    if (bAtiva)
+        MenusPlanilha::Ativada(objectName());
+    else
+        MenusPlanilha::Desativada();
+}
+
+void frmCadItens::MarcaNaoSalva() {
+    planilha_->bItensSalvos = false;
 }
 
 bool frmCadItens::bItensSalvos() const {
@@ -143,8 +241,9 @@ bool frmCadItens::SalvaItens() {
 bool frmCadItens::NovoItem(qint16& iNovaLinha, bool bInsereRedoUndo) {
     return planilha_->NovoItem(iNovaLinha, bInsereRedoUndo);
 }
-bool frmCadItens::RemanejaOrdemItem(qint16 iAtual, qint16 iNova, bool bAddRedoUndo) {
-    return planilha_->RemanejaOrdemItem(iAtual, iNova, bAddRedoUndo);
+bool frmCadItens::RemanejaOrdemItem(int iAtual, int iNova, bool bAddRedoUndo) {
+    return planilha_->RemanejaOrdemItem(static_cast<qint16>(iAtual), static_cast<qint16>(iNova),
+                                        bAddRedoUndo);
 }
 void frmCadItens::RemoverItem() {
     planilha_->RemoverItem();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "shell/JanelasExternas.h"
+#include "shell/PlanilhaEditavel.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -13,7 +16,7 @@ class Celvix;
 
 // The items worksheet of one sector: its grid, the cell events, the item operations, undo and
 // redo, and its save.
-class frmCadItens : public QWidget {
+class frmCadItens : public QWidget, public PlanilhaItensMdi, public PlanilhaEditavel {
     Q_OBJECT
 public:
     explicit frmCadItens(QWidget* parent = nullptr);
@@ -26,11 +29,15 @@ public:
     // Set by the opener before Carrega.
     QString psPkeySetor;
     QString psSetorDesc;
+    // Moving to another cell shows the column's hint while True; off while loading and while a
+    // command runs (the dispatcher turns it off before and on after every command).
+    bool bInformaDescricao = false;
 
     QLabel* panSetor;
     QPushButton* cmdZoomIn;
     QPushButton* cmdZoomOut;
     CelvixLib::Celvix* flxItem;
+    QLabel* panInfoRevisao;
 
     // Builds and fills the sheet of psPkeySetor.
     void Carrega();
@@ -43,20 +50,33 @@ public:
 
     // Forwarded to the item operations.
     bool NovoItem(qint16& iNovaLinha, bool bInsereRedoUndo);
-    bool RemanejaOrdemItem(qint16 iAtual, qint16 iNova, bool bAddRedoUndo);
+    bool RemanejaOrdemItem(int iAtual, int iNova, bool bAddRedoUndo) override;
     void RemoverItem();
-    void OperacaoVoltar();
-    void operacaoAvancar();
+    void OperacaoVoltar() override;
+    void operacaoAvancar() override;
     // The first grid column from 1 holding the column key; 0 when none does.
     int RetornaColunaCampo(const QString& sChaveColuna) const;
+    // Shows in the revision strip which item of the previous revision the row refers to.
+    void VerificaCorrespondenciaItemRevisao(const QString& sChaveItem);
+
+    // The main window's view of the sheet.
+    CelvixLib::Celvix* Grade() override { return flxItem; }
+    int NovoItem(bool bInsereRedoUndo) override;
+    bool EditandoCelula() const override;
+    void Ativada(bool bAtiva) override;
+    void MarcaNaoSalva() override;
 
     // The open items worksheet, if any.
     static frmCadItens* Aberta();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ClickFlx(qint16 iRow, qint16 iCol);
+    void InformaDescricao(qint16 iCol);
+
     QString sConteudoAnterior;
     std::unique_ptr<PlanilhaItens> planilha_;
 };

@@ -3,8 +3,10 @@
 #include "data/cls_Estudo.h"
 #include "data/forms/FiltroEnterEsc.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/UiHandler.h"
 #include "worksheet/forms/Painel.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,8 +16,6 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
-using FolhaRosto::Membro;
 
 std::function<std::optional<Membro>(const Membro*)> frmFolhaRosto::CadastroMembro;
 std::function<std::optional<Membro>()> frmFolhaRosto::ConsultaMembro;
@@ -141,6 +141,13 @@ frmFolhaRosto::frmFolhaRosto(QWidget* parent) : QDialog(parent) {
     FiltroEnterEsc::Instalar(*this);
 }
 
+void frmFolhaRosto::Mostra(int pOperacao, const QString& psPkeySetor) {
+    frmFolhaRosto dlg(QApplication::activeWindow());
+    dlg.pOperacao = pOperacao;
+    dlg.psPkeySetor = psPkeySetor;
+    zk::ui::ShowModal(dlg);
+}
+
 void frmFolhaRosto::showEvent(QShowEvent* event) {
     CarregaDados();
     AjustaSomenteLeitura();
@@ -156,7 +163,7 @@ void frmFolhaRosto::AjustaSomenteLeitura() {
 }
 
 void frmFolhaRosto::AdicionaMembro(const Membro& m) {
-    new QTreeWidgetItem(lvwMembros, {m.nome, m.cargo, m.empresa, m.tel, m.email});
+    new QTreeWidgetItem(lvwMembros, {m.nome, m.funcao, m.empresa, m.telefone, m.email});
 }
 
 void frmFolhaRosto::CarregaDados() {

@@ -24,13 +24,16 @@ public:
     int pOperacao = 1;
     QString psPkeySetor;
 
+    // Shows the cover sheet modally over the active window: a new sector (pOperacao 1) or the
+    // stored sector psPkeySetor (2).
+    static void Mostra(int pOperacao, const QString& psPkeySetor = QString());
+
     // The member dialogs of the team editor: a new or edited member, nothing on cancel. Left
     // empty, their buttons do nothing.
-    static std::function<std::optional<FolhaRosto::Membro>(const FolhaRosto::Membro* atual)>
-        CadastroMembro;
-    static std::function<std::optional<FolhaRosto::Membro>()> ConsultaMembro;
+    static std::function<std::optional<Membro>(const Membro* atual)> CadastroMembro;
+    static std::function<std::optional<Membro>()> ConsultaMembro;
     // Adds a saved member to the global member list.
-    static std::function<void(const FolhaRosto::Membro&)> InsereListaMembros;
+    static std::function<void(const Membro&)> InsereListaMembros;
     // Called after a sector was created (the main window rebuilds its tree).
     static std::function<void(const QString& sPkeySetor)> SetorCriado;
 
@@ -62,7 +65,7 @@ protected:
 
 private:
     FolhaRosto::Setor Campos() const;
-    QList<FolhaRosto::Membro> Equipe() const;
-    void AdicionaMembro(const FolhaRosto::Membro& m);
+    QList<Membro> Equipe() const;
+    void AdicionaMembro(const Membro& m);
     void AjustaSomenteLeitura();
 };

@@ -5,6 +5,7 @@
 #include "gridcontrol/FlexGrid.h"
 #include "methodologies/hazop/mod_HazopPlanilha.h"
 #include "platform/ui/MsgBox.h"
+#include "worksheet/forms/MenusPlanilha.h"
 #include "worksheet/forms/Painel.h"
 #include "worksheet/forms/SincronizaPlanilhas.h"
 #include "worksheet/mod_Planilha.h"
@@ -146,6 +147,21 @@ void frmResultados::OperacaoVoltar() {
 
 void frmResultados::operacaoAvancar() {
     Desfaz(cls_AvancarVoltar::Avancar);
+}
+
+bool frmResultados::EditandoCelula() const {
+    return flxItem->IsEditing();
+}
+
+void frmResultados::Ativada(bool bAtiva) {
+    if (bAtiva)
+        MenusPlanilha::Ativada(objectName());
+    else
+        MenusPlanilha::Desativada();
+}
+
+void frmResultados::MarcaNaoSalva() {
+    bResultadosSalvos = false;
 }
 
 void frmResultados::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "data/cls_AvancarVoltar.h"
+#include "shell/JanelasExternas.h"
+#include "shell/PlanilhaEditavel.h"
 
 #include <QWidget>
 
@@ -14,7 +16,7 @@ class Celvix;
 }
 
 // The results sheet of one sector: the follow-up columns of its items, edited and saved here.
-class frmResultados : public QWidget {
+class frmResultados : public QWidget, public PlanilhaMdi, public PlanilhaEditavel {
     Q_OBJECT
 public:
     explicit frmResultados(QWidget* parent = nullptr);
@@ -38,8 +40,11 @@ public:
     // Writes the result cells and widths; the sheet stays unsaved when that failed.
     bool SalvaDadosResultado();
     bool VerificaOperacaoAlteracao(int iRow, int iCol);
-    void OperacaoVoltar();
-    void operacaoAvancar();
+    void OperacaoVoltar() override;
+    void operacaoAvancar() override;
+    bool EditandoCelula() const override;
+    void Ativada(bool bAtiva) override;
+    void MarcaNaoSalva() override;
     void AnalisaAlteracoes();
     // Builds the sheet again from the study, on a new grid.
     void Recarrega();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// What the items worksheet and the results sheet change in the main window while they are the
+// active child: the active screen, its tool bands, the item menus and the status panels. With no
+// main window (tests of a sheet alone) only the open study hears of it.
+namespace MenusPlanilha {
+
+// sNomeForm ("frmCadItens" or "frmResultados") became the active child.
+void Ativada(const QString& sNomeForm);
+// A sheet stopped being the active child or closes: the item menus are off.
+void Desativada();
+// The sheet closes: no active screen, no tool band, no hint.
+void Fechada(const QString& sNomeForm);
+// Writes status panel iPos of the main window (an empty hint hides panel 2).
+void Status(int iPos, const QString& sTexto);
+
+} // namespace MenusPlanilha

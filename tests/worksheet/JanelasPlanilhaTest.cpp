@@ -134,6 +134,8 @@ TEST_F(SheetsInTheMainWindow, TreeNodesOpenTheSectorsSheetsAsActiveChildren) {
 
 TEST_F(SheetsInTheMainWindow, SaveAndAutoSaveWriteTheActiveSheetsItems) {
     Cria(1);
+    ASSERT_TRUE(gZuv->SetMinutosAutoSalvamento("2"));
+    w->Carrega();
     frmCadItens* itens = AbrePlanilha();
     ASSERT_NE(itens, nullptr);
     NovoItem();
@@ -148,8 +150,6 @@ TEST_F(SheetsInTheMainWindow, SaveAndAutoSaveWriteTheActiveSheetsItems) {
     EXPECT_TRUE(itens->bItensSalvos());
 
     // Every second minute the timer saves the same way.
-    ASSERT_TRUE(gZuv->SetMinutosAutoSalvamento("2"));
-    w->Carrega();
     Digita(*itens->flxItem, 1, Coluna(*itens->flxItem, "esco0002"), "Compressor");
     w->Timer1_Timer();
     EXPECT_EQ(Item("esco0002"), "Bomba d'água");
@@ -157,6 +157,11 @@ TEST_F(SheetsInTheMainWindow, SaveAndAutoSaveWriteTheActiveSheetsItems) {
     EXPECT_EQ(Item("esco0002"), "Compressor");
     EXPECT_TRUE(itens->bItensSalvos());
     zk::test::KeepOutput(path);
+    // What a person sees: the main window with the sector's worksheet open.
+    w->resize(1200, 700);
+    const QString tela = folder.file("planilha-na-janela.png");
+    ASSERT_TRUE(w->grab().save(tela));
+    zk::test::KeepOutput(tela);
 }
 
 TEST_F(SheetsInTheMainWindow, ClosingWithUnsavedEditsAsksFirst) {

@@ -72,6 +72,8 @@ mdiPrincipal::mdiPrincipal(QWidget* parent) : QMainWindow(parent) {
 }
 
 mdiPrincipal::~mdiPrincipal() {
+    // The sheets go with the work area after this window's own members: they must not call back.
+    mdiArea->disconnect(this);
     ReleaseMainWindow(this);
     if (gInstancia == this)
         gInstancia = nullptr;

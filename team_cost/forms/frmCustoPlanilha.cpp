@@ -9,6 +9,7 @@
 #include "platform/ui/UiHandler.h"
 
 #include <QCloseEvent>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -66,7 +67,7 @@ frmCustoPlanilha::frmCustoPlanilha(const DefinicaoPlanilhaCusto& definicao, QWid
             });
 
     if (QPointer<frmCustoPlanilha> anterior = Abertas()[sNome]; anterior && anterior != this)
-        anterior->close();
+        anterior->FechaJanela();
     Abertas()[sNome] = this;
 }
 
@@ -95,7 +96,14 @@ void frmCustoPlanilha::Mostra(frmCustoPlanilha& planilha) {
 
 void frmCustoPlanilha::Descarta() {
     m_bDescartar = true;
-    close();
+    FechaJanela();
+}
+
+bool frmCustoPlanilha::FechaJanela() {
+    // In the main window's work area the frame goes with the sheet.
+    if (auto* moldura = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        return moldura->close();
+    return close();
 }
 
 void frmCustoPlanilha::Avisa(bool bAtiva) {

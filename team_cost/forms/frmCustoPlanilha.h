@@ -70,6 +70,8 @@ private:
     void MostraNovaLinha();
     // Makes the cell the grid's current one.
     void Posiciona(int iRow, int iCol);
+    // Closes the sheet, with its frame when it has one.
+    bool FechaJanela();
     // Tells the open study that this sheet became active or is closing.
     void Avisa(bool bAtiva);
 

@@ -277,8 +277,10 @@ TEST_F(SheetsInTheMainWindow, CostBandRemovesThroughTheSheetSoTheSubTotalFollows
         const char* tabela = pessoas ? "custos_pessoas" : "custos_organizacao";
         EXPECT_EQ(gZuv->Database.GetField("count(*)", tabela, QString()), "3");
         EXPECT_FALSE(folha->Planilha().Alterada());
+        // A sheet closed by code (its analysis deleted) leaves no empty frame behind.
         folha->Descarta();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(w->mdiArea->subWindowList().isEmpty());
     }
 }
 

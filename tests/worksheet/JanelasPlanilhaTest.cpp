@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -190,6 +191,9 @@ TEST_F(SheetsInTheMainWindow, ClosingWithUnsavedEditsAsksFirst) {
 TEST_F(SheetsInTheMainWindow, AStudyWithoutSectorsStartsWithItsCoverSheet) {
     Cria(1);
     ASSERT_TRUE(Db().sqlExec("delete from Setor"));
+    const QString semSetor = folder.file("sem-setor.hzp");
+    ASSERT_TRUE(QFile::copy(path, semSetor));
+    zk::test::KeepOutput(semSetor);
     // The cover sheet: a sector, its document, and one member typed in the member dialog.
     ui.dialogScripts.push_back([](QDialog& dlg) {
         dlg.findChild<QLineEdit*>("txtSetor")->setText("Bombas");

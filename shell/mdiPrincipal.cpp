@@ -616,6 +616,7 @@ bool mdiPrincipal::VerificaFormCarregado(const QString& sNomeForm) const {
 }
 
 bool mdiPrincipal::DescarregaJanelas() {
+    const DescarregandoJanelas descarregando(*this);
     for (QMdiSubWindow* sub : mdiArea->subWindowList()) {
         if (!sub->close())
             return false;

@@ -89,6 +89,9 @@ public:
 
     // Closes every sheet window; each may ask about unsaved data. False when one stayed open.
     bool DescarregaJanelas();
+    // True while the program itself closes sheet windows (another study, revision or sector),
+    // not the user.
+    bool FechandoPorCodigo() const { return descarregando_ > 0; }
     // Shows w as an MDI child, active.
     QMdiSubWindow* MostraFilha(QWidget* w);
     // Object name of the active MDI child's widget, empty when none.
@@ -149,5 +152,12 @@ private:
     QLabel* paineis_[4] = {};
     ContadorAutoSalvamento contador_;
     QPointer<QWidget> folhaAtiva_;
+    int descarregando_ = 0;
+    // Marks the sheets' closing as the program's own while alive.
+    struct DescarregandoJanelas {
+        explicit DescarregandoJanelas(mdiPrincipal& w) : w_(w) { ++w_.descarregando_; }
+        ~DescarregandoJanelas() { --w_.descarregando_; }
+        mdiPrincipal& w_;
+    };
     int tamanho_ = 2;
 };

@@ -259,7 +259,8 @@ void mdiPrincipal::trvEstudo_NodeClick(QTreeWidgetItem* node) {
     QTreeWidgetItem* pai = node ? node->parent() : nullptr;
     if (tipo == u"DE" && pai) {
         const QString setor = ChaveNo(pai).right(3);
-        if (!FechaFilha(mdiArea, QStringLiteral("frmCadItens")))
+        if (const DescarregandoJanelas d(*this);
+            !FechaFilha(mdiArea, QStringLiteral("frmCadItens")))
             return;
         gEstudo->SetPkeySetor(setor);
         InformaStatus(3, QStringLiteral("Setor Atual: ") + pai->text(0));
@@ -273,7 +274,8 @@ void mdiPrincipal::trvEstudo_NodeClick(QTreeWidgetItem* node) {
             Janelas().FolhaRosto(ChaveNo(pai).right(3));
     } else if (tipo == u"RS" && chave.size() == 5) {
         const QString setor = chave.right(3);
-        if (!FechaFilha(mdiArea, QStringLiteral("frmResultados")))
+        if (const DescarregandoJanelas d(*this);
+            !FechaFilha(mdiArea, QStringLiteral("frmResultados")))
             return;
         gEstudo->SetPkeySetor(setor);
         InformaStatus(3, QStringLiteral("Setor Atual: ") + node->text(0));

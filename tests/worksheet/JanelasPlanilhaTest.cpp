@@ -31,6 +31,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
+
 namespace {
 
 using CelvixLib::Celvix;
@@ -55,6 +57,7 @@ protected:
         w.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Janelas() = JanelasExternas{};
+        gMenu.reset();
         frmFolhaRosto::CadastroMembro = nullptr;
         frmFolhaRosto::ConsultaMembro = nullptr;
         frmFolhaRosto::InsereListaMembros = nullptr;
@@ -131,6 +134,33 @@ TEST_F(SheetsInTheMainWindow, TreeNodesOpenTheSectorsSheetsAsActiveChildren) {
     EXPECT_EQ(gEstudo->TelaAtiva(), "frmResultados");
     EXPECT_FALSE(BandaVisivel("tbarItens"));
     EXPECT_FALSE(Habilitado("mnuEstudoDadosDados"));
+}
+
+// Records the codes the sheets hand to the dispatcher.
+class Despachante : public MenuDispatcher {
+public:
+    explicit Despachante(std::vector<int>& codigos) : codigos_(codigos) {}
+    void FazOperacao(int ItemMenu) override { codigos_.push_back(ItemMenu); }
+    int CriarMenu(QToolBar*, int, int) override { return 0; }
+
+private:
+    std::vector<int>& codigos_;
+};
+
+TEST_F(SheetsInTheMainWindow, ASheetClosedByHandRunsTheStudyPanelCommandOnly) {
+    std::vector<int> codigos;
+    gMenu = std::make_unique<Despachante>(codigos);
+    Cria(1);
+    ASSERT_NE(AbrePlanilha(), nullptr);
+    Clica("RS" + setor);
+    // Opening the worksheet again closes the open one by code: no command.
+    codigos.clear();
+    Clica("DE" + setor);
+    EXPECT_EQ(std::count(codigos.begin(), codigos.end(), 41), 0);
+    // The user closes both from their frames while the study panel shows.
+    for (QMdiSubWindow* sub : w->mdiArea->subWindowList())
+        sub->close();
+    EXPECT_EQ(std::count(codigos.begin(), codigos.end(), 41), 2);
 }
 
 TEST_F(SheetsInTheMainWindow, SaveAndAutoSaveWriteTheActiveSheetsItems) {

@@ -1,9 +1,11 @@
 #include "worksheet/forms/MenusPlanilha.h"
 
 #include "data/cls_Estudo.h"
+#include "shell/JanelasExternas.h"
 #include "shell/mdiPrincipal.h"
 
 #include <QAction>
+#include <QFrame>
 #include <QMenu>
 
 namespace MenusPlanilha {
@@ -75,6 +77,11 @@ void Fechada(const QString& sNomeForm) {
         gEstudo->EspecificarTelaAtiva(QString());
     Desativada();
     Status(2, QString());
+    // Closed by the user: the study panel's command ("Estrutura do Estudo") runs, as from its
+    // menu item.
+    mdiPrincipal* w = mdiPrincipal::Instancia();
+    if (w && gMenu && !w->FechandoPorCodigo() && w->panZUV->isVisible())
+        gMenu->FazOperacao(41);
 }
 
 void Status(int iPos, const QString& sTexto) {

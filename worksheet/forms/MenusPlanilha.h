@@ -11,7 +11,8 @@ namespace MenusPlanilha {
 void Ativada(const QString& sNomeForm);
 // A sheet stopped being the active child or closes: the item menus are off.
 void Desativada();
-// The sheet closes: no active screen, no tool band, no hint.
+// The sheet closes: no active screen, no tool band, no hint; closed by the user while the study
+// panel shows, the panel's command (41) runs.
 void Fechada(const QString& sNomeForm);
 // Writes status panel iPos of the main window (an empty hint hides panel 2).
 void Status(int iPos, const QString& sTexto);

@@ -23,15 +23,13 @@ public:
     ~frmCadItens() override;
 
     // Field-hint switch: while False the worksheet shows no field-type hint of the current cell
-    // in the status bar. Commands turn it off while they run.
+    // in the status bar. Off while a sheet loads and while a command runs (the dispatcher turns
+    // it off before and on after every command).
     static inline bool bInformaDescricao = true;
 
     // Set by the opener before Carrega.
     QString psPkeySetor;
     QString psSetorDesc;
-    // Moving to another cell shows the column's hint while True; off while loading and while a
-    // command runs (the dispatcher turns it off before and on after every command).
-    bool bInformaDescricao = false;
 
     QLabel* panSetor;
     QPushButton* cmdZoomIn;

@@ -32,6 +32,40 @@ public:
     void Imprimir();
     void Sair();
 
+    // Edit commands.
+    void Recortar();
+    void Copiar();
+    void Colar();
+    void CopiarItem();
+    void ColarItem();
+    void Localizar();
+    void Substituir();
+    void InserirSimbolo();
+
+    // Navigation, sector, revision and item commands.
+    void IrSetor();
+    void FolhaRostoSetor();
+    void PlanilhaSetor();
+    void ResultadosSetor();
+    void IrItem();
+    void InicioPlanilha();
+    void FimPlanilha();
+    void NovaRevisao();
+    void FecharRevisao();
+    void NovoSetor();
+    void NovoItem();
+    void ExcluirItem();
+    void RemanejarItem();
+    void ConteudoRevisaoAnterior();
+    void CompararItem();
+    void AlteracoesRevisao();
+    void ExcluirSetor();
+
+    // Guide pickers on the current worksheet cell (the code's row of the guide table), and the
+    // critical-control-point decision.
+    void InsereGuia();
+    void DefinirPCC();
+
     // View, utility and help commands.
     void ExibirBarra();
     void ExibirEstrutura();
@@ -72,6 +106,11 @@ private:
     // decide, in the table's order; True after showing the first that holds.
     bool RecusaPeloEstado();
     static mdiPrincipal* Principal();
+    // Shows the find window (1) or the replace window (2) over the active sheet.
+    void AbreLocalizar(int pSearch);
+    // Replaces the open items worksheet (or results sheet) by the current sector's; the open one
+    // asks about its unsaved edits first.
+    void AbrePlanilhaSetor(bool bResultados);
 
     int m_ItemMenu = 0;
 };

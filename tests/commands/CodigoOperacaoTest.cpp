@@ -260,6 +260,9 @@ TEST_F(Dispatcher, EveryMenuItemOfTheMainWindowRunsItsCodeOrShowsItsRefusal) {
     QSet<QString> recusas;
     for (const RecusaDef& r : RecusasComando())
         recusas << QString::fromUtf8(r.texto);
+    // Closing the revision asks before it does anything.
+    recusas << QString::fromUtf8("Deseja fechar a revisão atual ? \r\n\r\nAtenção, com a revisão "
+                                 "fechada os dados só poderão ser visualizados ");
     // New, open, save as, close and exit change the study or end the program: tested apart.
     const QSet<int> aParte{1, 2, 4, 5, 8};
     for (const ItemMenuDef& item : ItensMenuPrincipal()) {

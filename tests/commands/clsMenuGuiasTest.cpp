@@ -1,0 +1,133 @@
+#include "commands/SeletorGuia.h"
+#include "data/cls_Database.h"
+#include "methodologies/cls_Metodologia.h"
+#include "platform/ui/MsgBox.h"
+#include "tests/commands/PlanilhaComando.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace zk;
+
+class GuideCommands : public zk::test::PlanilhaComando {
+protected:
+    void TearDown() override {
+        SeletoresGuia().remove("frmGuiasPHA");
+        SeletoresGuia().remove("frmGuiasFMEA");
+        DefinePCCHACCP() = nullptr;
+        PlanilhaComando::TearDown();
+    }
+    // A worksheet of methodology estudo whose columns 1 and 2 are the study columns of field
+    // numbers campo1 and campo2.
+    void PlanilhaCampos(int estudo, int campo1, int campo2) {
+        Planilha(estudo, {"a", "b"}, 2);
+        int n = 0;
+        for (int campo : {campo1, campo2}) {
+            ++n;
+            const QString tipo = MetodologiaAtual()->RetornaPkeyTipoCampo(campo);
+            const QString chave = QStringLiteral("coluna%1").arg(n);
+            ASSERT_TRUE(gEstudo->Database->sqlExec(
+                "insert or ignore into Tipo (tipo_Pkey) values (?)", {tipo}));
+            ASSERT_TRUE(gEstudo->Database->sqlExec(
+                "insert into EstudoColuna (esco_pkey, esco_tipo_fkey) values (?, ?)",
+                {chave, tipo}));
+            flx->jvk_SetHideValue(0, n, chave);
+        }
+        ui.clear();
+    }
+    // A picker that records its pCampo and answers resposta.
+    void Seletor(const char* nome, std::optional<QString> resposta) {
+        SeletoresGuia().insert(nome,
+                               [this, resposta](int pCampo, const QString&, const QString& t) {
+                                   pedidos << QStringLiteral("%1:%2").arg(pCampo).arg(t);
+                                   return resposta;
+                               });
+    }
+    QStringList pedidos;
+};
+
+TEST_F(GuideCommands, APickerServesOnlyItsColumnAndWritesItsConfirmedText) {
+    struct Caso {
+        int estudo, codigo, campo1, campo2;
+        const char* seletor;
+        int coluna;
+        const char* pedido;   // what the picker got; null when it is not shown
+        const char* mensagem; // the refusal, when shown
+        const char* escrito;  // the cell's text afterwards
+    };
+    const Caso casos[] = {
+        {3, 103, 2, 3, "frmGuiasPHA", 1, nullptr, "Esta campo não possui guias atreladas.", "r1c1"},
+        {3, 103, 2, 3, "frmGuiasPHA", 2, "2:r1c2", nullptr, "novo"},
+        {3, 102, 13, 14, "frmGuiasPHA", 1, "4:r1c1", nullptr, "novo"},
+        {3, 102, 13, 14, "frmGuiasPHA", 2, "5:r1c2", nullptr, "novo"},
+        {3, 102, 2, 14, "frmGuiasPHA", 1, "1:r1c1", nullptr, "novo"},
+        {4, 126, 5, 8, "frmGuiasFMEA", 1, nullptr, nullptr, "r1c1"},
+        {4, 126, 5, 8, "frmGuiasFMEA", 2, "1:r1c2", nullptr, "novo"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.codigo * 100 + caso.campo1 * 10 + caso.coluna);
+        PlanilhaCampos(caso.estudo, caso.campo1, caso.campo2);
+        Seletor(caso.seletor, QString("novo"));
+        pedidos.clear();
+        flx->jvk_GoTo(1, caso.coluna);
+        Faz(caso.codigo);
+        EXPECT_EQ(pedidos, caso.pedido ? QStringList{caso.pedido} : QStringList{});
+        if (caso.mensagem) {
+            ASSERT_EQ(ui.messages.size(), 1);
+            EXPECT_EQ(ui.messages[0].prompt, QString::fromUtf8(caso.mensagem));
+            EXPECT_EQ(ui.messages[0].style, ui::vbOKOnly | ui::vbInformation);
+        } else {
+            EXPECT_TRUE(ui.messages.isEmpty());
+        }
+        EXPECT_EQ(flx->jvk_GetValue(1, caso.coluna), caso.escrito);
+        EXPECT_EQ(itens->bItensSalvos(), caso.pedido == nullptr);
+        Recomeca();
+    }
+}
+
+TEST_F(GuideCommands, ACancelledPickerOrADeletedRowLeavesTheCellAsItWas) {
+    PlanilhaCampos(3, 3, 4);
+    Seletor("frmGuiasPHA", std::nullopt);
+    const QString cor = flx->jvk_GetCellBackColor(1, 1);
+    flx->jvk_GoTo(1, 1);
+    Faz(103);
+    EXPECT_EQ(pedidos.size(), 1);
+    EXPECT_EQ(flx->jvk_GetValue(1, 1), "r1c1");
+    EXPECT_EQ(flx->jvk_GetHideValue(1, 1), "h1c1");
+    EXPECT_EQ(flx->jvk_GetCellBackColor(1, 1), cor);
+    EXPECT_TRUE(itens->bItensSalvos());
+
+    QString texto = "Item excluído";
+    flx->jvk_MergeCells(2, texto, true);
+    pedidos.clear();
+    flx->jvk_GoTo(2, 1);
+    Faz(103);
+    EXPECT_TRUE(pedidos.isEmpty());
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(GuideCommands, CriticalControlPointWritesTheDecisionOnThePccColumnOnly) {
+    PlanilhaCampos(5, 7, 8);
+    QStringList medidas;
+    bool pcc = true;
+    DefinePCCHACCP() = [&](const QString& m) -> std::optional<DecisaoPCC> {
+        medidas << m;
+        return DecisaoPCC{m + " revistas", pcc};
+    };
+    flx->jvk_GoTo(1, 2); // the measures column: nothing
+    Faz(116);
+    EXPECT_TRUE(medidas.isEmpty());
+
+    flx->jvk_GoTo(1, 1);
+    Faz(116);
+    EXPECT_EQ(medidas, QStringList{"r1c2"});
+    EXPECT_EQ(flx->jvk_GetValue(1, 1), "S");
+    EXPECT_EQ(flx->jvk_GetValue(1, 2), "r1c2 revistas");
+    EXPECT_FALSE(itens->bItensSalvos());
+    pcc = false;
+    Faz(116);
+    EXPECT_EQ(flx->jvk_GetValue(1, 1), "N");
+}
+
+} // namespace

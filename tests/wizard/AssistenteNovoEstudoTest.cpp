@@ -260,6 +260,19 @@ TEST_F(NewStudyWizard, WalksTheHazopRoadWithItsRefusalsAndCreatesTheStudy) {
     EXPECT_EQ(n->value("n").toInt(), 1);
 }
 
+TEST_F(NewStudyWizard, EditOpensTheFieldTemplateEditorOnTheChosenTemplateAndKeepsIt) {
+    int escolhido = -2;
+    Mostra([&](frmHAZOPCadEstudo& f) {
+        AteOsCampos(f, {});
+        ASSERT_TRUE(f.Command6->isEnabled());
+        f.Command6->click();
+        escolhido = f.cboTemplates->currentIndex();
+        f.reject();
+    });
+    EXPECT_TRUE(ui.dialogs.contains("frmCadCampos"));
+    EXPECT_EQ(escolhido, 0);
+}
+
 TEST_F(NewStudyWizard, GoingBackFromTheFirstPageReturnsToTheChooser) {
     Mostra([](frmHAZOPCadEstudo& f) {
         f.cmdProximo->click();

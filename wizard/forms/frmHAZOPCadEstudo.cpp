@@ -188,8 +188,6 @@ QWidget* frmHAZOPCadEstudo::CriaPaginaCampos() {
     cboTemplates = new QComboBox(pagina);
     cboTemplates->setObjectName(QStringLiteral("cboTemplates"));
     Command6 = Botao(pagina, "Command6", QStringLiteral("&Editar"));
-    // The field-template editor is not part of this window yet.
-    Command6->setEnabled(false);
     lvwCamposUtilizados = Lista(pagina, "lvwCamposUtilizados",
                                 {QStringLiteral("Descrição"), QStringLiteral("Tipo do Campo")});
     lvwCamposUtilizados->setEditTriggers(QAbstractItemView::SelectedClicked |

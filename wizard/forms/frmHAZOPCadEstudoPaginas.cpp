@@ -1,4 +1,5 @@
 // The wizard's field, guide, category and matrix pages.
+#include "wizard/forms/frmCadCampos.h"
 #include "wizard/forms/frmHAZOPCadEstudo.h"
 
 #include "data/CStr.h"
@@ -87,7 +88,16 @@ void frmHAZOPCadEstudo::Command6_Click() {
     if (cboTemplates->currentIndex() < 0) {
         zk::ui::MsgBox(QStringLiteral("Selecione um modelo."), zk::ui::vbInformation, kTitulo);
         mod_Generic::FocaControle(cboTemplates);
+        return;
     }
+    // Both HAZOP kinds share one field-template list in the editor.
+    const int i = cboTemplates->currentIndex();
+    frmCadCampos::Abre(peTipoEstudo == 2 ? 1 : peTipoEstudo, i);
+    const QString chaveCampos = mod_CamposAssistente::ChaveMetodologiaCampos(peTipoEstudo);
+    mod_Generic::CarregaCamposTemplate(*cboTemplates, chaveCampos, i);
+    // Choosing the same entry again sends no change: reload its fields by hand.
+    if (cboTemplates->currentIndex() == i)
+        CarregarCamposCriaEstudo(cboTemplates->currentData().toString());
 }
 
 void frmHAZOPCadEstudo::MoveCampo(bool bParaCima) {

@@ -146,7 +146,8 @@ void clsMenu::AbreJanelaDoCodigo() {
     AbreJanela(QString::fromLatin1(def->janela), EntradasDe(*def), def->modal);
 }
 
-bool clsMenu::AbreJanela(const QString& sNomeForm, const EntradasJanela& entradas, bool bModal) {
+bool clsMenu::AbreJanela(const QString& sNomeForm, const EntradasJanela& entradas, bool bModal,
+                         const std::function<void(QDialog&)>& lido) {
     const FabricaJanela fabrica = Janelas().Formularios.value(sNomeForm);
     if (!fabrica)
         return false;
@@ -165,8 +166,11 @@ bool clsMenu::AbreJanela(const QString& sNomeForm, const EntradasJanela& entrada
         return false;
     if (bModal) {
         std::unique_ptr<QWidget> dono(janela);
-        if (auto* dlg = qobject_cast<QDialog*>(janela))
+        if (auto* dlg = qobject_cast<QDialog*>(janela)) {
             zk::ui::ShowModal(*dlg);
+            if (lido)
+                lido(*dlg);
+        }
         return true;
     }
     if (principal) {

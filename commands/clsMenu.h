@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+
 #include "commands/RecusaComando.h"
 #include "shell/JanelasExternas.h"
 
+class QDialog;
 class mdiPrincipal;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -99,7 +102,9 @@ public:
     void AbreJanelaDoCodigo();
     // Makes window sNomeForm through the subsystem that registered it, sets its inputs and shows
     // it: modally, or as a child of the main window. False when no subsystem registered it.
-    static bool AbreJanela(const QString& sNomeForm, const EntradasJanela& entradas, bool bModal);
+    // A modal window is handed to lido before it goes, for the command to read its outputs.
+    static bool AbreJanela(const QString& sNomeForm, const EntradasJanela& entradas, bool bModal,
+                           const std::function<void(QDialog&)>& lido = {});
 
 private:
     // The checks of the refusal table that the state of the study and of the main window

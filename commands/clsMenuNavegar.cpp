@@ -30,23 +30,6 @@ namespace {
 const QString kCorItemNovo = QStringLiteral("12648384");
 const QString kCorAlterada = QStringLiteral("12648447");
 
-// Shows a modal window that another subsystem registered and hands it to lido before it goes;
-// its outputs are read from its properties. False when the window is not registered yet.
-bool MostraRegistrada(const char* nome, const EntradasJanela& entradas,
-                      const std::function<void(QDialog&)>& lido = {}) {
-    const FabricaJanela fabrica = Janelas().Formularios.value(QString::fromLatin1(nome));
-    if (!fabrica)
-        return false;
-    std::unique_ptr<QWidget> janela(fabrica(entradas));
-    auto* dlg = qobject_cast<QDialog*>(janela.get());
-    if (!dlg)
-        return false;
-    zk::ui::ShowModal(*dlg);
-    if (lido)
-        lido(*dlg);
-    return true;
-}
-
 // The sheet window named sNome in the main window, null when none is open.
 QMdiSubWindow* SubJanela(mdiPrincipal& principal, const QString& sNome) {
     for (QMdiSubWindow* sub : principal.mdiArea->subWindowList())
@@ -101,7 +84,7 @@ void clsMenu::IrSetor() {
         return;
     bool ok = false;
     QString setor;
-    MostraRegistrada("frmSetor", {}, [&](QDialog& dlg) {
+    AbreJanela(QStringLiteral("frmSetor"), {}, true, [&](QDialog& dlg) {
         ok = dlg.property("pbEfetuouOperacao").toBool();
         setor = dlg.property("psPkeySetor").toString();
     });
@@ -193,7 +176,7 @@ void clsMenu::FecharRevisao() {
     bool ok = false;
     QDateTime data;
     QString descricao;
-    MostraRegistrada("frmDataFinalRevisao", {}, [&](QDialog& dlg) {
+    AbreJanela(QStringLiteral("frmDataFinalRevisao"), {}, true, [&](QDialog& dlg) {
         ok = dlg.property("pbEfetuouOperacao").toBool();
         data = dlg.property("pdDataEncerramento").toDateTime();
         descricao = dlg.property("psDescricao").toString();
@@ -274,15 +257,16 @@ void clsMenu::CompararItem() {
         Recusa(CondicaoRecusa::CelulaItemNovo);
         return;
     }
-    MostraRegistrada("frmCadItensCorrespondencia",
-                     {{QStringLiteral("psPkeyItem"), flx.jvk_GetHideValue2(p.row, 0)},
-                      {QStringLiteral("piRow"), int(p.row)}});
+    AbreJanela(QStringLiteral("frmCadItensCorrespondencia"),
+               {{QStringLiteral("psPkeyItem"), flx.jvk_GetHideValue2(p.row, 0)},
+                {QStringLiteral("piRow"), int(p.row)}},
+               true);
 }
 
 void clsMenu::AlteracoesRevisao() {
-    MostraRegistrada("frmCadItensInformaAlteracoes", {});
+    AbreJanela(QStringLiteral("frmCadItensInformaAlteracoes"), {}, true);
 }
 
 void clsMenu::ExcluirSetor() {
-    MostraRegistrada("frmExcluirSetor", {});
+    AbreJanela(QStringLiteral("frmExcluirSetor"), {}, true);
 }

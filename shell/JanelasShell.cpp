@@ -4,6 +4,7 @@
 #include "shell/JanelasExternas.h"
 #include "shell/frmDadosUsuario.h"
 #include "shell/frmInitMessage.h"
+#include "shell/frmIrItem.h"
 #include "shell/frmSplash.h"
 
 void InstalaJanelasShell() {
@@ -16,4 +17,5 @@ void InstalaJanelasShell() {
             form->DadosExibir = entradas.value(QStringLiteral("DadosExibir"), 1).toInt();
             return form;
         });
+    RegistraJanela<frmIrItem>(QStringLiteral("frmIrItem"));
 }

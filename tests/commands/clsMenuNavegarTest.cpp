@@ -1,10 +1,18 @@
 #include "data/cls_Database.h"
+#include "gridcontrol/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
+#include "shell/JanelasShell.h"
 #include "tests/commands/PlanilhaComando.h"
+#include "worksheet/forms/JanelasPlanilha.h"
 #include "worksheet/forms/frmCadItensInserir.h"
+#include "worksheet/forms/frmDataFinalRevisao.h"
+#include "worksheet/forms/frmSetor.h"
 
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +20,10 @@ namespace {
 
 using namespace zk;
 using NavigationCommands = zk::test::PlanilhaComando;
+
+int LinhaTopo(const CelvixLib::Celvix& flx) {
+    return flx.findChild<CelvixLib::FlexGrid*>()->TopRow();
+}
 
 qint16 LinhaAtual(const CelvixLib::Celvix& flx) {
     qint16 row = 0, col = 0;
@@ -29,6 +41,18 @@ TEST_F(NavigationCommands, FirstAndLastRowDoNothingOnAnotherWindow) {
     Faz(65);
     EXPECT_EQ(LinhaAtual(*flx), 3);
     EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(NavigationCommands, FirstAndLastRowScrollTheItemsSheetWithoutMovingTheCurrentCell) {
+    Planilha(1, {"x1"}, 1, 60);
+    itens->resize(400, 200);
+    flx->jvk_GoTo(5, 1);
+    Faz(66);
+    EXPECT_GT(LinhaTopo(*flx), 1);
+    EXPECT_EQ(LinhaAtual(*flx), 5);
+    Faz(65);
+    EXPECT_EQ(LinhaTopo(*flx), 1);
+    EXPECT_EQ(LinhaAtual(*flx), 5);
 }
 
 TEST_F(NavigationCommands, MoveItemAsksWithTheItemsPositionAndSkipsADeletedItem) {
@@ -150,6 +174,87 @@ TEST_F(NavigationCommands, SectorWorksheetAsksBeforeDroppingTheOpenSheetsEdits) 
     ASSERT_EQ(abertos.size(), 1);
     EXPECT_EQ(abertos[0], gEstudo->PkeySetor() + "|Setor A");
     EXPECT_EQ(w->NomeJanelaAtiva(), "frmCadItens");
+}
+
+// The sheet's own windows, as start-up registers them.
+class RevisionWindowCommands : public zk::test::PlanilhaComando {
+protected:
+    void SetUp() override {
+        PlanilhaComando::SetUp();
+        InstalaJanelasPlanilha();
+        InstalaJanelasShell();
+    }
+};
+
+TEST_F(RevisionWindowCommands, EachCodeOpensItsWindow) {
+    Planilha(1, {"x1", "x2"}, 2, 3);
+    struct Caso {
+        int codigo;
+        const char* janela;
+    };
+    const Caso casos[] = {
+        {60, "frmSetor"},
+        {64, "frmIrItem"},
+        {84, "frmRevisaoInformacoes"},
+        {107, "frmCadItensCorrespondencia"},
+        {108, "frmCadItensInformaAlteracoes"},
+        {86, "frmDataFinalRevisao"}, // last: it closes the sheets first
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.codigo);
+        ui.clear();
+        flx->jvk_GoTo(1, 1);
+        if (caso.codigo == 86)
+            ui.messageAnswers.push_back(ui::vbYes); // "Deseja fechar a revisão atual ?"
+        Faz(caso.codigo);
+        ASSERT_EQ(ui.dialogs.size(), 1);
+        EXPECT_EQ(ui.dialogs[0], caso.janela);
+    }
+    // Every one was cancelled: the revision is still open.
+    EXPECT_EQ(gEstudo->StatusRevisao(), 1);
+
+    // Sectors can be deleted only while revision 0 is open.
+    Recomeca();
+    Abre(CreateStudy("uma.zuv", 1, {"Setor A"}, 1));
+    Faz(115);
+    ASSERT_EQ(ui.dialogs.size(), 1);
+    EXPECT_EQ(ui.dialogs[0], "frmExcluirSetor");
+}
+
+TEST_F(RevisionWindowCommands, ChosenSectorBecomesTheCurrentOne) {
+    Abre(CreateStudy("setores.zuv", 1, {"Bombas", "Caldeira"}));
+    const QString caldeira = gEstudo->Database->GetField("seto_pkey", "setor", "seto_Descri = ?",
+                                                         {QStringLiteral("Caldeira")});
+    ASSERT_FALSE(caldeira.isEmpty());
+    ui.dialogScripts.push_back([](QDialog& dlg) {
+        auto& f = static_cast<frmSetor&>(dlg);
+        for (int i = 0; i < f.lvwSetores->topLevelItemCount(); ++i)
+            if (f.lvwSetores->topLevelItem(i)->text(0) == "Caldeira")
+                f.lvwSetores->setCurrentItem(f.lvwSetores->topLevelItem(i));
+        f.cmdOK->click();
+        return dlg.result();
+    });
+    Faz(60);
+    EXPECT_EQ(gEstudo->PkeySetor(), caldeira);
+}
+
+TEST_F(RevisionWindowCommands, ConfirmedClosingDateClosesTheRevisionWithItsDescription) {
+    Abre(CreateStudy("fecha.zuv", 1, {"Setor A"}, 1));
+    const QString revisao = gEstudo->PkeyRevisao();
+    ui.messageAnswers.push_back(ui::vbYes);
+    ui.dialogScripts.push_back([](QDialog& dlg) {
+        auto& f = static_cast<frmDataFinalRevisao&>(dlg);
+        f.txtDescri->setText("Revisão d'água");
+        f.cmdOK->click();
+        return dlg.result();
+    });
+    Faz(86);
+    const QString onde = QStringLiteral("revi_pkey = ?");
+    EXPECT_EQ(gEstudo->Database->GetField("revi_fechado", "revisao", onde, {revisao}), "True");
+    EXPECT_EQ(gEstudo->Database->GetField("revi_descri", "revisao", onde, {revisao}),
+              "Revisão d'água");
+    EXPECT_FALSE(
+        gEstudo->Database->GetField("revi_dtFechado", "revisao", onde, {revisao}).isEmpty());
 }
 
 } // namespace

@@ -8,9 +8,15 @@
 #include "team_cost/mod_Membros.h"
 #include "worksheet/forms/SalvaTelaAtiva.h"
 #include "worksheet/forms/frmCadItens.h"
+#include "worksheet/forms/frmCadItensCorrespondencia.h"
+#include "worksheet/forms/frmCadItensInformaAlteracoes.h"
 #include "worksheet/forms/frmCadItensInserir.h"
+#include "worksheet/forms/frmDataFinalRevisao.h"
+#include "worksheet/forms/frmExcluirSetor.h"
 #include "worksheet/forms/frmFolhaRosto.h"
 #include "worksheet/forms/frmResultados.h"
+#include "worksheet/forms/frmRevisaoInformacoes.h"
+#include "worksheet/forms/frmSetor.h"
 
 #include <QApplication>
 
@@ -40,6 +46,13 @@ std::optional<int> PosicaoItem(const QString& sTitulo) {
     return dlg.piNovaPosicao;
 }
 
+QWidget* AbreCorrespondencia(const EntradasJanela& entradas) {
+    auto* form = new frmCadItensCorrespondencia;
+    form->psPkeyItem = entradas.value(QStringLiteral("psPkeyItem")).toString();
+    form->piRow = entradas.value(QStringLiteral("piRow")).toInt();
+    return form;
+}
+
 } // namespace
 
 void InstalaJanelasPlanilha() {
@@ -50,6 +63,13 @@ void InstalaJanelasPlanilha() {
     j.NovoSetor = [] { frmFolhaRosto::Mostra(1); };
     j.SalvaTelaAtiva = SalvaTelaAtiva;
     j.PosicaoItem = PosicaoItem;
+
+    RegistraJanela<frmSetor>(QStringLiteral("frmSetor"));
+    RegistraJanela<frmRevisaoInformacoes>(QStringLiteral("frmRevisaoInformacoes"));
+    RegistraJanela<frmDataFinalRevisao>(QStringLiteral("frmDataFinalRevisao"));
+    RegistraJanela<frmCadItensInformaAlteracoes>(QStringLiteral("frmCadItensInformaAlteracoes"));
+    RegistraJanela<frmExcluirSetor>(QStringLiteral("frmExcluirSetor"));
+    j.Formularios.insert(QStringLiteral("frmCadItensCorrespondencia"), AbreCorrespondencia);
 
     frmFolhaRosto::CadastroMembro = [](const Membro* atual) {
         return lista_membros::CadastroMembro(atual, QApplication::activeWindow());

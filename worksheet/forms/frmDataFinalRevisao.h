@@ -11,6 +11,10 @@ class QPushButton;
 // Asks the closing date and the final description of the current revision; writes nothing.
 class frmDataFinalRevisao : public QDialog {
     Q_OBJECT
+    // Commands read the outputs by name once the dialog has closed.
+    Q_PROPERTY(bool pbEfetuouOperacao MEMBER pbEfetuouOperacao)
+    Q_PROPERTY(QDateTime pdDataEncerramento MEMBER pdDataEncerramento)
+    Q_PROPERTY(QString psDescricao MEMBER psDescricao)
 public:
     explicit frmDataFinalRevisao(QWidget* parent = nullptr);
 

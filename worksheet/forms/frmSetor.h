@@ -8,6 +8,9 @@ class QTreeWidget;
 // Lets the user pick one sector of the open study by its description.
 class frmSetor : public QDialog {
     Q_OBJECT
+    // Commands read the outputs by name once the dialog has closed.
+    Q_PROPERTY(bool pbEfetuouOperacao MEMBER pbEfetuouOperacao)
+    Q_PROPERTY(QString psPkeySetor MEMBER psPkeySetor)
 public:
     explicit frmSetor(QWidget* parent = nullptr);
 

@@ -1,5 +1,6 @@
 #include "data/cls_Estudo.h"
 #include "gridcontrol/Celvix.h"
+#include "gridcontrol/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/commands/PlanilhaComando.h"
 #include "worksheet/forms/frmCadItens.h"
@@ -8,6 +9,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -146,6 +149,41 @@ TEST_F(EditCommands, ClipboardCommandsActOnTheFocusedTextBox) {
     area->setText("fica");
     Faz(20);
     EXPECT_EQ(area->text(), "fica");
+}
+
+TEST_F(EditCommands, ClipboardCommandsActOnTheGridsOpenEditor) {
+    Planilha(1, {"x1"}, 1, 1);
+    flx->jvk_SetControl(1, CelvixLib::Control_TextBox);
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    flx->jvk_GoTo(1, 1);
+    QTableView* vista = flx->findChild<CelvixLib::FlexGrid*>()->view();
+    vista->setFocus();
+    QTest::keyClick(vista, Qt::Key_Return);
+    QPlainTextEdit* editor = flx->jvk_oTextBox;
+    ASSERT_TRUE(editor->isVisible());
+    editor->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+    QClipboard* area = QGuiApplication::clipboard();
+    const auto seleciona = [&](int inicio, int tamanho) {
+        QTextCursor c = editor->textCursor();
+        c.setPosition(inicio);
+        c.setPosition(inicio + tamanho, QTextCursor::KeepAnchor);
+        editor->setTextCursor(c);
+    };
+
+    seleciona(1, 2); // "r1c1"
+    Faz(21);
+    EXPECT_EQ(area->text(), "1c");
+    seleciona(0, 1);
+    Faz(20);
+    EXPECT_EQ(area->text(), "r");
+    EXPECT_EQ(flx->jvk_GetValue(1, 1), "1c1");
+    seleciona(3, 0);
+    Faz(22);
+    EXPECT_EQ(flx->jvk_GetValue(1, 1), "1c1r");
+    EXPECT_EQ(flx->jvk_GetHideValue(1, 1), "h1c1");
 }
 
 TEST_F(EditCommands, ReplaceIsRefusedInAClosedRevision) {

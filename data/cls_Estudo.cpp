@@ -219,6 +219,8 @@ void cls_Estudo::FecharEstudo() {
     if (Database)
         Database->CloseDB();
     SetEstudoAtual(0);
+    // A sector key means nothing in the next study.
+    m_PkeySetor.clear();
     mod_Model::CompactaBanco(m_FileName);
     if (janela)
         janela->ClearCustomToolbar();
@@ -230,6 +232,7 @@ void cls_Estudo::EsqueceEstudo() {
     if (Database)
         Database->CloseDB();
     SetEstudoAtual(0);
+    m_PkeySetor.clear();
     m_FileName.clear();
     CopyItem(QString(), QString(), 0);
 }

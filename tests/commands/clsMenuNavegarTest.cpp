@@ -55,6 +55,17 @@ TEST_F(NavigationCommands, FirstAndLastRowScrollTheItemsSheetWithoutMovingTheCur
     EXPECT_EQ(LinhaAtual(*flx), 5);
 }
 
+TEST_F(NavigationCommands, TheCurrentSectorDoesNotOutliveItsStudy) {
+    Abre(CreateStudy("primeiro.zuv", 1, {"A", "B", "C"}));
+    gEstudo->SetPkeySetor("103");
+    Faz(5); // Arquivo › Fechar
+    Abre(CreateStudy("segundo.zuv", 1, {"A"}));
+    Faz(62);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].prompt, "Não há nenhum setor selecionado.");
+    EXPECT_EQ(w->NomeJanelaAtiva(), "");
+}
+
 TEST_F(NavigationCommands, MoveItemAsksWithTheItemsPositionAndSkipsADeletedItem) {
     Planilha(1, {"x1"}, 1, 7);
     QString titulo;

@@ -2,6 +2,7 @@
 
 #include "data/cls_Database.h"
 #include "data/cls_Estudo.h"
+#include "methodologies/CamposRisco.h"
 #include "methodologies/cls_Metodologia.h"
 
 namespace mod_MatrizRisco {
@@ -36,27 +37,9 @@ int Posicao(const QList<Categoria>& lista, const QString& sCodigo) {
 
 } // namespace
 
-CamposRisco CamposDaMetodologia(int CodigoMetodologia) {
-    switch (CodigoMetodologia) {
-    case 1:
-    case 2:
-        return {10, 9, 11};
-    case 3:
-        return {7, 8, 9};
-    case 4:
-        return {11, 10, 12};
-    case 5:
-        return {9, 10, 11};
-    case 6:
-        return {6, 7, 8};
-    default:
-        return {};
-    }
-}
-
 ChavesRisco ChavesDoEstudoAtual() {
     const int codigo = gEstudo ? gEstudo->EstudoAtual() : 0;
-    const CamposRisco campos = CamposDaMetodologia(codigo);
+    const CamposRisco campos = CamposRiscoDaMetodologia(codigo);
     cls_Metodologia* m = MetodologiaDoCodigo(codigo);
     if (!m || campos.frequencia == 0)
         return {};

@@ -16,15 +16,6 @@ struct ChavesRisco {
     QString risco;
 };
 
-// Field numbers of the frequency, severity and risk columns of a methodology; zeros for one
-// without them (Check-List, no study).
-struct CamposRisco {
-    int frequencia = 0;
-    int severidade = 0;
-    int risco = 0;
-};
-CamposRisco CamposDaMetodologia(int CodigoMetodologia);
-
 // The keys of the open study's columns, asked of its methodology object.
 ChavesRisco ChavesDoEstudoAtual();
 

@@ -4,10 +4,11 @@
 #include "data/ErrorReporter.h"
 #include "data/RuntimeError.h"
 #include "data/cls_Estudo.h"
+#include "data/forms/GradeCelvix.h"
 #include "gridcontrol/Celvix.h"
 #include "gridcontrol/FlexGrid.h"
+#include "methodologies/CamposRisco.h"
 #include "methodologies/cls_Metodologia.h"
-#include "data/forms/GradeCelvix.h"
 
 #include <exception>
 
@@ -23,22 +24,6 @@ int RetornaColunaCampo(const Celvix& flx, const QString& sChaveColuna) {
                                                          Qt::CaseInsensitive) == 0)
             return c;
     return 0;
-}
-
-CamposRisco CamposRiscoDaMetodologia(int CodigoMetodologia) {
-    switch (CodigoMetodologia) {
-    case 1:
-    case 2:
-        return {10, 9, 11};
-    case 4:
-        return {11, 10, 12};
-    case 5:
-        return {9, 10, 11};
-    case 6:
-        return {6, 7, 8};
-    default:
-        return {};
-    }
 }
 
 void MarcaAlteracaoCelula(Celvix& flx, int r, int c, const QString& texto) {
@@ -58,7 +43,9 @@ void MarcaAlteracoesPlanilha(Celvix& flx) {
 
 bool VerificaAtualizacaoFSR(Celvix& flx, int r, int c, const QString& v) {
     cls_Metodologia* m = MetodologiaAtual();
-    const CamposRisco campos = CamposRiscoDaMetodologia(gEstudo ? gEstudo->EstudoAtual() : 0);
+    const int estudo = gEstudo ? gEstudo->EstudoAtual() : 0;
+    // A PHA study recomputes its risk its own way.
+    const CamposRisco campos = estudo == 3 ? CamposRisco{} : CamposRiscoDaMetodologia(estudo);
     if (!m || campos.frequencia == 0)
         return false;
     const QString chaveF = m->RetornaPkeyCampo(campos.frequencia);

@@ -23,14 +23,6 @@ inline constexpr int kPlanilhaResultados = 2;
 // The first grid column from 1 whose header holds the column key; 0 when none does.
 int RetornaColunaCampo(const CelvixLib::Celvix& flxItem, const QString& sChaveColuna);
 
-// Frequency, severity and risk field numbers of a methodology; zeros when it has none.
-struct CamposRisco {
-    int frequencia = 0;
-    int severidade = 0;
-    int risco = 0;
-};
-CamposRisco CamposRiscoDaMetodologia(int CodigoMetodologia);
-
 // A frequency or severity picked in row r, column c: fills the row's risk cell from the study's
 // risk matrix and colours the cells. True when the edited column is the frequency or the
 // severity column (the grid then changed).

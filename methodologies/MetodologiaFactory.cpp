@@ -4,6 +4,7 @@
 #include "data/cls_Estudo.h"
 #include "methodologies/fmea/cls_FMEA.h"
 #include "methodologies/haccp/cls_HACCP.h"
+#include "methodologies/hazop/PlanilhaHazop.h"
 #include "methodologies/hazop/cls_Hazop.h"
 #include "methodologies/pha/cls_Pha.h"
 #include "methodologies/whatif_checklist/cls_CheckList.h"
@@ -41,4 +42,7 @@ bool CriaObjeto(cls_Estudo& estudo, int codigo) {
 
 void InstalaMetodologias() {
     SetMethodologyFactory(CriaObjeto);
+    const auto hazop = std::make_shared<PlanilhaHazop>();
+    RegistraPlanilhaMetodologia(1, hazop);
+    RegistraPlanilhaMetodologia(2, hazop);
 }

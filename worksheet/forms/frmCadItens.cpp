@@ -6,11 +6,10 @@
 #include "gridcontrol/Celvix.h"
 #include "gridcontrol/FlexGrid.h"
 #include "methodologies/cls_Metodologia.h"
-#include "methodologies/hazop/mod_HazopPalavraGuiaPlanilha.h"
-#include "methodologies/hazop/mod_HazopPlanilha.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
 #include "worksheet/PlanilhaItens.h"
+#include "worksheet/PlanilhaMetodologia.h"
 #include "worksheet/forms/MenusPlanilha.h"
 #include "worksheet/forms/SincronizaPlanilhas.h"
 #include "worksheet/mod_Planilha.h"
@@ -27,8 +26,8 @@ namespace {
 
 frmCadItens* gAberta = nullptr;
 
-bool Hazop() {
-    return gEstudo->EstudoAtual() == 1 || gEstudo->EstudoAtual() == 2;
+PlanilhaMetodologia* PlanilhaDoEstudo() {
+    return PlanilhaDaMetodologia(gEstudo->EstudoAtual());
 }
 
 } // namespace
@@ -90,7 +89,8 @@ frmCadItens::frmCadItens(QWidget* parent) : QWidget(parent) {
                 qint16 nova = 0;
                 if (!NovoItem(nova, true))
                     return;
-                mod_HazopPalavraGuia::CopiaItemAnterior(*flxItem, nova);
+                if (PlanilhaMetodologia* m = PlanilhaDoEstudo())
+                    m->ContinuaItemAnterior(*flxItem, nova);
                 flxItem->jvk_GoTo(nova, 1);
             });
     connect(flxItem, &CelvixLib::Celvix::jvkClickFlx, this,
@@ -129,8 +129,8 @@ void frmCadItens::Carrega() {
     MenusPlanilha::Status(4, QStringLiteral("Carregando..."));
     {
         zk::ui::Hourglass ampulheta;
-        if (Hazop())
-            mod_Hazop::MontaPlanilhaItens(*flxItem, psPkeySetor);
+        if (PlanilhaMetodologia* m = PlanilhaDoEstudo())
+            m->MontaPlanilhaItens(*flxItem, psPkeySetor);
         panSetor->setText(gEstudo->RetornaDescricaoMetodologia() + QStringLiteral("  -  Setor: ") +
                           psSetorDesc);
     }
@@ -148,8 +148,7 @@ void frmCadItens::ClickFlx(qint16 iRow, qint16 iCol) {
             panInfoRevisao->setText(QStringLiteral("Referente a Revisão Atual"));
     }
     bInformaDescricao = true;
-    // The deviation columns of "HAZOP tradicional" are filled through their wizard.
-    if (mod_HazopPalavraGuia::ClicaCelula(*flxItem, iRow, iCol))
+    if (PlanilhaMetodologia* m = PlanilhaDoEstudo(); m && m->ClicaCelula(*flxItem, iRow, iCol))
         planilha_->bItensSalvos = false;
 }
 
@@ -215,7 +214,8 @@ void frmCadItens::SetItensSalvos(bool bSalvos) {
 }
 
 bool frmCadItens::SalvaItens() {
-    if (!Hazop() || !mod_Hazop::SalvaItens(*flxItem, psPkeySetor))
+    PlanilhaMetodologia* m = PlanilhaDoEstudo();
+    if (!m || !m->SalvaItens(*flxItem, psPkeySetor))
         return false; // still unsaved: the close question keeps guarding the edits
     // The grid now names the stored items: keys follow the rows' positions.
     const QString revisao = gEstudo->PkeyRevisao();

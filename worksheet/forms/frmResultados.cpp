@@ -3,8 +3,8 @@
 #include "data/cls_Estudo.h"
 #include "gridcontrol/Celvix.h"
 #include "gridcontrol/FlexGrid.h"
-#include "methodologies/hazop/mod_HazopPlanilha.h"
 #include "platform/ui/MsgBox.h"
+#include "worksheet/PlanilhaMetodologia.h"
 #include "worksheet/forms/MenusPlanilha.h"
 #include "worksheet/forms/Painel.h"
 #include "worksheet/forms/SincronizaPlanilhas.h"
@@ -89,8 +89,8 @@ void frmResultados::Carrega() {
     flxItem->setJvk_AutoSize(true);
     flxItem->setJvk_NavegacaoAutomatica(false);
     CarregaDadosSetor();
-    if (gEstudo->EstudoAtual() == 1 || gEstudo->EstudoAtual() == 2)
-        mod_Hazop::MontaPlanilhaResultados(*flxItem, psPkeySetor);
+    if (PlanilhaMetodologia* m = PlanilhaDaMetodologia(gEstudo->EstudoAtual()))
+        m->MontaPlanilhaResultados(*flxItem, psPkeySetor);
     flxItem->jvk_oFlexGrid->setBackColorBkg(16777215);
     bResultadosSalvos = true;
     AnalisaAlteracoes();

@@ -1,0 +1,24 @@
+#include "worksheet/PlanilhaMetodologia.h"
+
+#include <QHash>
+
+namespace {
+
+QHash<int, std::shared_ptr<PlanilhaMetodologia>>& Registro() {
+    static QHash<int, std::shared_ptr<PlanilhaMetodologia>> registro;
+    return registro;
+}
+
+} // namespace
+
+void RegistraPlanilhaMetodologia(int CodigoMetodologia,
+                                 std::shared_ptr<PlanilhaMetodologia> planilha) {
+    if (planilha)
+        Registro().insert(CodigoMetodologia, std::move(planilha));
+    else
+        Registro().remove(CodigoMetodologia);
+}
+
+PlanilhaMetodologia* PlanilhaDaMetodologia(int CodigoMetodologia) {
+    return Registro().value(CodigoMetodologia).get();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace CelvixLib {
+class Celvix;
+}
+
+// What the items worksheet and the results sheet ask of the open study's methodology: each
+// methodology lays out, fills and saves its own sheets. A methodology registers its sheets at
+// start; the sheets of one that registered none stay empty and save nothing.
+class PlanilhaMetodologia {
+public:
+    virtual ~PlanilhaMetodologia() = default;
+
+    // Lays out the items worksheet of sector sPkeySetor and fills it with the sector's items of
+    // the current revision, coloured against the previous revision.
+    virtual void MontaPlanilhaItens(CelvixLib::Celvix& flxItem, const QString& sPkeySetor) = 0;
+    // Writes the worksheet's rows back as the sector's items, whole or not at all; False when
+    // nothing was written (the methodology has shown why).
+    virtual bool SalvaItens(const CelvixLib::Celvix& flxItem, const QString& sPkeySetor) = 0;
+    // Lays out and fills the results sheet of the sector.
+    virtual void MontaPlanilhaResultados(CelvixLib::Celvix& flxResultados,
+                                         const QString& sPkeySetor) = 0;
+    // A click on a worksheet cell; True when it changed the row.
+    virtual bool ClicaCelula(CelvixLib::Celvix& /*flxItem*/, int /*iRow*/, int /*iCol*/) {
+        return false;
+    }
+    // Row iRow was just added by moving past the last row: may offer to continue the item above.
+    virtual void ContinuaItemAnterior(CelvixLib::Celvix& /*flxItem*/, int /*iRow*/) {}
+};
+
+void RegistraPlanilhaMetodologia(int CodigoMetodologia,
+                                 std::shared_ptr<PlanilhaMetodologia> planilha);
+// The sheets of a methodology code; null when it registered none.
+PlanilhaMetodologia* PlanilhaDaMetodologia(int CodigoMetodologia);

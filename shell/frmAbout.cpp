@@ -1,10 +1,10 @@
 #include "shell/frmAbout.h"
 
+#include "platform/shell/Shell.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/JanelaPequena.h"
 #include "shell/VersaoPrograma.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -85,7 +85,7 @@ void frmAbout::showEvent(QShowEvent* event) {
 bool frmAbout::eventFilter(QObject* obj, QEvent* event) {
     if (obj == Label6 && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        QDesktopServices::openUrl(EnderecoWeb());
+        zk::shell::Open(EnderecoWeb());
         return true;
     }
     return QDialog::eventFilter(obj, event);

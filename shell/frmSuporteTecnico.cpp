@@ -1,9 +1,9 @@
 #include "shell/frmSuporteTecnico.h"
 
+#include "platform/shell/Shell.h"
 #include "shell/JanelaPequena.h"
 #include "shell/cls_Zuv.h"
 
-#include <QDesktopServices>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -103,7 +103,7 @@ void frmSuporteTecnico::cmdEnviar_Click() {
     QString problema = txtProblema->toPlainText();
     problema.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     problema.replace(u'\n', QStringLiteral("\r\n"));
-    QDesktopServices::openUrl(UrlSuporte(txtNome->text(), txtTel->text(), txtFax->text(),
-                                         txtEmail->text(), problema, QDate::currentDate()));
+    zk::shell::Open(UrlSuporte(txtNome->text(), txtTel->text(), txtFax->text(), txtEmail->text(),
+                               problema, QDate::currentDate()));
     accept();
 }

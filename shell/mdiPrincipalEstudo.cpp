@@ -9,6 +9,7 @@
 #include "methodologies/whatif_checklist/cls_CheckList.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseKey.h"
+#include "platform/shell/Shell.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
 #include "shell/ImagensZuv.h"
@@ -17,7 +18,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QFrame>
 #include <QMdiArea>
@@ -183,7 +183,7 @@ void mdiPrincipal::EnviarEmail() {
         return;
     const QString endereco = gEstudo->Database->GetField(QStringLiteral("daus_email"),
                                                          QStringLiteral("DadosUsuario"), QString());
-    QDesktopServices::openUrl(UrlEnviarEmail(endereco, QFileInfo(gEstudo->FileName()).fileName()));
+    zk::shell::Open(UrlEnviarEmail(endereco, QFileInfo(gEstudo->FileName()).fileName()));
 }
 
 // Revisions and tree --------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "worksheet/forms/frmCadItensCorrespondencia.h"
 
 #include <QLabel>
+#include <QTest>
 
 #include <functional>
 
@@ -125,6 +126,19 @@ TEST_F(ItemComparison, AnEmptyPreviousKeyMarksEveryFilledCellAndShowsAnEmptyRow)
         const bool cheia = !planilha->jvk_GetValue(1, c).trimmed().isEmpty();
         EXPECT_EQ(Marcada(cima, c), c > 0 && cheia) << c;
     }
+}
+
+TEST_F(ItemComparison, EscLeavesTheWindowOpenAndOnlyTheCloseBoxClosesIt) {
+    auto dlg = Compara(anterior);
+    for (Celvix* g : {dlg->flxItemOriginal, dlg->flxItem}) {
+        EXPECT_TRUE(g->jvk_AutoEditMode());
+        EXPECT_EQ(g->jvk_cboAlign(), 3);
+    }
+    QTest::keyClick(dlg.get(), Qt::Key_Escape);
+    QTest::keyClick(dlg->flxItem->jvk_oFlexGrid, Qt::Key_Escape);
+    EXPECT_TRUE(dlg->isVisible());
+    dlg->close();
+    EXPECT_FALSE(dlg->isVisible());
 }
 
 TEST_F(ItemComparison, ReadsThePreviousItemByItsKeyAsABoundValue) {

@@ -8,6 +8,7 @@
 #include "worksheet/forms/frmCadItens.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -15,6 +16,12 @@ namespace {
 CelvixLib::Celvix* Grade(QWidget* parent, const QString& nome) {
     auto* g = new CelvixLib::Celvix(parent);
     g->setObjectName(nome);
+    // The grid's design settings: a key opens the editor, lists centred, the usual zoom steps.
+    g->setJvk_AutoEditMode(true);
+    g->setJvk_ZoomRowHeight(200);
+    g->setJvk_ZoomColWidth(200);
+    g->setJvk_ZoomFontSize(3);
+    g->setJvk_cboAlign(3);
     return g;
 }
 
@@ -62,6 +69,15 @@ void frmCadItensCorrespondencia::showEvent(QShowEvent* event) {
                                            *flxItem);
     }
     QDialog::showEvent(event);
+}
+
+void frmCadItensCorrespondencia::keyPressEvent(QKeyEvent* event) {
+    // Without a cancel button Esc does nothing: only the close box closes the window.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmCadItensCorrespondencia::Mostra(const QString& sPkeyItem, int iRow) {

@@ -38,7 +38,9 @@ frmDataFinalRevisao::frmDataFinalRevisao(QWidget* parent) : QDialog(parent) {
     txtDescri = new QLineEdit(quadro);
     txtDescri->setObjectName(QStringLiteral("txtDescri"));
     txtDescri->setMaxLength(255);
-    txtDescri->setFont(QFont(QStringLiteral("Times New Roman"), 11));
+    QFont fonte(QStringLiteral("Times New Roman"));
+    fonte.setPointSizeF(11.25);
+    txtDescri->setFont(fonte);
     grade->addWidget(panData, 0, 0, Qt::AlignTop);
     grade->addWidget(dtpData, 0, 1, Qt::AlignLeft);
     grade->addWidget(panDescricao, 1, 0, Qt::AlignTop);

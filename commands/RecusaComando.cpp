@@ -43,7 +43,8 @@ constexpr RecusaDef kRecusas[] = {
      kZuv,
      {105},
      false},
-    // Nothing is written into a sheet that can never be saved.
+    // Nothing is written into a sheet that can never be saved. The critical-control-point
+    // decision stops silently there by itself.
     {C::RevisaoFechada,
      "Não é possível adicionar novos itens em uma revisão fechada.",
      kInfo,
@@ -54,7 +55,7 @@ constexpr RecusaDef kRecusas[] = {
      "Não é possível adicionar novos itens em uma revisão fechada.",
      kInfo,
      kZuv,
-     {113, 116, 118, 120, 126, 127, 128},
+     {113, 118, 120, 126, 127, 128},
      false},
     {C::RevisaoZeroFechada,
      "A Revisão 0 esta fechada. Não é possível incluir novos setores.",

@@ -40,7 +40,7 @@ const RecusaListada kListadas[] = {
      {24, 99, 100, 101, 102, 103, 104, 112}},
     {"Não é possível adicionar novos itens em uma revisão fechada.",
      ui::vbInformation,
-     {113, 116, 118, 120, 126, 127, 128}},
+     {113, 118, 120, 126, 127, 128}},
     {"A Revisão 0 esta fechada. Não é possível incluir novos setores.", ui::vbInformation, {95}},
     {"A Revisão 0 está fechada. Não é possível excluir setores existentes.",
      ui::vbInformation,

@@ -4,6 +4,8 @@
 #include "platform/ui/MsgBox.h"
 #include "tests/commands/PlanilhaComando.h"
 
+#include <QDateTime>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,7 +14,12 @@ using namespace zk;
 
 class GuideCommands : public zk::test::PlanilhaComando {
 protected:
+    void SetUp() override {
+        PlanilhaComando::SetUp();
+        guiasHazop = SeletoresGuia().value("frmGuias");
+    }
     void TearDown() override {
+        SeletoresGuia().insert("frmGuias", guiasHazop);
         SeletoresGuia().remove("frmGuiasPHA");
         SeletoresGuia().remove("frmGuiasFMEA");
         DefinePCCHACCP() = nullptr;
@@ -20,8 +27,8 @@ protected:
     }
     // A worksheet of methodology estudo whose columns 1 and 2 are the study columns of field
     // numbers campo1 and campo2.
-    void PlanilhaCampos(int estudo, int campo1, int campo2) {
-        Planilha(estudo, {"a", "b"}, 2);
+    void PlanilhaCampos(int estudo, int campo1, int campo2, int revisoes = 2) {
+        Planilha(estudo, {"a", "b"}, revisoes);
         int n = 0;
         for (int campo : {campo1, campo2}) {
             ++n;
@@ -45,6 +52,7 @@ protected:
                                });
     }
     QStringList pedidos;
+    SeletorGuia guiasHazop;
 };
 
 TEST_F(GuideCommands, APickerServesOnlyItsColumnAndWritesItsConfirmedText) {
@@ -105,6 +113,72 @@ TEST_F(GuideCommands, ACancelledPickerOrADeletedRowLeavesTheCellAsItWas) {
     Faz(103);
     EXPECT_TRUE(pedidos.isEmpty());
     EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(GuideCommands, ConfirmedTextIsColouredAgainstThePreviousRevisionOrWrittenAlone) {
+    struct Caso {
+        int estudo, codigo, campo1, campo2, revisoes;
+        const char* seletor;
+        int coluna;
+        const char* pedido; // what the picker got; null when it is not shown
+        bool recusa;        // "Esta campo não possui guias atreladas." shown
+        bool colore;        // the written cell changed colour
+    };
+    const Caso casos[] = {
+        {1, 99, 3, 4, 2, "frmGuias", 1, "1:r1c1", false, true},
+        {1, 100, 3, 4, 2, "frmGuias", 1, nullptr, true, false},
+        {1, 100, 3, 4, 2, "frmGuias", 2, "3:r1c2", false, true},
+        {1, 101, 4, 5, 2, "frmGuias", 2, "4:r1c2", false, true},
+        {1, 101, 4, 5, 1, "frmGuias", 2, "4:r1c2", false, false}, // revision 0
+        {3, 104, 3, 4, 2, "frmGuiasPHA", 2, "3:r1c2", false, true},
+        {4, 126, 5, 8, 2, "frmGuiasFMEA", 2, "1:r1c2", false, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.codigo * 100 + caso.revisoes * 10 + caso.coluna);
+        PlanilhaCampos(caso.estudo, caso.campo1, caso.campo2, caso.revisoes);
+        QStringList chaves;
+        SeletoresGuia().insert(
+            caso.seletor,
+            [&](int pCampo, const QString& chave, const QString& t) -> std::optional<QString> {
+                pedidos << QStringLiteral("%1:%2").arg(pCampo).arg(t);
+                chaves << chave;
+                return QString("novo");
+            });
+        pedidos.clear();
+        const QString cor = flx->jvk_GetCellBackColor(1, caso.coluna);
+        flx->jvk_GoTo(1, caso.coluna);
+        Faz(caso.codigo);
+        EXPECT_EQ(pedidos, caso.pedido ? QStringList{caso.pedido} : QStringList{});
+        if (caso.pedido)
+            EXPECT_EQ(chaves, QStringList{QStringLiteral("coluna%1").arg(caso.coluna)});
+        ASSERT_EQ(ui.messages.size(), caso.recusa ? 1 : 0);
+        if (caso.recusa)
+            EXPECT_EQ(ui.messages[0].prompt, "Esta campo não possui guias atreladas.");
+        EXPECT_EQ(flx->jvk_GetValue(1, caso.coluna),
+                  caso.pedido ? QString("novo") : QStringLiteral("r1c%1").arg(caso.coluna));
+        EXPECT_EQ(flx->jvk_GetHideValue(1, caso.coluna), QStringLiteral("h1c%1").arg(caso.coluna));
+        EXPECT_EQ(flx->jvk_GetCellBackColor(1, caso.coluna) != cor, caso.colore);
+        Recomeca();
+    }
+}
+
+TEST_F(GuideCommands, CriticalControlPointDoesNothingInAClosedRevision) {
+    PlanilhaCampos(5, 7, 8);
+    bool chamado = false;
+    DefinePCCHACCP() = [&](const QString&) -> std::optional<DecisaoPCC> {
+        chamado = true;
+        return DecisaoPCC{"", true};
+    };
+    ASSERT_TRUE(gEstudo->FecharRevisao(QDateTime::currentDateTime(), "fim"));
+    gEstudo->SetPkeyRevisao(gEstudo->PkeyRevisao());
+    ASSERT_EQ(gEstudo->StatusRevisao(), 2);
+    for (int coluna : {1, 2}) {
+        flx->jvk_GoTo(1, coluna);
+        Faz(116);
+    }
+    EXPECT_FALSE(chamado);
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(flx->jvk_GetValue(1, 1), "r1c1");
 }
 
 TEST_F(GuideCommands, CriticalControlPointWritesTheDecisionOnThePccColumnOnly) {

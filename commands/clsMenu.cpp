@@ -43,7 +43,7 @@ bool CondicaoVale(CondicaoRecusa condicao, const mdiPrincipal* janela) {
     case C::SemEstudo:
         return !EstudoAberto();
     case C::SemSetor:
-        return !gEstudo || gEstudo->PkeySetor().isEmpty();
+        return !gEstudo || gEstudo->PkeySetor().trimmed().isEmpty();
     case C::TelaNaoItens:
         return !gEstudo || gEstudo->TelaAtiva().toUpper() != u"FRMCADITENS" ||
                !frmCadItens::Aberta();

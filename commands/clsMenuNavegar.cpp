@@ -170,9 +170,6 @@ void clsMenu::FecharRevisao() {
                        zk::ui::vbYesNo | zk::ui::vbQuestion,
                        QString::fromUtf8(zk::ui::kAppTitle)) != zk::ui::vbYes)
         return;
-    // A closed revision's sheets are never saved: the open sheet is saved or dropped first.
-    if (!principal->DescarregaJanelas())
-        return;
     bool ok = false;
     QDateTime data;
     QString descricao;
@@ -181,7 +178,9 @@ void clsMenu::FecharRevisao() {
         data = dlg.property("pdDataEncerramento").toDateTime();
         descricao = dlg.property("psDescricao").toString();
     });
-    if (!ok || !gEstudo->FecharRevisao(data, descricao))
+    // A closed revision's sheets are never saved: the open sheet is saved or dropped first,
+    // and only once the closing is confirmed, so a cancelled date leaves the sheets open.
+    if (!ok || !principal->DescarregaJanelas() || !gEstudo->FecharRevisao(data, descricao))
         return;
     SelecionaUltimaRevisao(*principal);
     principal->cboRevisao_Click();

@@ -66,6 +66,17 @@ TEST_F(NavigationCommands, TheCurrentSectorDoesNotOutliveItsStudy) {
     EXPECT_EQ(w->NomeJanelaAtiva(), "");
 }
 
+TEST_F(NavigationCommands, ABlankSectorKeyIsNoSector) {
+    Abre(CreateStudy("branco.zuv", 1, {"A"}));
+    gEstudo->SetPkeySetor("   ");
+    ui.clear();
+    Faz(61);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].prompt, "Não há nenhum setor selecionado.");
+    EXPECT_EQ(ui.messages[0].style, ui::vbOKOnly | ui::vbCritical);
+    EXPECT_TRUE(ui.dialogs.isEmpty());
+}
+
 TEST_F(NavigationCommands, MoveItemAsksWithTheItemsPositionAndSkipsADeletedItem) {
     Planilha(1, {"x1"}, 1, 7);
     QString titulo;
@@ -149,6 +160,19 @@ TEST_F(NavigationCommands, CloseRevisionAnsweredNoOrCancelledChangesNothing) {
     EXPECT_EQ(gEstudo->StatusRevisao(), 1);
     EXPECT_EQ(gEstudo->PkeyRevisao(), atual);
     EXPECT_EQ(w->cboRevisao->count(), revisoes);
+}
+
+TEST_F(NavigationCommands, CloseRevisionLeavesAnUnsavedSheetAloneUntilTheDateIsConfirmed) {
+    Abre(CreateStudy("aberta.zuv", 1, {"Setor A"}, 2));
+    w->MostraFilha(new zk::test::PlanilhaNaoSalva("frmCadItens"));
+    RegistraFalsa("frmDataFinalRevisao", true); // cancelled
+    ui.clear();
+    ui.messageAnswers.push_back(ui::vbYes); // "Deseja fechar a revisão atual ?"
+    Faz(86);
+    ASSERT_EQ(feitas.size(), 1);
+    EXPECT_EQ(ui.messages.size(), 1); // the sheet was not asked to close
+    EXPECT_EQ(w->NomeJanelaAtiva(), "frmCadItens");
+    EXPECT_EQ(gEstudo->StatusRevisao(), 1);
 }
 
 TEST_F(NavigationCommands, NewRevisionAfterTheLastWasClosedBecomesTheCurrentOpenOne) {
@@ -266,6 +290,21 @@ TEST_F(RevisionWindowCommands, ConfirmedClosingDateClosesTheRevisionWithItsDescr
               "Revisão d'água");
     EXPECT_FALSE(
         gEstudo->Database->GetField("revi_dtFechado", "revisao", onde, {revisao}).isEmpty());
+}
+
+TEST_F(RevisionWindowCommands, AnUnsavedSheetKeptOpenKeepsTheRevisionOpen) {
+    Abre(CreateStudy("mantem.zuv", 1, {"Setor A"}, 1));
+    w->MostraFilha(new zk::test::PlanilhaNaoSalva("frmCadItens"));
+    ui.messageAnswers.push_back(ui::vbYes); // "Deseja fechar a revisão atual ?"
+    ui.messageAnswers.push_back(ui::vbNo);  // the sheet's own question: stay
+    ui.dialogScripts.push_back([](QDialog& dlg) {
+        static_cast<frmDataFinalRevisao&>(dlg).cmdOK->click();
+        return dlg.result();
+    });
+    Faz(86);
+    EXPECT_EQ(ui.messages.size(), 2);
+    EXPECT_EQ(gEstudo->StatusRevisao(), 1);
+    EXPECT_EQ(w->NomeJanelaAtiva(), "frmCadItens");
 }
 
 } // namespace

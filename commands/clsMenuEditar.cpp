@@ -71,6 +71,11 @@ bool TemCaixaTexto(const ControleFocado& c) {
     return c.linha || c.texto || c.textoSimples;
 }
 
+// The grid's cut and paste reach only its open text editor; with it closed nothing changes.
+bool EditorAberto(const Celvix& grade) {
+    return grade.jvk_oTextBox && !grade.jvk_oTextBox->isHidden();
+}
+
 // The field type of a worksheet column: the second hidden value of its header cell.
 bool ColunaSomenteResultado(const Celvix& flx, int col) {
     return TipoSomenteResultado(gEstudo->EstudoAtual(), flx.jvk_GetHideValue2(0, col));
@@ -84,8 +89,10 @@ void clsMenu::Recortar() {
         return;
     QGuiApplication::clipboard()->clear();
     if (c.grade) {
+        const bool editando = EditorAberto(*c.grade);
         c.grade->jvk_Recortar();
-        mod_Planilha::MarcaNaoSalva(c.grade);
+        if (editando)
+            mod_Planilha::MarcaNaoSalva(c.grade);
         return;
     }
     const QString sel = Selecao(c);
@@ -110,8 +117,10 @@ void clsMenu::Colar() {
     const ControleFocado c = Focado();
     const QString texto = QGuiApplication::clipboard()->text();
     if (c.grade) {
+        const bool editando = EditorAberto(*c.grade);
         c.grade->jvk_Colar(texto);
-        mod_Planilha::MarcaNaoSalva(c.grade);
+        if (editando)
+            mod_Planilha::MarcaNaoSalva(c.grade);
     } else if (TemCaixaTexto(c)) {
         TrocaSelecao(c, texto);
     }

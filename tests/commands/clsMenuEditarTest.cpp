@@ -184,6 +184,24 @@ TEST_F(EditCommands, ClipboardCommandsActOnTheGridsOpenEditor) {
     Faz(22);
     EXPECT_EQ(flx->jvk_GetValue(1, 1), "1c1r");
     EXPECT_EQ(flx->jvk_GetHideValue(1, 1), "h1c1");
+    EXPECT_FALSE(itens->bItensSalvos());
+}
+
+TEST_F(EditCommands, GridCutAndPasteWithNoOpenEditorLeaveTheSheetSaved) {
+    Planilha(1, {"x1"}, 1, 1);
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    flx->jvk_GoTo(1, 1);
+    QTableView* vista = flx->findChild<CelvixLib::FlexGrid*>()->view();
+    vista->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), vista);
+    ASSERT_FALSE(flx->IsEditing());
+    QGuiApplication::clipboard()->setText("colado");
+    Faz(22);
+    Faz(20);
+    EXPECT_EQ(flx->jvk_GetValue(1, 1), "r1c1");
+    EXPECT_TRUE(itens->bItensSalvos());
 }
 
 TEST_F(EditCommands, ReplaceIsRefusedInAClosedRevision) {

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -98,6 +99,7 @@ bool InsereSimbolo(QWidget* controleAtivo) {
         grade = qobject_cast<CelvixLib::Celvix*>(w);
     auto* linha = qobject_cast<QLineEdit*>(controleAtivo);
     auto* textoSimples = qobject_cast<QPlainTextEdit*>(controleAtivo);
+    auto* textoRico = qobject_cast<QTextEdit*>(controleAtivo);
 
     // The grid's own cell editor belongs to the grid: the cell takes the symbol.
     if (grade) {
@@ -112,17 +114,21 @@ bool InsereSimbolo(QWidget* controleAtivo) {
         mod_Planilha::MarcaNaoSalva(grade);
         return true;
     }
-    if (!linha && !textoSimples)
+    if (!linha && !textoSimples && !textoRico)
         return false;
-    const QString atual = linha ? linha->text() : textoSimples->toPlainText();
+    const QString atual = linha          ? linha->text()
+                          : textoSimples ? textoSimples->toPlainText()
+                                         : textoRico->toPlainText();
     frmSimbolos dlg;
     zk::ui::ShowModal(dlg);
     if (!dlg.pbEfetuouOperacao)
         return false;
     if (linha)
         linha->setText(atual + dlg.psSimbolo);
-    else
+    else if (textoSimples)
         textoSimples->setPlainText(atual + dlg.psSimbolo);
+    else
+        textoRico->setPlainText(atual + dlg.psSimbolo);
     controleAtivo->setFocus();
     mod_Planilha::MarcaNaoSalva(controleAtivo);
     return true;

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,16 @@ TEST_F(Simbolos, InsertsAtTheEndOfATextBoxOrOfTheCurrentCellAndMarksTheSheet) {
     EXPECT_FALSE(InsereSimbolo(sheet.flxItem));
     EXPECT_EQ(sheet.Linha(1), QStringList({"a", "b"}));
     EXPECT_EQ(sheet.marcas, 2);
+}
+
+TEST_F(Simbolos, AppendsToARichTextBoxToo) {
+    PlanilhaFalsa sheet(QStringLiteral("frmCadItens"));
+    auto* box = new QTextEdit(&sheet);
+    box->setPlainText(QStringLiteral("linha 1\nlinha 2"));
+    EscolheNoProximo(169);
+    EXPECT_TRUE(InsereSimbolo(box));
+    EXPECT_EQ(box->toPlainText(), "linha 1\nlinha 2©");
+    EXPECT_EQ(sheet.marcas, 1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // renumbering of the remaining items, through the program's road (one transaction, cascades and
 // the study's renumbering), beside raw SQLCipher statements deleting and updating the same rows.
 // A sector holds at most 999 items. Prints both times and their ratio.
+#include "bench/worksheet/InsercaoBruta.h"
 #include "data/cls_Estudo.h"
 #include "platform/db/Connection.h"
 #include "platform/folder/ProgramFolder.h"
@@ -40,44 +41,22 @@ public:
         }
         sqlite3* db = gEstudo->Database->Connection().handle();
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* item = nullptr;
-        sqlite3_stmt* cel = nullptr;
-        sqlite3_prepare_v2(
-            db,
-            "INSERT INTO Item (item_pkey, item_revi_fkey, item_seto_fkey, "
-            "item_posicao, item_descri, item_excluido) VALUES (?, '101', ?, ?, ?, 0)",
-            -1, &item, nullptr);
-        sqlite3_prepare_v2(db,
-                           "INSERT INTO ItemConteudo (itco_pkey, itco_item_fkey, itco_esco_fkey, "
-                           "itco_descri) VALUES (?, ?, ?, ?)",
-                           -1, &cel, nullptr);
-        int numero = 0;
-        for (int s = 1; s <= kSetores; ++s) {
-            const QByteArray setor = "1" + QByteArray::number(s).rightJustified(2, '0');
-            for (int i = 1; i <= kItens; ++i) {
-                const QByteArray pos = QByteArray::number(i).rightJustified(3, '0');
-                const QByteArray chave = "101" + setor + pos;
-                const QByteArray n = QByteArray::number(++numero);
-                sqlite3_bind_text(item, 1, chave.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(item, 2, setor.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(item, 3, pos.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(item, 4, n.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_step(item);
-                sqlite3_reset(item);
-                for (int c = 1; c <= kCelulas; ++c) {
-                    const QByteArray coluna = "esco" + QByteArray::number(c).rightJustified(4, '0');
-                    const QByteArray texto = "Texto da célula do item " + n;
-                    sqlite3_bind_text(cel, 1, (chave + coluna).constData(), -1, SQLITE_TRANSIENT);
-                    sqlite3_bind_text(cel, 2, chave.constData(), -1, SQLITE_TRANSIENT);
-                    sqlite3_bind_text(cel, 3, coluna.constData(), -1, SQLITE_TRANSIENT);
-                    sqlite3_bind_text(cel, 4, texto.constData(), -1, SQLITE_TRANSIENT);
-                    sqlite3_step(cel);
-                    sqlite3_reset(cel);
+        {
+            InsercaoBruta insere(db);
+            int numero = 0;
+            for (int s = 1; s <= kSetores; ++s) {
+                const QByteArray setor = "1" + QByteArray::number(s).rightJustified(2, '0');
+                for (int i = 1; i <= kItens; ++i) {
+                    const QByteArray pos = QByteArray::number(i).rightJustified(3, '0');
+                    const QByteArray chave = "101" + setor + pos;
+                    const QByteArray n = QByteArray::number(++numero);
+                    insere.Item(chave, setor, pos, n);
+                    for (int c = 1; c <= kCelulas; ++c)
+                        insere.Celula(chave, "esco" + QByteArray::number(c).rightJustified(4, '0'),
+                                      "Texto da célula do item " + n);
                 }
             }
         }
-        sqlite3_finalize(item);
-        sqlite3_finalize(cel);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         modelo = path;
         trabalho = folder.file(QStringLiteral("trabalho.hzp"));

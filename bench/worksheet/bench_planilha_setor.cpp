@@ -1,6 +1,7 @@
 // Opening and saving a full HAZOP sector (999 items x 12 columns) through the worksheet road
 // (grid build and load, items save in one transaction), beside raw SQLCipher baselines on the
 // same study file: one query reading the same cells, and prepared inserts of the same rows.
+#include "bench/worksheet/InsercaoBruta.h"
 #include "data/cls_Estudo.h"
 #include "gridcontrol/Celvix.h"
 #include "methodologies/hazop/mod_HazopPlanilha.h"
@@ -91,39 +92,17 @@ void BM_GravacaoBruta(benchmark::State& state) {
         sqlite3_bind_text(del, 1, setor.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_step(del);
         sqlite3_finalize(del);
-        sqlite3_stmt* item = nullptr;
-        sqlite3_stmt* cel = nullptr;
-        sqlite3_prepare_v2(
-            db,
-            "INSERT INTO Item (item_pkey, item_revi_fkey, item_seto_fkey, "
-            "item_posicao, item_descri, item_excluido) VALUES (?, '101', ?, ?, ?, 0)",
-            -1, &item, nullptr);
-        sqlite3_prepare_v2(db,
-                           "INSERT INTO ItemConteudo (itco_pkey, itco_item_fkey, itco_esco_fkey, "
-                           "itco_descri) VALUES (?, ?, ?, ?)",
-                           -1, &cel, nullptr);
-        for (int i = 1; i <= kItens; ++i) {
-            const QByteArray pos = QString::number(i).rightJustified(3, '0').toUtf8();
-            const QByteArray chave = "101" + setor + pos;
-            sqlite3_bind_text(item, 1, chave.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(item, 2, setor.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(item, 3, pos.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(item, 4, QByteArray::number(i).constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(item);
-            sqlite3_reset(item);
-            for (int c = 102; c <= 112; ++c) {
-                const QByteArray coluna = QByteArray::number(c);
-                const QByteArray texto = "Texto da célula do item " + QByteArray::number(i);
-                sqlite3_bind_text(cel, 1, (chave + coluna).constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(cel, 2, chave.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(cel, 3, coluna.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(cel, 4, texto.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_step(cel);
-                sqlite3_reset(cel);
+        {
+            InsercaoBruta insere(db);
+            for (int i = 1; i <= kItens; ++i) {
+                const QByteArray pos = QString::number(i).rightJustified(3, '0').toUtf8();
+                const QByteArray chave = "101" + setor + pos;
+                insere.Item(chave, setor, pos, QByteArray::number(i));
+                for (int c = 102; c <= 112; ++c)
+                    insere.Celula(chave, QByteArray::number(c),
+                                  "Texto da célula do item " + QByteArray::number(i));
             }
         }
-        sqlite3_finalize(item);
-        sqlite3_finalize(cel);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
 }

@@ -13,10 +13,7 @@ QHash<int, std::shared_ptr<PlanilhaMetodologia>>& Registro() {
 
 void RegistraPlanilhaMetodologia(int CodigoMetodologia,
                                  std::shared_ptr<PlanilhaMetodologia> planilha) {
-    if (planilha)
-        Registro().insert(CodigoMetodologia, std::move(planilha));
-    else
-        Registro().remove(CodigoMetodologia);
+    Registro().insert(CodigoMetodologia, std::move(planilha));
 }
 
 PlanilhaMetodologia* PlanilhaDaMetodologia(int CodigoMetodologia) {

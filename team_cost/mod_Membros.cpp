@@ -125,18 +125,6 @@ bool SalvaListaMembros(cls_Database& db, const QList<Membro>& lista) {
     return FechaTransacao(db, ok, -7);
 }
 
-QList<Setor> CarregaSetores(cls_Database& estudo) {
-    QList<Setor> setores;
-    Recordset rst;
-    if (!estudo.OpenRst(rst, QStringLiteral("SELECT seto_pkey, seto_descri FROM Setor "
-                                            "ORDER BY seto_descri")))
-        return setores;
-    for (; !rst->eof(); rst->moveNext())
-        setores.append({CStr(rst->value(QStringLiteral("seto_pkey"))),
-                        CStr(rst->value(QStringLiteral("seto_descri")))});
-    return setores;
-}
-
 QList<Membro> CarregaEquipe(cls_Database& estudo, const QString& sPkeySetor) {
     QList<Membro> equipe;
     Recordset rst;

@@ -27,14 +27,6 @@ QList<Membro> CarregaListaMembros(cls_Database& db);
 // Replaces the member list by lista, whole or not at all; a failure is reported with -7.
 bool SalvaListaMembros(cls_Database& db, const QList<Membro>& lista);
 
-struct Setor {
-    QString chave;
-    QString descricao;
-};
-
-// The study's sectors, by description.
-QList<Setor> CarregaSetores(cls_Database& estudo);
-
 // The team of sector sPkeySetor as stored.
 QList<Membro> CarregaEquipe(cls_Database& estudo, const QString& sPkeySetor);
 

@@ -1,21 +1,9 @@
 #include "worksheet/Setores.h"
 
-#include "data/CStr.h"
 #include "data/EstudoInterno.h"
 #include "data/cls_Estudo.h"
 
 namespace Setores {
-
-QList<Setor> Lista(cls_Database& db) {
-    QList<Setor> setores;
-    Recordset rst;
-    if (!db.OpenRst(rst, QStringLiteral("select seto_pkey,seto_descri from setor order by "
-                                        "seto_descri")))
-        return setores;
-    for (; !rst->eof(); rst->moveNext())
-        setores.append({CStr(rst->value(0)), CStr(rst->value(1))});
-    return setores;
-}
 
 bool ExcluiSetor(cls_Estudo& estudo, const QString& sPkeySetor) {
     if (!estudo.Database || !estudo.Database->Connected())

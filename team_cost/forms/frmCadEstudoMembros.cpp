@@ -1,6 +1,7 @@
 #include "team_cost/forms/frmCadEstudoMembros.h"
 
 #include "data/ModelsDatabase.h"
+#include "data/SetorEstudo.h"
 #include "data/cls_Estudo.h"
 #include "data/forms/FiltroEnterEsc.h"
 #include "platform/ui/MsgBox.h"
@@ -66,7 +67,7 @@ frmCadEstudoMembros::frmCadEstudoMembros(QWidget* parent) : QDialog(parent) {
 void frmCadEstudoMembros::CarregaSetor() {
     cboSetor->clear();
     if (cls_Database* db = Estudo())
-        for (const mod_Membros::Setor& s : mod_Membros::CarregaSetores(*db))
+        for (const SetorEstudo& s : SetoresDoEstudo(*db))
             cboSetor->addItem(s.descricao, s.chave);
     cboSetor->setCurrentIndex(-1);
 }

@@ -1,8 +1,8 @@
 #include "worksheet/forms/ListaSetores.h"
 
+#include "data/SetorEstudo.h"
 #include "data/cls_Estudo.h"
 #include "data/forms/FiltroEnterEsc.h"
-#include "worksheet/Setores.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -47,7 +47,7 @@ void CarregaListaSetores(QTreeWidget& lvwSetores) {
     lvwSetores.clear();
     if (!gEstudo || !gEstudo->Database || !gEstudo->Database->Connected())
         return;
-    for (const Setores::Setor& s : Setores::Lista(*gEstudo->Database)) {
+    for (const SetorEstudo& s : SetoresDoEstudo(*gEstudo->Database)) {
         auto* item = new QTreeWidgetItem(&lvwSetores, {s.descricao});
         item->setData(0, Qt::UserRole, s.chave);
     }

@@ -7,22 +7,6 @@
 
 namespace mod_CamposAssistente {
 
-QString ChaveMetodologiaCampos(int CodigoMetodologia) {
-    switch (CodigoMetodologia) {
-    case 1:
-    case 2:
-        return QStringLiteral("mtdo0000");
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-        return QStringLiteral("mtdo000") + QString::number(CodigoMetodologia);
-    default:
-        return {};
-    }
-}
-
 QList<CampoTemplate> CamposDoTemplate(const QString& sChaveTemplate) {
     QList<CampoTemplate> campos;
     cls_Database* db = ModelsDatabase();

@@ -10,10 +10,6 @@ namespace mod_CamposAssistente {
 // Text colour of a fixed field in the field list (BGR 16711680, blue).
 inline constexpr unsigned kCorCampoFixo = 16711680;
 
-// ChaveMetodologia of the field templates of a CodigoMetodologia ("mtdo0000" for both HAZOP
-// kinds); empty for an unknown code.
-QString ChaveMetodologiaCampos(int CodigoMetodologia);
-
 // One field of a template, in the template's order.
 struct CampoTemplate {
     QString descricao; // camp_descri

@@ -9,6 +9,7 @@
 #include "wizard/CamposAssistente.h"
 #include "wizard/NavegacaoAssistente.h"
 #include "wizard/TextosMetodologia.h"
+#include "wizard/cls_CadCampos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -450,7 +451,7 @@ void frmHAZOPCadEstudo::Form_Load() {
             gEstudo->Estudo_HAZOP = std::make_shared<cls_Hazop>();
         CarregaCombosGuias();
     }
-    const QString chaveCampos = mod_CamposAssistente::ChaveMetodologiaCampos(peTipoEstudo);
+    const QString chaveCampos = cls_CadCampos::ChaveMetodologia(peTipoEstudo);
     if (!chaveCampos.isEmpty())
         mod_Generic::CarregaCamposTemplate(*cboTemplates, chaveCampos, -1);
     chkUsarResultados->setVisible(peTipoEstudo == 7);

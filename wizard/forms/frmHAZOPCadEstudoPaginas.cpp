@@ -12,6 +12,7 @@
 #include "platform/ui/UiHandler.h"
 #include "wizard/CamposAssistente.h"
 #include "wizard/VerificaAssistente.h"
+#include "wizard/cls_CadCampos.h"
 #include "wizard/forms/frmCadEstudoNovoCampo.h"
 
 #include <QApplication>
@@ -93,7 +94,7 @@ void frmHAZOPCadEstudo::Command6_Click() {
     // Both HAZOP kinds share one field-template list in the editor.
     const int i = cboTemplates->currentIndex();
     frmCadCampos::Abre(peTipoEstudo == 2 ? 1 : peTipoEstudo, i);
-    const QString chaveCampos = mod_CamposAssistente::ChaveMetodologiaCampos(peTipoEstudo);
+    const QString chaveCampos = cls_CadCampos::ChaveMetodologia(peTipoEstudo);
     mod_Generic::CarregaCamposTemplate(*cboTemplates, chaveCampos, i);
     // Choosing the same entry again sends no change: reload its fields by hand.
     if (cboTemplates->currentIndex() == i)

@@ -69,9 +69,10 @@ CREATE TABLE Item (
     item_Descri         TEXT COLLATE NOCASE,
     item_excluido       BOOLEAN NOT NULL DEFAULT 0
 );
--- Serves the worksheet save's delete by revision and sector, and the cascades.
+-- Serves the renumbering and the revision's queries, by revision.
 CREATE INDEX item_revi_seto ON Item (item_revi_fkey, item_seto_fkey);
-CREATE INDEX item_seto ON Item (item_seto_fkey);
+-- A sector's items in their order, whatever the size of the study; the sector cascade too.
+CREATE INDEX item_seto_revi_posicao ON Item (item_seto_fkey, item_revi_fkey, item_posicao);
 
 -- Cells go with their item: the worksheet save deletes items and inserts the
 -- cells again under the same keys.
@@ -84,6 +85,7 @@ CREATE TABLE ItemConteudo (
     itco_revi_itco_Fkey TEXT COLLATE NOCASE
 );
 CREATE INDEX itemconteudo_item ON ItemConteudo (itco_item_Fkey);
+CREATE INDEX itemconteudo_esco ON ItemConteudo (itco_esco_Fkey);
 
 -- Parameter and guide word of a deviation cell; goes with the cell (and so with the item).
 CREATE TABLE GuiaDesvioPerigo (

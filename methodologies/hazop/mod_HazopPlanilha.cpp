@@ -2,6 +2,7 @@
 
 #include "data/CorRevisao.h"
 #include "data/cls_Estudo.h"
+#include "data/forms/GradeCelvix.h"
 #include "data/mod_Generic.h"
 #include "gridcontrol/Celvix.h"
 #include "gridcontrol/FlexGrid.h"
@@ -9,7 +10,6 @@
 #include "methodologies/hazop/cls_Hazop.h"
 #include "methodologies/hazop/mod_HazopPalavraGuia.h"
 #include "platform/db/Recordset.h"
-#include "data/forms/GradeCelvix.h"
 #include "worksheet/mod_Planilha.h"
 
 #include <QHash>
@@ -71,26 +71,67 @@ void MesclaExcluido(Celvix& flx, qint16 row, const QString& sPkeyItemAnterior) {
     flx.jvk_MergeCells(row, texto, true, mod_Generic::CorItemExcluido);
 }
 
+// The items of one sector and revision with their cells, by index searches from the sector's
+// items (a cell without its study column still comes, with no column fields), in item and column
+// order.
 const QString kSelectItens = QStringLiteral(
-    "SELECT item.item_Pkey,Item.item_Descri, Item.item_Excluido, Item.item_revi_item_Fkey, "
-    "Item.item_Posicao, ItemConteudo.itco_Descri,ItemConteudo.itco_pkey, "
+    "SELECT Item.item_Pkey, Item.item_Descri, Item.item_Excluido, Item.item_revi_item_Fkey, "
+    "Item.item_Posicao, ItemConteudo.itco_Descri, ItemConteudo.itco_pkey, "
     "ItemConteudo.itco_revi_itco_Fkey, setor.seto_Pkey, Revisao.revi_pkey, "
     "EstudoColuna.esco_Pkey, EstudoColuna.esco_Descri, EstudoColuna.esco_sequen, "
-    "estudocoluna.esco_tipo_fkey "
-    "FROM setor INNER JOIN (Revisao INNER JOIN (Item LEFT JOIN (EstudoColuna RIGHT JOIN "
-    "ItemConteudo ON EstudoColuna.esco_Pkey = ItemConteudo.itco_esco_Fkey) ON Item.item_Pkey = "
-    "ItemConteudo.itco_item_Fkey) ON Revisao.revi_pkey = Item.item_revi_Fkey) ON setor.seto_Pkey "
-    "= Item.item_seto_Fkey "
-    "WHERE (((setor.seto_Pkey)=?) AND ((Revisao.revi_pkey)=?)) "
-    "order by Item.item_Posicao, estudocoluna.esco_sequen");
+    "EstudoColuna.esco_tipo_fkey "
+    "FROM Item INNER JOIN setor ON setor.seto_Pkey = Item.item_seto_Fkey "
+    "INNER JOIN Revisao ON Revisao.revi_pkey = Item.item_revi_Fkey "
+    "LEFT JOIN ItemConteudo ON ItemConteudo.itco_item_Fkey = Item.item_Pkey "
+    "LEFT JOIN EstudoColuna ON EstudoColuna.esco_Pkey = ItemConteudo.itco_esco_Fkey "
+    "WHERE Item.item_seto_Fkey = ? AND Item.item_revi_Fkey = ? "
+    "ORDER BY Item.item_Posicao, EstudoColuna.esco_sequen");
 
-// The cursor's grid column of each column key, read from the header: the header is the one
-// place that says which column holds which study column.
-qint16 ColunaDoRegistro(const QHash<QString, qint16>& colunas, const Recordset& rst) {
-    return colunas.value(Texto(rst, "esco_Pkey").toUpper(), 0);
+// Field numbers of kSelectItens, in its select list.
+enum CampoItens {
+    fItemPkey,
+    fItemDescri,
+    fItemExcluido,
+    fItemAnterior,
+    fItemPosicao,
+    fCelulaDescri,
+    fCelulaPkey,
+    fCelulaAnterior,
+    fSetor,
+    fRevisao,
+    fColunaPkey,
+    fColunaDescri,
+    fColunaSequen,
+    fColunaTipo,
+};
+
+QString Texto(const Recordset& rst, int campo) {
+    return rst->value(campo).toString();
+}
+
+// Parameter and guide word of each deviation cell of the sector, by cell key in upper case:
+// one query for the sheet instead of one per cell.
+QHash<QString, std::pair<QString, QString>> GuiasDoSetor(const QString& sPkeySetor) {
+    QHash<QString, std::pair<QString, QString>> guias;
+    Recordset rst;
+    if (!Db().OpenRst(rst,
+                      QStringLiteral(
+                          "SELECT g.gudp_pkey, g.gudp_guia_parametro, g.gudp_guia_PalavraGuia "
+                          "FROM Item i INNER JOIN ItemConteudo c ON c.itco_item_Fkey = i.item_Pkey "
+                          "INNER JOIN GuiaDesvioPerigo g ON g.gudp_pkey = c.itco_pkey "
+                          "WHERE i.item_seto_Fkey = ? AND i.item_revi_Fkey = ?"),
+                      {sPkeySetor, gEstudo->PkeyRevisao()}))
+        return guias;
+    for (; !rst->eof(); rst->moveNext())
+        guias.insert(Texto(rst, 0).toUpper(), {Texto(rst, 1), Texto(rst, 2)});
+    return guias;
 }
 
 } // namespace
+
+const QString& SelectItens() {
+    return kSelectItens;
+}
 
 void CarregaCategorias(QStringList& vCategorias, int Tipo) {
     if (!gEstudo || !gEstudo->Database)
@@ -177,6 +218,9 @@ bool CarregaItens(Celvix& flx, const QString& sPkeySetor) {
     const bool bTradicional = gEstudo->EstudoAtual() == 2;
     const QHash<QString, qint16> colunas = ColunasPorChave(flx);
 
+    const auto guias =
+        bTradicional ? GuiasDoSetor(sPkeySetor) : QHash<QString, std::pair<QString, QString>>();
+
     Recordset rst;
     if (!Db().OpenRst(rst, kSelectItens, {sPkeySetor, gEstudo->PkeyRevisao()}))
         return false;
@@ -184,36 +228,29 @@ bool CarregaItens(Celvix& flx, const QString& sPkeySetor) {
     qint16 row = 0;
     bool bExcluido = false;
     for (; !rst->eof(); rst->moveNext()) {
-        const int pos = Texto(rst, "item_posicao").toInt();
+        const int pos = Texto(rst, fItemPosicao).toInt();
         if (pos != posicao || row == 0) {
             flx.jvk_AddRow(row);
-            flx.jvk_SetHideValue(row, 0, Texto(rst, "item_pkey"));
-            flx.jvk_SetHideValue2(row, 0, Texto(rst, "item_revi_item_fkey"));
-            bExcluido = rst->value(QStringLiteral("item_excluido")).toBool();
+            flx.jvk_SetHideValue(row, 0, Texto(rst, fItemPkey));
+            flx.jvk_SetHideValue2(row, 0, Texto(rst, fItemAnterior));
+            bExcluido = rst->value(fItemExcluido).toBool();
             if (bExcluido)
-                MesclaExcluido(flx, row, Texto(rst, "item_revi_item_fkey"));
+                MesclaExcluido(flx, row, Texto(rst, fItemAnterior));
             posicao = pos;
         }
         if (bExcluido)
             continue;
-        flx.jvk_SetValue(row, 0, Texto(rst, "item_Descri"), QString(), false, kAlinhaCentro);
-        const QString chave = Texto(rst, "esco_Pkey").toUpper();
-        const qint16 col = ColunaDoRegistro(colunas, rst);
+        flx.jvk_SetValue(row, 0, Texto(rst, fItemDescri), QString(), false, kAlinhaCentro);
+        const QString chave = Texto(rst, fColunaPkey).toUpper();
+        const qint16 col = colunas.value(chave, 0);
         if (col < 1) // a cell whose column is not on the sheet
             continue;
-        QString oculto = Texto(rst, "itco_revi_itco_fkey");
+        QString oculto = Texto(rst, fCelulaAnterior);
         if (bTradicional && chave == desvio) {
-            Recordset guia;
-            QString parametro, palavra;
-            if (Db().OpenRst(guia,
-                             QStringLiteral("select * from GuiaDesvioPerigo where gudp_pkey = ?"),
-                             {Texto(rst, "itco_pkey")})) {
-                parametro = Texto(guia, "gudp_guia_parametro");
-                palavra = Texto(guia, "gudp_guia_PalavraGuia");
-            }
-            oculto = mod_HazopPalavraGuia::MontaChaveDesvio(oculto, parametro, palavra);
+            const auto guia = guias.value(Texto(rst, fCelulaPkey).toUpper());
+            oculto = mod_HazopPalavraGuia::MontaChaveDesvio(oculto, guia.first, guia.second);
         }
-        flx.jvk_SetValue(row, col, Texto(rst, "itco_descri"), oculto, false,
+        flx.jvk_SetValue(row, col, Texto(rst, fCelulaDescri), oculto, false,
                          centradas.contains(chave) ? kAlinhaCentro : 0);
     }
     return true;
@@ -347,23 +384,22 @@ void MontaPlanilhaResultados(Celvix& flx, const QString& sPkeySetor) {
     qint16 row = 0;
     bool bExcluido = false;
     for (; !itens->eof(); itens->moveNext()) {
-        const int pos = Texto(itens, "item_posicao").toInt();
+        const int pos = Texto(itens, fItemPosicao).toInt();
         if (pos != posicao || row == 0) {
             flx.jvk_AddRow(row);
-            bExcluido = itens->value(QStringLiteral("item_excluido")).toBool();
+            bExcluido = itens->value(fItemExcluido).toBool();
             if (bExcluido)
-                MesclaExcluido(flx, row, Texto(itens, "item_revi_item_fkey"));
+                MesclaExcluido(flx, row, Texto(itens, fItemAnterior));
             posicao = pos;
         }
         if (bExcluido)
             continue;
-        flx.jvk_SetValue(row, 0, Texto(itens, "item_Descri"), Texto(itens, "item_pkey"), false,
+        flx.jvk_SetValue(row, 0, Texto(itens, fItemDescri), Texto(itens, fItemPkey), false,
                          kAlinhaCentro);
-        flx.jvk_SetHideValue2(row, 0, Texto(itens, "item_revi_item_fkey"));
-        const qint16 col = colunaDoTipo.value(Texto(itens, "esco_tipo_fkey"), 0);
+        flx.jvk_SetHideValue2(row, 0, Texto(itens, fItemAnterior));
+        const qint16 col = colunaDoTipo.value(Texto(itens, fColunaTipo), 0);
         if (col > 0)
-            flx.jvk_SetValue(row, col, Texto(itens, "itco_descri"),
-                             Texto(itens, "itco_revi_itco_fkey"));
+            flx.jvk_SetValue(row, col, Texto(itens, fCelulaDescri), Texto(itens, fCelulaAnterior));
     }
 }
 

@@ -25,6 +25,11 @@ void CarregaCategorias(QStringList& vCategorias, int Tipo);
 // as they were.
 bool SalvaItens(const CelvixLib::Celvix& flxItem, const QString& sPkeySetor);
 
+// The query both sheets read a sector's items from: the items of one sector (first parameter)
+// and revision (second) with their cells and the cells' study columns, in position and column
+// order.
+const QString& SelectItens();
+
 // Builds and fills the results sheet of the sector.
 void MontaPlanilhaResultados(CelvixLib::Celvix& flxItem, const QString& sPkeySetor);
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -774,6 +775,10 @@ void destroyPtBr(void* data) {
 
 // ---- NOCASE and LIKE as Jet compares texts ----------------------------------------------------
 
+constexpr unsigned char foldAscii(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
+}
+
 bool isAsciiAlphanumeric(const char* text, int length) {
     for (int i = 0; i < length; ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
@@ -783,20 +788,35 @@ bool isAsciiAlphanumeric(const char* text, int length) {
     return true;
 }
 
+// Texts of plain ASCII that differ only in the case of their letters.
+bool asciiEqualIgnoringCase(const char* left, const char* right, int length) {
+    for (int i = 0; i < length; ++i) {
+        const auto l = static_cast<unsigned char>(left[i]);
+        const auto r = static_cast<unsigned char>(right[i]);
+        if (l >= 0x80 || r >= 0x80 || foldAscii(l) != foldAscii(r))
+            return false;
+    }
+    return true;
+}
+
 // Replaces SQLite's NOCASE (which folds A-Z only): texts are equal without regard to case for
 // every letter, so "AÇÃO" = "ação" as in Jet, and they sort in Portuguese alphabetical order
 // ("Água" among the A's, "ébano" among the E's), so an ORDER BY on a description sorts right
 // without naming a collation. Texts that differ only in accents sort apart, unaccented first,
-// so equality stays case-only. Keys and codes (letters and digits) take a quick road that
-// orders them exactly as the full comparison does.
+// so equality stays case-only. Equal texts, ASCII texts equal but for case, and keys and codes
+// (letters and digits) take quick roads that give exactly what the full comparison gives; the
+// collator is left for the rest.
 int compareNoCase(void* data, int lengthA, const void* a, int lengthB, const void* b) {
     const auto* left = static_cast<const char*>(a);
     const auto* right = static_cast<const char*>(b);
+    if (lengthA == lengthB && (std::memcmp(left, right, size_t(lengthA)) == 0 ||
+                               asciiEqualIgnoringCase(left, right, lengthA)))
+        return 0;
     if (isAsciiAlphanumeric(left, lengthA) && isAsciiAlphanumeric(right, lengthB)) {
         const int n = std::min(lengthA, lengthB);
         for (int i = 0; i < n; ++i) {
-            const int l = std::tolower(static_cast<unsigned char>(left[i]));
-            const int r = std::tolower(static_cast<unsigned char>(right[i]));
+            const int l = foldAscii(static_cast<unsigned char>(left[i]));
+            const int r = foldAscii(static_cast<unsigned char>(right[i]));
             if (l != r)
                 return l < r ? -1 : 1;
         }

@@ -69,15 +69,15 @@ protected:
                                         QDateTime(QDate(1001, 1, 1), QTime())));
     }
 
-    // A freshly built items worksheet of the sector.
-    std::unique_ptr<CelvixLib::Celvix> Planilha() {
+    // A freshly built items worksheet of the sector (the fixture's by default).
+    std::unique_ptr<CelvixLib::Celvix> Planilha(const QString& sSetor = QString()) {
         auto flx = std::make_unique<CelvixLib::Celvix>();
-        mod_Hazop::MontaPlanilhaItens(*flx, setor);
+        mod_Hazop::MontaPlanilhaItens(*flx, sSetor.isEmpty() ? setor : sSetor);
         return flx;
     }
-    std::unique_ptr<CelvixLib::Celvix> Resultados() {
+    std::unique_ptr<CelvixLib::Celvix> Resultados(const QString& sSetor = QString()) {
         auto flx = std::make_unique<CelvixLib::Celvix>();
-        mod_Hazop::MontaPlanilhaResultados(*flx, setor);
+        mod_Hazop::MontaPlanilhaResultados(*flx, sSetor.isEmpty() ? setor : sSetor);
         return flx;
     }
     // Grid column of a field type on a sheet.

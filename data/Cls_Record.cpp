@@ -66,7 +66,11 @@ void Cls_Record::AddNew(const QString& sTabela) {
     m_sWhere.clear();
     m_campos.clear();
     m_valores.clear();
+    m_marcas.clear();
+    m_ligados.clear();
     m_sSql.clear();
+    m_sSqlParametrizado.clear();
+    m_parametros.clear();
 }
 
 void Cls_Record::Edit(const QString& sTabela, const QString& sWhereClausula) {
@@ -75,7 +79,11 @@ void Cls_Record::Edit(const QString& sTabela, const QString& sWhereClausula) {
     m_sWhere = sWhereClausula;
     m_campos.clear();
     m_valores.clear();
+    m_marcas.clear();
+    m_ligados.clear();
     m_sSql.clear();
+    m_sSqlParametrizado.clear();
+    m_parametros.clear();
 }
 
 void Cls_Record::Fd(const QString& sCampo, const QVariant& vValor, int eForcarTipo, int eFormato,
@@ -87,6 +95,37 @@ void Cls_Record::Fd(const QString& sCampo, const QVariant& vValor, int eForcarTi
     const QString literal = Literal(vValor, eForcarTipo, eFormato, ForceEmptyToNull);
     m_campos.append(TrimEspacos(sCampo));
     m_valores.append(literal);
+    const QVariant ligado = ValorLigado(literal, eForcarTipo, eFormato);
+    if (ligado.isValid()) {
+        m_marcas.append(QStringLiteral("?"));
+        m_ligados.append(ligado);
+    } else {
+        m_marcas.append(literal);
+    }
+}
+
+QVariant Cls_Record::ValorLigado(const QString& literal, int eForcarTipo, int eFormato) {
+    switch (eForcarTipo) {
+    case tcBoolean:
+        return QVariant(literal == QLatin1String("1") ? 1 : 0);
+    case tcTexto:
+        // The quoted text, as SQLite reads the literal: apostrophes single again.
+        if (eFormato == 1 && literal.startsWith(u'\''))
+            return QVariant(literal.mid(1, literal.size() - 2)
+                                .replace(QStringLiteral("''"), QStringLiteral("'")));
+        return {};
+    case tcNumero: {
+        // A whole number as an integer and a fraction as a real, as the literal would be read.
+        bool ok = false;
+        const qlonglong inteiro = literal.toLongLong(&ok);
+        if (ok)
+            return QVariant(inteiro);
+        const double real = literal.toDouble(&ok);
+        return ok ? QVariant(real) : QVariant();
+    }
+    default:
+        return {};
+    }
 }
 
 QString Cls_Record::Literal(const QVariant& vValor, int eForcarTipo, int eFormato,
@@ -130,18 +169,23 @@ QString Cls_Record::Literal(const QVariant& vValor, int eForcarTipo, int eFormat
 void Cls_Record::CreateSQL() {
     if (m_eTipoSql == sqlNenhum)
         throw RuntimeError(-1001, kSourceError, kSemInicio);
-    if (m_eTipoSql == sqlInsert) {
-        m_sSql = QStringLiteral("INSERT INTO ") + m_sTabela + QStringLiteral(" (") +
-                 m_campos.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                 m_valores.join(QStringLiteral(", ")) + u')';
-    } else {
+    auto monta = [&](const QStringList& valores) {
+        if (m_eTipoSql == sqlInsert)
+            return QStringLiteral("INSERT INTO ") + m_sTabela + QStringLiteral(" (") +
+                   m_campos.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                   valores.join(QStringLiteral(", ")) + u')';
         QStringList pares;
         for (qsizetype i = 0; i < m_campos.size(); ++i)
-            pares.append(m_campos[i] + QStringLiteral("= ") + m_valores[i]);
-        m_sSql = QStringLiteral("UPDATE ") + m_sTabela + QStringLiteral(" SET ") +
-                 pares.join(QStringLiteral(", ")) + u' ' + m_sWhere;
-    }
+            pares.append(m_campos[i] + QStringLiteral("= ") + valores[i]);
+        return QStringLiteral("UPDATE ") + m_sTabela + QStringLiteral(" SET ") +
+               pares.join(QStringLiteral(", ")) + u' ' + m_sWhere;
+    };
+    m_sSql = monta(m_valores);
+    m_sSqlParametrizado = monta(m_marcas);
+    m_parametros = m_ligados;
     m_eTipoSql = sqlNenhum;
     m_campos.clear();
     m_valores.clear();
+    m_marcas.clear();
+    m_ligados.clear();
 }

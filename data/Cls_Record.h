@@ -35,17 +35,28 @@ public:
     void CreateSQL();
     // The statement finished by the last CreateSQL.
     const QString& Sql() const { return m_sSql; }
+    // The same statement with its quoted texts, numbers and Yes/No values as '?' parameters,
+    // and those values in order: one text for every row of a kind, so it is prepared once.
+    const QString& SqlParametrizado() const { return m_sSqlParametrizado; }
+    const QVariantList& Parametros() const { return m_parametros; }
 
 private:
     enum { sqlNenhum = -1, sqlUpdate = 1, sqlInsert = 2 };
 
     QString Literal(const QVariant& vValor, int eForcarTipo, int eFormato,
                     bool ForceEmptyToNull) const;
+    // The value that stands for literal when bound; invalid (kept in the text) for kinds whose
+    // literal is an expression.
+    static QVariant ValorLigado(const QString& literal, int eForcarTipo, int eFormato);
 
     int m_eTipoSql = sqlNenhum;
     QString m_sTabela;
     QString m_sWhere;
     QStringList m_campos;
     QStringList m_valores;
+    QStringList m_marcas; // '?' or the literal itself, per column
+    QVariantList m_ligados;
     QString m_sSql;
+    QString m_sSqlParametrizado;
+    QVariantList m_parametros;
 };

@@ -19,26 +19,15 @@ QString cls_Estudo::NumeroItensNaRevisao() {
 bool cls_Estudo::ReordenaItens() {
     if (!Database || !Database->Connected())
         return false;
-    QStringList chaves;
-    {
-        Recordset rst;
-        if (!Database->OpenRst(rst,
-                               QStringLiteral("select item_pkey from item where item_revi_fkey = ? "
-                                              "and item_excluido = false order by item_pkey"),
-                               {m_PkeyRevisao}))
-            return rst != nullptr; // no item is no failure
-        for (; !rst->eof(); rst->moveNext())
-            chaves << CStr(rst->value(0));
-    }
-    Cls_Record& r = Database->Record;
-    for (qsizetype i = 0; i < chaves.size(); ++i) {
-        r.Edit(QStringLiteral("item"), QStringLiteral("where item_pkey = ?"));
-        r.Fd(QStringLiteral("item_descri"), QString::number(i + 1), tcTexto, 1, false);
-        r.CreateSQL();
-        if (!Database->sqlExec(r.Sql(), {chaves[i]}))
-            return false;
-    }
-    return true;
+    // The live items of the revision numbered from 1 in key order, in one statement that writes
+    // only the items whose number changes.
+    return Database->sqlExec(
+        QStringLiteral("update item set item_descri = n.numero from ("
+                       "select item_pkey as chave, "
+                       "cast(row_number() over (order by item_pkey) as text) as numero "
+                       "from item where item_revi_fkey = ? and item_excluido = false) as n "
+                       "where item.item_pkey = n.chave and item.item_descri is not n.numero"),
+        {m_PkeyRevisao});
 }
 
 bool cls_Estudo::SalvaItem(int iPosicao, QString& sReturnPkeyItem, QString& sPkeyItem,

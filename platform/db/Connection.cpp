@@ -402,6 +402,11 @@ struct Connection::Impl {
     QString error;
     int depth = 0;
     int changes = 0;
+    // The last statements run through exec(), prepared once and bound again per call: a save
+    // runs the same few statements for every row. Keyed by the caller's text (before rewriting).
+    static constexpr int kStatementsKept = 16;
+    QHash<QString, sqlite3_stmt*> kept;
+    QStringList keptOrder; // oldest first
 
     void forgetKey() {
         key.fill('\0');
@@ -425,6 +430,36 @@ struct Connection::Impl {
             return nullptr;
         }
         return stmt;
+    }
+    // The kept statement for jetSql (prepared now when new), bound to params; nullptr with error
+    // set on failure. The caller resets it after use.
+    sqlite3_stmt* keptBound(const QString& jetSql, const QVariantList& params) {
+        if (!db) {
+            error = QStringLiteral("the database is not open");
+            return nullptr;
+        }
+        error.clear();
+        sqlite3_stmt* stmt = kept.value(jetSql, nullptr);
+        if (!stmt) {
+            stmt = prepareOne(db, rewriteJet(jetSql), &error);
+            if (!stmt)
+                return nullptr;
+            if (keptOrder.size() >= kStatementsKept)
+                sqlite3_finalize(kept.take(keptOrder.takeFirst()));
+            kept.insert(jetSql, stmt);
+            keptOrder.append(jetSql);
+        }
+        if (!bindParams(stmt, params, &error)) {
+            sqlite3_clear_bindings(stmt);
+            return nullptr;
+        }
+        return stmt;
+    }
+    void forgetStatements() {
+        for (sqlite3_stmt* stmt : std::as_const(kept))
+            sqlite3_finalize(stmt);
+        kept.clear();
+        keptOrder.clear();
     }
 };
 
@@ -462,6 +497,7 @@ void Connection::close() {
         const std::set<void*> open = d->recordsets->open;
         for (void* rs : open)
             static_cast<Recordset::Impl*>(rs)->finalize();
+        d->forgetStatements();
         if (!sqlite3_get_autocommit(d->db))
             runNative(d->db, "ROLLBACK", nullptr);
         sqlite3_close_v2(d->db);
@@ -483,20 +519,20 @@ QString Connection::path() const {
 }
 
 bool Connection::exec(const QString& jetSql, const QVariantList& params) {
-    sqlite3_stmt* stmt = d->prepareBound(jetSql, params);
+    sqlite3_stmt* stmt = d->keptBound(jetSql, params);
     if (!stmt)
         return false;
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     }
-    if (rc != SQLITE_DONE) {
+    if (rc != SQLITE_DONE)
         d->error = errorOf(d->db);
-        sqlite3_finalize(stmt);
-        return false;
-    }
-    sqlite3_finalize(stmt);
-    d->changes = sqlite3_changes(d->db);
-    return true;
+    else
+        d->changes = sqlite3_changes(d->db);
+    // Reset at once, so the kept statement holds no lock and no value between calls.
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return rc == SQLITE_DONE;
 }
 
 std::unique_ptr<Recordset> Connection::query(const QString& jetSql, const QVariantList& params) {

@@ -66,6 +66,72 @@ protected:
     cls_Database db;
 };
 
+// The builder's statements run bound (prepared once per text): every kind of value must be stored
+// exactly as the written statement stores it, in columns of each affinity.
+TEST_F(DatabaseAccess, ABuiltStatementStoresWhatItsWrittenTextStores) {
+    ASSERT_TRUE(db.Connection().execScript(
+        "CREATE TABLE valores (via TEXT, caso INTEGER, t TEXT, n NUMERIC, i INTEGER, r REAL, "
+        "b BOOLEAN, d DATETIME, x);"));
+    struct Caso {
+        QVariant valor;
+        int tipo, formato;
+        bool nulo;
+    };
+    const Caso casos[] = {
+        {QStringLiteral(" a'b ''c' "), tcTexto, 1, false},
+        {QStringLiteral("   "), tcTexto, 1, true},
+        {QStringLiteral(""), tcTexto, 1, false},
+        {QVariant(), tcTexto, 1, false},
+        {QStringLiteral("0042"), tcTexto, 1, false},
+        {QStringLiteral("Ação\r\n#01/02/2024# & ?"), tcTexto, 1, false},
+        {true, tcBoolean, 0, false},
+        {false, tcBoolean, 0, false},
+        {QStringLiteral("1.234,56"), tcNumero, 0, false},
+        {QStringLiteral("-3"), tcNumero, 0, false},
+        {7, tcNumero, 0, false},
+        {QStringLiteral("99999999999999999999"), tcNumero, 0, false},
+        {QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)), tcData, 0, false},
+        {QStringLiteral("1 + 1"), tcBruto, 0, false},
+    };
+    const char* colunas[] = {"t", "n", "i", "r", "b", "d", "x"};
+    int caso = 0;
+    for (const Caso& c : casos) {
+        ++caso;
+        for (const char* coluna : colunas) {
+            for (const char* via : {"escrita", "ligada"}) {
+                Cls_Record& r = db.Record;
+                r.AddNew(QStringLiteral("valores"));
+                r.Fd(QStringLiteral("via"), QString::fromLatin1(via), tcTexto, 1, false);
+                r.Fd(QStringLiteral("caso"), caso, tcNumero, 0, false);
+                r.Fd(QString::fromLatin1(coluna), c.valor, c.tipo, c.formato, c.nulo);
+                r.CreateSQL();
+                // The written text straight to the connection; the builder's through the layer.
+                ASSERT_TRUE(QLatin1String(via) == QLatin1String("escrita")
+                                ? db.Connection().exec(r.Sql())
+                                : db.sqlExec(r.Sql()))
+                    << r.Sql().toStdString();
+            }
+        }
+    }
+    auto linhas = [&](const char* via) {
+        QStringList l;
+        auto rst = db.Connection().query(
+            "select caso, quote(t), quote(n), quote(i), quote(r), quote(b), quote(d), quote(x) "
+            "from valores where via = ? order by rowid",
+            {QString::fromLatin1(via)});
+        for (; rst && !rst->eof(); rst->moveNext()) {
+            QStringList campos;
+            for (int i = 0; i < rst->fieldCount(); ++i)
+                campos << rst->value(i).toString();
+            l << campos.join('|');
+        }
+        return l;
+    };
+    const QStringList escritas = linhas("escrita");
+    EXPECT_EQ(escritas.size(), int(std::size(casos) * std::size(colunas)));
+    EXPECT_EQ(linhas("ligada"), escritas);
+}
+
 TEST_F(DatabaseAccess, QueryWithNoRowIsFalseAndSilent) {
     Recordset rst;
     EXPECT_FALSE(db.OpenRst(rst, "select * from setor"));

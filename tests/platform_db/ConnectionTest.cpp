@@ -237,6 +237,43 @@ TEST_F(DbConnection, CloseRollsBackAnOpenTransaction) {
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM t")).toInt(), 0);
 }
 
+// Statements run through exec are kept prepared and bound again on the next call: a kept one
+// holds no lock or value between calls, follows schema changes, and a failure leaves it usable.
+TEST_F(DbConnection, RepeatedStatementsAreReboundAndHoldNothingBetweenCalls) {
+    script(QStringLiteral("CREATE TABLE t(a INTEGER PRIMARY KEY, b TEXT);"));
+    const QString insere = QStringLiteral("INSERT INTO t (a, b) VALUES (?, ?)");
+    for (int i = 1; i <= 40; ++i) // more texts than are kept, and this one again and again
+        ASSERT_TRUE(
+            db.exec(i % 2 ? insere : QStringLiteral("UPDATE t SET b = b WHERE a = %1").arg(i),
+                    i % 2 ? QVariantList{i, QStringLiteral("v%1").arg(i)} : QVariantList{}))
+            << db.lastError().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM t")).toInt(), 20);
+
+    EXPECT_FALSE(db.exec(insere, {1, QStringLiteral("repetida")})) << "primary key";
+    EXPECT_TRUE(db.exec(insere, {100, QVariant()})) << db.lastError().toStdString();
+    EXPECT_FALSE(scalar(QStringLiteral("SELECT b FROM t WHERE a = 100")).isValid())
+        << "no value of an earlier call stays bound";
+
+    Connection writer;
+    ASSERT_TRUE(writer.open(file(QStringLiteral("test.db")), kTestKey));
+    EXPECT_TRUE(writer.exec(QStringLiteral("DELETE FROM t WHERE a = 100")))
+        << "no lock left behind: " << writer.lastError().toStdString();
+    writer.close();
+
+    ASSERT_TRUE(db.exec(QStringLiteral("ALTER TABLE t ADD COLUMN c TEXT DEFAULT 'x'")));
+    ASSERT_TRUE(db.exec(insere, {200, QStringLiteral("depois")})) << db.lastError().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT c FROM t WHERE a = 200")).toString(), "x");
+
+    // A rollback finds no statement running, and a kept statement survives a close and reopen.
+    ASSERT_TRUE(db.begin());
+    ASSERT_TRUE(db.exec(insere, {300, QStringLiteral("desfeita")}));
+    ASSERT_TRUE(db.rollback()) << db.lastError().toStdString();
+    db.close();
+    ASSERT_TRUE(db.open(file(QStringLiteral("test.db")), kTestKey));
+    EXPECT_TRUE(db.exec(insere, {300, QStringLiteral("refeita")})) << db.lastError().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM t")).toInt(), 22);
+}
+
 TEST_F(DbConnection, ForeignKeysCascadeOnDelete) {
     script(QStringLiteral("CREATE TABLE setor(seto_pkey TEXT PRIMARY KEY);"
                           "CREATE TABLE item(item_pkey TEXT PRIMARY KEY, "

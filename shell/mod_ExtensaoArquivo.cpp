@@ -20,11 +20,24 @@ constexpr TipoEstudo kTipos[] = {
     {".chl", "ZUV - KEL - Metodologia CHECK-LIST", "application/x-zuvkel-checklist"},
 };
 
-void Grava(const QString& caminho, const QString& nome, const QString& valor) {
-    if (auto chave = zk::registry::createKey(kRaizClasses + caminho)) {
-        zk::registry::setValue(*chave, nome, valor);
-        zk::registry::closeKey(*chave);
-    }
+// The registry values of one type, its extension given with its leading ".".
+QList<zk::registry::Entry> Entradas(const RegistroExtensao& r) {
+    QList<zk::registry::Entry> e;
+    auto grava = [&](const QString& caminho, const QString& nome, const QString& valor) {
+        e.push_back({kRaizClasses + caminho, nome, valor});
+    };
+    const QString icone = r.CaminhoIcone + QLatin1Char(',') + QString::number(r.IndiceIcone);
+    grava(r.Extensao, QString(), r.NomeClasse);
+    if (!r.TipoConteudo.isEmpty())
+        grava(r.Extensao, QStringLiteral("Content Type"), r.TipoConteudo);
+    if (icone != QStringLiteral(",0"))
+        grava(r.NomeClasse + QStringLiteral("\\DefaultIcon"), QString(), icone);
+    grava(r.NomeClasse, QString(), r.Descricao);
+    for (int i = 0; i < r.Verbos.size() && i < r.Comandos.size(); ++i)
+        grava(r.NomeClasse + QStringLiteral("\\Shell\\") + r.Verbos[i] +
+                  QStringLiteral("\\Command"),
+              QString(), r.Comandos[i]);
+    return e;
 }
 
 } // namespace
@@ -35,23 +48,15 @@ const TipoEstudo* TiposEstudo(int* count) {
 }
 
 void RegistraExtensao(RegistroExtensao& r) {
-    const QString icone = r.CaminhoIcone + QLatin1Char(',') + QString::number(r.IndiceIcone);
     if (!r.Extensao.startsWith(QLatin1Char('.')))
         r.Extensao.prepend(QLatin1Char('.'));
-
-    Grava(r.Extensao, QString(), r.NomeClasse);
-    if (!r.TipoConteudo.isEmpty())
-        Grava(r.Extensao, QStringLiteral("Content Type"), r.TipoConteudo);
-    if (icone != QStringLiteral(",0"))
-        Grava(r.NomeClasse + QStringLiteral("\\DefaultIcon"), QString(), icone);
-    Grava(r.NomeClasse, QString(), r.Descricao);
-    for (int i = 0; i < r.Verbos.size() && i < r.Comandos.size(); ++i)
-        Grava(r.NomeClasse + QStringLiteral("\\Shell\\") + r.Verbos[i] +
-                  QStringLiteral("\\Command"),
-              QString(), r.Comandos[i]);
+    zk::registry::setValues(Entradas(r));
 }
 
 void RegistraTiposEstudo(const QString& program) {
+    // Every start registers again; the store and the desktop files are written only where what
+    // they hold differs, so a start with nothing changed writes nothing.
+    QList<zk::registry::Entry> entradas;
     QList<zk::registry::DesktopFileType> tipos;
     for (const TipoEstudo& t : kTipos) {
         RegistroExtensao r;
@@ -63,9 +68,10 @@ void RegistraTiposEstudo(const QString& program) {
         r.TipoConteudo = QStringLiteral("AlgumTipoMIME");
         r.CaminhoIcone = program;
         r.IndiceIcone = 0;
-        RegistraExtensao(r);
+        entradas += Entradas(r);
         tipos.push_back({r.Extensao, QString::fromUtf8(t.mime), r.Descricao});
     }
+    zk::registry::setValues(entradas);
     zk::registry::registerDesktopFileTypes(QStringLiteral("zuv-kel"), QStringLiteral("ZUV-KEL"),
                                            program, tipos);
 }

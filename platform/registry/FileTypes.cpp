@@ -1,6 +1,7 @@
 #include "platform/registry/FileTypes.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
@@ -16,7 +17,15 @@ QString& dataHomeRef() {
     return path;
 }
 
-bool writeWhole(const QString& path, const QByteArray& bytes) {
+// Writes the file when it does not already hold bytes; *written says whether it did.
+bool writeWhole(const QString& path, const QByteArray& bytes, bool* written) {
+    {
+        QFile current(path);
+        if (current.open(QIODevice::ReadOnly) && current.size() == bytes.size() &&
+            current.readAll() == bytes)
+            return true;
+    }
+    *written = true;
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -97,12 +106,14 @@ bool registerDesktopFileTypes(const QString& appId, const QString& appName, cons
         return false;
     const QString mimeDir = home + QStringLiteral("/mime");
     const QString appsDir = home + QStringLiteral("/applications");
+    bool written = false;
     bool ok = writeWhole(mimeDir + QStringLiteral("/packages/") + appId + QStringLiteral(".xml"),
-                         mimePackage(types));
+                         mimePackage(types), &written);
     ok = writeWhole(appsDir + QLatin1Char('/') + appId + QStringLiteral(".desktop"),
-                    desktopEntry(appName, program, types)) &&
+                    desktopEntry(appName, program, types), &written) &&
          ok;
-    if (ok && dataHomeRef().isEmpty()) {
+    // The caches need refreshing only when a file changed.
+    if (ok && written && dataHomeRef().isEmpty()) {
         refresh(QStringLiteral("update-mime-database"), mimeDir);
         refresh(QStringLiteral("update-desktop-database"), appsDir);
     }

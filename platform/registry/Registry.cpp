@@ -115,4 +115,32 @@ bool deleteKey(const QString& path) {
     return s.status() == QSettings::NoError;
 }
 
+int setValues(const QList<Entry>& entries) {
+    QDir().mkpath(QFileInfo(storePath()).absolutePath());
+    QSettings s(storePath(), QSettings::IniFormat);
+    int written = 0;
+    auto hold = [&](const QString& full, const QVariant& value) {
+        // An ini file reads every value back as text.
+        if (s.contains(full) && s.value(full).toString() == value.toString())
+            return;
+        s.setValue(full, value);
+        ++written;
+    };
+    for (const Entry& e : entries) {
+        const QString p = normalise(e.keyPath);
+        if (p.isEmpty())
+            continue;
+        QString prefix;
+        for (const QString& part : p.split(QLatin1Char('/'))) {
+            prefix = prefix.isEmpty() ? part : prefix + QLatin1Char('/') + part;
+            hold(prefix + QLatin1Char('/') + kExistsMarker, 1);
+        }
+        hold(p + QLatin1Char('/') + valueName(e.name), e.value);
+    }
+    if (written == 0)
+        return 0;
+    s.sync();
+    return s.status() == QSettings::NoError ? written : -1;
+}
+
 } // namespace zk::registry

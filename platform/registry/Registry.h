@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -30,5 +31,16 @@ void closeKey(Key& key);
 // Deletes the key with its values and sub-keys; false when it did not exist.
 bool deleteKey(const QString& path);
 bool keyExists(const QString& path);
+
+// One value to hold: the key (created with its parents when missing), the value's name and text.
+struct Entry {
+    QString keyPath;
+    QString name;
+    QString value;
+};
+// Creates the keys and sets the values of entries in one pass over the store, writing the file
+// (one sync) only when something stored differs. Returns how many keys and values were written,
+// or -1 when the store could not be written.
+int setValues(const QList<Entry>& entries);
 
 } // namespace zk::registry

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 class FileTypeRegistration : public ::testing::Test {
@@ -88,6 +90,45 @@ TEST_F(FileTypeRegistration, RegistersTheSixStudyTypesWithTheDesktop) {
     EXPECT_TRUE(entrada.contains("Exec=\"/opt/zuv kel/zuv-kel\" %f\n"));
     EXPECT_TRUE(entrada.contains("MimeType=application/x-zuvkel-hazop;"));
     EXPECT_TRUE(entrada.contains("application/x-zuvkel-checklist;\n"));
+}
+
+// Identity and time of a file's last write; a rewrite (in place or by rename) changes them.
+std::pair<qint64, qint64> Escrita(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {-1, -1};
+    return {qint64(st.st_ino), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+TEST_F(FileTypeRegistration, ASecondStartWithNothingChangedWritesNothing) {
+    const QStringList arquivos = {dir.filePath("registry.ini"),
+                                  dir.filePath("share/mime/packages/zuv-kel.xml"),
+                                  dir.filePath("share/applications/zuv-kel.desktop")};
+    auto escritas = [&] {
+        QList<std::pair<qint64, qint64>> e;
+        for (const QString& a : arquivos)
+            e << Escrita(a);
+        return e;
+    };
+    mod_ExtensaoArquivo::RegistraTiposEstudo("/opt/zuv-kel/zuv-kel");
+    const auto primeira = escritas();
+    for (const auto& e : primeira)
+        ASSERT_NE(e.first, -1);
+    mod_ExtensaoArquivo::RegistraTiposEstudo("/opt/zuv-kel/zuv-kel");
+    EXPECT_EQ(escritas(), primeira);
+
+    // A value changed outside the program, or a program moved, is written again.
+    auto k = zk::registry::createKey("Software\\Classes\\.zuv");
+    ASSERT_TRUE(k);
+    zk::registry::setValue(*k, QString(), "Outro");
+    mod_ExtensaoArquivo::RegistraTiposEstudo("/opt/zuv-kel/zuv-kel");
+    EXPECT_EQ(Valor(".zuv"), "ZUV - KEL - Metodologia HAZOP");
+    const auto depois = escritas();
+    EXPECT_EQ(depois[1], primeira[1]);
+    mod_ExtensaoArquivo::RegistraTiposEstudo("/usr/bin/zuv-kel");
+    EXPECT_EQ(Valor("ZUV - KEL - Metodologia PHA\\Shell\\Open\\Command"),
+              "\"/usr/bin/zuv-kel\" \"%1\"");
+    EXPECT_NE(escritas()[2], depois[2]);
 }
 
 } // namespace

@@ -253,6 +253,12 @@ TEST_F(SectorItems, ASaveWritesOnlyItsSectorAndTheNumbersThatChange) {
         for (; rst && !rst->eof(); rst->moveNext())
             numeros.insert(rst->value(0).toString(), rst->value(1).toString());
     }
+    QSet<qint64> celulasFora;
+    {
+        auto rst = Db().Connection().query(std::get<1>(tabelas[1]), {s1});
+        for (; rst && !rst->eof(); rst->moveNext())
+            celulasFora.insert(rst->value(0).toLongLong());
+    }
     Escritas escritas(Db().Connection().handle());
     ASSERT_TRUE(mod_Hazop::SalvaItens(*primeiro, s1));
     {
@@ -266,7 +272,7 @@ TEST_F(SectorItems, ASaveWritesOnlyItsSectorAndTheNumbersThatChange) {
                 << rst->value(0).toString().toStdString();
         }
     }
-    EXPECT_FALSE(escritas.De("itemconteudo").intersects(fora["itemconteudo"]));
+    EXPECT_FALSE(escritas.De("itemconteudo").intersects(celulasFora));
     // The numbers are those the old renumbering gave: 1.. over the live items in key order.
     auto rst = Db().Connection().query("select item_descri from item where item_revi_fkey = "
                                        "'102' and item_excluido = false order by item_pkey");

@@ -76,6 +76,21 @@ bool VerificaAtualizacaoFSR(Celvix& flx, int r, int c, const QString& v) {
     return true;
 }
 
+void AjustaGradePlanilha(Celvix& flx) {
+    flx.setJvk_AutoSize(true);
+    flx.setJvk_NavegacaoAutomatica(false);
+    flx.setJvk_NavegacaoAutomatica_Key(QString());
+    flx.setJvk_EditColor(QString());
+    flx.setJvk_AutoEditMode(true);
+    flx.setJvk_ZoomRowHeight(650);
+    flx.setJvk_ZoomColWidth(350);
+    flx.setJvk_ZoomFontSize(2);
+    flx.setJvk_FixedRowHeight(QString());
+    flx.setJvk_txtAutoSize(false);
+    flx.setJvk_txtAlign(0);
+    flx.setJvk_cboAlign(3);
+}
+
 QList<mod_Generic::TamanhoColuna> TamanhosColunas(const Celvix& flx) {
     QList<mod_Generic::TamanhoColuna> colunas;
     for (int c = 0; c < flx.jvk_Cols(); ++c)

@@ -45,6 +45,7 @@ frmCadItens::frmCadItens(QWidget* parent) : QWidget(parent) {
     cmdZoomOut->setObjectName(QStringLiteral("cmdZoomOut"));
     flxItem = new CelvixLib::Celvix(this);
     flxItem->setObjectName(QStringLiteral("flxItem"));
+    mod_Planilha::AjustaGradePlanilha(*flxItem);
     grid->addWidget(panSetor, 0, 0);
     grid->addWidget(cmdZoomIn, 0, 1);
     grid->addWidget(cmdZoomOut, 0, 2);

@@ -946,6 +946,12 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
     if (watched == view_ && event->type() == QEvent::FocusIn && syncPending_) {
         syncView();
     }
+    // On a real display the view can first show with its rows laid out for a header height
+    // it no longer has, its first row under the fixed header; lay it out again as it shows.
+    if (watched == view_ && event->type() == QEvent::Show) {
+        layoutFrozen();
+        view_->doItemsLayout();
+    }
     if (watched == view_ && event->type() == QEvent::KeyPress) {
         return handleKey(static_cast<QKeyEvent*>(event));
     }

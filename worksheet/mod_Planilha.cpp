@@ -9,6 +9,7 @@
 #include "gridcontrol/FlexGrid.h"
 #include "methodologies/CamposRisco.h"
 #include "methodologies/cls_Metodologia.h"
+#include "methodologies/mod_Metodologia.h"
 
 #include <exception>
 
@@ -104,24 +105,7 @@ double AlturaCabecalho(const Celvix& flx) {
 }
 
 bool SalvaEmTransacao(cls_Database& db, int iErro, const std::function<bool()>& salva) {
-    if (!db.SetTransation(1)) {
-        ReportError(iErro, QString());
-        return false;
-    }
-    bool ok = false;
-    QString erro;
-    try {
-        ok = salva();
-    } catch (const RuntimeError& e) {
-        erro = e.Description;
-    } catch (const std::exception& e) {
-        erro = QString::fromUtf8(e.what());
-    }
-    if (ok && db.SetTransation(2))
-        return true;
-    db.SetTransation(3);
-    ReportError(iErro, erro);
-    return false;
+    return mod_Metodologia::EscreveEmTransacao(db, iErro, salva);
 }
 
 bool SalvaDadosResultado(const Celvix& flx) {

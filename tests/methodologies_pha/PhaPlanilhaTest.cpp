@@ -103,7 +103,7 @@ TEST_F(PhaItemsSheet, GivesEditorsOnlyWhileTheRevisionIsOpen) {
     EXPECT_EQ(flx->jvk_GetHideValue(0, Coluna(*flx, tc::Causas)), "103");
 
     ASSERT_TRUE(gEstudo->FecharRevisao(QDateTime::currentDateTime(), "Fim"));
-    gEstudo->SetStatusRevisao(2);
+    gEstudo->SetPkeyRevisao("101"); // reads the closed status
     auto fechada = Planilha();
     for (int c = 0; c < fechada->jvk_Cols(); ++c)
         EXPECT_EQ(fechada->jvk_GetControl(c), CelvixLib::Control_None) << c;
@@ -299,7 +299,7 @@ TEST_F(PhaResultsSheet, EditsOnlyTheResultColumnsWhileOpenAndPlacesCellsByKey) {
     EXPECT_EQ(res->jvk_GetHideValue(1, 0), "101" + setor + "001");
 
     ASSERT_TRUE(gEstudo->FecharRevisao(QDateTime::currentDateTime(), "Fim"));
-    gEstudo->SetStatusRevisao(2);
+    gEstudo->SetPkeyRevisao("101"); // reads the closed status
     auto fechada = Resultados();
     for (int c = 0; c < fechada->jvk_Cols(); ++c)
         EXPECT_EQ(fechada->jvk_GetControl(c), CelvixLib::Control_None) << c;

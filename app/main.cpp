@@ -8,14 +8,15 @@
 #include "platform/db/Connection.h"
 #include "platform/folder/ProgramFolder.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/ProgramLocale.h"
 #include "platform/ui/QtUiHandler.h"
 #include "shell/JanelasExternas.h"
 #include "shell/JanelasShell.h"
 #include "shell/cls_Zuv.h"
 #include "shell/mdiPrincipal.h"
 #include "shell/mod_ExtensaoArquivo.h"
-#include "wizard/forms/InstalaAssistente.h"
 #include "team_cost/forms/JanelasCusto.h"
+#include "wizard/forms/InstalaAssistente.h"
 #include "wizard/forms/JanelasAssistente.h"
 #include "worksheet/forms/JanelasPlanilha.h"
 
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("ZUV-KEL"));
     QApplication::setOrganizationName(QStringLiteral("ZUV-KEL"));
     QApplication::setStyle(QStringLiteral("Fusion"));
+    zk::ui::useProgramLocaleWhenUnset();
     zk::ui::QtUiHandler handler;
     zk::ui::setHandler(&handler);
 

@@ -7,6 +7,7 @@
 #include "gridcontrol/CelvixPropertyPages.h"
 #include "gridcontrol/CelvixRegistration.h"
 #include "gridcontrol/FlexGrid.h"
+#include "gridcontrol/KeyCodes.h"
 #include "gridcontrol/TextFitting.h"
 #include "gridcontrol/VbConvert.h"
 #include "gridcontrol/cls_CboValues.h"
@@ -20,6 +21,7 @@
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMetaProperty>
@@ -116,8 +118,9 @@ Celvix::Celvix(QWidget* parent) : QWidget(parent) {
     connect(grdDados, &FlexGrid::DblClick, this, [this] { guarded([this] { onGridDblClick(); }); });
     connect(grdDados, &FlexGrid::KeyDown, this,
             [this](qint16& code, qint16) { guarded([&] { onGridKeyDown(code); }); });
-    connect(grdDados, &FlexGrid::KeyPress, this,
-            [this](qint16& ascii) { guarded([&] { onGridKeyPress(ascii); }); });
+    connect(grdDados, &FlexGrid::KeyPress, this, [this](qint16& ascii, const QString& text) {
+        guarded([&] { onGridKeyPress(ascii, text); });
+    });
     connect(grdDados, &FlexGrid::Scroll, this, [this] { guarded([this] { onGridScroll(); }); });
     connect(grdDados->model(), &QAbstractItemModel::rowsRemoved, this,
             [this](const QModelIndex&, int first, int last) { onGridRowsRemoved(first, last); });
@@ -778,6 +781,15 @@ void Celvix::centreLogo() {
     picLogo->move((width() - picLogo->width()) / 2, (height() - picLogo->height()) / 2);
 }
 
+void Celvix::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // At run time the logo is gone by the time the form first shows: forms that create their
+    // grids in code never read saved properties.
+    if (!site_ || site_->ambientUserMode()) {
+        picLogo->hide();
+    }
+}
+
 void Celvix::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     grdDados->setGeometry(0, 0, width(), height());
@@ -795,8 +807,21 @@ bool Celvix::eventFilter(QObject* watched, QEvent* event) {
     };
     if (watched == txtCell) {
         switch (event->type()) {
-        case QEvent::KeyPress:
-            return guarded([&] { return onTextKeyPress(static_cast<QKeyEvent*>(event)); });
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            return guarded(
+                [&] { return onTextKey(KeyCodes::virtualKey(key), KeyCodes::characterCode(key)); });
+        }
+        case QEvent::InputMethod: {
+            // The commit is typed as keys; a composition still going on shows as usual.
+            auto* im = static_cast<QInputMethodEvent*>(event);
+            const QString commit = im->commitString();
+            if (!commit.isEmpty()) {
+                im->setCommitString(QString());
+                guarded([&] { onTextCommit(commit); });
+            }
+            break;
+        }
         case QEvent::KeyRelease:
             guarded([this] { onTextKeyRelease(); });
             break;

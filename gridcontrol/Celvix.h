@@ -207,6 +207,7 @@ signals:
     void jvkKeyPress(qint16& iRow, qint16& icol, qint16& KeyAscii);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -255,9 +256,13 @@ private:
     void onGridClick();
     void onGridDblClick();
     void onGridKeyDown(qint16& KeyCode);
-    void onGridKeyPress(qint16& KeyAscii);
+    // typed: the whole text the key typed, shown when the host leaves its character alone.
+    void onGridKeyPress(qint16& KeyAscii, const QString& typed = QString());
     void onGridScroll();
-    bool onTextKeyPress(QKeyEvent* event);
+    // The text editor's key-down and key-press for one key: true when the key is spent.
+    bool onTextKey(qint16 code, qint16 character);
+    // An input method's committed text, typed into the text editor a character at a time.
+    void onTextCommit(const QString& text);
     void onTextKeyRelease();
     void onTextChange();
     void onTextLostFocus();

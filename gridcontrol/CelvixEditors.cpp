@@ -126,7 +126,7 @@ void Celvix::AbreEditor(QWidget* editor, qint16 icol, const QString& key) {
             cursor.setPosition(0);
             cursor.setPosition(length, QTextCursor::KeepAnchor);
         } else {
-            cursor.setPosition(showCellText ? length : std::min(1, length));
+            cursor.setPosition(length);
         }
         txtCell->setTextCursor(cursor);
         txtCell->setFocus();

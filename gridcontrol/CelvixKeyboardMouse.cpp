@@ -101,7 +101,7 @@ void Celvix::onGridKeyDown(qint16& KeyCode) {
     }
 }
 
-void Celvix::onGridKeyPress(qint16& KeyAscii) {
+void Celvix::onGridKeyPress(qint16& KeyAscii, const QString& typed) {
     DepthScope depth(handlingInput_);
     // Esc does nothing; a key whose key-down opened an editor already is the editor's.
     if (KeyAscii == kEscape || IsEditing()) {
@@ -114,6 +114,7 @@ void Celvix::onGridKeyPress(qint16& KeyAscii) {
     qint16 c = static_cast<qint16>(grdDados->ColSel());
     iColunaEdicao = static_cast<qint16>(grdDados->Col());
     iLinhaEdicao = static_cast<qint16>(grdDados->Row());
+    const qint16 typedAscii = KeyAscii;
     {
         qint16 er = r;
         qint16 ec = c;
@@ -121,7 +122,9 @@ void Celvix::onGridKeyPress(qint16& KeyAscii) {
     }
     sTextoAtual = grdDados->TextMatrix(r, c);
     sTextoOriginal = sTextoAtual;
-    const QString key = QString(QChar(static_cast<char16_t>(KeyAscii)));
+    // A composed or committed text opens the editor whole, unless the host changed it.
+    const QString key =
+        KeyAscii == typedAscii && !typed.isEmpty() ? typed : QString(characterOf(KeyAscii));
 
     switch (jvk_GetControl(c)) {
     case Control_ComboBox: {
@@ -182,11 +185,9 @@ void Celvix::onGridScroll() {
 
 // --- the text editor -------------------------------------------------------------------------
 
-bool Celvix::onTextKeyPress(QKeyEvent* event) {
+bool Celvix::onTextKey(qint16 code, qint16 character) {
     DepthScope depth(handlingInput_);
     bValidateKey = true;
-    qint16 code = virtualKey(event);
-    const qint16 character = characterCode(event);
     {
         qint16 r = static_cast<qint16>(grdDados->RowSel());
         qint16 c = static_cast<qint16>(grdDados->ColSel());
@@ -208,7 +209,7 @@ bool Celvix::onTextKeyPress(QKeyEvent* event) {
         bool confirm = true;
         qint16 r = static_cast<qint16>(grdDados->RowSel());
         qint16 c = static_cast<qint16>(grdDados->ColSel());
-        QString text = editorText(txtCell) + QChar(static_cast<char16_t>(ch));
+        QString text = editorText(txtCell) + characterOf(ch);
         emit jvkEditingTextBox(r, c, text, confirm);
         return confirm;
     };
@@ -281,12 +282,30 @@ bool Celvix::onTextKeyPress(QKeyEvent* event) {
     if (ascii != character) {
         // The host typed another character in place of the user's.
         QTextCursor c = txtCell->textCursor();
-        c.insertText(ascii == kEnter ? QStringLiteral("\n")
-                                     : QString(QChar(static_cast<char16_t>(ascii))));
+        c.insertText(ascii == kEnter ? QStringLiteral("\n") : QString(characterOf(ascii)));
         txtCell->setTextCursor(c);
         return true;
     }
     return false;
+}
+
+void Celvix::onTextCommit(const QString& text) {
+    // Each character goes down and is typed as a key would be, then released.
+    for (int i = 0; i < text.size() && !txtCell->isHidden(); ++i) {
+        const int length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString piece = text.mid(i, length);
+        i += length - 1;
+        const qint16 character = characterCode(piece);
+        if (character == 0) {
+            continue;
+        }
+        if (!onTextKey(kProcessKey, character)) {
+            QTextCursor cursor = txtCell->textCursor();
+            cursor.insertText(piece);
+            txtCell->setTextCursor(cursor);
+        }
+        onTextKeyRelease();
+    }
 }
 
 void Celvix::onTextKeyRelease() {

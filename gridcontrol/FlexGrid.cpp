@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTableView>
@@ -24,6 +25,16 @@ class MarginView : public QTableView {
 public:
     using QTableView::QTableView;
     using QTableView::setViewportMargins;
+
+protected:
+    // Dead keys and input methods compose for a closed cell too: the grid takes their text. (The
+    // view's own attribute follows its model's read-only cells; the platform asks this.)
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
+        if (query == Qt::ImEnabled) {
+            return true;
+        }
+        return QTableView::inputMethodQuery(query);
+    }
 };
 
 } // namespace
@@ -852,7 +863,7 @@ bool FlexGrid::handleKey(QKeyEvent* ke) {
     if (ascii0 != 0 && ascii0 != kEnter && ke->key() != Qt::Key_Return &&
         ke->key() != Qt::Key_Enter) {
         qint16 ascii = ascii0;
-        emit KeyPress(ascii);
+        emit KeyPress(ascii, ke->text());
     }
     // The grid's own moves of the current cell, unless the host took the key.
     const int row = row_;
@@ -909,6 +920,19 @@ bool FlexGrid::handleKey(QKeyEvent* ke) {
     return true;
 }
 
+void FlexGrid::handleCommit(const QString& text) {
+    using namespace KeyCodes;
+    const qint16 ascii0 = characterCode(text);
+    if (ascii0 == 0) {
+        return; // a composition still going on, or nothing a cell shows
+    }
+    model_->flushChanges();
+    qint16 code = kProcessKey;
+    emit KeyDown(code, 0);
+    qint16 ascii = ascii0;
+    emit KeyPress(ascii, text);
+}
+
 void FlexGrid::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     view_->setGeometry(rect());
@@ -922,8 +946,18 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
     if (watched == view_ && event->type() == QEvent::FocusIn && syncPending_) {
         syncView();
     }
+    // On a real display the view can first show with its rows laid out for a header height
+    // it no longer has, its first row under the fixed header; lay it out again as it shows.
+    if (watched == view_ && event->type() == QEvent::Show) {
+        layoutFrozen();
+        view_->doItemsLayout();
+    }
     if (watched == view_ && event->type() == QEvent::KeyPress) {
         return handleKey(static_cast<QKeyEvent*>(event));
+    }
+    if (watched == view_ && event->type() == QEvent::InputMethod) {
+        handleCommit(static_cast<QInputMethodEvent*>(event)->commitString());
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

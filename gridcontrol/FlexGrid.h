@@ -198,7 +198,8 @@ signals:
     void Click();
     void DblClick();
     void KeyDown(qint16& KeyCode, qint16 Shift);
-    void KeyPress(qint16& KeyAscii);
+    // text: what the key or the input method typed, whole (KeyAscii is its first character).
+    void KeyPress(qint16& KeyAscii, const QString& text);
     void RowColChange();
     void Scroll();
     // The grid's font object or one of its attributes changed.
@@ -214,6 +215,8 @@ private:
         return v;
     }
     bool handleKey(QKeyEvent* event);
+    // An input method's committed text, typed on the grid as one key.
+    void handleCommit(const QString& text);
     void checkRow(int r) const;
     void checkCol(int c) const;
     void checkCell() const;

@@ -35,4 +35,8 @@ struct DefinicaoEstudo {
     QStringList matrizFrequencias;
     QStringList matrizSeveridades;
     QList<QStringList> matrizRiscos;
+    // PHA: the study's factors in list order, and whether a click in a hazard or event cell
+    // opens the sector's factors.
+    QStringList fatores;
+    bool bExibirFatoresAutomatico = false;
 };

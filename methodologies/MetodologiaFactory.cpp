@@ -6,6 +6,7 @@
 #include "methodologies/haccp/cls_HACCP.h"
 #include "methodologies/hazop/PlanilhaHazop.h"
 #include "methodologies/hazop/cls_Hazop.h"
+#include "methodologies/pha/PlanilhaPHA.h"
 #include "methodologies/pha/cls_Pha.h"
 #include "methodologies/whatif_checklist/cls_CheckList.h"
 #include "methodologies/whatif_checklist/cls_WhatIf.h"
@@ -45,4 +46,5 @@ void InstalaMetodologias() {
     const auto hazop = std::make_shared<PlanilhaHazop>();
     RegistraPlanilhaMetodologia(1, hazop);
     RegistraPlanilhaMetodologia(2, hazop);
+    RegistraPlanilhaMetodologia(3, std::make_shared<PlanilhaPHA>());
 }

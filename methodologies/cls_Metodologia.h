@@ -48,6 +48,10 @@ public:
     // ChaveColuna of the study column of a field number; empty when the study has none.
     virtual QString RetornaPkeyCampo(int Campo);
 
+    // Writes what a new sector of the study needs beyond its own rows (PHA: one unticked factor
+    // mark per study factor), inside the sector's transaction; True when there is nothing to do.
+    virtual bool CriaFatoresSetor(const QString& /*sPkeySetor*/) { return true; }
+
     // Lays out an items worksheet grid of the sector (captions, widths, header keys, editors and
     // lists) without filling it. False when the methodology leaves the layout to the caller,
     // which then copies the open worksheet's columns.

@@ -11,6 +11,8 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
 
+#include <exception>
+
 namespace mod_Metodologia {
 
 namespace {
@@ -45,6 +47,28 @@ QString DescricaoErro(cls_Database& db) {
 }
 
 } // namespace
+
+bool EscreveEmTransacao(cls_Database& db, int iErro, const std::function<bool()>& escreve,
+                        const QString& sDescricao) {
+    if (!db.SetTransation(1)) {
+        ReportError(iErro, sDescricao.isEmpty() ? DescricaoErro(db) : sDescricao);
+        return false;
+    }
+    bool bOk = false;
+    QString sErro;
+    try {
+        bOk = escreve();
+    } catch (const RuntimeError& e) {
+        sErro = e.Description;
+    } catch (const std::exception& e) {
+        sErro = QString::fromUtf8(e.what());
+    }
+    if (bOk && db.SetTransation(2))
+        return true;
+    db.SetTransation(3);
+    ReportError(iErro, sDescricao.isEmpty() ? sErro : sDescricao);
+    return false;
+}
 
 bool SalvaColuna(cls_Database& db, const QString& sDescricao, const QString& sTipoCampo,
                  int iLarguraItens, int iLarguraResultados, QString& sChaveColuna) {
@@ -125,6 +149,22 @@ QString ChaveCategoria(cls_Database& db, const QString& sChaveColuna, const QStr
         return {};
     return db.GetField("coca_pkey", "ColunaCategorias", "coca_esco_fkey = ? and coca_cate = ?",
                        {sChaveColuna, sCategoria});
+}
+
+QStringList CarregaCategorias(cls_Database& db, const QString& sChaveColuna) {
+    QStringList vCodigos;
+    Recordset rst;
+    if (TrimEspacos(sChaveColuna).isEmpty() ||
+        !db.OpenRst(rst,
+                    "select coca_cate from ColunaCategorias where coca_esco_fkey = ? "
+                    "order by coca_cate",
+                    {sChaveColuna}))
+        return vCodigos;
+    for (; !rst->eof(); rst->moveNext())
+        vCodigos << CStr(rst->value(0));
+    rst->close();
+    vCodigos << kND;
+    return vCodigos;
 }
 
 bool SalvaMatrizRisco(cls_Database& db, const QString& sColunaFrequencia,

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class cls_Database;
 
 // Study-structure rows and template lists that every methodology writes the same way: study
@@ -20,6 +22,12 @@ inline constexpr int kMaxTemplates = 100;
 
 // Row height of a new column's layout rows, twips.
 inline constexpr int kAlturaLinhaPadrao = 570;
+
+// Runs escreve inside one transaction of db: committed when it answers True; otherwise (a
+// refused write or a run-time error) rolled back, reported with the error window iErro and
+// False. sDescricao, when given, is the text reported instead of the error's own.
+bool EscreveEmTransacao(cls_Database& db, int iErro, const std::function<bool()>& escreve,
+                        const QString& sDescricao = QString());
 
 // Appends one study column with its two layout rows; the new key comes back in sChaveColuna
 // before anything is written. The 100th column is refused with a message.
@@ -42,6 +50,10 @@ bool SalvaCategoria(cls_Database& db, const QString& sChaveColuna, const QString
 // The category key of a code within one category column; empty when the column has no such
 // code.
 QString ChaveCategoria(cls_Database& db, const QString& sChaveColuna, const QString& sCategoria);
+
+// The codes of one category column in code order, then "ND"; empty, without "ND", when the
+// column has none (or there is no such column).
+QStringList CarregaCategorias(cls_Database& db, const QString& sChaveColuna);
 
 // Appends one risk-matrix cell. Each code is looked up in its own column; a code that is not a
 // category of that column is refused with a message and nothing is written.

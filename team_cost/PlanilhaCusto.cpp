@@ -164,11 +164,18 @@ PlanilhaCusto::Resultado PlanilhaCusto::Altera(int iRow, int iCol, QString& sTex
     if (sAntigo == sTexto)
         return Resultado::SemMudanca;
     EscreveTexto(iRow, iCol, sTexto);
-    // A change of spaces alone is kept but not worth an undo step.
-    if (sAntigo.trimmed() != sTexto.trimmed())
-        m_historico->Operacao_AlteracaoConteudo()->Especificar(
-            static_cast<qint16>(iRow), static_cast<qint16>(iCol), sAntigo, sTexto);
+    VerificaOperacaoAlteracao(iRow, iCol, sAntigo, sTexto);
     return Resultado::Aceito;
+}
+
+bool PlanilhaCusto::VerificaOperacaoAlteracao(int iRow, int iCol, const QString& sAnterior,
+                                              const QString& sNovo) {
+    // A change of spaces alone is kept but not worth an undo step.
+    if (sAnterior.trimmed() == sNovo.trimmed())
+        return false;
+    m_historico->Operacao_AlteracaoConteudo()->Especificar(
+        static_cast<qint16>(iRow), static_cast<qint16>(iCol), sAnterior, sNovo);
+    return true;
 }
 
 bool PlanilhaCusto::RemoveRow(int iRow) {

@@ -88,6 +88,10 @@ public:
     // receives it) and refuses a text the locale does not read as a number. An accepted text
     // is recorded for undo when it differs from the old one beyond spaces.
     Resultado Altera(int iRow, int iCol, QString& sTexto);
+    // Records a cell change for undo when the old and new texts differ beyond spaces; true
+    // when it recorded one.
+    bool VerificaOperacaoAlteracao(int iRow, int iCol, const QString& sAnterior,
+                                   const QString& sNovo);
 
     // Removes an item row; the later ones move up and are renumbered. Clears undo and redo.
     bool RemoveRow(int iRow);

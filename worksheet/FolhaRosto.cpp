@@ -3,6 +3,7 @@
 #include "data/Cls_Record.h"
 #include "data/cls_Estudo.h"
 #include "data/mod_Model.h"
+#include "methodologies/cls_Metodologia.h"
 #include "worksheet/mod_Planilha.h"
 
 namespace FolhaRosto {
@@ -80,6 +81,9 @@ Resultado CriaSetor(const Setor& setor, const QList<Membro>& equipe, QString& sP
     const bool ok = mod_Planilha::SalvaEmTransacao(Db(), -3, [&] {
         if (!gEstudo->SalvaSetor(setor.descri, setor.docrefe, setor.data, setor.obs, chave,
                                  setor.dataEnd.value_or(semFim)))
+            return false;
+        // What the methodology keeps per sector (PHA: an unticked mark per study factor).
+        if (cls_Metodologia* m = MetodologiaAtual(); m && !m->CriaFatoresSetor(chave))
             return false;
         for (const Membro& m : equipe)
             if (!m.nome.trimmed().isEmpty() &&

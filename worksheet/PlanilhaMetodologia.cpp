@@ -1,5 +1,7 @@
 #include "worksheet/PlanilhaMetodologia.h"
 
+#include "worksheet/mod_Planilha.h"
+
 #include <QHash>
 
 namespace {
@@ -10,6 +12,11 @@ QHash<int, std::shared_ptr<PlanilhaMetodologia>>& Registro() {
 }
 
 } // namespace
+
+bool PlanilhaMetodologia::CalculaRisco(CelvixLib::Celvix& flxItem, int iRow, int iCol,
+                                       const QString& sValue) {
+    return mod_Planilha::VerificaAtualizacaoFSR(flxItem, iRow, iCol, sValue);
+}
 
 void RegistraPlanilhaMetodologia(int CodigoMetodologia,
                                  std::shared_ptr<PlanilhaMetodologia> planilha) {

@@ -21,6 +21,14 @@ public:
     // Writes the worksheet's rows back as the sector's items, whole or not at all; False when
     // nothing was written (the methodology has shown why).
     virtual bool SalvaItens(const CelvixLib::Celvix& flxItem, const QString& sPkeySetor) = 0;
+    // Lays out the items worksheet's columns alone (no rows), as the item comparison shows them;
+    // False when the methodology leaves that to the caller.
+    virtual bool MontaColunasItens(CelvixLib::Celvix& /*flxItem*/) { return false; }
+    // A combo cell (iRow, iCol) of the worksheet is being committed with sValue: recomputes the
+    // row's risk where the methodology has one; True when the cell was one of the risk's
+    // inputs.
+    virtual bool CalculaRisco(CelvixLib::Celvix& flxItem, int iRow, int iCol,
+                              const QString& sValue);
     // Lays out and fills the results sheet of the sector.
     virtual void MontaPlanilhaResultados(CelvixLib::Celvix& flxResultados,
                                          const QString& sPkeySetor) = 0;

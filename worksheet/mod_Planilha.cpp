@@ -9,6 +9,7 @@
 #include "gridcontrol/FlexGrid.h"
 #include "methodologies/CamposRisco.h"
 #include "methodologies/cls_Metodologia.h"
+#include "methodologies/mod_Metodologia.h"
 
 #include <exception>
 
@@ -76,6 +77,21 @@ bool VerificaAtualizacaoFSR(Celvix& flx, int r, int c, const QString& v) {
     return true;
 }
 
+void AjustaGradePlanilha(Celvix& flx) {
+    flx.setJvk_AutoSize(true);
+    flx.setJvk_NavegacaoAutomatica(false);
+    flx.setJvk_NavegacaoAutomatica_Key(QString());
+    flx.setJvk_EditColor(QString());
+    flx.setJvk_AutoEditMode(true);
+    flx.setJvk_ZoomRowHeight(650);
+    flx.setJvk_ZoomColWidth(350);
+    flx.setJvk_ZoomFontSize(2);
+    flx.setJvk_FixedRowHeight(QString());
+    flx.setJvk_txtAutoSize(false);
+    flx.setJvk_txtAlign(0);
+    flx.setJvk_cboAlign(3);
+}
+
 QList<mod_Generic::TamanhoColuna> TamanhosColunas(const Celvix& flx) {
     QList<mod_Generic::TamanhoColuna> colunas;
     for (int c = 0; c < flx.jvk_Cols(); ++c)
@@ -89,24 +105,7 @@ double AlturaCabecalho(const Celvix& flx) {
 }
 
 bool SalvaEmTransacao(cls_Database& db, int iErro, const std::function<bool()>& salva) {
-    if (!db.SetTransation(1)) {
-        ReportError(iErro, QString());
-        return false;
-    }
-    bool ok = false;
-    QString erro;
-    try {
-        ok = salva();
-    } catch (const RuntimeError& e) {
-        erro = e.Description;
-    } catch (const std::exception& e) {
-        erro = QString::fromUtf8(e.what());
-    }
-    if (ok && db.SetTransation(2))
-        return true;
-    db.SetTransation(3);
-    ReportError(iErro, erro);
-    return false;
+    return mod_Metodologia::EscreveEmTransacao(db, iErro, salva);
 }
 
 bool SalvaDadosResultado(const Celvix& flx) {

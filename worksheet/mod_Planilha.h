@@ -20,6 +20,11 @@ namespace mod_Planilha {
 inline constexpr int kPlanilhaItens = 1;
 inline constexpr int kPlanilhaResultados = 2;
 
+// The design settings of a sheet's grid, which the sheets create in code: a click or a key
+// opens a cell's editor, lists centred, and the sheets' own zoom steps (rows 650 and columns
+// 350 twips, the font 2 points).
+void AjustaGradePlanilha(CelvixLib::Celvix& flxItem);
+
 // The first grid column from 1 whose header holds the column key; 0 when none does.
 int RetornaColunaCampo(const CelvixLib::Celvix& flxItem, const QString& sChaveColuna);
 

@@ -1,5 +1,197 @@
 #include "methodologies/pha/cls_Pha.h"
 
+#include "data/CStr.h"
+#include "data/ErrorReporter.h"
+#include "data/RuntimeError.h"
+#include "data/cls_Estudo.h"
+#include "data/mod_Model.h"
+#include "methodologies/pha/TipoCampoPHA.h"
+#include "methodologies/pha/mod_PHA.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/MsgBox.h"
+#include "worksheet/PlanilhaMetodologia.h"
+
+namespace mm = mod_Metodologia;
+namespace tc = TipoCampoPHA;
+
+cls_Database* cls_Pha::Db() {
+    if (!gEstudo || !gEstudo->Database || !gEstudo->Database->Connected())
+        return nullptr;
+    return gEstudo->Database.get();
+}
+
+bool cls_Pha::SalvaCampos(const QString& sCampoDescricao, const QString& sTipoCampo) {
+    cls_Database* db = Db();
+    if (!db)
+        return false;
+    QString sChave;
+    const bool bOk =
+        mm::SalvaColuna(*db, sCampoDescricao, sTipoCampo, RetornaLarguraPadrao(sTipoCampo, 1),
+                        RetornaLarguraPadrao(sTipoCampo, 2), sChave);
+    if (sChave.isEmpty())
+        return false;
+    // A guided column's key, for its bank; a later column of a type replaces the key kept.
+    const int iGuia = tc::GuiaDoCampo(tc::TipoDaChave(sTipoCampo));
+    if (iGuia > 0)
+        PkeyCampo_[iGuia - 1] = sChave;
+    return bOk;
+}
+
+bool cls_Pha::CriaGuias() {
+    cls_Database* db = Db();
+    if (!db)
+        return false;
+    if (!db->SetTransation(1)) {
+        ReportError(-8, db->Connection().lastError());
+        return false;
+    }
+    bool bOk = true;
+    QString sErro;
+    try {
+        // A bank goes only with its column: without one every bank would get the key "1".
+        for (int i = 0; bOk && i < tc::kGuias; ++i)
+            if (!TrimEspacos(PkeyCampo_[i]).isEmpty())
+                bOk = mm::SalvaGuia(*db, PkeyCampo_[i], QStringLiteral("1"),
+                                    tc::DescricaoGuia(i + 1), PkeyGuia_[i]);
+    } catch (const RuntimeError& e) {
+        bOk = false;
+        sErro = e.Description;
+    }
+    if (!bOk) {
+        if (sErro.isEmpty())
+            sErro = db->Connection().lastError();
+        db->SetTransation(3);
+        ReportError(-8, sErro);
+        return false;
+    }
+    return db->SetTransation(2);
+}
+
+bool cls_Pha::SalvaGuiaItem(const QString& sDescri, int TipoGuia) {
+    cls_Database* db = Db();
+    if (!db || TipoGuia < 1 || TipoGuia > tc::kGuias)
+        return false;
+    const QString& sChaveGuia = PkeyGuia_[TipoGuia - 1];
+    if (TrimEspacos(sChaveGuia).isEmpty())
+        return true; // the study has no such column, so no bank to fill
+    return mm::SalvaGuiaItem(*db, sChaveGuia, sDescri);
+}
+
+bool cls_Pha::SalvaCategorias(const QString& sPkeyCampo, const QString& sCategoria,
+                              const QString& sDenominacao, const QString& sDescricao) {
+    cls_Database* db = Db();
+    return db && mm::SalvaCategoria(*db, sPkeyCampo, sCategoria, sDenominacao, sDescricao);
+}
+
+bool cls_Pha::SalvaCategorias(const QString& sCategoria, const QString& sDenominacao,
+                              const QString& sDescricao, int Campo) {
+    const int iTipo = Campo == 1   ? tc::Frequencia
+                      : Campo == 2 ? tc::Severidade
+                      : Campo == 3 ? tc::Risco
+                                   : 0;
+    const QString sColuna = iTipo ? RetornaPkeyCampo(iTipo) : QString();
+    if (sColuna.isEmpty())
+        return false;
+    return SalvaCategorias(sColuna, sCategoria, sDenominacao, sDescricao);
+}
+
+bool cls_Pha::SalvaMatrizRisco(const QString& sCategoriaFrequencia,
+                               const QString& sCategoriaSeveridade,
+                               const QString& sCategoriaRisco) {
+    cls_Database* db = Db();
+    return db && mm::SalvaMatrizRisco(*db, RetornaPkeyCampo(tc::Frequencia),
+                                      RetornaPkeyCampo(tc::Severidade), RetornaPkeyCampo(tc::Risco),
+                                      sCategoriaFrequencia, sCategoriaSeveridade, sCategoriaRisco);
+}
+
+bool cls_Pha::RetornaRisco(const QString& sDescFrequencia, const QString& sDescSeveridade,
+                           QString& sReturnDescRisco) {
+    sReturnDescRisco.clear();
+    cls_Database* db = Db();
+    if (!db)
+        return false;
+    return mm::RetornaRisco(*db, RetornaPkeyCampo(tc::Frequencia), RetornaPkeyCampo(tc::Severidade),
+                            sDescFrequencia, sDescSeveridade, sReturnDescRisco);
+}
+
 QString cls_Pha::RetornaPkeyTipoCampo(int TipoCampo) const {
-    return ChaveTipoCampoDoGrupo(QStringLiteral("01"), TipoCampo, 14);
+    return tc::Chave(TipoCampo);
+}
+
+QString cls_Pha::RetornaDescTipoCampo(const QString& TipoCampo) {
+    return tc::Dica(TipoCampo);
+}
+
+bool cls_Pha::VerificaExistenciaCampo(int Campo) {
+    return !TrimEspacos(RetornaPkeyCampo(Campo)).isEmpty();
+}
+
+int cls_Pha::RetornaLarguraPadrao(const QString& sTipoCampo, int iPlanilha) {
+    return tc::LarguraPadrao(sTipoCampo, iPlanilha);
+}
+
+bool cls_Pha::SalvaFatores(const QString& sDescri) {
+    cls_Database* db = Db();
+    if (!db)
+        return false;
+    const QString sMaximo =
+        TrimEspacos(db->GetMaxCode(QStringLiteral("fato_Pkey"), QStringLiteral("Fatores"), {}));
+    const int iProximo = sMaximo.isEmpty() ? 1 : sMaximo.toInt() + 1;
+    if (iProximo > mod_PHA::kMaxFatores) {
+        zk::ui::MsgBox(QStringLiteral("O estudo já possui o número máximo de %1 fatores.")
+                           .arg(mod_PHA::kMaxFatores),
+                       zk::ui::vbExclamation | zk::ui::vbOKOnly, QLatin1String(zk::ui::kAppTitle));
+        return false;
+    }
+    return db->sqlExec(QStringLiteral("insert into Fatores (fato_Pkey, fato_Descri) values (?, ?)"),
+                       {mod_Model::PreencheZeros(QString::number(iProximo), 2, 1), sDescri});
+}
+
+bool cls_Pha::ExibirFatoresAutomatico() {
+    cls_Database* db = Db();
+    return db && db->GetField(QStringLiteral("sett_value"), QStringLiteral("setting"),
+                              QStringLiteral("sett_pkey = '01'")) == QLatin1String("1");
+}
+
+bool cls_Pha::SetExibirFatoresAutomatico(bool bExibir) {
+    cls_Database* db = Db();
+    return db &&
+           db->sqlExec(QStringLiteral("update Setting set sett_value = ? where sett_pkey = '01'"),
+                       {bExibir ? QStringLiteral("1") : QStringLiteral("0")});
+}
+
+bool cls_Pha::CriaFatoresSetor(const QString& sPkeySetor) {
+    cls_Database* db = Db();
+    if (!db || TrimEspacos(sPkeySetor).isEmpty())
+        return false;
+    return db->sqlExec(QStringLiteral("insert into SetorFatores (Sefa_Pkey, Sefa_Seto_Fkey, "
+                                      "Sefa_Fato_Fkey, Sefa_Checked) select ? || fato_Pkey, ?, "
+                                      "fato_Pkey, 0 from Fatores order by fato_Pkey"),
+                       {sPkeySetor, sPkeySetor});
+}
+
+bool cls_Pha::MontaPlanilhaItens(CelvixLib::Celvix& flxItem, const QString& /*sPkeySetor*/) {
+    PlanilhaMetodologia* planilha = PlanilhaDaMetodologia(3);
+    return planilha && planilha->MontaColunasItens(flxItem);
+}
+
+bool cls_Pha::CriaEstudo(const DefinicaoEstudo& def, bool bFrequencia, bool bSeveridade,
+                         bool bRisco, int Tipo) {
+    return mod_PHA::CriaEstudo(def, bFrequencia, bSeveridade, bRisco, Tipo);
+}
+
+QList<cls_Metodologia::TemplateGuias> cls_Pha::CarregaTemplates() {
+    return mod_PHA::CarregaTemplates();
+}
+
+QList<QStringList> cls_Pha::CarregaGuiasTemplate(const QString& sChaveTemplate) {
+    return mod_PHA::CarregaGuiasTemplate(sChaveTemplate);
+}
+
+QString cls_Pha::CriaGuiaTemplate(const QString& sDescricao) {
+    return mod_PHA::CriaGuiaTemplate(sDescricao);
+}
+
+bool cls_Pha::SalvaGuiasTemplate(const QString& sChaveTemplate, const QList<QStringList>& vListas) {
+    return mod_PHA::SalvaGuiasTemplate(sChaveTemplate, vListas);
 }

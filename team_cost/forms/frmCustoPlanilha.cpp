@@ -55,15 +55,20 @@ frmCustoPlanilha::frmCustoPlanilha(const DefinicaoPlanilhaCusto& definicao, QWid
     flxItem->setJvk_txtAlign(0);
 
     connect(flxItem, &CelvixLib::Celvix::jvkBeforeEditTextBox, this,
-            [this](qint16& iRow, qint16& iCol, QString&, bool& confirm) {
+            [this](qint16& iRow, qint16& iCol, QString& sValue, bool& confirm) {
                 confirm = m_planilha.Editavel(iRow, iCol);
+                if (confirm)
+                    m_sTextoAnterior = sValue;
             });
     connect(flxItem, &CelvixLib::Celvix::jvkValidateTextBox, this,
             [this](qint16& iRow, qint16& iCol, QString& sValue, bool& confirm) {
                 const PlanilhaCusto::Resultado r = m_planilha.Altera(iRow, iCol, sValue);
                 confirm = r != PlanilhaCusto::Resultado::Recusado;
-                if (r == PlanilhaCusto::Resultado::Aceito)
+                if (r == PlanilhaCusto::Resultado::Aceito) {
+                    // Altera has recorded the change already, through the same check.
+                    m_sTextoNovo = sValue;
                     SubTotal(iRow);
+                }
             });
 
     if (QPointer<frmCustoPlanilha> anterior = Abertas()[sNome]; anterior && anterior != this)
@@ -275,6 +280,10 @@ void frmCustoPlanilha::Ativada(bool bAtiva) {
 
 void frmCustoPlanilha::ApagaRedoUndo() {
     m_planilha.ApagaRedoUndo();
+}
+
+bool frmCustoPlanilha::VerificaOperacaoAlteracao(int iRow, int iCol) {
+    return m_planilha.VerificaOperacaoAlteracao(iRow, iCol, m_sTextoAnterior, m_sTextoNovo);
 }
 
 void frmCustoPlanilha::OperacaoVoltar() {

@@ -33,6 +33,9 @@ public:
     bool EditandoCelula() const override;
     void Ativada(bool bAtiva) override;
     void ApagaRedoUndo();
+    // Records the change of the cell last edited (its text when the editor opened against the
+    // text committed) for undo; true when the texts differ beyond spaces.
+    bool VerificaOperacaoAlteracao(int iRow, int iCol);
     void OrdenaItem();
     // The cost band's "REMOVER": asks, then removes the current item row.
     bool Remover() override;
@@ -76,6 +79,9 @@ private:
     void Avisa(bool bAtiva);
 
     PlanilhaCusto m_planilha;
+    // The edited cell's text when its editor opened, and the text being committed.
+    QString m_sTextoAnterior;
+    QString m_sTextoNovo;
     bool m_bCarregada = false;
     bool m_bDescartar = false;
 };

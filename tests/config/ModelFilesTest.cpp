@@ -97,6 +97,12 @@ const std::vector<TableColumns> kStudyTables = {
      {"mari_Pkey", "mari_freq_coca_fkey", "mari_seve_coca_fkey", "mari_risc_coca_fkey"}},
 };
 
+// The tables only a PHA study has: its factors and the sectors' marks.
+const std::vector<TableColumns> kPhaTables = {
+    {"Fatores", {"fato_Pkey", "fato_Descri"}},
+    {"SetorFatores", {"Sefa_Pkey", "Sefa_Seto_Fkey", "Sefa_Fato_Fkey", "Sefa_Checked"}},
+};
+
 const std::vector<TableColumns> kModelsTables = {
     {"Setting", {"sett_pkey", "sett_descri", "sett_value"}},
     {"tipo", {"tipo_Pkey", "tipo_Tabl", "tipo_sequen", "tipo_desc"}},
@@ -116,6 +122,9 @@ const std::vector<TableColumns> kModelsTables = {
     {"DefaultCategorias", {"deca_pkey", "deca_colun", "deca_cate", "deca_deno", "deca_desc"}},
     {"MetodologiaCamposDefault",
      {"meca_pkey", "meca_tipo_mtdo_fkey", "meca_tipo_camp_fkey", "meca_utilizado", "meca_ordem"}},
+    // PHA factor templates.
+    {"Fatores_Template", {"fate_pkey", "fate_desc", "fate_Padrao"}},
+    {"Fatores", {"fato_pkey", "fato_fate_fkey", "fato_Sequen", "fato_descri"}},
     // Team and cost analysis.
     {"ListaMembros", {"lime_Nome", "lime_Cargo", "lime_empresa", "lime_tel", "lime_email"}},
     {"Custos", {"cuto_pkey", "cuto_empresa", "cuto_planta", "cuto_descri"}},
@@ -235,6 +244,10 @@ TEST_P(StudyModelFile, HasTheStudySchemaAndNoStudyData) {
     expectTables(db, kStudyTables);
     expectTables(db, kReportTables);
     expectTables(db, kStudyReportTables);
+    if (GetParam() == "zuv-PHA.cfg") {
+        expectTables(db, kPhaTables);
+        EXPECT_EQ(count(db, "Fatores") + count(db, "SetorFatores"), 0);
+    }
     for (const char* table :
          {"Estudo", "Revisao", "setor", "setorequipe", "Tipo", "Item", "ItemConteudo",
           "GuiaDesvioPerigo", "EstudoColuna", "EstudoColunaTamanhos", "DadosUsuario", "Guia",
@@ -353,10 +366,11 @@ TEST(ModelsDatabase, HasItsTablesAndShipsNoUserData) {
     expectTables(db, kReportTables);
     for (const char* table : {"DadosUsuario", "files"})
         EXPECT_EQ(count(db, QString::fromLatin1(table)), 0) << table;
-    // The only field template is the built-in HAZOP one.
-    EXPECT_EQ(count(db, "CamposTemplate"), 1);
+    // The only field templates are the built-in HAZOP and PHA ones.
+    EXPECT_EQ(count(db, "CamposTemplate"), 2);
     EXPECT_EQ(count(db, "CamposTemplate WHERE cate_pkey = 'mtdo000000' AND Cate_Padrao = 1"), 1);
-    EXPECT_EQ(count(db, "Campos WHERE camp_cate_fkey <> 'mtdo000000'"), 0);
+    EXPECT_EQ(count(db, "CamposTemplate WHERE cate_pkey = 'mtdo000300' AND Cate_Padrao = 1"), 1);
+    EXPECT_EQ(count(db, "Campos WHERE camp_cate_fkey NOT IN ('mtdo000000', 'mtdo000300')"), 0);
 }
 
 TEST(ModelsDatabase, ShipsTheMethodologyRows) {
@@ -375,6 +389,24 @@ TEST(ModelsDatabase, ShipsTheMethodologyRows) {
                   "1")
             << key.toStdString();
     }
+    // Every PHA field type, offered by the field-template editor; the default factor template.
+    for (int n = 0; n <= 13; ++n) {
+        const QString key = QStringLiteral("esco01%1").arg(n, 2, 10, QChar('0'));
+        EXPECT_FALSE(scalar(db, "SELECT tipo_desc FROM tipo WHERE tipo_Pkey = ?", {key}).isEmpty())
+            << key.toStdString();
+        EXPECT_EQ(scalar(db,
+                         "SELECT count(*) FROM MetodologiaCamposDefault "
+                         "WHERE meca_tipo_mtdo_fkey = 'mtdo0003' AND meca_tipo_camp_fkey = ?",
+                         {key}),
+                  "1")
+            << key.toStdString();
+    }
+    EXPECT_EQ(scalar(db, "SELECT count(*) FROM Fatores_Template WHERE fate_pkey = '01' AND "
+                         "fate_Padrao = 1"),
+              "1");
+    EXPECT_NE(scalar(db, "SELECT count(*) FROM Fatores WHERE fato_fate_fkey = '01' AND "
+                         "fato_pkey = fato_fate_fkey || fato_Sequen"),
+              "0");
     // Three to eight suggested categories of each kind.
     for (const char* kind : {"fr", "se", "ri"}) {
         const int n = scalar(db, "SELECT count(*) FROM DefaultCategorias WHERE deca_colun = ?",
@@ -478,7 +510,8 @@ TEST(ModelFilesKey, SqlcipherShellReadsOnlyWithTheKey) {
         const QString expected = QString::number(
             kReportTables.size() + (name == kModelsFile
                                         ? kModelsTables.size()
-                                        : kStudyTables.size() + kStudyReportTables.size()));
+                                        : kStudyTables.size() + kStudyReportTables.size() +
+                                              (name == "zuv-PHA.cfg" ? kPhaTables.size() : 0)));
 
         const ShellResult locked = runShell(builtFile(name), tables);
         EXPECT_FALSE(locked.out.split('\n', Qt::SkipEmptyParts).contains(expected))

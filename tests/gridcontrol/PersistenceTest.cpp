@@ -195,6 +195,18 @@ TEST_F(CelvixPersistence, LogoHidesWhenTheFormLoadsInRunMode) {
     EXPECT_TRUE(grid->logo()->isHidden());
 }
 
+TEST_F(CelvixPersistence, LogoNeverShowsOnAFormThatCreatesItsGridsInCode) {
+    // A grid made with the form, and one added to a page that shows later.
+    auto* page = new QWidget(form.get());
+    page->hide();
+    auto* later = new Celvix(page);
+    form->show();
+    EXPECT_TRUE(grid->logo()->isHidden());
+    EXPECT_FALSE(grid->logo()->isVisible());
+    page->show();
+    EXPECT_TRUE(later->logo()->isHidden());
+}
+
 TEST_F(CelvixPersistence, LogoStaysCentredInDesignMode) {
     RecordingSite site(false);
     grid->setControlSite(&site);

@@ -58,6 +58,10 @@ TEST_F(FieldTemplateEditor, OpensForEachMenuOperationWithItsCaption) {
 }
 
 TEST_F(FieldTemplateEditor, OffersPhaNoRiskTypesInTheTypeCombo) {
+    // In place of the shipped PHA fields.
+    ASSERT_TRUE(Models().sqlExec(
+        "DELETE FROM MetodologiaCamposDefault WHERE meca_tipo_mtdo_fkey = 'mtdo0003'"));
+    ASSERT_TRUE(Models().sqlExec("DELETE FROM tipo WHERE tipo_Pkey LIKE 'esco01%'"));
     int ordem = 1;
     for (const char* tipo : {"esco0102", "esco0106", "esco0107", "esco0108", "esco0111"}) {
         ASSERT_TRUE(Models().sqlExec("INSERT INTO tipo (tipo_Pkey, tipo_desc) VALUES (?, ?)",

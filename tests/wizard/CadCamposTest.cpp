@@ -30,6 +30,10 @@ protected:
     // PHA's offered types, as the PHA issue will ship them: its risk types and the user type
     // among others.
     void AddPhaTypes() {
+        // In place of the shipped PHA fields.
+        ASSERT_TRUE(Models().sqlExec(
+            "DELETE FROM MetodologiaCamposDefault WHERE meca_tipo_mtdo_fkey = 'mtdo0003'"));
+        ASSERT_TRUE(Models().sqlExec("DELETE FROM tipo WHERE tipo_Pkey LIKE 'esco01%'"));
         const QList<std::pair<QString, bool>> tipos{{"esco0101", true},  {"esco0102", false},
                                                     {"esco0106", false}, {"esco0107", false},
                                                     {"esco0108", false}, {"esco0111", false}};

@@ -5,7 +5,7 @@
 #include "gridcontrol/Celvix.h"
 #include "gridcontrol/FlexGrid.h"
 #include "methodologies/hazop/cls_Hazop.h"
-#include "methodologies/hazop/mod_Hazop.h"
+#include "methodologies/pha/cls_Pha.h"
 #include "wizard/CamposAssistente.h"
 #include "wizard/NavegacaoAssistente.h"
 #include "wizard/TextosMetodologia.h"
@@ -33,14 +33,6 @@ namespace {
 constexpr int kTwipsPorPixel = 15;
 int Px(int twips) {
     return twips / kTwipsPorPixel;
-}
-
-QLabel* Cabecalho(QWidget* pai, const QString& texto) {
-    auto* rotulo = new QLabel(texto, pai);
-    rotulo->setStyleSheet(QStringLiteral("color: #0000FF; font-weight: bold; padding: 6px;"));
-    rotulo->setFrameShape(QFrame::Panel);
-    rotulo->setFrameShadow(QFrame::Raised);
-    return rotulo;
 }
 
 QTreeWidget* Lista(QWidget* pai, const char* nome, const QStringList& colunas) {
@@ -125,9 +117,9 @@ void frmHAZOPCadEstudo::CriaPaginas() {
         {CriaPaginaMatriz(), u"Matriz de Risco"},
         {CriaPaginaSalvar(), u"Salvar Arquivo"},
         {CriaPaginaQtdCategorias(), u"Níveis de Categorias"},
+        {CriaPaginaGuiasPHA(), u"Definição das Guias"},
+        {CriaPaginaFatores(), u"Fatores"},
         // The pages of the other methodologies come with their own studies.
-        {CriaPaginaVazia(), u"Definição das Guias"},
-        {CriaPaginaVazia(), u"Fatores"},
         {CriaPaginaVazia(), u"Modos de Falha"},
         {CriaPaginaVazia(), u"Categoria de Falha"},
         {CriaPaginaVazia(), u"Definição da Guia"},
@@ -261,22 +253,8 @@ QWidget* frmHAZOPCadEstudo::CriaPaginaGuiasHazop() {
     fraBancoEventos->setObjectName(QStringLiteral("fraBancoEventos"));
     auto coluna = [this](QFrame* moldura, QTreeWidget*& lista, const char* nome,
                          const char16_t* titulo, int indice) {
-        lista = Lista(moldura, nome, {QString::fromUtf16(titulo)});
-        cmdAdicionar[indice] = Botao(moldura, "", QStringLiteral("A&dicionar"));
-        cmdAdicionar[indice]->setObjectName(QStringLiteral("cmdAdicionar_%1").arg(indice));
-        cmdRemover[indice] = Botao(moldura, "", QStringLiteral("&Remover"));
-        cmdRemover[indice]->setObjectName(QStringLiteral("cmdRemover_%1").arg(indice));
-        connect(cmdAdicionar[indice], &QPushButton::clicked, this,
-                [this, indice] { cmdAdicionar_Click(indice); });
-        connect(cmdRemover[indice], &QPushButton::clicked, this,
-                [this, indice] { cmdRemover_Click(indice); });
-        auto* botoes = new QHBoxLayout;
-        botoes->addStretch(1);
-        botoes->addWidget(cmdAdicionar[indice]);
-        botoes->addWidget(cmdRemover[indice]);
-        auto* l = new QVBoxLayout;
-        l->addWidget(lista, 1);
-        l->addLayout(botoes);
+        QLayout* l = nullptr;
+        lista = ListaComBotoes(moldura, l, nome, QString::fromUtf16(titulo), indice);
         return l;
     };
     auto* param = new QHBoxLayout(fraParametros);
@@ -313,6 +291,36 @@ QWidget* frmHAZOPCadEstudo::CriaPaginaGuiasHazop() {
     l->addWidget(fraBancoCausas, 1);
     l->addWidget(fraBancoEventos, 1);
     return pagina;
+}
+
+QLabel* frmHAZOPCadEstudo::Cabecalho(QWidget* pai, const QString& texto) {
+    auto* rotulo = new QLabel(texto, pai);
+    rotulo->setStyleSheet(QStringLiteral("color: #0000FF; font-weight: bold; padding: 6px;"));
+    rotulo->setFrameShape(QFrame::Panel);
+    rotulo->setFrameShadow(QFrame::Raised);
+    return rotulo;
+}
+
+QTreeWidget* frmHAZOPCadEstudo::ListaComBotoes(QWidget* pai, QLayout*& layout, const char* nome,
+                                               const QString& titulo, int indice) {
+    QTreeWidget* lista = Lista(pai, nome, {titulo});
+    cmdAdicionar[indice] = Botao(pai, "", QStringLiteral("A&dicionar"));
+    cmdAdicionar[indice]->setObjectName(QStringLiteral("cmdAdicionar_%1").arg(indice));
+    cmdRemover[indice] = Botao(pai, "", QStringLiteral("&Remover"));
+    cmdRemover[indice]->setObjectName(QStringLiteral("cmdRemover_%1").arg(indice));
+    connect(cmdAdicionar[indice], &QPushButton::clicked, this,
+            [this, indice] { cmdAdicionar_Click(indice); });
+    connect(cmdRemover[indice], &QPushButton::clicked, this,
+            [this, indice] { cmdRemover_Click(indice); });
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    botoes->addWidget(cmdAdicionar[indice]);
+    botoes->addWidget(cmdRemover[indice]);
+    auto* l = new QVBoxLayout;
+    l->addWidget(lista, 1);
+    l->addLayout(botoes);
+    layout = l;
+    return lista;
 }
 
 QWidget* frmHAZOPCadEstudo::CriaPaginaCategorias(CelvixLib::Celvix*& grade, const char* nome,
@@ -450,6 +458,11 @@ void frmHAZOPCadEstudo::Form_Load() {
         if (gEstudo)
             gEstudo->Estudo_HAZOP = std::make_shared<cls_Hazop>();
         CarregaCombosGuias();
+    } else if (peTipoEstudo == 3) {
+        if (gEstudo)
+            gEstudo->Estudo_PHA = std::make_shared<cls_Pha>();
+        CarregaCombosGuias();
+        CarregaCombosFatores();
     }
     const QString chaveCampos = cls_CadCampos::ChaveMetodologia(peTipoEstudo);
     if (!chaveCampos.isEmpty())
@@ -459,6 +472,8 @@ void frmHAZOPCadEstudo::Form_Load() {
     fraParametros->setVisible(true);
     fraBancoCausas->setVisible(false);
     fraBancoEventos->setVisible(false);
+    tbsGuia->setCurrentIndex(0);
+    tbsGuia_Click();
 
     for (CelvixLib::Celvix* grade :
          {flxCategoriaFrequencia, flxCategoriaSeveridade, flxCategoriaRisco})
@@ -467,15 +482,19 @@ void frmHAZOPCadEstudo::Form_Load() {
 }
 
 void frmHAZOPCadEstudo::CarregaCombosGuias() {
-    cboGuiasTemplate->blockSignals(true);
-    cboGuiasTemplate->clear();
-    for (const auto& t : mod_Hazop::CarregaTemplates())
-        cboGuiasTemplate->addItem(t.descricao, t.chave);
-    cboGuiasTemplate->blockSignals(false);
+    cls_Metodologia* metodologia = MetodologiaDoCodigo(peTipoEstudo);
+    QComboBox* combo = GuiasDaMetodologia().combo;
+    if (!metodologia || !combo)
+        return;
+    combo->blockSignals(true);
+    combo->clear();
+    for (const auto& t : metodologia->CarregaTemplates())
+        combo->addItem(t.descricao, t.chave);
+    combo->blockSignals(false);
     // The first template is chosen and its lists loaded; then the choice is left to the user.
-    if (cboGuiasTemplate->count() > 0)
-        cboGuiasTemplate->setCurrentIndex(0);
-    cboGuiasTemplate->setCurrentIndex(-1);
+    if (combo->count() > 0)
+        combo->setCurrentIndex(0);
+    combo->setCurrentIndex(-1);
 }
 
 void frmHAZOPCadEstudo::closeEvent(QCloseEvent* event) {

@@ -12,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -20,7 +21,6 @@ class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 struct DefinicaoEstudo;
-struct GuiasHazop;
 
 namespace CelvixLib {
 class Celvix;
@@ -79,6 +79,23 @@ public:
     QTreeWidget* lvwPalavrasGuias;
     QTreeWidget* lvwBancoCausas;
     QTreeWidget* lvwBancoEventos;
+    // Page 10 (PHA guides).
+    QComboBox* cboGuiasTemplatePHA;
+    QTabBar* tbsGuia;
+    QFrame* fraGuiaPHAPerigoEvento;
+    QFrame* fraGuiaPHACausas;
+    QFrame* fraGuiaPHAConsequencia;
+    QFrame* fraGuiaPHAPerigo;
+    QFrame* fraGuiaPHAEvento;
+    QTreeWidget* lvwPerigoEvento;
+    QTreeWidget* lvwCausas;
+    QTreeWidget* lvwConsequencias;
+    QTreeWidget* lvwPerigo;
+    QTreeWidget* lvwEvento;
+    // Page 11 (PHA factors).
+    QComboBox* cboFatoresTemplate;
+    QTreeWidget* lvwFatores;
+    QCheckBox* chkUtilizarFatoresAutomatico;
     // Button pairs under the guide lists, by index (null where the page is not built here).
     std::array<QPushButton*, 18> cmdAdicionar{};
     std::array<QPushButton*, 18> cmdRemover{};
@@ -94,6 +111,8 @@ public:
     void CarregarCamposCriaEstudo(const QString& PKeyCampoTemplate);
     bool VerificaCampos();
     bool VerificaDadoListBox(const QString& sDado, QTreeWidget& lstDado);
+    // The PHA rule on the hazard / event fields of the field list.
+    bool VerificaCamposPHA();
     // Categories and matrix.
     void VerificaCamposParaMatriz(bool& bFrequencia, bool& bSeveridade, bool& bRisco);
     void SugereDefaults(bool bFrequencia, bool bSeveridade, bool bRisco);
@@ -135,6 +154,12 @@ private:
     QWidget* CriaPaginaSalvar();
     QWidget* CriaPaginaQtdCategorias();
     QWidget* CriaPaginaVazia();
+    QWidget* CriaPaginaGuiasPHA();
+    QWidget* CriaPaginaFatores();
+    // The blue header panel of a page.
+    static QLabel* Cabecalho(QWidget* pai, const QString& texto);
+    QTreeWidget* ListaComBotoes(QWidget* pai, QLayout*& layout, const char* nome,
+                                const QString& titulo, int indice);
     void ConfiguraGradeCategorias(CelvixLib::Celvix& grade);
     void ObservaTeclas(QObject* obj);
 
@@ -151,9 +176,21 @@ private:
     void AdicionaItemGuia(QTreeWidget& lvwGuia, const QString& sTitulo);
     void RemoveItemGuia(QTreeWidget& lvwGuia);
     void PerguntaAlteracaoGuias();
-    void CarregaGuias(const GuiasHazop& guias);
-    GuiasHazop GuiasDaPagina() const;
+    void PerguntaFatores();
+    // The methodology's guide page: its template combo and its lists, in the order of the
+    // methodology's template lists; no combo for a methodology without one here.
+    struct PaginaGuias {
+        QComboBox* combo = nullptr;
+        QList<QTreeWidget*> listas;
+    };
+    PaginaGuias GuiasDaMetodologia() const;
+    // Refills the guide page's lists from the template chosen in its combo.
+    void CarregaGuias();
+    QList<QStringList> GuiasDaPagina() const;
     void CarregaCombosGuias();
+    void tbsGuia_Click();
+    void cboFatoresTemplate_Click();
+    void CarregaCombosFatores();
     QTreeWidget* ListaDoIndice(int Index) const;
 
     static mod_CategoriasAssistente::ListaCategorias LeCategorias(const CelvixLib::Celvix& grade);

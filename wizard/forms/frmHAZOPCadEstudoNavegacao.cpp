@@ -7,7 +7,8 @@
 #include "data/mod_Generic.h"
 #include "gridcontrol/Celvix.h"
 #include "methodologies/DefinicaoEstudo.h"
-#include "methodologies/hazop/mod_Hazop.h"
+#include "methodologies/cls_Metodologia.h"
+#include "methodologies/pha/mod_PHA.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
 #include "wizard/NavegacaoAssistente.h"
@@ -128,8 +129,19 @@ int frmHAZOPCadEstudo::FazNavegacao(int Navegacao) {
     }
     if (passo.tem(nav::SugereDefaults))
         SugereDefaults(e.bFrequencia, e.bSeveridade, e.bRisco);
+    if (passo.tem(nav::VerificaCamposPHA)) {
+        // Each rule shows its own message; the field page stays.
+        QList<mod_PHA::CampoLista> campos;
+        for (int i = 0; i < lvwCamposUtilizados->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = lvwCamposUtilizados->topLevelItem(i);
+            campos.append({item->text(0), item->data(0, Qt::UserRole).toString().right(8)});
+        }
+        zk::ui::ResetMousePointer();
+        if (!VerificaCamposPHA() || !mod_PHA::VerificaSequenciaCategorias(campos))
+            return e.pagina;
+    }
     if (passo.tem(nav::CarregaGuias))
-        CarregaGuias(mod_Hazop::CarregaGuiasTemplate(cboGuiasTemplate->currentData().toString()));
+        CarregaGuias();
     if (passo.tem(nav::AlteraQtdCategorias)) {
         const int n = mod_CategoriasAssistente::VerificaQtdCategorias(txtQtdCategorias->text()).n;
         for (CelvixLib::Celvix* grade :
@@ -142,6 +154,8 @@ int frmHAZOPCadEstudo::FazNavegacao(int Navegacao) {
         CriaEstruturaMatrizRisco();
     if (passo.tem(nav::PerguntaGuias))
         PerguntaAlteracaoGuias();
+    if (passo.tem(nav::PerguntaFatores))
+        PerguntaFatores();
     if (passo.tem(nav::CriaEstudo) && !CriaEstudo())
         passo.pagina = e.pagina;
     if (passo.tem(nav::FechaAssistente)) {
@@ -153,33 +167,35 @@ int frmHAZOPCadEstudo::FazNavegacao(int Navegacao) {
 }
 
 void frmHAZOPCadEstudo::PerguntaAlteracaoGuias() {
-    if (peTipoEstudo != 1 && peTipoEstudo != 2)
+    const PaginaGuias pagina = GuiasDaMetodologia();
+    cls_Metodologia* metodologia = MetodologiaDoCodigo(peTipoEstudo);
+    if (!pagina.combo || !metodologia)
         return;
     frmConfirmaAlteracaoGuias prompt(this);
-    prompt.SetAceitaNovasTemplates(cboGuiasTemplate->count() < 99);
+    prompt.SetAceitaNovasTemplates(pagina.combo->count() < 99);
     zk::ui::ResetMousePointer();
     zk::ui::ShowModal(prompt);
     zk::ui::Hourglass ampulheta;
     switch (prompt.pOperacao) {
     case 1: {
-        const int antes = cboGuiasTemplate->count();
-        const QString chave = mod_Hazop::CriaGuiaTemplate(prompt.psNomeTemplate);
+        const int antes = pagina.combo->count();
+        const QString chave = metodologia->CriaGuiaTemplate(prompt.psNomeTemplate);
         if (chave.isEmpty())
             break;
-        mod_Hazop::SalvaGuiasTemplate(chave, GuiasDaPagina());
+        metodologia->SalvaGuiasTemplate(chave, GuiasDaPagina());
         // The new template is chosen; the lists stay as the user left them.
-        cboGuiasTemplate->blockSignals(true);
-        cboGuiasTemplate->clear();
-        for (const auto& t : mod_Hazop::CarregaTemplates())
-            cboGuiasTemplate->addItem(t.descricao, t.chave);
-        cboGuiasTemplate->setCurrentIndex(antes < cboGuiasTemplate->count() ? antes : -1);
-        cboGuiasTemplate->blockSignals(false);
+        pagina.combo->blockSignals(true);
+        pagina.combo->clear();
+        for (const auto& t : metodologia->CarregaTemplates())
+            pagina.combo->addItem(t.descricao, t.chave);
+        pagina.combo->setCurrentIndex(antes < pagina.combo->count() ? antes : -1);
+        pagina.combo->blockSignals(false);
         break;
     }
     case 2: {
-        const QString chave = cboGuiasTemplate->currentData().toString();
+        const QString chave = pagina.combo->currentData().toString();
         if (!chave.isEmpty())
-            mod_Hazop::SalvaGuiasTemplate(chave, GuiasDaPagina());
+            metodologia->SalvaGuiasTemplate(chave, GuiasDaPagina());
         break;
     }
     default:
@@ -197,9 +213,14 @@ void frmHAZOPCadEstudo::MudaTab(int iNovaTab) {
         tabCriaEstudo->setTabVisible(atual, false);
     }
     DesabilitaAdicionarRemoverGuias();
-    if (iNovaTab == PagGuiasHazop) {
-        // The buttons under the list the page shows are the ones that work.
+    // The buttons under the list the page shows are the ones that work.
+    if (iNovaTab == PagGuiasHazop)
         tabGuia_Click();
+    else if (iNovaTab == PagGuiasPHA)
+        tbsGuia_Click();
+    else if (iNovaTab == PagFatores) {
+        cmdAdicionar[9]->setEnabled(true);
+        cmdRemover[9]->setEnabled(true);
     }
     if (const char* nome = PrimeiroControleDaPagina(iNovaTab)) {
         if (auto* w = findChild<QWidget*>(QLatin1String(nome)))

@@ -7,7 +7,9 @@
 #include "gridcontrol/Celvix.h"
 #include "gridcontrol/FlexGrid.h"
 #include "methodologies/DefinicaoEstudo.h"
+#include "methodologies/cls_Metodologia.h"
 #include "methodologies/hazop/mod_Hazop.h"
+#include "methodologies/pha/TipoCampoPHA.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
 #include "wizard/CamposAssistente.h"
@@ -16,6 +18,7 @@
 #include "wizard/forms/frmCadEstudoNovoCampo.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
@@ -25,6 +28,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
+
+#include <iterator>
 
 using namespace mod_CategoriasAssistente;
 
@@ -222,36 +227,46 @@ bool frmHAZOPCadEstudo::VerificaCampos() {
 // ---- Guide page ----------------------------------------------------------------------------
 
 QTreeWidget* frmHAZOPCadEstudo::ListaDoIndice(int Index) const {
-    switch (Index) {
-    case 0:
-        return lvwBancoEventos;
+    QTreeWidget* const listas[] = {
+        lvwBancoEventos,  lvwBancoCausas, lvwParametro, lvwPalavrasGuias, lvwPerigoEvento,
+        lvwConsequencias, lvwCausas,      lvwPerigo,    lvwEvento,        lvwFatores};
+    return Index >= 0 && Index < int(std::size(listas)) ? listas[Index] : nullptr;
+}
+
+frmHAZOPCadEstudo::PaginaGuias frmHAZOPCadEstudo::GuiasDaMetodologia() const {
+    switch (peTipoEstudo) {
     case 1:
-        return lvwBancoCausas;
     case 2:
-        return lvwParametro;
+        return {cboGuiasTemplate,
+                {lvwParametro, lvwPalavrasGuias, lvwBancoCausas, lvwBancoEventos}};
     case 3:
-        return lvwPalavrasGuias;
+        return {cboGuiasTemplatePHA,
+                {lvwPerigoEvento, lvwCausas, lvwConsequencias, lvwPerigo, lvwEvento}};
     default:
-        return nullptr;
+        return {};
     }
 }
 
 void frmHAZOPCadEstudo::cboGuiasTemplate_Click() {
-    if (peTipoEstudo != 1 && peTipoEstudo != 2)
+    CarregaGuias();
+}
+
+void frmHAZOPCadEstudo::CarregaGuias() {
+    const PaginaGuias pagina = GuiasDaMetodologia();
+    cls_Metodologia* metodologia = MetodologiaDoCodigo(peTipoEstudo);
+    if (!pagina.combo || !metodologia)
         return;
-    CarregaGuias(mod_Hazop::CarregaGuiasTemplate(cboGuiasTemplate->currentData().toString()));
+    const QList<QStringList> guias =
+        metodologia->CarregaGuiasTemplate(pagina.combo->currentData().toString());
+    for (int i = 0; i < pagina.listas.size(); ++i)
+        Preenche(*pagina.listas[i], guias.value(i));
 }
 
-void frmHAZOPCadEstudo::CarregaGuias(const GuiasHazop& guias) {
-    Preenche(*lvwParametro, guias.parametros);
-    Preenche(*lvwPalavrasGuias, guias.palavrasGuia);
-    Preenche(*lvwBancoCausas, guias.causas);
-    Preenche(*lvwBancoEventos, guias.eventos);
-}
-
-GuiasHazop frmHAZOPCadEstudo::GuiasDaPagina() const {
-    return {Textos(*lvwParametro), Textos(*lvwPalavrasGuias), Textos(*lvwBancoCausas),
-            Textos(*lvwBancoEventos)};
+QList<QStringList> frmHAZOPCadEstudo::GuiasDaPagina() const {
+    QList<QStringList> guias;
+    for (const QTreeWidget* lista : GuiasDaMetodologia().listas)
+        guias << Textos(*lista);
+    return guias;
 }
 
 void frmHAZOPCadEstudo::DesabilitaAdicionarRemoverGuias() {
@@ -292,8 +307,16 @@ void frmHAZOPCadEstudo::tabGuia_Click() {
 }
 
 void frmHAZOPCadEstudo::cmdAdicionar_Click(int Index) {
-    static const char16_t* const kTitulos[] = {u"Novo Evento / Conseqüencia", u"Nova Causa",
-                                               u"Novo Parâmetro", u"Nova Palavra Guia"};
+    static const char16_t* const kTitulos[] = {u"Novo Evento / Conseqüencia",
+                                               u"Nova Causa",
+                                               u"Novo Parâmetro",
+                                               u"Nova Palavra Guia",
+                                               u"Novo Perigo / Evento Indesejável",
+                                               u"Nova Conseqüencia",
+                                               u"Nova Causa",
+                                               u"Novo Perigo",
+                                               u"Novo Evento",
+                                               u"Novo Fator"};
     if (Index == 9)
         pbFatorAlterado = true;
     if (QTreeWidget* lista = ListaDoIndice(Index))
@@ -490,10 +513,20 @@ DefinicaoEstudo frmHAZOPCadEstudo::Definicao() const {
         def.campos.append(
             {item->text(0), item->data(0, kChave).toString(), item->checkState(0) == Qt::Checked});
     }
-    def.guias[mod_Hazop::GuiaParametro] = Textos(*lvwParametro);
-    def.guias[mod_Hazop::GuiaPalavraGuia] = Textos(*lvwPalavrasGuias);
-    def.guias[mod_Hazop::GuiaCausas] = Textos(*lvwBancoCausas);
-    def.guias[mod_Hazop::GuiaEventos] = Textos(*lvwBancoEventos);
+    if (peTipoEstudo == 3) {
+        def.guias[TipoCampoPHA::GuiaPerigoEvento] = Textos(*lvwPerigoEvento);
+        def.guias[TipoCampoPHA::GuiaCausas] = Textos(*lvwCausas);
+        def.guias[TipoCampoPHA::GuiaConsequencias] = Textos(*lvwConsequencias);
+        def.guias[TipoCampoPHA::GuiaPerigo] = Textos(*lvwPerigo);
+        def.guias[TipoCampoPHA::GuiaEvento] = Textos(*lvwEvento);
+        def.fatores = Textos(*lvwFatores);
+        def.bExibirFatoresAutomatico = chkUtilizarFatoresAutomatico->isChecked();
+    } else {
+        def.guias[mod_Hazop::GuiaParametro] = Textos(*lvwParametro);
+        def.guias[mod_Hazop::GuiaPalavraGuia] = Textos(*lvwPalavrasGuias);
+        def.guias[mod_Hazop::GuiaCausas] = Textos(*lvwBancoCausas);
+        def.guias[mod_Hazop::GuiaEventos] = Textos(*lvwBancoEventos);
+    }
     def.categorias[1] = LeCategorias(*flxCategoriaFrequencia);
     def.categorias[2] = LeCategorias(*flxCategoriaSeveridade);
     def.categorias[3] = LeCategorias(*flxCategoriaRisco);

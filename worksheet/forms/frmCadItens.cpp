@@ -45,6 +45,7 @@ frmCadItens::frmCadItens(QWidget* parent) : QWidget(parent) {
     cmdZoomOut->setObjectName(QStringLiteral("cmdZoomOut"));
     flxItem = new CelvixLib::Celvix(this);
     flxItem->setObjectName(QStringLiteral("flxItem"));
+    mod_Planilha::AjustaGradePlanilha(*flxItem);
     grid->addWidget(panSetor, 0, 0);
     grid->addWidget(cmdZoomIn, 0, 1);
     grid->addWidget(cmdZoomOut, 0, 2);
@@ -75,7 +76,10 @@ frmCadItens::frmCadItens(QWidget* parent) : QWidget(parent) {
             });
     connect(flxItem, &CelvixLib::Celvix::jvkValidateComboBox, this,
             [this](qint16& iRow, qint16& iCol, QString& sValue, bool& confirm) {
-                mod_Planilha::VerificaAtualizacaoFSR(*flxItem, iRow, iCol, sValue);
+                if (PlanilhaMetodologia* m = PlanilhaDoEstudo())
+                    m->CalculaRisco(*flxItem, iRow, iCol, sValue);
+                else
+                    mod_Planilha::VerificaAtualizacaoFSR(*flxItem, iRow, iCol, sValue);
                 // A picked value changes the sheet as much as a typed one.
                 if (sValue != sConteudoAnterior)
                     planilha_->bItensSalvos = false;

@@ -51,6 +51,7 @@ frmResultados::frmResultados(QWidget* parent) : QWidget(parent) {
 void frmResultados::CriaGrade() {
     flxItem = new CelvixLib::Celvix(this);
     flxItem->setObjectName(QStringLiteral("flxItem"));
+    mod_Planilha::AjustaGradePlanilha(*flxItem);
     layout_->addWidget(flxItem, 2, 0, 1, 4);
     connect(cmdZoomIn, &QPushButton::clicked, flxItem, &CelvixLib::Celvix::jvk_ZoomIn);
     connect(cmdZoomOut, &QPushButton::clicked, flxItem, &CelvixLib::Celvix::jvk_ZoomOut);

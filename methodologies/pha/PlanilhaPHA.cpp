@@ -1,0 +1,59 @@
+#include "methodologies/pha/PlanilhaPHA.h"
+
+#include "data/cls_Estudo.h"
+#include "gridcontrol/Celvix.h"
+#include "methodologies/pha/TipoCampoPHA.h"
+#include "methodologies/pha/cls_Pha.h"
+#include "worksheet/mod_Planilha.h"
+
+namespace tc = TipoCampoPHA;
+
+TabelaPlanilha TabelaPlanilhaPHA() {
+    using C = ColunaPlanilha;
+    TabelaPlanilha t;
+    t.tipoNumero = tc::Chave(tc::Numero);
+    t.colunas = {
+        {tc::Chave(tc::Frequencia), C::Lista, 550, true},
+        {tc::Chave(tc::Severidade), C::Lista, 550, true},
+        {tc::Chave(tc::Risco), C::Nenhum, 550, true},
+        {tc::Chave(tc::Resultado1), C::Texto, 2000, false, true,
+         tc::LarguraPadrao(tc::Chave(tc::Resultado1), 2)},
+        {tc::Chave(tc::Resultado2), C::Texto, 2000, false, true,
+         tc::LarguraPadrao(tc::Chave(tc::Resultado2), 2)},
+    };
+    t.resultados = {
+        {{tc::Chave(tc::PerigoEvento), tc::Chave(tc::Perigo), tc::Chave(tc::Evento)}, false, 1700},
+        {{tc::Chave(tc::TextoResultados)}, true, 3500},
+    };
+    return t;
+}
+
+PlanilhaPHA::PlanilhaPHA() : PlanilhaPadrao(TabelaPlanilhaPHA()) {}
+
+bool PlanilhaPHA::CalculaRisco(CelvixLib::Celvix& flx, int r, int k, const QString& v) {
+    cls_Pha* pha = gEstudo ? gEstudo->Estudo_PHA.get() : nullptr;
+    if (!pha)
+        return false;
+    // The columns by the field types their headers hold; a later one of a type wins.
+    int colF = 0, colS = 0, colR = 0;
+    for (int c = 1; c < flx.jvk_Cols(); ++c) {
+        const int tipo = tc::TipoDaChave(flx.jvk_GetHideValue2(0, c).trimmed());
+        if (tipo == tc::Frequencia)
+            colF = c;
+        else if (tipo == tc::Severidade)
+            colS = c;
+        else if (tipo == tc::Risco)
+            colR = c;
+    }
+    auto valor = [&](int col) {
+        return col == 0 ? QString() : col == k ? v : flx.jvk_GetValue(r, col);
+    };
+    if (colR > 0) {
+        QString risco;
+        pha->RetornaRisco(valor(colF), valor(colS), risco);
+        flx.jvk_SetValue(r, colR, risco, QString(), false, 3);
+        mod_Planilha::MarcaAlteracaoCelula(flx, r, colR, risco);
+    }
+    mod_Planilha::MarcaAlteracaoCelula(flx, r, k, v);
+    return k == colF || k == colS;
+}

@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libzip-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdg-utils poppler-utils fonts-liberation
+  xvfb xauth xdg-utils poppler-utils libreoffice-writer-nogui fonts-liberation
   libssl-dev zlib1g-dev adwaita-icon-theme
 )
 BACKPORTS_PACKAGES=(libsqlcipher-dev sqlcipher)

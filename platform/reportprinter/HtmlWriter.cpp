@@ -19,13 +19,20 @@ QString Pt(double twips) {
     return QString::number(twips / 20.0, 'f', 1) + QStringLiteral("pt");
 }
 
-QString Place(const QRectF& rect, bool height = true) {
-    QString css = QStringLiteral("left:%1;top:%2;width:%3;")
-                      .arg(Pt(rect.left()), Pt(rect.top()), Pt(rect.width()));
-    if (height)
-        css += QStringLiteral("height:%1;").arg(Pt(rect.height()));
-    return css;
-}
+// Items lie in the page's flow, each placed by its margins from the end of the one before
+// (a negative top margin goes back up the page), so readers that ignore absolute positions
+// still read every page in order while browsers show the page as laid out.
+struct Placement {
+    double bottom = 0; // where the item before ended
+
+    QString operator()(const QRectF& rect) {
+        const QString css =
+            QStringLiteral("margin-left:%1;margin-top:%2;width:%3;height:%4;")
+                .arg(Pt(rect.left()), Pt(rect.top() - bottom), Pt(rect.width()), Pt(rect.height()));
+        bottom = rect.bottom();
+        return css;
+    }
+};
 
 QString FontCss(const TextStyle& style) {
     QString css = QStringLiteral("font-family:'%1';font-size:%2pt;color:%3;")
@@ -73,7 +80,7 @@ QString Cell(const TextBox& cell) {
     return QStringLiteral("<td style=\"%1\">%2</td>").arg(css, Lines(cell.lines));
 }
 
-QString Rich(const RichSlice& slice) {
+QString Rich(const RichSlice& slice, Placement& place) {
     QTextCursor cursor(slice.doc.get());
     bool any = false;
     ForEachBlockIn(*slice.doc, slice.docTop, slice.docBottom, [&](const QTextBlock& block) {
@@ -92,29 +99,45 @@ QString Rich(const RichSlice& slice) {
     // Clipboard markers would make HTML readers keep only the marked part.
     inner.remove(QStringLiteral("<!--StartFragment-->"))
         .remove(QStringLiteral("<!--EndFragment-->"));
-    return QStringLiteral("<div style=\"%1\">%2</div>").arg(Place(slice.rect, false), inner);
+    return QStringLiteral("<div style=\"%1\">%2</div>").arg(place(slice.rect), inner);
 }
 
-QString Picture(const PictureBox& picture) {
+QString Picture(const PictureBox& picture, Placement& place) {
     const QByteArray png = PngOf(picture.image);
     return QStringLiteral("<img style=\"%1\" alt=\"\" src=\"data:image/png;base64,%2\">")
-        .arg(Place(picture.rect), QString::fromLatin1(png.toBase64()));
+        .arg(place(picture.rect), QString::fromLatin1(png.toBase64()));
+}
+
+// The rows of one table on the page, as one block.
+QRectF TableRect(const std::vector<PageItem>& items, size_t first) {
+    const int table = std::get<TableRowBox>(items[first]).table;
+    QRectF rect;
+    for (size_t i = first; i < items.size(); ++i) {
+        const auto* row = std::get_if<TableRowBox>(&items[i]);
+        if (!row || row->table != table)
+            break;
+        rect = rect.isNull() ? row->rect : rect.united(row->rect);
+    }
+    return rect;
 }
 
 QString PageHtml(const Page& page) {
     QString out = QStringLiteral("<div class=\"pagina\" style=\"width:%1;height:%2\">\n")
                       .arg(Pt(page.size.width()), Pt(page.size.height()));
+    Placement place;
     int openTable = 0;
     const auto closeTable = [&] {
         if (openTable)
             out += QStringLiteral("</table>\n");
         openTable = 0;
     };
-    for (const auto& item : page.items) {
+    for (size_t i = 0; i < page.items.size(); ++i) {
+        const PageItem& item = page.items[i];
         if (const auto* row = std::get_if<TableRowBox>(&item)) {
             if (openTable != row->table) {
                 closeTable();
-                out += QStringLiteral("<table style=\"%1\">\n").arg(Place(row->rect, false));
+                out +=
+                    QStringLiteral("<table style=\"%1\">\n").arg(place(TableRect(page.items, i)));
                 openTable = row->table;
             }
             out += QStringLiteral("<tr>");
@@ -126,12 +149,12 @@ QString PageHtml(const Page& page) {
         closeTable();
         if (const auto* box = std::get_if<TextBox>(&item))
             out += QStringLiteral("<div style=\"%1\">%2</div>\n")
-                       .arg(Place(box->rect) + FontCss(box->style) + AlignCss(box->align),
+                       .arg(place(box->rect) + FontCss(box->style) + AlignCss(box->align),
                             Lines(box->lines));
         else if (const auto* rich = std::get_if<RichSlice>(&item))
-            out += Rich(*rich) + QLatin1Char('\n');
+            out += Rich(*rich, place) + QLatin1Char('\n');
         else if (const auto* picture = std::get_if<PictureBox>(&item))
-            out += Picture(*picture) + QLatin1Char('\n');
+            out += Picture(*picture, place) + QLatin1Char('\n');
     }
     closeTable();
     return out + QStringLiteral("</div>\n");
@@ -142,9 +165,9 @@ QByteArray Html(const QString& title, const QString& body) {
                 "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n"
                 "<title>%1</title>\n<style>\n"
                 "body{background:#808080;margin:0;padding:12pt}\n"
-                ".pagina{position:relative;background:#fff;margin:0 auto 12pt "
-                "auto;overflow:hidden}\n"
-                ".pagina>*{position:absolute;margin:0;box-sizing:border-box;overflow:hidden}\n"
+                ".pagina{background:#fff;margin:0 auto 12pt auto;overflow:hidden}\n"
+                ".pagina>*{margin:0;box-sizing:border-box;overflow:hidden}\n"
+                ".pagina>div,.pagina>img{display:block}\n"
                 ".pagina table{border-collapse:collapse;table-layout:fixed}\n"
                 ".pagina td{box-sizing:border-box;overflow:hidden}\n"
                 ".navegacao{text-align:center;font-family:Arial;margin-bottom:12pt}\n"

@@ -68,6 +68,12 @@ double ReportDocument::PageHeight() const {
     return pages_[size_t((InOverlay() ? overlayPage_ : CurrentPage()) - 1)].size.height();
 }
 
+QMarginsF ReportDocument::PageMargins() const {
+    if (pages_.empty())
+        return margins_;
+    return pages_[size_t((InOverlay() ? overlayPage_ : CurrentPage()) - 1)].margins;
+}
+
 const Page& ReportDocument::page(int number) const {
     if (number < 1 || number > PageCount())
         throw ReportPrinterError(QStringLiteral("Página %1 inexistente.").arg(number));
@@ -384,6 +390,12 @@ QImage ReportDocument::LoadPicture(const QString& path) const {
     return image;
 }
 
+QSizeF ReportDocument::OwnSize(const QImage& picture) {
+    const double dpiX = picture.dotsPerMeterX() > 0 ? picture.dotsPerMeterX() * 0.0254 : 96;
+    const double dpiY = picture.dotsPerMeterY() > 0 ? picture.dotsPerMeterY() * 0.0254 : 96;
+    return QSizeF(picture.width() * TwipsPerInch / dpiX, picture.height() * TwipsPerInch / dpiY);
+}
+
 void ReportDocument::DrawPicture(const QImage& picture, const QVariant& x, const QVariant& y,
                                  const QVariant& width, const QVariant& height, int mode) {
     RequireDocument("desenhar");
@@ -393,11 +405,7 @@ void ReportDocument::DrawPicture(const QImage& picture, const QVariant& x, const
     if (mode == 11 || (mode != 2 && width.isValid() && height.isValid())) {
         size = QSizeF(ToTwips(width), ToTwips(height));
     } else {
-        // Own size: pixels at the picture's resolution (96 dpi when it names none).
-        const double dpiX = picture.dotsPerMeterX() > 0 ? picture.dotsPerMeterX() * 0.0254 : 96;
-        const double dpiY = picture.dotsPerMeterY() > 0 ? picture.dotsPerMeterY() * 0.0254 : 96;
-        size =
-            QSizeF(picture.width() * TwipsPerInch / dpiX, picture.height() * TwipsPerInch / dpiY);
+        size = OwnSize(picture);
     }
     target().items.push_back(PictureBox{QRectF(QPointF(ToTwips(x), ToTwips(y)), size), picture});
     DocumentChanged();

@@ -61,6 +61,8 @@ public:
     double PrintableTop() const { return MarginTop(); }
     double PrintableRight() const { return PageWidth() - MarginRight(); }
     double PrintableBottom() const { return PageHeight() - MarginBottom(); }
+    // Margins of the page being written or drawn over (the document's own before any page).
+    QMarginsF PageMargins() const;
 
     // The page being written (90): the last page, which after the end is the page count.
     int CurrentPage() const { return int(pages_.size()); }
@@ -126,6 +128,8 @@ public:
 
     // Pictures (193, 87): mode 2 draws in the picture's own size, mode 11 in the given sizes.
     QImage LoadPicture(const QString& path) const;
+    // A picture's own size in twips: its pixels at its resolution (96 dpi when it names none).
+    static QSizeF OwnSize(const QImage& picture);
     void DrawPicture(const QImage& picture, const QVariant& x, const QVariant& y,
                      const QVariant& width = {}, const QVariant& height = {}, int mode = 2);
 

@@ -80,6 +80,10 @@ constexpr std::array<const char*, 7> kTitulosPlanilhas = {
     "Check-List dos Setores",
 };
 
+constexpr std::array<const char*, 7> kSiglas = {
+    "HAZOP", "HAZOP", "PHA", "FMEA", "HACCP", "WHAT-IF", "CHECK-LIST",
+};
+
 QString DoisDigitos(int n) {
     return mod_Model::PreencheZeros(QString::number(n), 2, 1);
 }
@@ -111,6 +115,12 @@ const std::vector<TipoSecaoInfo>& TiposSecao() {
     return tipos;
 }
 
+QString SiglaMetodologia(int iCodigoMetodologia) {
+    if (iCodigoMetodologia < 1 || iCodigoMetodologia > int(kSiglas.size()))
+        return {};
+    return QString::fromLatin1(kSiglas[iCodigoMetodologia - 1]);
+}
+
 QString TituloPlanilhas(int iCodigoMetodologia) {
     if (iCodigoMetodologia < 1 || iCodigoMetodologia > int(kTitulosPlanilhas.size()))
         return {};
@@ -131,18 +141,18 @@ const std::vector<AlinhamentoInfo>& Alinhamentos() {
     using H = Horizontal;
     using V = Vertical;
     static const std::vector<AlinhamentoInfo> alinhamentos = {
-        {1, "Centralizado - Inferior", H::Centro, V::Inferior},
-        {2, "Centralizado - Meio", H::Centro, V::Meio},
-        {3, "Centralizado - Superior", H::Centro, V::Superior},
-        {4, "Justificado - Inferior", H::Justificado, V::Inferior},
-        {5, "Justificado - Meio", H::Justificado, V::Meio},
-        {6, "Justificado - Superior", H::Justificado, V::Superior},
-        {7, "Esquerda - Inferior", H::Esquerda, V::Inferior},
-        {8, "Esquerda - Meio", H::Esquerda, V::Meio},
-        {9, "Esquerda - Superior", H::Esquerda, V::Superior},
-        {10, "Direita - Inferior", H::Direita, V::Inferior},
-        {11, "Direita - Meio", H::Direita, V::Meio},
-        {12, "Direita - Superior", H::Direita, V::Superior},
+        {1, "Centralizado - Inferior", H::Centro, V::Inferior, 4, 3, 3},
+        {2, "Centralizado - Meio", H::Centro, V::Meio, 7, 3, 2},
+        {3, "Centralizado - Superior", H::Centro, V::Superior, 1, 3, 1},
+        {4, "Justificado - Inferior", H::Justificado, V::Inferior, 10, 4, 3},
+        {5, "Justificado - Meio", H::Justificado, V::Meio, 11, 4, 2},
+        {6, "Justificado - Superior", H::Justificado, V::Superior, 9, 4, 1},
+        {7, "Esquerda - Inferior", H::Esquerda, V::Inferior, 3, 1, 3},
+        {8, "Esquerda - Meio", H::Esquerda, V::Meio, 6, 1, 2},
+        {9, "Esquerda - Superior", H::Esquerda, V::Superior, 0, 1, 1},
+        {10, "Direita - Inferior", H::Direita, V::Inferior, 5, 2, 3},
+        {11, "Direita - Meio", H::Direita, V::Meio, 8, 2, 2},
+        {12, "Direita - Superior", H::Direita, V::Superior, 2, 2, 1},
     };
     return alinhamentos;
 }

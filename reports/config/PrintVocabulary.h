@@ -47,6 +47,10 @@ const std::vector<TipoSecaoInfo>& TiposSecao();
 // the empty text for a custom section and for an unknown type.
 QString TituloSecao(const QString& sTipoSecao, int iCodigoMetodologia);
 
+// The methodology's name in report headers ("HAZOP" for both kinds, "PHA" … "CHECK-LIST") of
+// CodigoMetodologia 1 to 7, empty otherwise.
+QString SiglaMetodologia(int iCodigoMetodologia);
+
 // The worksheet section's title of CodigoMetodologia 1 to 7, empty otherwise.
 QString TituloPlanilhas(int iCodigoMetodologia);
 
@@ -54,11 +58,17 @@ QString TituloPlanilhas(int iCodigoMetodologia);
 enum class Horizontal { Centro, Justificado, Esquerda, Direita };
 enum class Vertical { Inferior, Meio, Superior };
 
+// Each alignment as the two report back-ends take it: the report printer's cell alignment
+// (0 left-top … 11 justified-middle) and Word's pair (horizontal 1 left, 2 right, 3 centre,
+// 4 justify; vertical 1 top, 2 centre, 3 bottom).
 struct AlinhamentoInfo {
     int codigo;
     const char* legenda;
     Horizontal horizontal;
     Vertical vertical;
+    int impressora;
+    int wordHorizontal;
+    int wordVertical;
 };
 
 const std::vector<AlinhamentoInfo>& Alinhamentos();

@@ -5,6 +5,7 @@
 #include "data/ErrorReporter.h"
 #include "data/RuntimeError.h"
 #include "data/cls_Database.h"
+#include "reports/config/MedidaCentimetros.h"
 #include "reports/config/PrintDatabases.h"
 
 using PrintDatabases::EmBranco;
@@ -159,11 +160,14 @@ void cls_Print::GetSizeLogo(int Tipo, double& retLargura, double& retAltura) {
     rst->close();
 }
 
-void cls_Print::SetMargin(int Margem, const QString& Valor) {
+bool cls_Print::SetMargin(int Margem, const QString& Valor) {
     cls_Database* db = PrintDatabases::Estudo();
     const QString sCodigo = PrintVocabulary::CodigoMargem(Margem);
     if (!db || sCodigo.isEmpty())
-        return;
+        return false;
+    const MedidaCentimetros::Medida medida = MedidaCentimetros::Le(Valor);
+    if (medida.leitura == MedidaCentimetros::Leitura::Negativo)
+        return false;
     const bool existe =
         PrimeiroValor(*db,
                       QStringLiteral("SELECT prcp_tipo_fkey FROM "
@@ -180,23 +184,31 @@ void cls_Print::SetMargin(int Margem, const QString& Valor) {
         } else {
             // The study's template key prefixes the row; a study without a template row gives
             // the code alone.
-            const QString sTemplate = db->GetField(QStringLiteral("prte_pkey"),
-                                                   QStringLiteral("Print_Templates"), QString());
+            const QString sTemplate = ChaveTemplateEstudo();
             r.AddNew(QStringLiteral("Print_ConfigurePagina"));
             r.Fd(QStringLiteral("prcp_pkey"), sTemplate + sCodigo, tcTexto, 1, false);
             r.Fd(QStringLiteral("prcp_prte_fkey"), sTemplate, tcTexto, 1, false);
             r.Fd(QStringLiteral("prcp_tipo_fkey"), sCodigo, tcTexto, 1, false);
         }
-        if (EmBranco(Valor))
+        if (medida.leitura == MedidaCentimetros::Leitura::Vazio)
             r.Fd(QStringLiteral("prcp_tamanho"), QStringLiteral("Null"), tcBruto, 0, false);
+        else if (medida.leitura == MedidaCentimetros::Leitura::Numero)
+            r.Fd(QStringLiteral("prcp_tamanho"), medida.valor, tcNumero, 0, false);
         else
-            r.Fd(QStringLiteral("prcp_tamanho"), Valor, tcNumero, 0, false);
+            r.Fd(QStringLiteral("prcp_tamanho"), Valor, tcNumero, 0, false); // refused: -1000
         r.CreateSQL();
     } catch (const RuntimeError& e) {
         ReportError(e.Number, e.Description);
-        return;
+        return false;
     }
-    db->sqlExec(r.Sql(), params);
+    return db->sqlExec(r.Sql(), params);
+}
+
+QString cls_Print::ChaveTemplateEstudo() {
+    cls_Database* db = PrintDatabases::Estudo();
+    if (!db)
+        return {};
+    return db->GetField(QStringLiteral("prte_pkey"), QStringLiteral("Print_Templates"), QString());
 }
 
 QString cls_Print::GetMargin(int Margem) {

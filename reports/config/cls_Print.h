@@ -47,8 +47,13 @@ public:
     // the picture's own size. No stored size leaves the caller's values.
     void GetSizeLogo(int Tipo, double& retLargura, double& retAltura);
 
-    // Margem 1 top, 2 bottom, 3 left, 4 right; Valor in centimetres as typed, blank for none.
-    void SetMargin(int Margem, const QString& Valor);
+    // Margem 1 top, 2 bottom, 3 left, 4 right; Valor in centimetres as typed (comma or point),
+    // blank for none. False when nothing was stored: a negative or non-numeric value (the
+    // latter reported), no study, or a failed statement.
+    bool SetMargin(int Margem, const QString& Valor);
+    // The key of the study's template row, which prefixes the rows a dialog adds to the study's
+    // configuration; empty when the study has none.
+    QString ChaveTemplateEstudo();
     // The margin with the locale's decimal separator, empty when blank or absent.
     QString GetMargin(int Margem);
 

@@ -243,21 +243,22 @@ TEST_F(ReportPrinterOutput, AFileThatCannotBeWrittenRaisesAMessageAndLeavesNothi
 }
 
 TEST_F(ReportPrinterOutput, LibreOfficeOpensTheRtfAndHtml) {
-    if (!zk::test::HasOfficeConverter())
-        GTEST_SKIP() << "soffice is not installed";
-    const QString rtf = File(QStringLiteral("lo.rtf"));
-    const QString html = File(QStringLiteral("lo.html"));
+    ASSERT_TRUE(zk::test::HasOfficeConverter()) << "soffice is not installed: run scripts/setup.sh";
+    const QString rtf = File(QStringLiteral("lo-rtf.rtf"));
+    const QString html = File(QStringLiteral("lo-html.html"));
     WriteRtf(doc, rtf);
     WriteHtml(doc, html, false);
-    for (const QString& source : {rtf, html}) {
-        const QString outDir = File(QStringLiteral("lo-") + QFileInfo(source).suffix());
-        const QString converted = zk::test::ConvertWithOffice(
-            source, outDir, QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("txt"));
-        ASSERT_FALSE(converted.isEmpty()) << source.toStdString();
-        const QString text = QString::fromUtf8(ReadAll(converted));
+    // One office run reads both.
+    const QStringList sources{rtf, html};
+    const QStringList converted = zk::test::ConvertWithOffice(
+        sources, File(QStringLiteral("lo")), QStringLiteral("txt:Text (encoded):UTF8"),
+        QStringLiteral("txt"));
+    for (int i = 0; i < sources.size(); ++i) {
+        ASSERT_FALSE(converted[i].isEmpty()) << sources[i].toStdString();
+        const QString text = QString::fromUtf8(ReadAll(converted[i]));
         EXPECT_TRUE(
             InOrder(text, {"Estudo de Perigos e Operabilidade", "Desvio 1", "Causa 60", "Anexo I"}))
-            << source.toStdString() << "\n"
+            << sources[i].toStdString() << "\n"
             << text.toStdString();
     }
 }

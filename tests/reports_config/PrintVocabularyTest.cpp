@@ -92,6 +92,9 @@ TEST(PrintVocabulary, AlignmentsFollowTheFormatMenu) {
         "Esquerda - Inferior",     "Esquerda - Meio",     "Esquerda - Superior",
         "Direita - Inferior",      "Direita - Meio",      "Direita - Superior",
     };
+    const int impressora[] = {4, 7, 1, 10, 11, 9, 3, 6, 0, 5, 8, 2};
+    const std::pair<int, int> word[] = {{3, 3}, {3, 2}, {3, 1}, {4, 3}, {4, 2}, {4, 1},
+                                        {1, 3}, {1, 2}, {1, 1}, {2, 3}, {2, 2}, {2, 1}};
     ASSERT_EQ(Alinhamentos().size(), std::size(legendas));
     for (int codigo = 1; codigo <= 12; ++codigo) {
         const AlinhamentoInfo* a = Alinhamento(codigo);
@@ -101,9 +104,20 @@ TEST(PrintVocabulary, AlignmentsFollowTheFormatMenu) {
         // Horizontal first, then the vertical position, three of each.
         EXPECT_EQ(int(a->horizontal), (codigo - 1) / 3);
         EXPECT_EQ(int(a->vertical), (codigo - 1) % 3);
+        // The printer's cell alignment and Word's horizontal and vertical pair.
+        EXPECT_EQ(a->impressora, impressora[codigo - 1]);
+        EXPECT_EQ(a->wordHorizontal, word[codigo - 1].first);
+        EXPECT_EQ(a->wordVertical, word[codigo - 1].second);
     }
     EXPECT_EQ(Alinhamento(0), nullptr);
     EXPECT_EQ(Alinhamento(13), nullptr);
+}
+
+TEST(PrintVocabulary, HeadersNameTheMethodology) {
+    const char* siglas[] = {"",      "HAZOP",   "HAZOP",      "PHA", "FMEA",
+                            "HACCP", "WHAT-IF", "CHECK-LIST", ""};
+    for (int codigo = 0; codigo <= 8; ++codigo)
+        EXPECT_EQ(SiglaMetodologia(codigo), siglas[codigo]) << codigo;
 }
 
 TEST(PrintVocabulary, HeaderAndFooterContentsHaveTheirCaptions) {

@@ -2,12 +2,12 @@
 
 using namespace zk::test;
 
-// What a reader lays out from the written document: only where the office suite is installed.
+// What a reader lays out from the written document, read through the office suite the setup
+// installs.
 class WordConversion : public WordFixture {
 protected:
     void SetUp() override {
-        if (!HasOfficeConverter())
-            GTEST_SKIP() << "soffice is not installed";
+        ASSERT_TRUE(HasOfficeConverter()) << "soffice is not installed: run scripts/setup.sh";
         WordFixture::SetUp();
     }
 
@@ -28,17 +28,24 @@ TEST_F(WordConversion, NumbersThePagesInTheFooter) {
     word.SetFont(QStringLiteral("arial"), 9, false, false, false, QStringLiteral("0"));
     hf.SetText(1, 1, 2, QStringLiteral("Relatório"));
     hf.SetPageNofM(2, 2, 1, 3, QStringLiteral("Página"), QStringLiteral("de"));
-    for (int s = 0; s < 2; ++s)
-        word.Section(0).AddSection(1);
+    // As the generator writes a report: each section's table right after the section, since a
+    // table goes where the insertion point stands, at the end of the document.
     for (short s = 1; s <= 3; ++s) {
+        if (s > 1)
+            word.Section(0).AddSection(1);
         clsTable& t = word.Section(s).Table(0);
         t.Add(1, 1);
         t.Cell(1, 1).SetText(QStringLiteral("Seção %1").arg(s));
     }
     const QString pdf = Pdf(QStringLiteral("tres-paginas.docx"));
     ASSERT_EQ(PdfPages(pdf), 3);
-    EXPECT_TRUE(PdfPageText(pdf, 2).contains(QStringLiteral("Página 2 de 3")));
-    EXPECT_TRUE(PdfPageText(pdf, 3).contains(QStringLiteral("Relatório")));
+    for (int page = 1; page <= 3; ++page) {
+        const QString text = PdfPageText(pdf, page);
+        EXPECT_TRUE(text.contains(QStringLiteral("Página %1 de 3").arg(page)))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Relatório")));
+        EXPECT_TRUE(text.contains(QStringLiteral("Seção %1").arg(page)));
+    }
 }
 
 TEST_F(WordConversion, LaysLandscapeSectionsOnLandscapePages) {

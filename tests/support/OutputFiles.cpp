@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 
 namespace zk::test {
 
@@ -71,20 +72,30 @@ bool HasOfficeConverter() {
     return !QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty();
 }
 
-QString ConvertWithOffice(const QString& source, const QString& outDir, const QString& filter,
-                          const QString& suffix) {
+QStringList ConvertWithOffice(const QStringList& sources, const QString& outDir,
+                              const QString& filter, const QString& suffix) {
     // A profile of its own, so a running office or a first-start dialog never interferes.
     QTemporaryDir profile;
     QProcess p;
     p.start(QStringLiteral("soffice"),
-            {QStringLiteral("-env:UserInstallation=file://") + profile.path(),
-             QStringLiteral("--headless"), QStringLiteral("--convert-to"), filter,
-             QStringLiteral("--outdir"), outDir, source});
-    if (!p.waitForFinished(180000))
-        return {};
-    const QString out =
-        QDir(outDir).filePath(QFileInfo(source).completeBaseName() + QLatin1Char('.') + suffix);
-    return QFileInfo::exists(out) ? out : QString();
+            QStringList{QStringLiteral("-env:UserInstallation=") +
+                            QUrl::fromLocalFile(profile.path()).toString(),
+                        QStringLiteral("--headless"), QStringLiteral("--convert-to"), filter,
+                        QStringLiteral("--outdir"), outDir} +
+                sources);
+    p.waitForFinished(300000);
+    QStringList written;
+    for (const QString& source : sources) {
+        const QString out =
+            QDir(outDir).filePath(QFileInfo(source).completeBaseName() + QLatin1Char('.') + suffix);
+        written << (QFileInfo::exists(out) ? out : QString());
+    }
+    return written;
+}
+
+QString ConvertWithOffice(const QString& source, const QString& outDir, const QString& filter,
+                          const QString& suffix) {
+    return ConvertWithOffice(QStringList{source}, outDir, filter, suffix).front();
 }
 
 } // namespace zk::test

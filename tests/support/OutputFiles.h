@@ -24,11 +24,16 @@ int PdfPages(const QString& path);
 QString PdfPageSizeText(const QString& path, int page);
 QSizeF PdfPageSize(const QString& path, int page);
 
-// LibreOffice's converter, when the machine has it (the setup does not install it).
+// LibreOffice's converter (the setup installs it; a test that needs it fails without it).
 bool HasOfficeConverter();
 // Converts a document with LibreOffice into outDir with the given filter ("pdf",
-// "txt:Text (encoded):UTF8"); returns the written file's path, empty on failure.
+// "txt:Text (encoded):UTF8"); returns the written file's path, empty on failure. Each call runs
+// its own office under a profile of its own, so tests may convert at the same time.
 QString ConvertWithOffice(const QString& source, const QString& outDir, const QString& filter,
                           const QString& suffix);
+// The same for several documents in one office run (their names must differ in more than the
+// suffix); the written paths in order, each empty on failure.
+QStringList ConvertWithOffice(const QStringList& sources, const QString& outDir,
+                              const QString& filter, const QString& suffix);
 
 } // namespace zk::test

@@ -1,12 +1,4 @@
 #pragma once
 
-#include <QLabel>
-
-// A sunken 3-D caption panel of the sheet windows and dialogs.
-inline QLabel* Painel(QWidget* parent, const QString& nome, const QString& texto) {
-    auto* p = new QLabel(texto, parent);
-    p->setObjectName(nome);
-    p->setFrameShape(QFrame::Panel);
-    p->setFrameShadow(QFrame::Sunken);
-    return p;
-}
+// The caption panel lives with the shared widget helpers.
+#include "data/forms/Painel.h"

@@ -366,6 +366,63 @@ TEST_F(EstudoArquivo, VerifyPasswordAsksAtMostThreeTimes) {
     }
 }
 
+TEST_F(EstudoArquivo, OlderPasswordFormsOpenAndAreStoredAgainAsACurrentHash) {
+    // Hashes made by an older version: 120,000 iterations of the text as typed.
+    const QString antigoSimples = QStringLiteral("pbkdf2-sha256$120000$MDEyMzQ1Njc4OWFiY2RlZg==$"
+                                                 "6R4chzPbPx6syYzdnr8oamIgtw9tvd5FSywVF0vT8ac=");
+    const QString cafeComposto = QStringLiteral("Caf\u00e91");
+    const QString cafeDecomposto = QStringLiteral("Cafe\u03011");
+    const QString antigoDecomposto = QStringLiteral("pbkdf2-sha256$120000$MDEyMzQ1Njc4OWFiY2RlZg==$"
+                                                    "37NebqCvg4CgOP85CSA0RXzWlqk9UG45UvlpTsyFGVA=");
+    struct Case {
+        const char* nome;
+        QString armazenada; // stored as is when it starts with "=", else through NewPassword
+        QString digitada;
+        bool entra;
+        bool renovada; // stored again as a current hash after the entry
+    };
+    const Case cases[] = {
+        {"old hash, right password", "=" + antigoSimples, "Segredo1", true, true},
+        {"old hash, wrong password", "=" + antigoSimples, "segredo1", false, false},
+        {"old hash of a decomposed text, typed decomposed", "=" + antigoDecomposto, cafeDecomposto,
+         true, true},
+        {"plain text of an older file", "=Velha", "Velha", true, true},
+        {"plain text, typed decomposed", "=" + cafeComposto, cafeDecomposto, true, true},
+        {"current hash, typed composed", cafeComposto, cafeComposto, true, false},
+        {"current hash, typed decomposed", cafeComposto, cafeDecomposto, true, false},
+        {"current hash of a decomposed text, typed composed", cafeDecomposto, cafeComposto, true,
+         false},
+        {"a malformed hash is never compared as text", "=pbkdf2-sha256$x$y$z",
+         "pbkdf2-sha256$x$y$z", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nome);
+        gEstudo = std::make_unique<cls_Estudo>();
+        const QString path = NovoEstudo(1, "renova.zuv");
+        if (c.armazenada.startsWith('='))
+            Exec("update estudo set estu_senha = ?", {c.armazenada.mid(1)});
+        else
+            ASSERT_TRUE(gEstudo->NewPassword(c.armazenada));
+        const QString antes = gEstudo->GetPassword();
+        gEstudo->Database->CloseDB();
+        gEstudo->SetEstudoAtual(0);
+
+        ui.clear();
+        ASSERT_TRUE(gEstudo->AbrirEstudo(path));
+        for (int i = 0; i < (c.entra ? 1 : 3); ++i)
+            RespondeSenha(c.digitada);
+        EXPECT_EQ(gEstudo->VerifyPassword(), c.entra);
+        if (!c.entra)
+            continue;
+        const QString depois = gEstudo->GetPassword();
+        EXPECT_EQ(depois != antes, c.renovada);
+        EXPECT_TRUE(depois.startsWith("pbkdf2-sha256$600000$")) << depois.toStdString();
+        // The stored value still opens with the same password, in either spelling.
+        EXPECT_TRUE(gEstudo->ConfereSenha(c.digitada));
+        EXPECT_TRUE(gEstudo->ConfereSenha(c.digitada.normalized(QString::NormalizationForm_C)));
+    }
+}
+
 TEST_F(EstudoArquivo, PasswordDialogsMaskEightCharacters) {
     frmSenhaArquivo senha;
     frmSenhaArquivoNovo novo;

@@ -2,6 +2,8 @@
 
 // Small text helpers shared by the control's source files; not part of the library's interface.
 
+#include "platform/ui/TextoDigitado.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -45,8 +47,9 @@ inline QString cellToEditor(const QString& cell) {
     return t;
 }
 
+// Everything typed or pasted into the text box leaves it through here, cleaned.
 inline QString editorToCell(const QString& editor) {
-    QString t = editor;
+    QString t = zk::ui::TextoLimpo(editor);
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return t;

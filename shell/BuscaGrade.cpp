@@ -3,6 +3,7 @@
 #include "data/cls_Database.h"
 #include "gridcontrol/Celvix.h"
 #include "gridcontrol/CelvixError.h"
+#include "platform/ui/TextoDigitado.h"
 
 #include <QLocale>
 
@@ -29,6 +30,8 @@ QString SubstituiOcorrencias(const QString& sTexto, const QString& sProcurar,
                              const QString& sSubstituir, bool bDiferenciar) {
     if (sProcurar.isEmpty())
         return sTexto;
+    // The replacement is text the user typed or pasted into the dialog.
+    const QString substituto = zk::ui::TextoLimpo(sSubstituir);
     const Qt::CaseSensitivity cs = bDiferenciar ? Qt::CaseSensitive : Qt::CaseInsensitive;
     QString resultado;
     qsizetype de = 0;
@@ -37,7 +40,7 @@ QString SubstituiOcorrencias(const QString& sTexto, const QString& sProcurar,
         if (achou < 0)
             break;
         resultado += QStringView(sTexto).mid(de, achou - de);
-        resultado += sSubstituir;
+        resultado += substituto;
         de = achou + sProcurar.size();
     }
     resultado += QStringView(sTexto).mid(de);

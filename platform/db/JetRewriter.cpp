@@ -418,7 +418,17 @@ QString rewriteJet(const QString& jetSql) {
     static const QRegularExpression quick(
         QStringLiteral("[#&*?]|\\b(?:true|false|top|like|isnull)\\b"),
         QRegularExpression::CaseInsensitiveOption);
-    if (!jetSql.contains(quick))
+    // The pattern engine matches nothing in text that is not valid UTF-16, so a lone
+    // surrogate is tested as U+FFFD (one unit for one, offsets unchanged).
+    QString probe = jetSql;
+    for (qsizetype i = 0; i < probe.size(); ++i) {
+        const QChar c = probe.at(i);
+        if (c.isHighSurrogate() && i + 1 < probe.size() && probe.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            probe[i] = QChar::ReplacementCharacter;
+    }
+    if (!probe.contains(quick))
         return jetSql;
     return Rewriter(lex(jetSql)).run();
 }

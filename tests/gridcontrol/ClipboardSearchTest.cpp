@@ -41,6 +41,35 @@ TEST_F(CelvixClipboard, PasteReplacesTheSelectionAndPutsTheCaretAfterIt) {
     EXPECT_TRUE(grid->IsEditing());
 }
 
+TEST_F(CelvixClipboard, InvisibleCharactersTypedOrPastedNeverReachTheCell) {
+    const struct {
+        const char* caso;
+        QString entrada, celula;
+    } casos[] = {
+        {"NUL", QString("a") + QChar(0) + "b", "ab"},
+        {"escape, bell, DEL and a C1 control",
+         QString("a") + QChar(0x1B) + QChar(0x07) + QChar(0x7F) + QChar(0x9B) + "b", "ab"},
+        {"tab and line breaks stay", "a\tb\nc", "a\tb\r\nc"},
+        {"lone high surrogate", QString("a") + QChar(0xD800) + "b", QString("a\uFFFDb")},
+        {"lone low surrogate at the end", QString("a") + QChar(0xDC00), QString("a\uFFFD")},
+        {"a whole pair stays", QString("a\U0001F600b"), QString("a\U0001F600b")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        // Typed: what the text box holds when the user confirms it.
+        editWith(QString(), 0, 0);
+        textEditor()->setPlainText(c.entrada);
+        QTest::keyClick(textEditor(), Qt::Key_Return);
+        EXPECT_EQ(grid->jvk_GetValue(2, 2), c.celula);
+        // Pasted into the open editor.
+        editWith(QString(), 0, 0);
+        grid->jvk_Colar(c.entrada);
+        EXPECT_EQ(grid->jvk_GetValue(2, 2), c.celula);
+        QTest::keyClick(textEditor(), Qt::Key_Return);
+        EXPECT_EQ(grid->jvk_GetValue(2, 2), c.celula);
+    }
+}
+
 TEST_F(CelvixClipboard, CopyWorksOnlyInTheTextEditor) {
     editWith(QStringLiteral("abcdef"), 1, 3);
     grid->jvk_Copiar();

@@ -91,6 +91,22 @@ TEST_P(JetRewrite, Rewrites) {
 INSTANTIATE_TEST_SUITE_P(Jet, JetRewrite, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Text that is not valid UTF-16 is rewritten all the same, its own characters kept.
+TEST(JetRewriteAnyText, RewritesAroundALoneSurrogate) {
+    const QChar alta(0xD800), baixa(0xDC00);
+    const struct {
+        QString jet, sqlite;
+    } casos[] = {
+        {QString("UPDATE t SET a = '") + alta + "', d = #12/31/1999#",
+         QString("UPDATE t SET a = '") + alta + "', d = '1999-12-31 00:00:00'"},
+        {QString("SELECT '") + baixa + "' & 'x' FROM t WHERE d < #1/2/2003#",
+         QString("SELECT '") + baixa + "' || 'x' FROM t WHERE d < '2003-01-02 00:00:00'"},
+        {QString("SELECT '") + alta + "' FROM t", QString("SELECT '") + alta + "' FROM t"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(rewriteJet(c.jet), c.sqlite) << c.jet.toStdString();
+}
+
 } // namespace
 
 namespace zk::db::test {

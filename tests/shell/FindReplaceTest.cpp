@@ -123,6 +123,9 @@ TEST_F(FindReplace, ReplacesOccurrencesAsTypedIgnoringCaseUnlessAsked) {
         {" a  a ", " a ", "b", false, "bb"},
         {"a a a", "a a", "b", false, "b a"},
         {"Ação", "AÇÃO", "x", false, "x"},
+        // A replacement typed or pasted with invisible characters goes in without them.
+        {"abc", "b", QString("x") + QChar(0) + QChar(0x1B) + "\ty", false, "ax\tyc"},
+        {"abc", "b", QString(QChar(0xDC00)), false, QString("a\uFFFDc")},
     };
     for (const auto& c : casos)
         EXPECT_EQ(BuscaGrade::SubstituiOcorrencias(c.texto, c.de, c.por, c.diferenciar), c.esperado)

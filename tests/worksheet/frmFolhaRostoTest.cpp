@@ -101,4 +101,31 @@ TEST_F(SectorCoverSheet, AltersTheSectorAndReplacesItsTeam) {
     EXPECT_EQ(Equipe(setor), QStringList({"Rui", "Ana Maria"}));
 }
 
+TEST_F(SectorCoverSheet, InvisibleCharactersTypedIntoTheSectorOrATeamMemberAreDropped) {
+    // NUL, escape, DEL, a C1 control and a lone surrogate; tab and line breaks stay.
+    const QString sujo = QString("Tan") + QChar(0) + "que" + QChar(0x1B) + QChar(0x7F) +
+                         QChar(0x85) + " " + QChar(0xD800) + "x";
+    const QString limpo = QString("Tanque ") + QChar(0xFFFD) + "x";
+    frmFolhaRosto form;
+    form.pOperacao = 1;
+    form.show();
+    form.txtSetor->setText(sujo);
+    form.txtDocumento->setText(sujo);
+    form.txtObs->setPlainText(QString("linha 1\r\nlinha") + QChar(0) + "\t2");
+    proximos = {{sujo, sujo, "ACME", QString("1") + QChar(0x01), "a@x"}};
+    QTest::mouseClick(form.cmdAdicionar, Qt::LeftButton);
+    QTest::mouseClick(form.cmdSalvar, Qt::LeftButton);
+    EXPECT_FALSE(form.isVisible()) << ui.lastPrompt().toStdString();
+    const QString novo = form.psPkeySetor;
+    EXPECT_EQ(Db().GetField("seto_descri", "Setor", "seto_pkey = ?", {novo}), limpo);
+    EXPECT_EQ(Db().GetField("seto_docrefe", "Setor", "seto_pkey = ?", {novo}), limpo);
+    EXPECT_EQ(Db().GetField("seto_obs", "Setor", "seto_pkey = ?", {novo}).remove('\r'),
+              "linha 1\nlinha\t2");
+    ASSERT_EQ(FolhaRosto::CarregaEquipe(novo).size(), 1);
+    const Membro m = FolhaRosto::CarregaEquipe(novo).first();
+    EXPECT_EQ(m.nome, limpo);
+    EXPECT_EQ(m.funcao, limpo);
+    EXPECT_EQ(m.telefone, "1");
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "data/cls_Estudo.h"
 #include "data/forms/FiltroEnterEsc.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/TextoDigitado.h"
 #include "platform/ui/UiHandler.h"
 #include "worksheet/forms/Painel.h"
 
@@ -189,10 +190,12 @@ void frmFolhaRosto::CarregaDados() {
 }
 
 FolhaRosto::Setor frmFolhaRosto::Campos() const {
+    // Typed or pasted text, cleaned before it reaches the study.
+    using zk::ui::TextoLimpo;
     FolhaRosto::Setor s;
-    s.descri = txtSetor->text();
-    s.docrefe = txtDocumento->text();
-    s.obs = txtObs->toPlainText();
+    s.descri = TextoLimpo(txtSetor->text());
+    s.docrefe = TextoLimpo(txtDocumento->text());
+    s.obs = TextoLimpo(txtObs->toPlainText());
     s.data = dtpData->date().startOfDay();
     if (chkDataEnd->isChecked())
         s.dataEnd = dtpDataEnd->date().startOfDay();
@@ -203,7 +206,9 @@ QList<Membro> frmFolhaRosto::Equipe() const {
     QList<Membro> equipe;
     for (int i = 0; i < lvwMembros->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* it = lvwMembros->topLevelItem(i);
-        equipe.append({it->text(0), it->text(1), it->text(2), it->text(3), it->text(4)});
+        using zk::ui::TextoLimpo;
+        equipe.append({TextoLimpo(it->text(0)), TextoLimpo(it->text(1)), TextoLimpo(it->text(2)),
+                       TextoLimpo(it->text(3)), TextoLimpo(it->text(4))});
     }
     return equipe;
 }

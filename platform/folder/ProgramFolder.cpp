@@ -99,10 +99,11 @@ QString newTempFile() {
 
 void deleteOwnTempFiles() {
     // Only names the program gives: its temporary files, the compacted copies and the partial
-    // backups that an interrupted compaction left.
-    static const QRegularExpression ownTemp(QStringLiteral("^zuv[A-Za-z0-9]{6}\\.tmp$"));
-    static const QRegularExpression compacted(QStringLiteral("^tmp[0-9]+\\.tmp$"));
-    static const QRegularExpression partial(QStringLiteral("^.+\\.partial$"));
+    // backups that an interrupted compaction left, with the journals the engine keeps beside
+    // them while it writes.
+    static const QRegularExpression ownTemp(QStringLiteral("^zuv[A-Za-z0-9]{6}\\.tmp(-journal)?$"));
+    static const QRegularExpression compacted(QStringLiteral("^tmp[0-9]+\\.tmp(-journal)?$"));
+    static const QRegularExpression partial(QStringLiteral("^.+\\.partial(-journal)?$"));
     auto removeMatching = [](const QString& folder, const QRegularExpression& name) {
         const auto files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden);
         for (const QFileInfo& fi : files)

@@ -28,13 +28,18 @@ TEST(ProgramFolder, RemovesOnlyItsOwnLeftoversAtStart) {
         zk::folder::newTempFile(),
         zk::folder::newTempFile(),
         backupFolder() + "/tmp4371205.tmp",
+        backupFolder() + "/tmp4371205.tmp-journal",
         backupFolder() + "/0123456789abcdef/estudo.zuv.partial",
+        backupFolder() + "/0123456789abcdef/estudo.zuv.partial-journal",
     };
     const QString others[] = {
         programFolder() + "/notas.tmp",
         programFolder() + "/tmp/notas.tmp",
         backupFolder() + "/tmpcopia.tmp",
+        backupFolder() + "/tmpcopia.tmp-journal",
+        backupFolder() + "/tmp4371205.tmp-journal.bak",
         backupFolder() + "/0123456789abcdef/estudo.zuv",
+        backupFolder() + "/0123456789abcdef/estudo.zuv-journal",
         configFolder() + "/rascunho.tmp",
     };
     for (const QString& path : own)

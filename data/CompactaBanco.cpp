@@ -1,5 +1,7 @@
 #include "data/mod_Model.h"
 
+#include "data/MotivoArquivo.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseKey.h"
 #include "platform/db/Recordset.h"
@@ -27,16 +29,22 @@ namespace {
 struct StepError {
     int number;
     QString description;
+    bool diskFull = false;
 };
 
 QString SystemError() {
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+// A failed write of ours: the system's text, and whether the disk was full.
+StepError WriteError(int number, const QString& description) {
+    return StepError{number, description, errno == ENOSPC};
+}
+
 // The permission bits of path (private when they cannot be read).
 mode_t ModeOf(const QString& path) {
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 0777 : 0600;
+    const int mode = mod_Model::ModoDoArquivo(path);
+    return mode >= 0 ? mode_t(mode) : 0600;
 }
 
 // Makes the renames in folder durable: a power cut afterwards keeps the new names.
@@ -60,11 +68,16 @@ void Rename(const QString& from, const QString& to) {
     SyncFolder(QFileInfo(to).absolutePath());
 }
 
-void CheckReadable(const QString& path) {
+// A copy of the checked file reads whole with its key, which is not derived again.
+void CheckCopy(zk::db::Connection& conn, const QString& copy) {
+    if (!conn.verifyCopy(copy))
+        throw StepError{3049, conn.lastError(), conn.lastErrorWasDiskFull()};
+}
+
+bool Readable(const QString& path) {
     // Opening checks every page of the file.
     zk::db::Connection check;
-    if (!check.open(path, zk::db::databaseKey()))
-        throw StepError{3049, check.lastError()};
+    return check.open(path, zk::db::databaseKey());
 }
 
 // Copies src to dst through a temporary name in dst's folder, so dst is either the old file or
@@ -80,14 +93,15 @@ void CopyWhole(const QString& src, const QString& dst, mode_t mode,
     const int fd = ::open(QFile::encodeName(partial).constData(),
                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
-        throw StepError{75, SystemError()};
+        throw WriteError(75, SystemError());
     ::fchmod(fd, mode);
     QFile out;
     out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
     auto fail = [&](int number, const QString& description) {
+        const StepError error = WriteError(number, description);
         out.close();
         QFile::remove(partial);
-        throw StepError{number, description};
+        throw error;
     };
     char buffer[64 * 1024];
     for (;;) {
@@ -97,10 +111,10 @@ void CopyWhole(const QString& src, const QString& dst, mode_t mode,
         if (n == 0)
             break;
         if (out.write(buffer, n) != n)
-            fail(61, out.errorString());
+            fail(61, SystemError());
     }
     if (!out.flush() || out.size() != in.size())
-        fail(61, out.errorString());
+        fail(61, SystemError());
     if (::fsync(out.handle()) != 0)
         fail(61, SystemError());
     out.close();
@@ -125,6 +139,50 @@ void MakePrivateFolder(const QString& folder) {
 }
 
 } // namespace
+
+namespace {
+
+QString Oculto(const QString& sPath, const char* sufixo) {
+    const QFileInfo info(sPath);
+    return info.absolutePath() + "/." + info.fileName() + QLatin1String(sufixo);
+}
+
+} // namespace
+
+QString mod_Model::CaminhoParcial(const QString& sPath) {
+    return Oculto(sPath, ".partial");
+}
+
+QString mod_Model::CaminhoCompactado(const QString& sPath) {
+    return Oculto(sPath, ".compacta");
+}
+
+QString mod_Model::CaminhoNovo(const QString& sPath) {
+    return Oculto(sPath, ".novo");
+}
+
+int mod_Model::ModoDoArquivo(const QString& sPath) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(sPath).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+}
+
+void mod_Model::CopiaModo(const QString& sDe, const QString& sPara) {
+    const int mode = ModoDoArquivo(sDe);
+    if (mode >= 0)
+        ::chmod(QFile::encodeName(sPara).constData(), mode_t(mode));
+}
+
+void mod_Model::RemoveSobrasDoArquivo(const QString& sPath) {
+    // Only the names this program gives its own copies of this one file.
+    const QString compactado = CaminhoCompactado(sPath);
+    const QString novo = CaminhoNovo(sPath);
+    for (const QString& sobra :
+         {CaminhoParcial(sPath), compactado, compactado + QStringLiteral(".partial"), novo,
+          CaminhoParcial(novo)}) {
+        QFile::remove(sobra);
+        QFile::remove(sobra + QStringLiteral("-journal"));
+    }
+}
 
 QString mod_Model::CaminhoCopiaCompactacao(const QString& sPath) {
     const QFileInfo source(sPath);
@@ -158,6 +216,7 @@ bool mod_Model::CompactaBanco(const QString& sPath) {
                        zk::ui::vbOKOnly | zk::ui::vbInformation);
         return false;
     }
+    RemoveSobrasDoArquivo(sPath);
 
     const mode_t mode = ModeOf(sPath);
     const QString backupDir = zk::folder::backupFolder();
@@ -166,11 +225,16 @@ bool mod_Model::CompactaBanco(const QString& sPath) {
     QString staged;
     bool backupMade = false;
     try {
+        // One checked open for the whole run: its key derivation and page check also serve
+        // every copy made from it.
+        zk::db::Connection conn;
+        if (!conn.open(sPath, zk::db::databaseKey()))
+            throw StepError{3049, conn.lastError(), conn.lastErrorWasDiskFull()};
         MakePrivateFolder(backupDir);
         MakePrivateFolder(QFileInfo(backup).absolutePath());
         // The last good backup is replaced only by a copy that reads whole.
-        CheckReadable(sPath);
-        CopyWhole(sPath, backup, mode, CheckReadable);
+        auto check = [&conn](const QString& copy) { CheckCopy(conn, copy); };
+        CopyWhole(sPath, backup, mode, check);
         backupMade = true;
 
         const QTime now = QTime::currentTime();
@@ -179,18 +243,14 @@ bool mod_Model::CompactaBanco(const QString& sPath) {
                     QString::number(now.minute()) + QString::number(today.day()) +
                     QString::number(now.second()) + ".tmp";
         QFile::remove(compacted);
-        {
-            zk::db::Connection conn;
-            if (!conn.open(sPath, zk::db::databaseKey()))
-                throw StepError{3049, conn.lastError()};
-            if (!conn.vacuumInto(compacted))
-                throw StepError{3049, conn.lastError()};
-        }
+        if (!conn.vacuumInto(compacted, int(mode)))
+            throw StepError{3049, conn.lastError(), conn.lastErrorWasDiskFull()};
 
         // The original is replaced by a rename in its own folder, only by a checked copy
         // that is on disk before the rename.
-        staged = source.absolutePath() + "/." + source.fileName() + ".compacta";
-        CopyWhole(compacted, staged, mode, CheckReadable);
+        staged = CaminhoCompactado(sPath);
+        CopyWhole(compacted, staged, mode, check);
+        conn.close();
         Rename(staged, sPath);
         QFile::remove(compacted);
         return true;
@@ -199,23 +259,21 @@ bool mod_Model::CompactaBanco(const QString& sPath) {
             QFile::remove(compacted);
         if (!staged.isEmpty())
             QFile::remove(staged);
-        // The original was never touched unless the final rename ran; restore it from this
-        // run's backup only when it is no longer a readable database.
-        bool originalOk = true;
-        try {
-            CheckReadable(sPath);
-        } catch (const StepError&) {
-            originalOk = false;
-        }
-        if (!originalOk && backupMade) {
+        // The original is replaced only by the final rename, which is whole or not at all;
+        // should it still not read, it is restored from this run's backup.
+        if (backupMade && !Readable(sPath)) {
             try {
                 CopyWhole(backup, sPath, mode);
             } catch (const StepError&) {
             }
         }
-        zk::ui::MsgBox(QStringLiteral("Err ") + QString::number(e.number) + QStringLiteral(": ") +
-                           e.description,
-                       zk::ui::vbOKOnly);
+        if (e.diskFull)
+            zk::ui::MsgBox(MotivoArquivo::DiscoCheio(sPath),
+                           zk::ui::vbOKOnly | zk::ui::vbExclamation);
+        else
+            zk::ui::MsgBox(QStringLiteral("Err ") + QString::number(e.number) +
+                               QStringLiteral(": ") + e.description,
+                           zk::ui::vbOKOnly);
         return false;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "data/CStr.h"
 #include "data/ErrorReporter.h"
+#include "data/MotivoArquivo.h"
 #include "data/mod_Model.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseKey.h"
@@ -38,10 +39,20 @@ qint64 ChunkAt(qint64 offset, qint64 size) {
 } // namespace
 
 cls_Database::cls_Database() : conn_(std::make_unique<zk::db::Connection>()) {
+    WatchReadErrors();
+}
+
+void cls_Database::WatchReadErrors() {
     // A row that cannot be read part-way through a query gets the same box as a failed query.
     conn_->setReadErrorHandler([this](const QString& sql, const QString& error) {
         ShowSqlError("OpenRst()", sql, error);
     });
+}
+
+void cls_Database::Adota(std::unique_ptr<zk::db::Connection> conn) {
+    CloseDB();
+    conn_ = std::move(conn);
+    WatchReadErrors();
 }
 
 cls_Database::~cls_Database() {
@@ -71,6 +82,13 @@ void cls_Database::ShowSqlError(const char* operation, const QString& sSql) cons
 
 void cls_Database::ShowSqlError(const char* operation, const QString& sSql,
                                 const QString& description) const {
+    // A full disk is no fault of the program: the user is told so plainly, and that the
+    // statement's transaction leaves the file as it was.
+    if (conn_->lastErrorWasDiskFull()) {
+        zk::ui::MsgBox(MotivoArquivo::DiscoCheio(conn_->path()),
+                       zk::ui::vbExclamation | zk::ui::vbOKOnly, QLatin1String(zk::ui::kAppTitle));
+        return;
+    }
     const QString text =
         QStringLiteral("ERRO NÃO CATALOGADO! CAPTURE ESTA TELA E ENVIE PARA O SUPORTE! ") +
         QLatin1String(operation) + kCrLf + kCrLf + description + kCrLf + kCrLf +

@@ -27,6 +27,9 @@ public:
     Cls_Record Record;
 
     bool OpenDB(const QString& sPath);
+    // Continues on a connection already opened and checked (by the caller's test of the file),
+    // so the file is not opened and checked a second time.
+    void Adota(std::unique_ptr<zk::db::Connection> conn);
     void CloseDB();
     bool Connected() const;
 
@@ -57,6 +60,7 @@ public:
     zk::db::Connection& Connection();
 
 private:
+    void WatchReadErrors();
     QString FirstValueText(const QString& sSelect, const QString& sAlias, const QString& sTable,
                            const QString& sWhere, const QVariantList& params);
     void ShowSqlError(const char* operation, const QString& sSql) const;

@@ -5,11 +5,14 @@
 #include "data/EstudoInterno.h"
 #include "data/MainWindowHook.h"
 #include "data/MethodologyFactory.h"
+#include "data/MotivoArquivo.h"
 #include "data/PasswordPrompt.h"
 #include "data/RuntimeError.h"
 #include "data/SenhaEstudo.h"
 #include "data/mod_Model.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DatabaseKey.h"
+#include "platform/db/Recordset.h"
 #include "platform/folder/ProgramFolder.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
@@ -22,6 +25,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 std::unique_ptr<cls_Estudo> gEstudo;
@@ -59,33 +64,39 @@ QString ErroDoSistema() {
 }
 
 // Replaces target by a whole copy of source: written beside target under another name and
-// renamed over it, so target is never half a file.
-bool CopiaArquivo(const QString& source, const QString& target, QString& erro) {
-    const QFileInfo alvo(target);
-    const QString parcial = alvo.absolutePath() + "/." + alvo.fileName() + ".partial";
+// renamed over it, so target is never half a file. A new target gets the user's umask, an
+// existing one keeps its own bits; the copy is never more open than that from its first byte.
+bool CopiaArquivo(const QString& source, const QString& target, QString& erro, bool& discoCheio) {
+    const QString parcial = mod_Model::CaminhoParcial(target);
     QFile::remove(parcial);
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) {
         erro = in.errorString();
         return false;
     }
-    QFile out(parcial);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        erro = out.errorString();
+    const int existente = mod_Model::ModoDoArquivo(target);
+    const int fd = ::open(QFile::encodeName(parcial).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, existente >= 0 ? 0600 : 0666);
+    if (fd < 0) {
+        erro = ErroDoSistema();
+        discoCheio = errno == ENOSPC;
         return false;
     }
+    if (existente >= 0)
+        ::fchmod(fd, mode_t(existente));
+    QFile out;
+    out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
     const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError || out.write(bytes) != bytes.size() || !out.flush()) {
-        erro = in.error() != QFileDevice::NoError ? in.errorString() : out.errorString();
+    if (in.error() != QFileDevice::NoError || out.write(bytes) != bytes.size() || !out.flush() ||
+        ::fsync(out.handle()) != 0) {
+        discoCheio = in.error() == QFileDevice::NoError && errno == ENOSPC;
+        erro = in.error() != QFileDevice::NoError ? in.errorString() : ErroDoSistema();
         out.close();
         QFile::remove(parcial);
         return false;
     }
     // On disk before it takes the target's name.
-    ::fsync(out.handle());
     out.close();
-    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                       QFileDevice::ReadOther);
     if (std::rename(QFile::encodeName(parcial).constData(),
                     QFile::encodeName(target).constData()) != 0) {
         erro = ErroDoSistema();
@@ -169,21 +180,72 @@ bool cls_Estudo::CriaArquivo(const QString& sFile, int Tipo) {
         ReportError(-101, QStringLiteral("Arquivo não encontrado: ") + modelo);
         return false;
     }
-    if (!CopiaArquivo(modelo, sFile, erro)) {
-        ReportError(-101, erro);
+    bool discoCheio = false;
+    if (!CopiaArquivo(modelo, sFile, erro, discoCheio)) {
+        if (discoCheio)
+            Aviso(MotivoArquivo::DiscoCheio(sFile));
+        else
+            ReportError(-101, erro);
         return false;
     }
     return true;
 }
 
+std::unique_ptr<zk::db::Connection> cls_Estudo::ConfereArquivo(const QString& sFileName,
+                                                               QString& sMotivo) {
+    sMotivo.clear();
+    mod_Model::RemoveSobrasDoArquivo(sFileName);
+    auto conn = std::make_unique<zk::db::Connection>();
+    if (!conn->open(sFileName, zk::db::databaseKey())) {
+        sMotivo = MotivoArquivo::Abertura(*conn, sFileName);
+        return nullptr;
+    }
+    if (VersaoDoArquivo(*conn) > MotivoArquivo::kVersaoEsquema) {
+        sMotivo = MotivoArquivo::VersaoMaisNova(sFileName);
+        return nullptr;
+    }
+    auto rst = conn->query(QStringLiteral("select count(*) from Estudo"));
+    const bool estudo = rst && !rst->eof() && rst->value(0).toInt() > 0;
+    rst.reset();
+    if (!estudo) {
+        sMotivo = MotivoArquivo::NaoEhEstudo(sFileName);
+        return nullptr;
+    }
+    return conn;
+}
+
+int cls_Estudo::VersaoDoArquivo(zk::db::Connection& conn) {
+    auto rst = conn.query(QStringLiteral("PRAGMA user_version"));
+    return rst && !rst->eof() ? rst->value(0).toInt() : 0;
+}
+
 bool cls_Estudo::AbreArquivoDados(const QString& sFileName) {
+    return AbreArquivoDados(sFileName, nullptr);
+}
+
+bool cls_Estudo::AbreArquivoDados(const QString& sFileName,
+                                  std::unique_ptr<zk::db::Connection> conferida) {
     if (!Database)
         Database = std::make_unique<cls_Database>();
     else
         Database->CloseDB();
-    if (!Database->OpenDB(sFileName)) {
+    m_MotivoRecusa.clear();
+    if (conferida) {
+        Database->Adota(std::move(conferida));
+    } else {
+        mod_Model::RemoveSobrasDoArquivo(sFileName);
+        if (!Database->OpenDB(sFileName)) {
+            m_FileName.clear();
+            m_MotivoRecusa = MotivoArquivo::Abertura(Database->Connection(), sFileName);
+            ReportError(-1020, QString());
+            return false;
+        }
+    }
+    // Tables and columns this version does not know would be lost by its next save.
+    if (VersaoDoArquivo(Database->Connection()) > MotivoArquivo::kVersaoEsquema) {
+        Database->CloseDB();
         m_FileName.clear();
-        ReportError(-1020, QString());
+        m_MotivoRecusa = MotivoArquivo::VersaoMaisNova(sFileName);
         return false;
     }
     m_FileName = sFileName;
@@ -207,7 +269,12 @@ void cls_Estudo::DefineMetodologiaDoArquivo() {
 }
 
 bool cls_Estudo::AbrirEstudo(const QString& sFileName) {
-    if (!AbreArquivoDados(sFileName))
+    return AbrirEstudo(sFileName, nullptr);
+}
+
+bool cls_Estudo::AbrirEstudo(const QString& sFileName,
+                             std::unique_ptr<zk::db::Connection> conferida) {
+    if (!AbreArquivoDados(sFileName, std::move(conferida)))
         return false;
     return CreateMethodologyObject(*this, m_EstudoAtual);
 }
@@ -247,13 +314,20 @@ bool cls_Estudo::DuplicaArquivo(const QString& sNewFileName) {
         return false;
     }
     // A compacted copy taken by the engine: consistent even if the file is being written.
-    const QFileInfo alvo(sNewFileName);
-    const QString parcial = alvo.absolutePath() + "/." + alvo.fileName() + ".partial";
+    // It has the study's bits; over an existing file, never more open than that file was.
+    const QString parcial = mod_Model::CaminhoParcial(sNewFileName);
     QFile::remove(parcial);
-    if (!Database->Connection().vacuumInto(parcial)) {
+    const int estudo = mod_Model::ModoDoArquivo(m_FileName);
+    const int existente = mod_Model::ModoDoArquivo(sNewFileName);
+    const int modo = existente >= 0 && estudo >= 0 ? (estudo & existente) : estudo;
+    if (!Database->Connection().vacuumInto(parcial, modo)) {
         const QString erro = Database->Connection().lastError();
+        const bool discoCheio = Database->Connection().lastErrorWasDiskFull();
         QFile::remove(parcial);
-        ReportError(-101, erro);
+        if (discoCheio)
+            Aviso(MotivoArquivo::DiscoCheio(sNewFileName));
+        else
+            ReportError(-101, erro);
         return false;
     }
     if (std::rename(QFile::encodeName(parcial).constData(),
@@ -303,6 +377,16 @@ bool cls_Estudo::NewPassword(const QString& sPwd) {
     }
 }
 
+void cls_Estudo::RenovaSenha(const QString& sDigitada, const QString& sArmazenada) {
+    if (!SenhaEstudo::PrecisaRenovar(sArmazenada))
+        return;
+    const QString hash = SenhaEstudo::Hash(sDigitada);
+    // The entry stands whether or not the stronger hash could be written; the next entry
+    // tries again.
+    if (!hash.isEmpty())
+        Database->Connection().exec(QStringLiteral("update estudo set estu_senha = ?"), {hash});
+}
+
 bool cls_Estudo::VerifyPassword() {
     const QString armazenada = GetPassword();
     if (TrimEspacos(armazenada).isEmpty())
@@ -311,8 +395,10 @@ bool cls_Estudo::VerifyPassword() {
         QString digitada;
         if (!PromptStudyPassword(digitada))
             break;
-        if (SenhaEstudo::Confere(digitada, armazenada))
+        if (SenhaEstudo::Confere(digitada, armazenada)) {
+            RenovaSenha(digitada, armazenada);
             return true;
+        }
     }
     zk::ui::MsgBox(QStringLiteral("A senha informada não é correta!"),
                    zk::ui::vbOKOnly | zk::ui::vbInformation, QLatin1String(zk::ui::kAppTitle));

@@ -9,6 +9,9 @@
 #include <memory>
 
 class QObject;
+namespace zk::db {
+class Connection;
+}
 class cls_Hazop;
 class cls_Pha;
 class cls_FMEA;
@@ -41,7 +44,18 @@ public:
     int EstudoAtual() const { return m_EstudoAtual; }
     void SetEstudoAtual(int codigo);
 
+    // Opens the study at sFileName; conferida, when given, is the connection ConfereArquivo
+    // opened and checked on it, taken over instead of opening the file again. False when the
+    // file could not be opened (MotivoRecusa says why) or holds no study of a known methodology.
     bool AbrirEstudo(const QString& sFileName);
+    bool AbrirEstudo(const QString& sFileName, std::unique_ptr<zk::db::Connection> conferida);
+    // Opens and checks sFileName as a study this version can open, before the open study is
+    // touched: nullptr with sMotivo (the cause, naming the file) when it is none. Removes what
+    // an interrupted save or compaction of the file left beside it.
+    static std::unique_ptr<zk::db::Connection> ConfereArquivo(const QString& sFileName,
+                                                              QString& sMotivo);
+    // Why the last AbrirEstudo or AbreArquivoDados could not open its file; empty otherwise.
+    QString MotivoRecusa() const { return m_MotivoRecusa; }
 
     // Name of the active sheet window ("frmCadItens", "frmResultados", "frmCustoOrganizacao",
     // "frmCustoPessoas"), empty when none.
@@ -63,6 +77,7 @@ public:
     bool VerifyPassword();
     // Connects Database to the file; True only when the file holds the study row.
     bool AbreArquivoDados(const QString& sFileName);
+    bool AbreArquivoDados(const QString& sFileName, std::unique_ptr<zk::db::Connection> conferida);
 
     QString FileName() const { return m_FileName; }
     void SetFileName(const QString& sFileName) { m_FileName = sFileName; }
@@ -138,7 +153,11 @@ public:
 
 private:
     void DefineMetodologiaDoArquivo();
+    static int VersaoDoArquivo(zk::db::Connection& conn);
     void SetStatusRevisao(int iStatus) { m_StatusRevisao = iStatus; }
+    // Stores the password just typed again as a current hash when sArmazenada is a plain text or
+    // a weaker hash.
+    void RenovaSenha(const QString& sDigitada, const QString& sArmazenada);
     // Forgets the open study without compacting it.
     void EsqueceEstudo();
 
@@ -147,6 +166,7 @@ private:
     QString m_TelaAtiva;
     QObject* m_CoolBarPrincipal = nullptr;
     QString m_FileName;
+    QString m_MotivoRecusa;
     QString m_PkeyRevisao;
     int m_StatusRevisao = 0;
     QString m_PkeySetor;

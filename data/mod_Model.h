@@ -29,4 +29,18 @@ bool CompactaBanco(const QString& sPath);
 // each folder of studies (so two studies of one name never share a backup), the file's name.
 QString CaminhoCopiaCompactacao(const QString& sPath);
 
+// Beside sPath, the names of this program's own copies of it while they are written: a new file
+// or save-as copy (".<name>.partial") and a compacted copy (".<name>.compacta").
+QString CaminhoParcial(const QString& sPath);
+QString CaminhoCompactado(const QString& sPath);
+// Beside sPath, the new study the creation wizard writes before it takes sPath's name.
+QString CaminhoNovo(const QString& sPath);
+// The permission bits of the file at sPath; -1 when there is none.
+int ModoDoArquivo(const QString& sPath);
+// Gives sPara the permission bits of sDe when sDe exists.
+void CopiaModo(const QString& sDe, const QString& sPara);
+// Removes what an interrupted save-as, creation or compaction of sPath left beside it, by those
+// names only; a file of the user's is never touched.
+void RemoveSobrasDoArquivo(const QString& sPath);
+
 } // namespace mod_Model

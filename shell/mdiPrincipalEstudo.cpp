@@ -4,11 +4,11 @@
 
 #include "data/ArquivosRecentes.h"
 #include "data/ArvoreEstudo.h"
+#include "data/MotivoArquivo.h"
 #include "data/cls_Estudo.h"
 #include "data/mod_Generic.h"
 #include "methodologies/whatif_checklist/cls_CheckList.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DatabaseKey.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
@@ -36,24 +36,10 @@ QString ChaveNo(const QTreeWidgetItem* node) {
     return node ? node->data(0, Qt::UserRole).toString() : QString();
 }
 
-// The file is a study only when it opens with the program's key and holds the study row; checked
-// before the open study is touched, so a bad file leaves it as it was.
-bool ArquivoEstudoValido(const QString& sFileName) {
-    if (!mod_Generic::ArquivoComConteudo(sFileName))
-        return false;
-    zk::db::Connection teste;
-    if (!teste.open(sFileName, zk::db::databaseKey()))
-        return false;
-    auto rst = teste.query(QStringLiteral("select count(*) from Estudo"));
-    const bool ok = rst && !rst->eof() && rst->value(0).toInt() > 0;
-    rst.reset();
-    teste.close();
-    return ok;
-}
-
-void MensagemArquivoInvalido(const QString& sFileName) {
-    MsgBox(QStringLiteral("Não foi possível abrir o arquivo de estudo '") +
-               QFileInfo(sFileName).fileName() + QStringLiteral("'."),
+void MensagemArquivoInvalido(const QString& sFileName, const QString& sMotivo) {
+    MsgBox(MotivoArquivo::ComMotivo(QStringLiteral("Não foi possível abrir o arquivo de estudo '") +
+                                        QFileInfo(sFileName).fileName() + QStringLiteral("'."),
+                                    sMotivo),
            zk::ui::vbCritical, kTitulo);
 }
 
@@ -87,11 +73,16 @@ void mdiPrincipal::EstadoSemEstudo() {
 
 void mdiPrincipal::Abre(QString& sFileName) {
     sFileName.remove(QLatin1Char('"'));
+    // The file is checked before the open study is touched, so a bad file leaves it as it was;
+    // the checked connection is the one the study then uses.
+    std::unique_ptr<zk::db::Connection> conferida;
     {
         zk::ui::Hourglass ampulheta;
-        if (!ArquivoEstudoValido(sFileName)) {
+        QString motivo;
+        conferida = cls_Estudo::ConfereArquivo(sFileName, motivo);
+        if (!conferida) {
             zk::ui::ResetMousePointer();
-            MensagemArquivoInvalido(sFileName);
+            MensagemArquivoInvalido(sFileName, motivo);
             return;
         }
     }
@@ -100,13 +91,19 @@ void mdiPrincipal::Abre(QString& sFileName) {
         return;
     {
         zk::ui::Hourglass ampulheta;
+        // Reopening the open study: its close compacts the file, which no other connection
+        // may hold, so it is opened afresh afterwards.
+        if (EstudoAberto() && QFileInfo(sFileName).canonicalFilePath() ==
+                                  QFileInfo(gEstudo->FileName()).canonicalFilePath())
+            conferida.reset();
         if (EstudoAberto())
             gEstudo->FecharEstudo();
         EstadoSemEstudo();
-        if (!gEstudo->AbrirEstudo(sFileName)) {
+        if (!gEstudo->AbrirEstudo(sFileName, std::move(conferida))) {
+            const QString motivo = gEstudo->MotivoRecusa();
             gEstudo->FecharEstudo();
             zk::ui::ResetMousePointer();
-            MensagemArquivoInvalido(sFileName);
+            MensagemArquivoInvalido(sFileName, motivo);
             return;
         }
     }

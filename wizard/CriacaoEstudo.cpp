@@ -2,6 +2,7 @@
 
 #include "data/ErrorReporter.h"
 #include "data/cls_Estudo.h"
+#include "data/mod_Model.h"
 #include "methodologies/DefinicaoEstudo.h"
 #include "methodologies/cls_Metodologia.h"
 
@@ -63,8 +64,7 @@ QString FiltroDialogo(int CodigoMetodologia) {
 }
 
 QString ArquivoParcial(const QString& sPath) {
-    const QFileInfo alvo(sPath);
-    return alvo.absolutePath() + QStringLiteral("/.") + alvo.fileName() + QStringLiteral(".novo");
+    return mod_Model::CaminhoNovo(sPath);
 }
 
 bool EscreveEstudoDaMetodologia(const DefinicaoEstudo& def,
@@ -93,6 +93,8 @@ bool CriaArquivoEstudo(const QString& sPath, int Tipo, const DefinicaoEstudo& de
         Desfaz(parcial);
         return false;
     }
+    // A study created over another keeps that file's permission bits.
+    mod_Model::CopiaModo(sPath, parcial);
     // The model holds no study row yet: an open connection is what a good opening leaves.
     gEstudo->AbreArquivoDados(parcial);
     if (!gEstudo->Database || !gEstudo->Database->Connected() ||

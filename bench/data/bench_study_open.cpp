@@ -1,5 +1,6 @@
 // Opening a study of 10,000 items (10 cells each) through the data layer, which checks every
 // page of the file, beside a bare SQLCipher open with the key and SELECT count(*).
+#include "bench/data/RatioReporter.h"
 #include "data/cls_Database.h"
 #include "data/cls_Model.h"
 #include "platform/db/Connection.h"
@@ -88,18 +89,6 @@ void BM_BareSqlcipherOpen(benchmark::State& state) {
 BENCHMARK(BM_OpenStudyWithCheck)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareSqlcipherOpen)->Unit(benchmark::kMillisecond);
 
-// Shows the usual table and keeps each benchmark's time per iteration for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> seconds;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                seconds[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -114,7 +103,7 @@ int main(int argc, char** argv) {
     std::printf("study of %d items: %lld bytes\n", kItems,
                 static_cast<long long>(QFileInfo(gStudy).size()));
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    zk::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto checked = reporter.seconds.find("BM_OpenStudyWithCheck");
     const auto bare = reporter.seconds.find("BM_BareSqlcipherOpen");

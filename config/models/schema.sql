@@ -1,6 +1,9 @@
 -- Models database ModelsZUV.cfg: application settings, templates, user data and
 -- recent files. Text compares without regard to case, as the program expects.
 
+-- Schema version, stamped as in every model file (data/MotivoArquivo.h, kVersaoEsquema).
+PRAGMA user_version = 1;
+
 -- Application settings, read by 2-digit key or by name; the rows ship with the
 -- database and are only updated.
 CREATE TABLE Setting (

@@ -2,6 +2,10 @@
 -- Text compares without regard to case, as the program expects; only the study
 -- password keeps its letter case.
 
+-- Schema version (data/MotivoArquivo.h, kVersaoEsquema): a program refuses a study of a
+-- higher version, whose tables or columns it would lose on its next save.
+PRAGMA user_version = 1;
+
 CREATE TABLE Estudo (
     estu_Pkey      TEXT PRIMARY KEY COLLATE NOCASE,
     estu_empresa   TEXT COLLATE NOCASE,

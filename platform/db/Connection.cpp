@@ -27,8 +27,8 @@ namespace zk::db {
 
 namespace {
 
-// Refuses ATTACH and DETACH: no statement of ours reaches another file. The connection that
-// compaction opens for itself passes allow = true (it runs only its own VACUUM INTO).
+// Refuses ATTACH and DETACH: no statement of ours reaches another file. The flag is lifted
+// only while the connection runs its own VACUUM INTO and the check of its copies.
 int authorizer(void* allow, int action, const char*, const char*, const char*, const char*) {
     if (action == SQLITE_ATTACH || action == SQLITE_DETACH)
         return (allow && *static_cast<const bool*>(allow)) ? SQLITE_OK : SQLITE_DENY;
@@ -36,6 +36,10 @@ int authorizer(void* allow, int action, const char*, const char*, const char*, c
 }
 
 bool kAllowAttach = true;
+
+bool diskFullOn(sqlite3* db) {
+    return db && (sqlite3_errcode(db) == SQLITE_FULL || sqlite3_system_errno(db) == ENOSPC);
+}
 
 QString errorOf(sqlite3* db) {
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
@@ -242,7 +246,9 @@ bool wholeFileReads(sqlite3* db, const QString& path) {
 // connection refuses ATTACH (unless allowAttach) and loads no extension, foreign keys are on,
 // the journal keeps the file whole at rest. On failure returns nullptr with *error set.
 sqlite3* openChecked(const QString& path, const QByteArray& key, Connection::OpenMode mode,
-                     bool allowAttach, QString* error) {
+                     bool* allowAttach, QString* error, OpenFailure* kind) {
+    using F = OpenFailure;
+    *kind = F::Other;
     if (key.isEmpty()) {
         *error = QStringLiteral("no key given: an unencrypted database is refused");
         return nullptr;
@@ -250,16 +256,20 @@ sqlite3* openChecked(const QString& path, const QByteArray& key, Connection::Ope
     const QFileInfo info(path);
     if (mode == Connection::OpenMode::Existing) {
         if (!info.exists() || !info.isFile()) {
+            *kind = F::Missing;
             *error = QStringLiteral("unable to open database file: no such file");
             return nullptr;
         }
         if (info.size() == 0) {
+            *kind = F::Missing;
             *error = QStringLiteral("file is not a database");
             return nullptr;
         }
     }
     const QString blocker = writeBlocker(path);
     if (!blocker.isEmpty()) {
+        *kind = info.exists() && info.isFile() && protectedAgainstWriting(info) ? F::ReadOnlyFile
+                                                                                : F::ReadOnlyFolder;
         *error = blocker;
         return nullptr;
     }
@@ -277,6 +287,8 @@ sqlite3* openChecked(const QString& path, const QByteArray& key, Connection::Ope
     }
     auto fail = [&](const QString& message) -> sqlite3* {
         *error = message;
+        if (diskFullOn(db))
+            *kind = F::DiskFull;
         sqlite3_close_v2(db);
         return nullptr;
     };
@@ -288,8 +300,8 @@ sqlite3* openChecked(const QString& path, const QByteArray& key, Connection::Ope
 
     // Nothing reaches another file, no extension loads, the schema of a file from outside
     // cannot call anything but innocuous functions.
-    sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, allowAttach ? 1 : 0);
-    sqlite3_set_authorizer(db, authorizer, allowAttach ? &kAllowAttach : nullptr);
+    sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, allowAttach && *allowAttach ? 1 : 0);
+    sqlite3_set_authorizer(db, authorizer, allowAttach);
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
@@ -308,13 +320,16 @@ sqlite3* openChecked(const QString& path, const QByteArray& key, Connection::Ope
     // "file is not a database").
     message.clear();
     singleText(db, "SELECT count(*) FROM sqlite_master", &message);
+    *kind = F::NotADatabase;
     if (!message.isEmpty())
         return fail(QStringLiteral("O arquivo \"%1\" não pode ser aberto: está danificado ou não é "
                                    "um arquivo do ZUV-KEL (%2).")
                         .arg(QDir::toNativeSeparators(path), message));
+    *kind = F::Damaged;
     if (!isNew && !wholeFileReads(db, path))
         return fail(QStringLiteral("O arquivo \"%1\" está danificado e não pode ser aberto.")
                         .arg(QDir::toNativeSeparators(path)));
+    *kind = F::Other;
 
     if (!runNative(db, "PRAGMA foreign_keys=ON", &message) ||
         !runNative(db, "PRAGMA journal_mode=DELETE", &message) ||
@@ -325,6 +340,7 @@ sqlite3* openChecked(const QString& path, const QByteArray& key, Connection::Ope
     // A created file gets its first page now, so it is a database file even before a table.
     if (isNew && !runNative(db, "BEGIN IMMEDIATE; PRAGMA user_version=0; COMMIT", &message))
         return fail(message);
+    *kind = F::None;
     return db;
 }
 
@@ -398,8 +414,11 @@ struct Connection::Impl {
     std::shared_ptr<OpenRecordsets> recordsets = std::make_shared<OpenRecordsets>();
     QString path;
     QString canonicalPath;
-    QByteArray key; // kept for compaction's own connection; never shown or logged
+    QByteArray key; // kept for the export fallback of compaction; never shown or logged
     QString error;
+    OpenFailure openFailure = OpenFailure::None;
+    bool diskFull = false;
+    bool allowAttach = false; // lifted only inside vacuumInto and verifyCopy
     int depth = 0;
     int changes = 0;
     // The last statements run through exec(), prepared once and bound again per call: a save
@@ -413,9 +432,16 @@ struct Connection::Impl {
         key.clear();
     }
     bool run(const char* sql) {
-        if (!runNative(db, sql, &error))
+        diskFull = false;
+        if (!runNative(db, sql, &error)) {
+            diskFull = diskFullOn(db);
             return false;
+        }
         return true;
+    }
+    void failed() {
+        error = errorOf(db);
+        diskFull = diskFullOn(db);
     }
     // One Jet statement rewritten, prepared and bound; nullptr with error set on failure.
     sqlite3_stmt* prepareBound(const QString& jetSql, const QVariantList& params) {
@@ -424,6 +450,7 @@ struct Connection::Impl {
             return nullptr;
         }
         error.clear();
+        diskFull = false;
         sqlite3_stmt* stmt = prepareOne(db, rewriteJet(jetSql), &error);
         if (stmt && !bindParams(stmt, params, &error)) {
             sqlite3_finalize(stmt);
@@ -439,6 +466,7 @@ struct Connection::Impl {
             return nullptr;
         }
         error.clear();
+        diskFull = false;
         sqlite3_stmt* stmt = kept.value(jetSql, nullptr);
         if (!stmt) {
             stmt = prepareOne(db, rewriteJet(jetSql), &error);
@@ -474,7 +502,8 @@ bool Connection::open(const QString& path, const QString& key, OpenMode mode) {
     d->error.clear();
     QByteArray keyBytes = key.toUtf8();
     QString error;
-    sqlite3* db = openChecked(path, keyBytes, mode, false, &error);
+    d->allowAttach = false;
+    sqlite3* db = openChecked(path, keyBytes, mode, &d->allowAttach, &error, &d->openFailure);
     if (!db) {
         keyBytes.fill('\0');
         d->error = error;
@@ -526,7 +555,7 @@ bool Connection::exec(const QString& jetSql, const QVariantList& params) {
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     }
     if (rc != SQLITE_DONE)
-        d->error = errorOf(d->db);
+        d->failed();
     else
         d->changes = sqlite3_changes(d->db);
     // Reset at once, so the kept statement holds no lock and no value between calls.
@@ -541,7 +570,7 @@ std::unique_ptr<Recordset> Connection::query(const QString& jetSql, const QVaria
         return nullptr;
     const int rc = sqlite3_step(stmt);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-        d->error = errorOf(d->db);
+        d->failed();
         sqlite3_finalize(stmt);
         return nullptr;
     }
@@ -580,6 +609,7 @@ bool Connection::execScript(const QString& nativeSql) {
     }
     d->error.clear();
     const bool ok = runNative(d->db, nativeSql.toUtf8().constData(), &d->error);
+    d->diskFull = !ok && diskFullOn(d->db);
     d->changes = sqlite3_changes(d->db);
     if (d->depth > 0 && sqlite3_get_autocommit(d->db))
         d->depth = 0; // the script ended the transaction itself
@@ -663,7 +693,89 @@ int Connection::transactionDepth() const {
     return d->depth;
 }
 
-bool Connection::vacuumInto(const QString& targetPath) {
+namespace {
+
+// Runs one native statement with bound params on db; false with *error on failure.
+bool runBound(sqlite3* db, const char* sql, const QVariantList& params, QString* error,
+              bool* diskFull) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+        *error = errorOf(db);
+        return false;
+    }
+    if (!bindParams(stmt, params, error)) {
+        sqlite3_finalize(stmt);
+        return false;
+    }
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        *error = errorOf(db);
+        *diskFull = diskFullOn(db);
+    }
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE;
+}
+
+// Lets the connection attach for the length of one of its own operations.
+class AttachWindow {
+public:
+    AttachWindow(sqlite3* db, bool& allow) : db_(db), allow_(allow) {
+        allow_ = true;
+        sqlite3_limit(db_, SQLITE_LIMIT_ATTACHED, 1);
+    }
+    ~AttachWindow() {
+        sqlite3_limit(db_, SQLITE_LIMIT_ATTACHED, 0);
+        allow_ = false;
+    }
+    AttachWindow(const AttachWindow&) = delete;
+    AttachWindow& operator=(const AttachWindow&) = delete;
+
+private:
+    sqlite3* db_;
+    bool& allow_;
+};
+
+} // namespace
+
+bool Connection::verifyCopy(const QString& copyPath) {
+    if (!d->db) {
+        d->error = QStringLiteral("the database is not open");
+        return false;
+    }
+    if (transactionDepth() > 0) {
+        d->error = QStringLiteral("cannot check a copy from within a transaction");
+        return false;
+    }
+    const QString refused =
+        QStringLiteral("O arquivo \"%1\" está danificado e não pode ser aberto.")
+            .arg(QDir::toNativeSeparators(copyPath));
+    if (!QFileInfo(copyPath).isFile() || looksPlain(copyPath)) {
+        d->error = refused;
+        return false;
+    }
+    d->error.clear();
+    d->diskFull = false;
+    // Attached without a key clause, the copy is read with this connection's derived key and
+    // salt: no second key derivation. A copy keyed otherwise does not read.
+    AttachWindow window(d->db, d->allowAttach);
+    if (!runBound(d->db, "ATTACH DATABASE ? AS zk_copia", {copyPath}, &d->error, &d->diskFull))
+        return false;
+    QString error;
+    const QString answer = singleText(d->db, "PRAGMA zk_copia.quick_check(1)", &error);
+    const qint64 pageSize =
+        error.isEmpty() ? singleText(d->db, "PRAGMA zk_copia.page_size", &error).toLongLong() : 0;
+    runNative(d->db, "DETACH DATABASE zk_copia", nullptr);
+    if (!error.isEmpty() || answer != QLatin1String("ok") || pageSize <= 0 ||
+        QFileInfo(copyPath).size() % pageSize != 0) {
+        d->error = refused;
+        return false;
+    }
+    return true;
+}
+
+bool Connection::vacuumInto(const QString& targetPath, int mode) {
     if (!d->db) {
         d->error = QStringLiteral("the database is not open");
         return false;
@@ -677,74 +789,40 @@ bool Connection::vacuumInto(const QString& targetPath) {
         return false;
     }
     d->error.clear();
+    d->diskFull = false;
 
-    // The copy is made empty first, private from its first byte and then with the bits of the
-    // file it copies, so a private study never has a readable copy.
+    // The copy is made empty first, private from its first byte and then with its final bits,
+    // so a private study never has a readable copy.
     auto makeEmptyTarget = [&]() {
         struct stat source {};
-        const mode_t mode = ::stat(QFile::encodeName(d->path).constData(), &source) == 0
+        const mode_t bits = mode >= 0 ? mode_t(mode) & 0777
+                            : ::stat(QFile::encodeName(d->path).constData(), &source) == 0
                                 ? source.st_mode & 0777
                                 : 0600;
         const int fd = ::open(QFile::encodeName(targetPath).constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0) {
             d->error = QString::fromLocal8Bit(std::strerror(errno));
+            d->diskFull = errno == ENOSPC;
             return false;
         }
-        ::fchmod(fd, mode);
+        ::fchmod(fd, bits);
         ::close(fd);
         return true;
     };
 
-    // Compaction runs on a connection of its own, the only one allowed to attach (VACUUM INTO
-    // attaches its target), and closes it at once.
-    auto runOnOwnConnection = [&](auto&& work) -> bool {
-        QString error;
-        sqlite3* own = openChecked(d->path, d->key, OpenMode::Existing, true, &error);
-        if (!own) {
-            d->error = error;
-            return false;
-        }
-        const bool ok = work(own);
-        sqlite3_close_v2(own);
-        return ok;
-    };
-    auto runBound = [&](sqlite3* own, const char* sql, const QVariantList& params) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(own, sql, -1, &stmt, nullptr) != SQLITE_OK) {
-            d->error = errorOf(own);
-            return false;
-        }
-        if (!bindParams(stmt, params, &d->error)) {
-            sqlite3_finalize(stmt);
-            return false;
-        }
-        int rc;
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        }
-        if (rc != SQLITE_DONE)
-            d->error = errorOf(own);
-        sqlite3_finalize(stmt);
-        return rc == SQLITE_DONE;
-    };
-    auto readable = [&]() {
-        if (looksPlain(targetPath))
-            return false;
-        QString error;
-        sqlite3* check = openChecked(targetPath, d->key, OpenMode::Existing, false, &error);
-        if (!check)
-            return false;
-        sqlite3_close_v2(check);
-        return true;
-    };
-
+    // VACUUM INTO attaches its target: this connection may attach only for its own statement.
     if (!makeEmptyTarget())
         return false;
-    const bool vacuumed = runOnOwnConnection(
-        [&](sqlite3* own) { return runBound(own, "VACUUM INTO ?", {targetPath}); });
-    if (vacuumed && readable())
+    bool vacuumed;
+    {
+        AttachWindow window(d->db, d->allowAttach);
+        vacuumed = runBound(d->db, "VACUUM INTO ?", {targetPath}, &d->error, &d->diskFull);
+    }
+    if (vacuumed && verifyCopy(targetPath))
         return true;
     QFile::remove(targetPath);
+    QFile::remove(targetPath + QStringLiteral("-journal"));
     if (!vacuumed)
         return false;
 
@@ -752,20 +830,37 @@ bool Connection::vacuumInto(const QString& targetPath) {
     // database that is keyed explicitly.
     if (!makeEmptyTarget())
         return false;
-    const bool exported = runOnOwnConnection([&](sqlite3* own) {
+    bool exported;
+    {
+        AttachWindow window(d->db, d->allowAttach);
         const QString key = QString::fromUtf8(d->key);
-        if (!runBound(own, "ATTACH DATABASE ? AS zk_compact KEY ?", {targetPath, key}))
-            return false;
-        const bool ok = runBound(own, "SELECT sqlcipher_export('zk_compact')", {});
-        runBound(own, "DETACH DATABASE zk_compact", {});
-        return ok;
-    });
-    if (exported && readable())
+        exported =
+            runBound(d->db, "ATTACH DATABASE ? AS zk_compact KEY ?", {targetPath, key}, &d->error,
+                     &d->diskFull) &&
+            runBound(d->db, "SELECT sqlcipher_export('zk_compact')", {}, &d->error, &d->diskFull);
+        runNative(d->db, "DETACH DATABASE zk_compact", nullptr);
+    }
+    QString error;
+    sqlite3* check = nullptr;
+    OpenFailure kind;
+    if (exported)
+        check = openChecked(targetPath, d->key, OpenMode::Existing, nullptr, &error, &kind);
+    if (check) {
+        sqlite3_close_v2(check);
         return true;
+    }
     QFile::remove(targetPath);
     if (d->error.isEmpty())
         d->error = QStringLiteral("the compacted copy could not be read with the key");
     return false;
+}
+
+OpenFailure Connection::openFailure() const {
+    return d->openFailure;
+}
+
+bool Connection::lastErrorWasDiskFull() const {
+    return d->diskFull;
 }
 
 int Connection::changes() const {

@@ -39,6 +39,18 @@ private:
 // the journal. Empty when nothing stands in the way. The texts are the user's.
 QString writeBlocker(const QString& path);
 
+// Why Connection::open refused a file.
+enum class OpenFailure {
+    None,
+    Missing,      // no such file, or an empty one
+    NotADatabase, // the key does not read it: another kind of file, another key, or page 1 damaged
+    Damaged,      // the key reads it, but a page is damaged or the file is cut
+    ReadOnlyFile, // protected against writing
+    ReadOnlyFolder, // its folder takes no new file
+    DiskFull,
+    Other,
+};
+
 // True while a connection of this process holds the file at path open.
 bool isOpenInThisProcess(const QString& path);
 
@@ -88,12 +100,17 @@ public:
     bool rollback();
     int transactionDepth() const;
 
-    // Writes a compacted, encrypted copy (same key) to target through VACUUM INTO, run on a
-    // connection of its own (the only one that may attach a file), checked by opening the copy
-    // with the key. Refused inside a transaction and when target exists. The copy is created
-    // with the permission bits of this connection's file. A plain VACUUM, or a VACUUM INTO
-    // through exec(), is refused like ATTACH, since both attach a database.
-    bool vacuumInto(const QString& targetPath);
+    // Writes a compacted, encrypted copy (same key) to target through VACUUM INTO on this
+    // connection, which may attach only for that statement, and checks it with verifyCopy.
+    // Refused inside a transaction and when target exists. The copy is created with the
+    // permission bits mode, or those of this connection's file when mode is negative. A plain
+    // VACUUM, or a VACUUM INTO through exec(), is refused like ATTACH, since both attach a
+    // database.
+    bool vacuumInto(const QString& targetPath, int mode = -1);
+    // True when the file at copyPath reads whole with this connection's key (every page
+    // checked, nothing cut), without deriving the key again: for copies of this connection's
+    // file, which share its salt. Refused inside a transaction.
+    bool verifyCopy(const QString& copyPath);
 
     // The binary column of the row with rowid of table, for reading or also for writing.
     // nullptr with lastError() when SQLite refuses it.
@@ -107,6 +124,10 @@ public:
 
     int changes() const;
     QString lastError() const;
+    // Why the last open failed (None after a successful one).
+    OpenFailure openFailure() const;
+    // True when the last failed statement or bracket failed for want of disk space.
+    bool lastErrorWasDiskFull() const;
     sqlite3* handle() const;
 
 private:

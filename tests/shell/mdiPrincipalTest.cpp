@@ -1,6 +1,7 @@
 #include "shell/mdiPrincipal.h"
 #include "data/cls_Estudo.h"
 #include "data/cls_Model.h"
+#include "data/mod_Model.h"
 #include "gridcontrol/Celvix.h"
 #include "gridcontrol/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -268,16 +269,37 @@ TEST_F(MainWindow, KeepsTheOpenStudyWhenAnotherFileIsBad) {
     lixo.close();
     QFile(folder.file("vazio.zuv")).open(QIODevice::WriteOnly);
 
-    for (const QString nome : {"naoexiste.zuv", "lixo.zuv", "vazio.zuv"}) {
+    // The message says why beneath, naming the file.
+    const struct {
+        QString nome, motivo;
+    } casos[] = {
+        {"naoexiste.zuv", "O arquivo \"%1\" não existe ou está vazio."},
+        {"lixo.zuv", "O arquivo \"%1\" está danificado ou não é um arquivo do ZUV-KEL."},
+        {"vazio.zuv", "O arquivo \"%1\" não existe ou está vazio."},
+    };
+    for (const auto& [nome, motivo] : casos) {
         ui.clear();
         QString p = folder.file(nome);
         w->Abre(p);
         ASSERT_EQ(ui.messages.size(), 1) << nome.toStdString();
-        EXPECT_EQ(ui.lastPrompt(), "Não foi possível abrir o arquivo de estudo '" + nome + "'.");
+        EXPECT_EQ(ui.lastPrompt(), "Não foi possível abrir o arquivo de estudo '" + nome +
+                                       "'.\n\n" + motivo.arg(QDir::toNativeSeparators(p)));
         EXPECT_EQ(gEstudo->EstudoAtual(), 1);
         EXPECT_EQ(gEstudo->FileName(), bom);
         EXPECT_EQ(w->windowTitle(), "ZUV-KEL - bom.zuv");
     }
+}
+
+TEST_F(MainWindow, ReopeningTheOpenStudyCompactsItAndSaysNothing) {
+    QString bom = CriaEstudo("bom.zuv", 1, {"S"}, 1);
+    w->Abre(bom);
+    ASSERT_EQ(gEstudo->EstudoAtual(), 1);
+    ui.clear();
+    w->Abre(bom);
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(gEstudo->EstudoAtual(), 1);
+    EXPECT_EQ(gEstudo->FileName(), bom);
+    EXPECT_TRUE(QFile::exists(mod_Model::CaminhoCopiaCompactacao(bom)));
 }
 
 TEST_F(MainWindow, AsksTheOpenSheetBeforeLeavingIt) {

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 using namespace mod_CriacaoEstudo;
@@ -124,6 +126,34 @@ TEST_F(StudyCreation, AFailureHalfWayLeavesTheFileAtThePathAndNoStudyOpen) {
         EXPECT_EQ(gEstudo->EstudoAtual(), 0);
         EXPECT_TRUE(gEstudo->FileName().isEmpty());
         EXPECT_FALSE(gEstudo->Database && gEstudo->Database->Connected());
+    }
+}
+
+TEST_F(StudyCreation, ANewStudyFollowsTheUmaskAndOneOverAnotherKeepsItsBits) {
+    const struct {
+        mode_t umask;
+        int existente; // bits of a file already at the path; -1 for none
+        int esperado;
+    } casos[] = {{022, -1, 0644}, {077, -1, 0600}, {022, 0600, 0600}, {077, 0640, 0640}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QString::number(c.umask, 8).toStdString() + " / " +
+                     QString::number(c.existente, 8).toStdString());
+        QFile::remove(path);
+        if (c.existente >= 0) {
+            QFile antigo(path);
+            ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+            antigo.write("estudo anterior");
+            antigo.close();
+            ::chmod(QFile::encodeName(path).constData(), mode_t(c.existente));
+        }
+        const mode_t antes = ::umask(c.umask);
+        const bool criou = CriaArquivoEstudo(path, 2, Definicao(), {true, true, true}, {});
+        ::umask(antes);
+        ASSERT_TRUE(criou);
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+        EXPECT_EQ(int(info.st_mode & 0777), c.esperado);
+        gEstudo->FecharEstudo();
     }
 }
 

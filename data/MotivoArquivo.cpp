@@ -1,0 +1,58 @@
+#include "data/MotivoArquivo.h"
+
+#include "platform/db/Connection.h"
+
+#include <QDir>
+
+namespace {
+
+QString Nome(const QString& path) {
+    return QDir::toNativeSeparators(QDir::cleanPath(QDir(path).absolutePath()));
+}
+
+} // namespace
+
+QString MotivoArquivo::Abertura(const zk::db::Connection& conn, const QString& path) {
+    using zk::db::OpenFailure;
+    switch (conn.openFailure()) {
+    case OpenFailure::Missing:
+        return QStringLiteral("O arquivo \"%1\" não existe ou está vazio.").arg(Nome(path));
+    case OpenFailure::NotADatabase:
+        return QStringLiteral("O arquivo \"%1\" está danificado ou não é um arquivo do ZUV-KEL.")
+            .arg(Nome(path));
+    case OpenFailure::DiskFull:
+        return DiscoCheio(path);
+    case OpenFailure::Damaged:
+    case OpenFailure::ReadOnlyFile:
+    case OpenFailure::ReadOnlyFolder:
+        // The data layer's own text already names the file or its folder.
+        return conn.lastError();
+    case OpenFailure::None:
+    case OpenFailure::Other:
+        break;
+    }
+    return QStringLiteral("O arquivo \"%1\" não pode ser aberto: %2")
+        .arg(Nome(path), conn.lastError());
+}
+
+QString MotivoArquivo::NaoEhEstudo(const QString& path) {
+    return QStringLiteral("O arquivo \"%1\" não é um arquivo de estudo do ZUV-KEL.")
+        .arg(Nome(path));
+}
+
+QString MotivoArquivo::VersaoMaisNova(const QString& path) {
+    return QStringLiteral("O arquivo \"%1\" foi gravado por uma versão mais nova do ZUV-KEL e "
+                          "não pode ser aberto por esta versão.")
+        .arg(Nome(path));
+}
+
+QString MotivoArquivo::DiscoCheio(const QString& path) {
+    return QStringLiteral("Não há espaço livre no disco para gravar o arquivo \"%1\". Nada foi "
+                          "perdido: o arquivo continua como estava antes. Libere espaço no disco "
+                          "e tente novamente.")
+        .arg(Nome(path));
+}
+
+QString MotivoArquivo::ComMotivo(const QString& mensagem, const QString& motivo) {
+    return motivo.isEmpty() ? mensagem : mensagem + QStringLiteral("\n\n") + motivo;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace zk::db {
+class Connection;
+}
+
+// Why a file could not be opened or written, in the user's words and naming the file: shown
+// beneath the message of the operation that failed.
+namespace MotivoArquivo {
+
+// The schema version this program writes into its model files and so into every study made
+// from them (user_version); a study of a higher version was saved by a newer program.
+inline constexpr int kVersaoEsquema = 1;
+
+// Why conn refused to open path.
+QString Abertura(const zk::db::Connection& conn, const QString& path);
+// The file opens but holds no study.
+QString NaoEhEstudo(const QString& path);
+// The file was saved by a newer version of the program.
+QString VersaoMaisNova(const QString& path);
+// The disk filled while path was being written; what the file held before is whole.
+QString DiscoCheio(const QString& path);
+// The main message with its cause beneath it.
+QString ComMotivo(const QString& mensagem, const QString& motivo);
+
+} // namespace MotivoArquivo

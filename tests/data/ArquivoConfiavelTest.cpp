@@ -1,0 +1,355 @@
+// Study files a user can trust: the schema version, permission bits, leftovers of interrupted
+// writes, the cause beneath a refusal, and a full disk.
+#include "data/MotivoArquivo.h"
+#include "data/mod_Model.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DatabaseKey.h"
+#include "platform/folder/ProgramFolder.h"
+#include "tests/data/EstudoFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+
+namespace {
+
+using zk::test::EstudoFixture;
+
+class ArquivoConfiavel : public EstudoFixture {
+protected:
+    // Lets the study's file go without the compaction of a close.
+    void Solta() {
+        gEstudo->Database->CloseDB();
+        gEstudo->SetEstudoAtual(0);
+    }
+};
+
+QByteArray Le(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Grava(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+int Modo(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+}
+
+QString Nativo(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+int VersaoGravada(const QString& path) {
+    zk::db::Connection conn;
+    if (!conn.open(path, zk::db::databaseKey()))
+        return -1;
+    auto rst = conn.query("PRAGMA user_version");
+    return rst && !rst->eof() ? rst->value(0).toInt() : -1;
+}
+
+// Sets the process umask for one scope.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : old_(::umask(mask)) {}
+    ~Umask() { ::umask(old_); }
+
+private:
+    mode_t old_;
+};
+
+TEST_F(ArquivoConfiavel, EveryModelFileAndNewStudyCarriesTheSchemaVersion) {
+    const QString config = zk::folder::configFolder();
+    for (const char* modelo : {"zuv.cfg", "zuv-PHA.cfg", "zuv-FMEA.cfg", "zuv-HACCP.cfg",
+                               "zuv-WhatIf.cfg", "zuv-CheckList.cfg", "ModelsZUV.cfg"})
+        EXPECT_EQ(VersaoGravada(zk::folder::findFileNoCase(config, modelo)),
+                  MotivoArquivo::kVersaoEsquema)
+            << modelo;
+    const QString estudo = NovoEstudo(3, "versao.pha");
+    const QString copia = folder.file("copia.pha");
+    ASSERT_TRUE(gEstudo->DuplicaArquivo(copia));
+    gEstudo->FecharEstudo();
+    EXPECT_EQ(VersaoGravada(estudo), MotivoArquivo::kVersaoEsquema);
+    EXPECT_EQ(VersaoGravada(copia), MotivoArquivo::kVersaoEsquema);
+}
+
+TEST_F(ArquivoConfiavel, AStudyOfANewerVersionIsRefusedAndLeftAsItWas) {
+    const struct {
+        int versao;
+        bool abre;
+    } casos[] = {{MotivoArquivo::kVersaoEsquema + 98, false},
+                 {MotivoArquivo::kVersaoEsquema + 1, false},
+                 {MotivoArquivo::kVersaoEsquema, true},
+                 {0, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.versao);
+        gEstudo = std::make_unique<cls_Estudo>();
+        const QString path = NovoEstudo(1, "versao.zuv");
+        Exec(QStringLiteral("PRAGMA user_version = %1").arg(c.versao));
+        gEstudo->FecharEstudo();
+        const QByteArray antes = Le(path);
+        ui.clear();
+
+        QString motivo;
+        auto conferida = cls_Estudo::ConfereArquivo(path, motivo);
+        EXPECT_EQ(bool(conferida), c.abre);
+        conferida.reset();
+        EXPECT_EQ(gEstudo->AbrirEstudo(path), c.abre);
+        const QString esperado =
+            c.abre ? QString()
+                   : "O arquivo \"" + Nativo(path) +
+                         "\" foi gravado por uma versão mais nova do ZUV-KEL e não pode ser "
+                         "aberto por esta versão.";
+        EXPECT_EQ(motivo, esperado);
+        EXPECT_EQ(gEstudo->MotivoRecusa(), esperado);
+        EXPECT_EQ(gEstudo->EstudoAtual(), c.abre ? 1 : 0);
+        EXPECT_EQ(gEstudo->Database->Connected(), c.abre);
+        gEstudo->FecharEstudo();
+        if (!c.abre)
+            EXPECT_EQ(Le(path), antes);
+    }
+}
+
+TEST_F(ArquivoConfiavel, EachRefusalSaysItsCauseNamingTheFile) {
+    const QString bom = NovoEstudo(1, "bom.zuv");
+    gEstudo->FecharEstudo();
+    const QByteArray bytes = Le(bom);
+    ASSERT_GT(bytes.size(), 3 * 4096);
+
+    const QString pasta = folder.file("protegida");
+    QDir().mkpath(pasta);
+    QFile::copy(bom, pasta + "/estudo.zuv");
+    const QString outraChave = folder.file("outra-chave.zuv");
+    {
+        zk::db::Connection c;
+        ASSERT_TRUE(c.open(outraChave, "uma-chave-que-nao-e-a-do-programa",
+                           zk::db::Connection::OpenMode::Create));
+        ASSERT_TRUE(c.execScript("CREATE TABLE Estudo (estu_Pkey TEXT)"));
+    }
+    auto danificado = [&](int deslocamento) {
+        QByteArray b = bytes;
+        b[deslocamento] = char(b[deslocamento] ^ 0x01);
+        return b;
+    };
+    const QString protegido = folder.file("protegido.zuv");
+    Grava(folder.file("pagina1.zuv"), danificado(2000));
+    Grava(folder.file("pagina3.zuv"), danificado(2 * 4096 + 2000));
+    Grava(folder.file("texto.zuv"), "isto não é um estudo");
+    Grava(protegido, bytes);
+    const QString modelos = CopyModel("ModelsZUV.cfg", "modelos.zuv");
+    const QString semEstudo = CopyModel("zuv.cfg", "sem-estudo.zuv");
+
+    const QString danificadoOuOutro = "está danificado ou não é um arquivo do ZUV-KEL.";
+    const struct {
+        const char* caso;
+        QString path;
+        QString motivo; // %1: the file
+    } casos[] = {
+        {"damaged page 1", folder.file("pagina1.zuv"), "O arquivo \"%1\" " + danificadoOuOutro},
+        {"damaged later page", folder.file("pagina3.zuv"),
+         "O arquivo \"%1\" está danificado e não pode ser aberto."},
+        {"not a database", folder.file("texto.zuv"), "O arquivo \"%1\" " + danificadoOuOutro},
+        {"wrong key", outraChave, "O arquivo \"%1\" " + danificadoOuOutro},
+        {"the models database", modelos, "O arquivo \"%1\" não é um arquivo de estudo do ZUV-KEL."},
+        {"a model without its study", semEstudo,
+         "O arquivo \"%1\" não é um arquivo de estudo do ZUV-KEL."},
+        {"read-only file", protegido, "O arquivo \"%1\" está protegido contra gravação."},
+        {"read-only folder", pasta + "/estudo.zuv",
+         "Não é possível gravar na pasta \"" + Nativo(pasta) + "\"."},
+        {"missing", folder.file("nenhum.zuv"), "O arquivo \"%1\" não existe ou está vazio."},
+    };
+    QFile::setPermissions(protegido, QFile::ReadOwner | QFile::ReadGroup);
+    const auto modoPasta = QFile::permissions(pasta);
+    QFile::setPermissions(pasta, QFile::ReadOwner | QFile::ExeOwner);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QByteArray antes = Le(c.path);
+        QString motivo;
+        EXPECT_FALSE(cls_Estudo::ConfereArquivo(c.path, motivo));
+        const QString esperado = c.motivo.contains("%1") ? c.motivo.arg(Nativo(c.path)) : c.motivo;
+        EXPECT_EQ(motivo, esperado);
+        EXPECT_EQ(Le(c.path), antes);
+        EXPECT_FALSE(QFile::exists(c.path + "-journal"));
+    }
+    QFile::setPermissions(pasta, modoPasta);
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(ArquivoConfiavel, NewFilesFollowTheUmaskAndReplacedOnesKeepTheirBits) {
+    struct Caso {
+        mode_t umask;
+        bool sobreExistente; // an existing 0600 file stands at each target
+        int estudo, copia, backup;
+    };
+    const Caso casos[] = {
+        {022, false, 0644, 0644, 0644},
+        {077, false, 0600, 0600, 0600},
+        {022, true, 0600, 0600, 0600},
+        {077, true, 0600, 0600, 0600},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("umask %1, over an existing file: %2")
+                         .arg(c.umask, 3, 8, QLatin1Char('0'))
+                         .arg(c.sobreExistente)
+                         .toStdString());
+        QDir(folder.file("modos")).removeRecursively();
+        QDir().mkpath(folder.file("modos"));
+        const QString estudo = folder.file("modos/estudo.zuv");
+        const QString copia = folder.file("modos/copia.zuv");
+        Umask mascara(c.umask);
+        if (c.sobreExistente) {
+            for (const QString& p : {estudo, copia}) {
+                Grava(p, "antigo");
+                ::chmod(QFile::encodeName(p).constData(), 0600);
+            }
+        }
+        gEstudo = std::make_unique<cls_Estudo>();
+        NovoEstudo(1, "modos/estudo.zuv");
+        EXPECT_EQ(Modo(estudo), c.estudo);
+        ASSERT_TRUE(gEstudo->DuplicaArquivo(copia));
+        EXPECT_EQ(Modo(copia), c.copia);
+        gEstudo->FecharEstudo();
+        EXPECT_EQ(Modo(mod_Model::CaminhoCopiaCompactacao(copia)), c.backup);
+        EXPECT_EQ(Modo(copia), c.copia);
+        ASSERT_TRUE(mod_Model::CompactaBanco(estudo));
+        EXPECT_EQ(Modo(mod_Model::CaminhoCopiaCompactacao(estudo)), c.estudo);
+        EXPECT_EQ(Modo(estudo), c.estudo);
+    }
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(ArquivoConfiavel, LeftoversOfTheProgramAreRemovedAtTheNextOpenOrCompaction) {
+    const QString estudo = NovoEstudo(1, "sobras.zuv");
+    gEstudo->FecharEstudo();
+    const QString proprios[] = {
+        folder.file(".sobras.zuv.partial"),
+        folder.file(".sobras.zuv.compacta"),
+        folder.file(".sobras.zuv.compacta.partial"),
+        folder.file(".sobras.zuv.compacta-journal"),
+        folder.file(".sobras.zuv.novo"),
+        folder.file("..sobras.zuv.novo.partial"),
+    };
+    // The user's own files of similar names, and another study's leftovers.
+    const QString doUsuario[] = {
+        folder.file("sobras.zuv.partial"),  folder.file(".sobras.zuv.partial.bak"),
+        folder.file("sobras.zuv.compacta"), folder.file(".sobras.zuv.compactado"),
+        folder.file(".outro.zuv.partial"),  folder.file(".sobras.zu.partial"),
+        folder.file("copia de sobras.zuv"),
+    };
+    using Passo = std::function<bool()>;
+    const std::pair<const char*, Passo> passos[] = {
+        {"open", [&] { return gEstudo->AbrirEstudo(estudo); }},
+        {"check before opening",
+         [&] {
+             QString motivo;
+             return bool(cls_Estudo::ConfereArquivo(estudo, motivo));
+         }},
+        {"compaction", [&] { return mod_Model::CompactaBanco(estudo); }},
+    };
+    for (const auto& [nome, passo] : passos) {
+        SCOPED_TRACE(nome);
+        for (const QString& p : proprios)
+            Grava(p, "copia interrompida");
+        for (const QString& p : doUsuario)
+            Grava(p, "do usuário");
+        EXPECT_TRUE(passo());
+        Solta();
+        for (const QString& p : proprios)
+            EXPECT_FALSE(QFile::exists(p)) << p.toStdString();
+        for (const QString& p : doUsuario)
+            EXPECT_EQ(Le(p), "do usuário") << p.toStdString();
+    }
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+// A small tmpfs of its own, so the disk fills for real. Mounting needs root.
+class DiscoCheio : public ArquivoConfiavel {
+protected:
+    void SetUp() override {
+        ArquivoConfiavel::SetUp();
+        pasta = folder.file("disco");
+        QDir().mkpath(pasta);
+        if (::mount("tmpfs", QFile::encodeName(pasta).constData(), "tmpfs", 0,
+                    "size=8m,mode=0700") != 0)
+            GTEST_SKIP() << "a tmpfs cannot be mounted here (needs root): " << std::strerror(errno);
+        montado = true;
+    }
+    void TearDown() override {
+        gEstudo.reset();
+        if (montado)
+            ::umount2(QFile::encodeName(pasta).constData(), MNT_DETACH);
+        ArquivoConfiavel::TearDown();
+    }
+    // Fills the disk to its last bytes.
+    void Enche() {
+        QFile f(pasta + "/enchimento");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const QByteArray bloco(4096, 'x');
+        while (f.write(bloco) == bloco.size() && f.flush()) {
+        }
+        f.close();
+        QFile g(pasta + "/enchimento2");
+        g.open(QIODevice::WriteOnly);
+        while (g.write("x", 1) == 1 && g.flush()) {
+        }
+    }
+    QString pasta;
+    bool montado = false;
+};
+
+TEST_F(DiscoCheio, ASaveOrCompactionSaysSoPlainlyAndLosesNothing) {
+    const QString estudo = pasta + "/cheio.zuv";
+    ASSERT_TRUE(gEstudo->CriaArquivo(estudo, 1));
+    gEstudo->AbreArquivoDados(estudo);
+    ASSERT_TRUE(Db().SetTransation(1));
+    ASSERT_TRUE(gEstudo->SalvaDadosEstudo("Empresa", "Planta", QString(), 1));
+    ASSERT_TRUE(Db().SetTransation(2));
+    gEstudo->SetEstudoAtual(1);
+    gEstudo->SetPkeyRevisao("101");
+    QString chave;
+    ASSERT_TRUE(gEstudo->SalvaSetor("Antes", "", QDateTime::currentDateTime(), "", chave,
+                                    QDateTime(QDate(1001, 1, 1), QTime())));
+    Enche();
+    const QString cheio = MotivoArquivo::DiscoCheio(estudo);
+    EXPECT_TRUE(cheio.contains(Nativo(estudo)));
+    EXPECT_TRUE(cheio.contains("Nada foi perdido"));
+
+    // A save large enough to need new pages.
+    ui.clear();
+    const QString grande(300000, QChar(u'a'));
+    const bool salvou = gEstudo->SalvaSetor(grande, "", QDateTime::currentDateTime(), "", chave,
+                                            QDateTime(QDate(1001, 1, 1), QTime()));
+    EXPECT_FALSE(salvou);
+    ASSERT_FALSE(ui.messages.isEmpty());
+    EXPECT_EQ(ui.messages.first().prompt, cheio);
+    for (const auto& m : ui.messages)
+        EXPECT_FALSE(m.prompt.contains("ERRO NÃO CATALOGADO")) << m.prompt.toStdString();
+    EXPECT_EQ(Valor("select count(*) from setor").toInt(), 1);
+    Solta();
+
+    // Compaction needs room for its copy beside the study (its backup goes elsewhere).
+    ui.clear();
+    const QByteArray antes = Le(estudo);
+    EXPECT_FALSE(mod_Model::CompactaBanco(estudo));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.lastPrompt().contains("Não há espaço livre no disco"))
+        << ui.lastPrompt().toStdString();
+    EXPECT_FALSE(ui.lastPrompt().startsWith("Err "));
+    EXPECT_EQ(Le(estudo), antes);
+    zk::db::Connection conn;
+    ASSERT_TRUE(conn.open(estudo, zk::db::databaseKey()));
+    EXPECT_EQ(conn.query("select seto_descri from setor")->value(0).toString(), "Antes");
+}
+
+} // namespace

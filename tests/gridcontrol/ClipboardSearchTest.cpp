@@ -59,13 +59,13 @@ TEST_F(CelvixClipboard, InvisibleCharactersTypedOrPastedNeverReachTheCell) {
         // Typed: what the text box holds when the user confirms it.
         editWith(QString(), 0, 0);
         textEditor()->setPlainText(c.entrada);
-        QTest::keyClick(textEditor(), Qt::Key_Return);
+        grid->jvk_GoTo(1, 1); // commits the open editor
         EXPECT_EQ(grid->jvk_GetValue(2, 2), c.celula);
         // Pasted into the open editor.
         editWith(QString(), 0, 0);
         grid->jvk_Colar(c.entrada);
         EXPECT_EQ(grid->jvk_GetValue(2, 2), c.celula);
-        QTest::keyClick(textEditor(), Qt::Key_Return);
+        grid->jvk_GoTo(1, 1);
         EXPECT_EQ(grid->jvk_GetValue(2, 2), c.celula);
     }
 }

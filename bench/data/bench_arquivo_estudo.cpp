@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr int kItens = 20000;
-constexpr int kCelulas = 12;
+#define ITENS "20000"
+#define CELULAS "12"
 
 struct Estudo {
     QTemporaryDir dir;
@@ -37,26 +37,23 @@ struct Estudo {
         zk::db::Connection conn;
         conn.open(path, zk::db::databaseKey());
         // Rows made by the engine itself: the file is what matters here, not how it was filled.
-        conn.execScript(
-            QStringLiteral(
-                "BEGIN;"
-                "INSERT INTO Estudo (estu_Pkey, estu_tipo_fkey) VALUES ('1', 'mtdo0001');"
-                "INSERT INTO Revisao (revi_pkey, revi_estu_fkey, revi_sequen) "
-                "VALUES ('101', '1', '01');"
-                "INSERT INTO setor (seto_pkey, seto_estu_fkey, seto_sequen) "
-                "VALUES ('101', '1', '01');"
-                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                "WHERE i < %1) INSERT INTO Item (item_pkey, item_revi_fkey, "
-                "item_seto_fkey, item_posicao, item_Descri) SELECT printf('101%%06d', i),"
-                " '101', '101', printf('%%06d', i), i FROM n;"
-                "WITH RECURSIVE c(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM c "
-                "WHERE j < %2) INSERT INTO ItemConteudo (itco_Pkey, itco_item_Fkey, "
-                "itco_esco_Fkey, itco_descri) SELECT item_pkey || printf('%%02d', j), "
-                "item_pkey, printf('esco%%04d', j), 'Texto da célula d''água ' || "
-                "item_pkey || ' ' || j FROM Item, c;"
-                "COMMIT;")
-                .arg(kItens)
-                .arg(kCelulas));
+        conn.execScript(QStringLiteral(
+            "BEGIN;"
+            "INSERT INTO Estudo (estu_Pkey, estu_tipo_fkey) VALUES ('1', 'mtdo0001');"
+            "INSERT INTO Revisao (revi_pkey, revi_estu_fkey, revi_sequen) "
+            "VALUES ('101', '1', '01');"
+            "INSERT INTO setor (seto_pkey, seto_estu_fkey, seto_sequen) "
+            "VALUES ('101', '1', '01');"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+            "WHERE i < " ITENS ") INSERT INTO Item (item_pkey, item_revi_fkey, "
+            "item_seto_fkey, item_posicao, item_Descri) SELECT printf('101%06d', i),"
+            " '101', '101', printf('%06d', i), i FROM n;"
+            "WITH RECURSIVE c(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM c "
+            "WHERE j < " CELULAS ") INSERT INTO ItemConteudo (itco_Pkey, itco_item_Fkey, "
+            "itco_esco_Fkey, itco_descri) SELECT item_pkey || printf('%02d', j), "
+            "item_pkey, printf('esco%04d', j), 'Texto da célula d''água ' || "
+            "item_pkey || ' ' || j FROM Item, c;"
+            "COMMIT;"));
         // Some free pages, as a study that was edited has.
         conn.exec(QStringLiteral("DELETE FROM ItemConteudo WHERE itco_esco_Fkey = 'esco0012'"));
     }
@@ -74,7 +71,7 @@ void BM_AbrirEstudo(benchmark::State& state) {
         cls_Estudo estudo;
         QString motivo;
         auto conferida = cls_Estudo::ConfereArquivo(e.path, motivo);
-        if (!conferida || !estudo.AbrirEstudo(e.path, std::move(conferida))) {
+        if (!conferida || !estudo.AbreArquivoDados(e.path, std::move(conferida))) {
             state.SkipWithError("the study did not open");
             break;
         }

@@ -46,3 +46,13 @@ CREATE TABLE print_anexos (
     pran_rtf     BLOB,
     pran_sequen  DOUBLE
 );
+
+-- Printed columns of the item worksheets: one row per worksheet column, rewritten whole by the
+-- printed-columns editor; a column without a row is not printed. Not part of a print template.
+CREATE TABLE print_colunas (
+    prco_pkey      TEXT PRIMARY KEY COLLATE NOCASE,
+    prco_esco_fkey TEXT COLLATE NOCASE
+                   REFERENCES EstudoColuna (esco_pkey) ON DELETE CASCADE,
+    prco_tama      DOUBLE,
+    prco_imprime   BOOLEAN NOT NULL DEFAULT 0
+);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "data/cls_Database.h"
+
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
-
-class cls_Database;
 
 // The two connections the report configuration works on, and small reads over them.
 namespace PrintDatabases {
@@ -18,7 +18,23 @@ cls_Database* Modelos();
 // (after the data layer's box).
 QVariant PrimeiroValor(cls_Database& db, const QString& sSql, const QVariantList& params = {});
 
+// The study's template key (prte_pkey of its Print_Templates row), empty without one: the key
+// of the rows a study's report configuration creates.
+QString ChaveTemplateEstudo(cls_Database& estudo);
+
 // The text with its leading and trailing spaces removed is empty.
 bool EmBranco(const QString& texto);
+
+// Runs the statements of one change inside a bracket of its own (a savepoint when the caller
+// has a transaction open): committed when they all succeed, rolled back otherwise.
+template <class Fn> bool EmTransacao(cls_Database& db, Fn&& passos) {
+    if (!db.SetTransation(1))
+        return false;
+    const bool ok = passos();
+    if (ok && db.SetTransation(2))
+        return true;
+    db.SetTransation(3);
+    return false;
+}
 
 } // namespace PrintDatabases

@@ -9,21 +9,10 @@
 #include "reports/config/PrintDatabases.h"
 
 using PrintDatabases::EmBranco;
+using PrintDatabases::EmTransacao;
 using PrintDatabases::PrimeiroValor;
 
 namespace {
-
-// Runs the statements of one change inside a bracket of its own (a savepoint when the caller
-// has a transaction open): committed when they all succeed, rolled back otherwise.
-template <class Fn> bool EmTransacao(cls_Database& db, Fn&& passos) {
-    if (!db.SetTransation(1))
-        return false;
-    const bool ok = passos();
-    if (ok && db.SetTransation(2))
-        return true;
-    db.SetTransation(3);
-    return false;
-}
 
 bool CorNegativa(const QString& cor) {
     bool numero = false;

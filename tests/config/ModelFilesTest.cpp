@@ -55,9 +55,10 @@ const std::vector<TableColumns> kReportTables = {
     {"Print_ConfigurePagina", {"prcp_pkey", "prcp_prte_fkey", "prcp_tipo_fkey", "prcp_tamanho"}},
 };
 
-// ... and the annexes, which stay with the study.
+// ... and the annexes and printed columns, which stay with the study.
 const std::vector<TableColumns> kStudyReportTables = {
     {"print_anexos", {"pran_pkey", "pran_titulo", "pran_retrato", "pran_rtf", "pran_sequen"}},
+    {"print_colunas", {"prco_pkey", "prco_esco_fkey", "prco_tama", "prco_imprime"}},
 };
 
 const std::vector<TableColumns> kStudyTables = {
@@ -256,7 +257,7 @@ TEST_P(StudyModelFile, HasTheStudySchemaAndNoStudyData) {
     // A new study has no report until a section is added or a template applied.
     for (const char* table : {"Print_Templates", "print", "print_configure", "print_configureFont",
                               "Print_CabecalhoRodape", "Print_ConfigureLogotipo",
-                              "Print_ConfigurePagina", "print_anexos"})
+                              "Print_ConfigurePagina", "print_anexos", "print_colunas"})
         EXPECT_EQ(count(db, QString::fromLatin1(table)), 0) << table;
 }
 

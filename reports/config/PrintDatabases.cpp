@@ -25,11 +25,6 @@ QVariant PrimeiroValor(cls_Database& db, const QString& sSql, const QVariantList
     return rst->value(0);
 }
 
-QString ChaveTemplateEstudo(cls_Database& estudo) {
-    return estudo.GetField(QStringLiteral("prte_pkey"), QStringLiteral("Print_Templates"),
-                           QString());
-}
-
 bool EmBranco(const QString& texto) {
     return TrimEspacos(texto).isEmpty();
 }

@@ -18,10 +18,6 @@ cls_Database* Modelos();
 // (after the data layer's box).
 QVariant PrimeiroValor(cls_Database& db, const QString& sSql, const QVariantList& params = {});
 
-// The study's template key (prte_pkey of its Print_Templates row), empty without one: the key
-// of the rows a study's report configuration creates.
-QString ChaveTemplateEstudo(cls_Database& estudo);
-
 // The text with its leading and trailing spaces removed is empty.
 bool EmBranco(const QString& texto);
 

@@ -3,6 +3,7 @@
 #include "data/CStr.h"
 #include "data/cls_Database.h"
 #include "reports/config/PrintDatabases.h"
+#include "reports/config/cls_Print.h"
 #include "reports/config/mod_Print.h"
 
 std::array<int, PrintVocabulary::kPosicoes>
@@ -31,7 +32,7 @@ bool cls_PrintCabecalhoRodape::SalvaCabecalhoRodape(const Slots& codigos) {
         return false;
     // The rows take this study's own template key: the current one may have been left by
     // another study.
-    const QString sTemplate = PrintDatabases::ChaveTemplateEstudo(*db);
+    const QString sTemplate = cls_Print().ChaveTemplateEstudo();
     mod_Print::DefineTemplateAtual(sTemplate);
     return PrintDatabases::EmTransacao(*db, [&] {
         if (!db->sqlExec(QStringLiteral("DELETE FROM Print_CabecalhoRodape")))

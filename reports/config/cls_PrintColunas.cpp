@@ -8,6 +8,7 @@
 #include "data/cls_Estudo.h"
 #include "methodologies/CamposResultado.h"
 #include "methodologies/whatif_checklist/cls_CheckList.h"
+#include "reports/config/MedidaCentimetros.h"
 #include "reports/config/PrintDatabases.h"
 
 namespace {
@@ -112,6 +113,20 @@ bool cls_PrintColunas::SalvaConfiguracaoItem() {
     if (!ok)
         ReportError(-5, QStringLiteral("Não foi possível salvar as configurações atuais."));
     return ok;
+}
+
+bool cls_PrintColunas::TamanhoDigitado(const QString& sTexto, QString& sTamanho) {
+    switch (MedidaCentimetros::Le(sTexto).leitura) {
+    case MedidaCentimetros::Leitura::Vazio:
+        sTamanho = QStringLiteral("0");
+        return true;
+    case MedidaCentimetros::Leitura::Numero:
+        sTamanho = sTexto.trimmed();
+        return true;
+    default:
+        // Letters or a negative width never reach the list, so never the store.
+        return false;
+    }
 }
 
 QList<CelulaGrupoRisco> cls_PrintColunas::LinhaGrupoRisco(bool bFrequencia, bool bSeveridade,

@@ -36,6 +36,10 @@ public:
     // is reported (-5) and leaves the former rows.
     bool SalvaConfiguracaoItem();
 
+    // The width a typed width-box text gives the selected entry: the text when it is a width
+    // (comma or point), "0" when blank; false, changing nothing, for anything else.
+    static bool TamanhoDigitado(const QString& sTexto, QString& sTamanho);
+
     // The risk-group row of a PHA sample whose first group column is g: which titles the list
     // holds decides the spacing and spans; none gives no row.
     static QList<CelulaGrupoRisco> LinhaGrupoRisco(bool bFrequencia, bool bSeveridade, bool bRisco,

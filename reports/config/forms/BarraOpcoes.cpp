@@ -1,0 +1,39 @@
+#include "reports/config/forms/BarraOpcoes.h"
+
+#include "data/forms/FiltroEnterEsc.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QMenu>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+
+BarraOpcoes MontaBarraOpcoes(QDialog& dlg) {
+    BarraOpcoes b{};
+    b.tbarOpcoes = new QToolBar(&dlg);
+    b.tbarOpcoes->setObjectName(QStringLiteral("tbarOpcoes"));
+    b.tbarOpcoes->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    QStyle* estilo = dlg.style();
+    auto acao = [&](QStyle::StandardPixmap icone, const char* texto, const char* chave) {
+        QAction* a = b.tbarOpcoes->addAction(estilo->standardIcon(icone), QString::fromUtf8(texto));
+        a->setObjectName(QString::fromLatin1(chave));
+        return a;
+    };
+    b.salvar = acao(QStyle::SP_DialogSaveButton, "Salvar", "SALVAR");
+    b.fechar = acao(QStyle::SP_DialogCloseButton, "Fechar", "FECHAR");
+    b.visualizar = acao(QStyle::SP_FileDialogContentsView, "Visualizar", "VISUALIZAR");
+    QObject::connect(b.fechar, &QAction::triggered, &dlg, &QDialog::reject);
+    FiltroEnterEsc::Instalar(dlg);
+    return b;
+}
+
+QMenu* MenuVisualizar(const BarraOpcoes& barra) {
+    auto* menu = new QMenu(barra.tbarOpcoes);
+    menu->setObjectName(QStringLiteral("mnuVisualizar"));
+    barra.visualizar->setMenu(menu);
+    if (auto* botao =
+            qobject_cast<QToolButton*>(barra.tbarOpcoes->widgetForAction(barra.visualizar)))
+        botao->setPopupMode(QToolButton::MenuButtonPopup);
+    return menu;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+class QAction;
+class QDialog;
+class QMenu;
+class QToolBar;
+
+// The toolbar every section editor shares: "Salvar" (key "SALVAR"), "Fechar" ("FECHAR") and
+// "Visualizar" ("VISUALIZAR"), each action named by its key. "Fechar" and Esc close the editor
+// without saving; the editor connects the other two.
+struct BarraOpcoes {
+    QToolBar* tbarOpcoes;
+    QAction* salvar;
+    QAction* fechar;
+    QAction* visualizar;
+};
+
+BarraOpcoes MontaBarraOpcoes(QDialog& dlg);
+
+// Gives "Visualizar" its drop-down menu, returned empty for the editor to fill.
+QMenu* MenuVisualizar(const BarraOpcoes& barra);

@@ -253,12 +253,12 @@ TEST_F(PrintItemEditor, RiskGroupRowFollowsTheColumnTitles) {
          "Frequência dos Eventos",
          "Severidade das Consequências",
          "Risco",
-         {"", "Risco Interno", "Risco Externo", "Risco Ambiental"}},
+         {"", "Risco Interno", "Risco Externo", "Risco Ambiental", "", ""}},
         {"no risk title",
          "Frequência dos Eventos",
          "Severidade das Consequências",
          "R",
-         {"", "Risco Interno", "Risco Externo", "Risco Ambiental", ""}},
+         {"", "Risco Interno", "Risco Externo", "Risco Ambiental", "", "", "", "", ""}},
         {"renamed", "F", "S", "R", {}},
     };
     for (const Caso& c : casos) {

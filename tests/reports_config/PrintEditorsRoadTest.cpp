@@ -23,6 +23,12 @@ namespace {
 const QString kCapa = QStringLiteral("mtdo000001prin000101");
 const QString kPlanilhas = QStringLiteral("mtdo000001prin000401");
 
+// Typed a character at a time with its text, accents included (QTest::keyClicks takes ASCII only).
+void Digita(QWidget* widget, const QString& texto) {
+    for (const QChar ch : texto)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
 // Each editor opened on its section as the print dialog opens it: modally, with psPkeySecao
 // set; edited, previewed, saved and opened again. Every window shown is kept as a picture.
 class PrintEditorsRoad : public PrintFixture {
@@ -95,9 +101,9 @@ TEST_F(PrintEditorsRoad, Cover) {
         frmPrintConfigureCapa frm;
         frm.psPkeySecao = kCapa;
         ui.dialogScripts.push_back([&](QDialog&) {
-            QTest::keyClicks(frm.txtCapa1, "Análise de Riscos");
-            QTest::keyClicks(frm.txtCapa2, "Unidade de Destilação");
-            QTest::keyClicks(frm.txtCapa3, "Revisão 0");
+            Digita(frm.txtCapa1, "Análise de Riscos");
+            Digita(frm.txtCapa2, "Unidade de Destilação");
+            Digita(frm.txtCapa3, "Revisão 0");
             Foto(frm, "capa");
             Preview("capa-visualizar", amostra);
             frm.barra.visualizar->trigger();

@@ -4,8 +4,11 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTextDocument>
+
+#include <array>
 
 namespace zk::reportprinter {
 
@@ -82,6 +85,48 @@ void DrawRich(QPainter& painter, const RichSlice& slice) {
     painter.restore();
 }
 
+// The same picture (a logo on every page) scaled smoothly once for a screen or image size, not
+// once per page: the raster engine rescales it, on worker threads, at every draw.
+struct FotoEscalada {
+    qint64 chave = 0;
+    QSize tamanho;
+    QImage imagem;
+};
+
+const QImage& Escalada(const QImage& image, QSize size) {
+    thread_local std::array<FotoEscalada, 4> cache;
+    thread_local size_t proxima = 0;
+    for (const FotoEscalada& f : cache)
+        if (f.chave == image.cacheKey() && f.tamanho == size)
+            return f.imagem;
+    FotoEscalada& f = cache[proxima];
+    proxima = (proxima + 1) % cache.size();
+    f = {image.cacheKey(), size,
+         image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)};
+    return f.imagem;
+}
+
+void DrawPicture(QPainter& painter, const PictureBox& picture) {
+    const QTransform& world = painter.worldTransform();
+    const QPaintEngine* engine = painter.paintEngine();
+    // Vector devices (the PDF) keep the picture whole; rotated or sheared views draw as given.
+    if (!engine || engine->type() != QPaintEngine::Raster || world.type() > QTransform::TxScale) {
+        painter.drawImage(picture.rect, picture.image);
+        return;
+    }
+    const QRectF device = world.mapRect(picture.rect);
+    const QSize size = device.size().toSize();
+    if (size.isEmpty() || size == picture.image.size()) {
+        painter.drawImage(picture.rect, picture.image);
+        return;
+    }
+    painter.save();
+    painter.resetTransform();
+    // Whole pixels: a fractional place would send the picture through the scaling path again.
+    painter.drawImage(device.topLeft().toPoint(), Escalada(picture.image, size));
+    painter.restore();
+}
+
 } // namespace
 
 void PaintPage(QPainter& painter, const Page& page, bool marginGuides) {
@@ -98,7 +143,7 @@ void PaintPage(QPainter& painter, const Page& page, bool marginGuides) {
         } else if (const auto* rich = std::get_if<RichSlice>(&item)) {
             DrawRich(painter, *rich);
         } else if (const auto* picture = std::get_if<PictureBox>(&item)) {
-            painter.drawImage(picture->rect, picture->image);
+            DrawPicture(painter, *picture);
         }
     }
     if (marginGuides) {

@@ -1,6 +1,8 @@
+#include "platform/reportprinter/PagePainter.h"
 #include "platform/reportprinter/ReportPrinter.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -79,4 +81,44 @@ TEST_F(ReportPrinterPreview, RefusesANegativeSizeAndKeepsTheLastOne) {
     EXPECT_EQ(vp.width(), width);
     vp.SetControlLeft(0);
     EXPECT_EQ(vp.x(), 0);
+}
+
+// A logo repeated on every page, drawn at a screen's scale: each page shows the whole picture
+// over its own rectangle, whatever size an earlier page drew it at.
+TEST(ReportPrinterPaint, PicturesFillTheirRectangleOnEveryPageAndSize) {
+    QImage picture(200, 100, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 100; x < 200; ++x)
+            picture.setPixel(x, y, qRgb(0, 0, 255));
+    ReportDocument doc;
+    doc.StartDocument();
+    const QRectF sizes[] = {
+        {1440, 1440, 3600, 1800}, {1440, 1440, 3600, 1800}, {2880, 2880, 1701, 850.5}};
+    for (size_t i = 0; i < std::size(sizes); ++i) {
+        if (i > 0)
+            doc.NewPage();
+        doc.DrawPicture(picture, sizes[i].left(), sizes[i].top(), sizes[i].width(),
+                        sizes[i].height(), 11);
+    }
+    doc.EndDocument();
+    const double scale = 595.0 / 11906;
+    for (size_t i = 0; i < std::size(sizes); ++i) {
+        QImage sheet(595, 842, QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        {
+            QPainter painter(&sheet);
+            painter.scale(scale, scale);
+            PaintPage(painter, doc.page(int(i) + 1));
+        }
+        const QRectF r(sizes[i].topLeft() * scale, sizes[i].size() * scale);
+        const auto at = [&](double fx, double fy) {
+            return sheet.pixel(
+                QPointF(r.left() + fx * r.width(), r.top() + fy * r.height()).toPoint());
+        };
+        EXPECT_EQ(at(0.25, 0.5), qRgb(255, 0, 0)) << "page " << i + 1;
+        EXPECT_EQ(at(0.75, 0.5), qRgb(0, 0, 255)) << "page " << i + 1;
+        EXPECT_EQ(at(1.1, 0.5), qRgb(255, 255, 255)) << "page " << i + 1;
+        EXPECT_EQ(at(0.5, 1.2), qRgb(255, 255, 255)) << "page " << i + 1;
+    }
 }

@@ -24,17 +24,17 @@ const QStringList& cls_PrintColunas::TiposGrupoPha() {
     return tipos;
 }
 
+bool cls_PrintColunas::UsaFolhaResultados() {
+    if (!gEstudo || gEstudo->EstudoAtual() != kCheckList)
+        return true;
+    cls_CheckList local;
+    cls_CheckList* checkList = gEstudo->Estudo_CHECKLIST ? gEstudo->Estudo_CHECKLIST.get() : &local;
+    return checkList->UtilizarResultados();
+}
+
 bool cls_PrintColunas::SomenteResultado(const QString& sTipo) {
-    const int estudo = gEstudo->EstudoAtual();
-    if (estudo == kCheckList) {
-        // Without the results sheet its two columns stay on the worksheet.
-        cls_CheckList local;
-        cls_CheckList* checkList =
-            gEstudo->Estudo_CHECKLIST ? gEstudo->Estudo_CHECKLIST.get() : &local;
-        if (!checkList->UtilizarResultados())
-            return false;
-    }
-    return TipoSomenteResultado(estudo, sTipo);
+    // Without the results sheet a Check-List's two columns stay on the worksheet.
+    return UsaFolhaResultados() && TipoSomenteResultado(gEstudo->EstudoAtual(), sTipo);
 }
 
 void cls_PrintColunas::CarregaColunas(bool CarregaTodosFSR) {

@@ -45,6 +45,9 @@ public:
     static QList<CelulaGrupoRisco> LinhaGrupoRisco(bool bFrequencia, bool bSeveridade, bool bRisco,
                                                    int g);
 
+    // Whether the open study prints its results sheet: all but a Check-List without one.
+    static bool UsaFolhaResultados();
+
     QList<ColunaImpressa> Colunas;
 
 private:

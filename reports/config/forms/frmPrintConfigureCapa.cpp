@@ -8,7 +8,7 @@
 #include "reports/config/cls_Print.h"
 #include "reports/config/forms/frmPrintConfigureAnexosView.h"
 #include "reports/config/forms/mod_Print.h"
-#include "reports/engine/mod_Print.h"
+#include "reports/engine/mod_PrintRelatorio.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,8 +21,6 @@
 using zk::reportprinter::ReportDocument;
 
 namespace {
-
-constexpr int kRowHeight = 4300; // twips
 
 // The areas run from 1 to 3, box by box.
 constexpr int kAreas = 3;
@@ -129,27 +127,12 @@ void frmPrintConfigureCapa::Visualizar() {
 void frmPrintConfigureCapa::VisualizaCapa(ReportDocument& vp, const QString& sTitulo,
                                           const QString& sSub1, const QString& sSub2) {
     // The sample takes the formats of the study's first cover section, whichever is edited.
-    QString sCapa;
-    if (cls_Database* db = PrintDatabases::Estudo())
-        sCapa = CStr(PrintDatabases::PrimeiroValor(
-            *db, QStringLiteral("select prin_pkey from print where prin_tipo_fkey = ?"),
-            {QString::fromLatin1(PrintVocabulary::kSecaoCapa)}));
+    const QString sCapa = mod_Print::PrimeiraSecao(PrintVocabulary::kSecaoCapa);
     try {
         vp.SetOrientation(0);
         vp.StartDocument();
-        vp.StartTable();
-        vp.SetTableBorder(0);
-        vp.SetTableCell(zk::reportprinter::CellCols, 0, 0, 1);
-        vp.SetTableCell(zk::reportprinter::CellRows, 0, 0, kAreas);
-        vp.SetTableCell(zk::reportprinter::CellRowHeight, 0, 0, kRowHeight);
-        vp.SetTableCell(zk::reportprinter::CellColWidth, 0, 1,
-                        vp.PrintableRight() - vp.PrintableLeft());
         const QString textos[] = {sTitulo, sSub1, sSub2};
-        for (int linha = 1; linha <= kAreas; ++linha) {
-            vp.SetTableCell(zk::reportprinter::CellText, linha, 1, textos[linha - 1]);
-            mod_Print::FormataCelulaVSP(sCapa, vp, linha, linha, 1);
-        }
-        vp.EndTable();
+        mod_Print::DesenhaTabelaCapa(vp, sCapa, textos);
         vp.EndDocument();
     } catch (const zk::reportprinter::ReportPrinterError&) {
     }

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "reports/engine/mod_Print.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// The report generator: the study's sections walked in print order onto the report printer,
+// the table of contents placed where its section stands, headers and footers drawn over the
+// whole document.
+namespace mod_Print {
+
+// One entry of a table of contents: the page its part begins on, counted over the whole
+// document; shown entries of the section list are listed, the others only recorded. The type
+// is the section type ("prin0001" …), "-2" for a sector's worksheet, "-3" for its results sheet.
+struct EntradaIndice {
+    int pagina = 0;
+    QString titulo;
+    bool mostrada = false;
+    QString tipo;
+};
+using ListaIndice = QList<EntradaIndice>;
+
+// The section list and the annex list of one run (the annex list is listed whole).
+struct RegistroIndice {
+    ListaIndice secoes;
+    ListaIndice anexos;
+};
+
+void AdicionaEntradaIndice(ListaIndice& lista, const QString& titulo, int pagina, bool mostrada,
+                           const QString& tipo);
+
+// The table of contents and the revision-control table at the document's position; with
+// bSemRevisoes the revision table keeps its header only (the editor's sample).
+void ImprimeIndice(VSPrinter& vs, const RegistroIndice& registro, bool bSemRevisoes);
+
+// The key of the first section of a type in print order, whose texts its renderer reads.
+QString PrimeiraSecao(const char* tipo);
+
+// The cover's and the summary's tables at the current position, texts and formats of the
+// first section of their type.
+void ImprimeCapa(VSPrinter& vs);
+// The cover's table of the three texts, formatted by section sCapa (the editor's sample too).
+void DesenhaTabelaCapa(VSPrinter& vs, const QString& sCapa, const QString (&textos)[3]);
+void ImprimeSumario(VSPrinter& vs);
+// Custom section prinPkey in its own orientation: on the current page while bIniciado is
+// false (then set), else on a new one. iPagina receives the page it begins on. Nothing when
+// the section has no row.
+void ImprimeSecaoCustomizada(VSPrinter& vs, const QString& prinPkey, bool& bIniciado, int& iPagina);
+
+// The role column keys the table renderers read, filled per methodology by
+// CarregaCamposMetodologia (emptied first, so no key of an earlier study stays).
+enum class PapelColuna {
+    Campo1,
+    Campo2,
+    Auxiliar01,
+    Auxiliar02,
+    Auxiliar03,
+    Auxiliar04,
+    Auxiliar05,
+    Auxiliar06,
+    Auxiliar07,
+    Auxiliar08,
+    Auxiliar09,
+    Auxiliar10,
+    Auxiliar11,
+    Auxiliar12,
+    Auxiliar13,
+    Auxiliar14,
+    Auxiliar15,
+    Auxiliar16,
+    Auxiliar17,
+    Auxiliar18,
+    Auxiliar19,
+    Auxiliar20,
+    Auxiliar21,
+    Auxiliar22,
+    Auxiliar23,
+    Frequencia,
+    Severidade,
+    Risco,
+    Resultado1,
+    Resultado2,
+    Usuario,
+};
+inline constexpr int kPapeisColuna = int(PapelColuna::Usuario) + 1;
+
+// The methodology's field number behind a role for CodigoMetodologia 1 to 7; 0 for none.
+int CampoDoPapel(PapelColuna papel, int iCodigoMetodologia);
+void CarregaCamposMetodologia();
+QString ChaveColuna(PapelColuna papel);
+
+// What the print dialog sees of a run: a step begun (the section's name) and whether the user
+// asked to stop.
+class ProgressoRelatorio {
+public:
+    virtual ~ProgressoRelatorio() = default;
+    virtual void ExibeProgresso(const QString& sSecao) = 0;
+    virtual bool Cancelada() = 0;
+};
+
+// The renderers of sector pages and annexes; a missing one leaves its pages blank.
+struct RenderizadoresSetor {
+    std::function<void(VSPrinter&, const QString& sPkeyFolhaRosto, const QString& sSetor)>
+        folhaRosto;
+    std::function<void(VSPrinter&, const QString& sSetor, const QString& sRevisao)> planilha;
+    std::function<void(VSPrinter&, const QString& sSetor, const QString& sRevisao)> medidas;
+    std::function<void(VSPrinter&, const QString& sRevisao, ListaIndice& anexos)> anexos;
+};
+RenderizadoresSetor& Renderizadores();
+
+// The inputs of one run.
+struct ExecucaoRelatorio {
+    QString sRevisao;
+    bool bExporta = false; // write sArquivo in iTipoExportacao
+    QString sArquivo;
+    int iTipoExportacao = 0;       // 2 RTF, 3 HTML on one page, 4 HTML on several pages
+    bool bControleRevisao = false; // "Imprimir Controle de Revisão"
+};
+
+// The whole report onto vs (started afresh). False when the user stopped it (vs then holds
+// an unfinished document); a renderer's or the printer's error is thrown to the caller.
+// registro, when given, receives the entries with their final pages.
+bool GeraRelatorio(const ExecucaoRelatorio& execucao, VSPrinter& vs, ProgressoRelatorio* progresso,
+                   RegistroIndice* registro = nullptr);
+// The "Imprimir Controle de Revisão" of the running report, for the table renderers.
+bool ImprimeControleRevisao();
+
+} // namespace mod_Print

@@ -1,6 +1,7 @@
 // Filling the deviation wizard's lists (the count per parameter and the red marks of the used
 // guide words) on a full worksheet of 999 rows, with 30 parameters and 20 guide words, beside one
 // pass over the same texts held in plain vectors.
+#include "bench/MediaTempo.h"
 #include "data/cls_Estudo.h"
 #include "gridcontrol/Celvix.h"
 #include "methodologies/hazop/forms/frmGuiasHazopPalavraGuia.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QTreeWidget>
 
-#include <chrono>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -123,15 +123,6 @@ void BM_PassagemVetores(benchmark::State& state) {
 BENCHMARK(BM_PreencheListas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PassagemVetores)->Unit(benchmark::kMicrosecond);
 
-template <class Fn> double Media(Fn fn, int vezes) {
-    const auto inicio = std::chrono::steady_clock::now();
-    for (int i = 0; i < vezes; ++i)
-        benchmark::DoNotOptimize(fn());
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio)
-               .count() /
-           vezes;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -147,8 +138,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     benchmark::RunSpecifiedBenchmarks();
-    const double listas = Media(PreencheListas, 5);
-    const double vetores = Media(PassagemVetores, 200);
+    const double listas = MediaMs(PreencheListas, 5);
+    const double vetores = MediaMs(PassagemVetores, 200);
     printf("wizard lists: %.3f ms; plain vectors: %.3f ms; ratio %.1f\n", listas, vetores,
            vetores > 0 ? listas / vetores : 0.0);
     estudo.Fecha();

@@ -1,19 +1,15 @@
 #include "methodologies/hazop/TipoCampoHazop.h"
 
+#include "methodologies/TabelaTipoCampo.h"
+
 #include <array>
 
 namespace TipoCampoHazop {
 
 namespace {
 
-struct Linha {
-    int larguraItens;
-    int larguraResultados;
-    const char* dica;
-};
-
 // Indexed by field number - 1.
-constexpr std::array<Linha, kUltimo> kTabela{{
+constexpr std::array<LinhaTipoCampo, kUltimo> kLinhas{{
     {400, 400, nullptr},   // 1 number
     {2000, 1700, nullptr}, // 2 item
     {2000, 0, "O campo 'Desvio/Perigo' possui guias atreladas"},
@@ -31,41 +27,25 @@ constexpr std::array<Linha, kUltimo> kTabela{{
     {2000, 0, nullptr},    // 15 user column
 }};
 
-const Linha* LinhaDe(const QString& sChave) {
-    const int n = TipoDaChave(sChave);
-    return n == 0 ? nullptr : &kTabela[n - 1];
-}
+// HAZOP keys count from "esco0001".
+constexpr TabelaTipoCampo kTabela{"00", 1, kLinhas};
 
 } // namespace
 
 QString Chave(int iTipo) {
-    if (iTipo < kPrimeiro || iTipo > kUltimo)
-        return {};
-    return QStringLiteral("esco00%1").arg(iTipo, 2, 10, QLatin1Char('0'));
+    return kTabela.Chave(iTipo);
 }
 
 int TipoDaChave(const QString& sChave) {
-    if (sChave.size() != 8 || !sChave.startsWith(QLatin1String("esco00")))
-        return 0;
-    bool bOk = false;
-    const int n = sChave.mid(6).toInt(&bOk);
-    return bOk && n >= kPrimeiro && n <= kUltimo && Chave(n) == sChave ? n : 0;
+    return kTabela.TipoDaChave(sChave);
 }
 
 int LarguraPadrao(const QString& sChave, int iPlanilha) {
-    if (iPlanilha != 1 && iPlanilha != 2)
-        return 0;
-    // A key of no HAZOP type takes the width of the plain text columns.
-    static constexpr Linha kOutro{2000, 0, nullptr};
-    const Linha* linha = LinhaDe(sChave);
-    if (!linha)
-        linha = &kOutro;
-    return iPlanilha == 1 ? linha->larguraItens : linha->larguraResultados;
+    return kTabela.LarguraPadrao(sChave, iPlanilha);
 }
 
 QString Dica(const QString& sChave) {
-    const Linha* linha = LinhaDe(sChave);
-    return linha && linha->dica ? QString::fromUtf8(linha->dica) : QString();
+    return kTabela.Dica(sChave);
 }
 
 } // namespace TipoCampoHazop

@@ -4,6 +4,7 @@
 #include "data/ErrorReporter.h"
 #include "data/RuntimeError.h"
 #include "data/cls_Estudo.h"
+#include "methodologies/EscritaEstudo.h"
 #include "methodologies/hazop/TipoCampoHazop.h"
 #include "methodologies/hazop/mod_Hazop.h"
 #include "platform/db/Connection.h"
@@ -43,39 +44,14 @@ bool cls_Hazop::SalvaCampos(const QString& sCampoDescricao, const QString& sTipo
     return bOk;
 }
 
-void cls_Hazop::CriaGuia(const QString& sChaveColuna, const QString& sSequen,
-                         const QString& sDescricao, QString& sChaveGuia, bool& bOk) {
-    if (bOk && !TrimEspacos(sChaveColuna).isEmpty())
-        bOk = mm::SalvaGuia(*Db(), sChaveColuna, sSequen, sDescricao, sChaveGuia);
-}
-
 bool cls_Hazop::CriaGuias() {
     cls_Database* db = Db();
-    if (!db)
-        return false;
-    if (!db->SetTransation(1)) {
-        ReportError(-8, db->Connection().lastError());
-        return false;
-    }
-    bool bOk = true;
-    QString sErro;
-    try {
-        CriaGuia(PkeyCampoCausas, "1", "Banco de Causas", PkeyGuiaCausas, bOk);
-        CriaGuia(PkeyCampoEventos, "1", "Banco de Eventos e Consequências", PkeyGuiaEventos, bOk);
-        CriaGuia(PkeyCampoDesvioPerigo, "1", "Parametro", PkeyGuiaParametro, bOk);
-        CriaGuia(PkeyCampoDesvioPerigo, "2", "PalavraGuia", PkeyGuiaPalavraGuia, bOk);
-    } catch (const RuntimeError& e) {
-        bOk = false;
-        sErro = e.Description;
-    }
-    if (!bOk) {
-        if (sErro.isEmpty())
-            sErro = db->Connection().lastError();
-        db->SetTransation(3);
-        ReportError(-8, sErro);
-        return false;
-    }
-    return db->SetTransation(2);
+    return db &&
+           mod_EscritaEstudo::CriaGuias(
+               *db, {{PkeyCampoCausas, "1", "Banco de Causas", &PkeyGuiaCausas},
+                     {PkeyCampoEventos, "1", "Banco de Eventos e Consequências", &PkeyGuiaEventos},
+                     {PkeyCampoDesvioPerigo, "1", "Parametro", &PkeyGuiaParametro},
+                     {PkeyCampoDesvioPerigo, "2", "PalavraGuia", &PkeyGuiaPalavraGuia}});
 }
 
 bool cls_Hazop::SalvaGuiaItem(const QString& sDescri, int TipoGuia) {

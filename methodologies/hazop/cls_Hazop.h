@@ -39,8 +39,6 @@ public:
 private:
     // The open study's connection; null while no study file is open.
     static cls_Database* Db();
-    void CriaGuia(const QString& sChaveColuna, const QString& sSequen, const QString& sDescricao,
-                  QString& sChaveGuia, bool& bOk);
 
     QString PkeyCampoFrequencia;
     QString PkeyCampoSeveridade;

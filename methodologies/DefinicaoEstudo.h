@@ -27,8 +27,8 @@ struct DefinicaoEstudo {
     QList<Campo> campos;
     // Guide entries by the methodology's bank number, each list in its order.
     QMap<int, QStringList> guias;
-    // Category rows by kind (1 frequency, 2 severity, 3 risk), as the grids show them; a row
-    // with a blank code is left out by the writer.
+    // Category rows by kind (1 frequency, 2 severity, 3 risk, 4 FMEA failure category), as the
+    // grids show them; a row with a blank code is left out by the writer.
     QMap<int, QList<Categoria>> categorias;
     // The risk matrix as its grid shows it: the frequency code of each row, the severity code
     // of each column, and the risk code of each cell, riscos[row][column].
@@ -39,4 +39,6 @@ struct DefinicaoEstudo {
     // opens the sector's factors.
     QStringList fatores;
     bool bExibirFatoresAutomatico = false;
+    // FMEA: the key of the failure-mode library template copied into the study; empty for none.
+    QString modosFalhaTemplate;
 };

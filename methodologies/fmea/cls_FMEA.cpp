@@ -1,5 +1,206 @@
 #include "methodologies/fmea/cls_FMEA.h"
 
+#include "data/CStr.h"
+#include "data/ModelsDatabase.h"
+#include "data/RuntimeError.h"
+#include "data/cls_Estudo.h"
+#include "methodologies/EscritaEstudo.h"
+#include "methodologies/fmea/TipoCampoFMEA.h"
+#include "methodologies/fmea/mod_FMEA.h"
+#include "platform/db/Recordset.h"
+
+namespace mm = mod_Metodologia;
+
+cls_Database* cls_FMEA::Db() {
+    if (!gEstudo || !gEstudo->Database || !gEstudo->Database->Connected())
+        return nullptr;
+    return gEstudo->Database.get();
+}
+
 QString cls_FMEA::RetornaPkeyTipoCampo(int TipoCampo) const {
-    return ChaveTipoCampoDoGrupo(QStringLiteral("02"), TipoCampo, 18);
+    return TipoCampoFMEA::Tabela().Chave(TipoCampo);
+}
+
+QString cls_FMEA::RetornaDescTipoCampo(const QString& TipoCampo) {
+    return TipoCampoFMEA::Tabela().Dica(TipoCampo);
+}
+
+int cls_FMEA::RetornaLarguraPadrao(const QString& sTipoCampo, int iPlanilha) {
+    return TipoCampoFMEA::Tabela().LarguraPadrao(sTipoCampo, iPlanilha);
+}
+
+bool cls_FMEA::SalvaCampos(const QString& sCampoDescricao, const QString& sTipoCampo) {
+    cls_Database* db = Db();
+    if (!db)
+        return false;
+    QString sChave;
+    const bool bOk =
+        mm::SalvaColuna(*db, sCampoDescricao, sTipoCampo, RetornaLarguraPadrao(sTipoCampo, 1),
+                        RetornaLarguraPadrao(sTipoCampo, 2), sChave);
+    if (sChave.isEmpty())
+        return false;
+    const std::pair<int, QString cls_FMEA::*> kChavesGuardadas[] = {
+        {TipoCampoFMEA::Frequencia, &cls_FMEA::sPkeyCampoFrequencia},
+        {TipoCampoFMEA::Severidade, &cls_FMEA::sPkeyCampoSeveridade},
+        {TipoCampoFMEA::Risco, &cls_FMEA::sPkeyCampoRisco},
+        {TipoCampoFMEA::ModosFalha, &cls_FMEA::sPkeyCampoModosDeFalha},
+        {TipoCampoFMEA::CategoriaFalha, &cls_FMEA::sPkeyCampoCategoriaFalha},
+        {TipoCampoFMEA::Eventos, &cls_FMEA::sPkeyCampoEventosConsequencias},
+    };
+    const int iTipo = TipoCampoFMEA::Tabela().TipoDaChave(sTipoCampo);
+    for (const auto& [iGuardado, pChave] : kChavesGuardadas)
+        if (iGuardado == iTipo)
+            this->*pChave = sChave;
+    return bOk;
+}
+
+bool cls_FMEA::CriaGuias() {
+    cls_Database* db = Db();
+    return db &&
+           mod_EscritaEstudo::CriaGuias(
+               *db,
+               {{sPkeyCampoModosDeFalha, "1", "Modos de Falha", &sPkeyGuiaModosDeFalha},
+                {sPkeyCampoCategoriaFalha, "1", "Categoria da Falha", &sPkeyGuiaCategoriaFalha},
+                {sPkeyCampoEventosConsequencias, "1", "Banco de Eventos / Efeitos / Conseqüências",
+                 nullptr}});
+}
+
+bool cls_FMEA::SalvaGuiaItem(const QString& sDescri, int TipoGuia) {
+    cls_Database* db = Db();
+    if (!db || TipoGuia != mod_FMEA::kGuiaEventos)
+        return false;
+    const QString sColuna = RetornaPkeyCampo(TipoCampoFMEA::Eventos);
+    return !sColuna.isEmpty() && mm::SalvaGuiaItem(*db, sColuna + "1", sDescri);
+}
+
+bool cls_FMEA::SalvaCategorias(const QString& sCategoria, const QString& sDenominacao,
+                               const QString& sDescricao, int Campo) {
+    cls_Database* db = Db();
+    if (!db)
+        return false;
+    const QString sColuna = Campo == 1   ? sPkeyCampoFrequencia
+                            : Campo == 2 ? sPkeyCampoSeveridade
+                            : Campo == 3 ? sPkeyCampoRisco
+                            : Campo == 4 ? sPkeyCampoCategoriaFalha
+                                         : QString();
+    // A category needs its column: never a row with an empty key.
+    return !sColuna.isEmpty() &&
+           mm::SalvaCategoria(*db, sColuna, sCategoria, sDenominacao, sDescricao);
+}
+
+bool cls_FMEA::SalvaMatrizRisco(const QString& sCategoriaFrequencia,
+                                const QString& sCategoriaSeveridade,
+                                const QString& sCategoriaRisco) {
+    cls_Database* db = Db();
+    return db &&
+           mm::SalvaMatrizRisco(*db, sPkeyCampoFrequencia, sPkeyCampoSeveridade, sPkeyCampoRisco,
+                                sCategoriaFrequencia, sCategoriaSeveridade, sCategoriaRisco);
+}
+
+bool cls_FMEA::RetornaRisco(const QString& sDescFrequencia, const QString& sDescSeveridade,
+                            QString& sReturnDescRisco) {
+    sReturnDescRisco.clear();
+    cls_Database* db = Db();
+    if (!db)
+        return false;
+    return mm::RetornaRisco(*db, RetornaPkeyCampo(TipoCampoFMEA::Frequencia),
+                            RetornaPkeyCampo(TipoCampoFMEA::Severidade), sDescFrequencia,
+                            sDescSeveridade, sReturnDescRisco);
+}
+
+namespace {
+
+// Copies the library rows of one query into a study table, column by column as listed.
+// False when the read or an insert failed; the data layer has shown why.
+bool CopiaLinhas(cls_Database& modelos, cls_Database& estudo, const QString& sConsulta,
+                 const QString& sChave, const QString& sTabela, const QStringList& vColunas,
+                 int& iLinhas) {
+    iLinhas = 0;
+    Recordset rst;
+    const bool bAchou = modelos.OpenRst(rst, sConsulta, {sChave});
+    if (!rst)
+        return false;
+    if (!bAchou)
+        return true;
+    QStringList vMarcas;
+    for (int i = 0; i < vColunas.size(); ++i)
+        vMarcas << QStringLiteral("?");
+    const QString sInsert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(sTabela, vColunas.join(','), vMarcas.join(','));
+    for (; !rst->eof(); rst->moveNext()) {
+        QVariantList vValores;
+        for (const QString& sColuna : vColunas) {
+            const QVariant v = rst->value(sColuna);
+            vValores << (v.typeId() == QMetaType::Bool ? QVariant(v.toBool() ? 1 : 0) : v);
+        }
+        if (!estudo.sqlExec(sInsert, vValores)) {
+            rst->close();
+            return false;
+        }
+        ++iLinhas;
+    }
+    rst->close();
+    return true;
+}
+
+} // namespace
+
+bool cls_FMEA::SalvaModosFalha(const QString& sPkeyTemplate) {
+    cls_Database* db = Db();
+    cls_Database* modelos = ModelsDatabase();
+    if (!db || !modelos || !db->SetTransation(1))
+        return false;
+    bool bOk = false;
+    try {
+        // The relations take the items and modes of an earlier copy with the template row.
+        db->sqlExec("DELETE FROM ModosFalha_Template WHERE mote_pkey = ?", {sPkeyTemplate});
+        int iTemplates = 0;
+        int iLinhas = 0;
+        bOk = CopiaLinhas(*modelos, *db, "SELECT * FROM ModosFalha_Template WHERE mote_pkey = ?",
+                          sPkeyTemplate, "ModosFalha_Template",
+                          {"mote_pkey", "mote_desc", "mote_padrao"}, iTemplates) &&
+              iTemplates == 1 &&
+              CopiaLinhas(*modelos, *db,
+                          "SELECT * FROM ModosFalha_Equipamento WHERE moeq_mote_fkey = ? "
+                          "ORDER BY moeq_pkey",
+                          sPkeyTemplate, "ModosFalha_Equipamento",
+                          {"moeq_pkey", "moeq_mote_fkey", "moeq_Sequen", "moeq_Desc"}, iLinhas) &&
+              // One read for the modes of every item of the template.
+              CopiaLinhas(*modelos, *db,
+                          "SELECT ModosFalha.* FROM ModosFalha INNER JOIN ModosFalha_Equipamento "
+                          "ON ModosFalha.mofa_moeq_fkey = ModosFalha_Equipamento.moeq_pkey "
+                          "WHERE ModosFalha_Equipamento.moeq_mote_fkey = ? "
+                          "ORDER BY ModosFalha.mofa_moeq_fkey, ModosFalha.mofa_Sequen",
+                          sPkeyTemplate, "ModosFalha",
+                          {"mofa_pkey", "mofa_moeq_fkey", "mofa_sequen", "mofa_desc"}, iLinhas);
+    } catch (const RuntimeError&) {
+        bOk = false;
+    }
+    if (bOk && db->SetTransation(2))
+        return true;
+    db->SetTransation(3);
+    return false;
+}
+
+bool cls_FMEA::CriaEstudo(const DefinicaoEstudo& def, bool bFrequencia, bool bSeveridade,
+                          bool bRisco, int Tipo) {
+    return mod_FMEA::CriaEstudo(def, bFrequencia, bSeveridade, bRisco, Tipo);
+}
+
+QList<cls_Metodologia::TemplateGuias> cls_FMEA::CarregaTemplates() {
+    return mod_FMEA::CarregaTemplates();
+}
+
+QList<QStringList> cls_FMEA::CarregaGuiasTemplate(const QString& sChaveTemplate) {
+    return {mod_FMEA::CarregaGuiasTemplate(sChaveTemplate)};
+}
+
+QString cls_FMEA::CriaGuiaTemplate(const QString& sDescricao) {
+    return mod_FMEA::CriaGuiaTemplate(sDescricao);
+}
+
+bool cls_FMEA::SalvaGuiasTemplate(const QString& sChaveTemplate,
+                                  const QList<QStringList>& vListas) {
+    return mod_Metodologia::SalvaGuiasTemplate(sChaveTemplate, {vListas.value(0)},
+                                               {mod_FMEA::kDeguEventos});
 }

@@ -2,8 +2,73 @@
 
 #include "methodologies/cls_Metodologia.h"
 
-// The methodology object of FMEA studies, held by gEstudo->Estudo_FMEA.
+class cls_Database;
+
+// The methodology object of FMEA studies, held by gEstudo->Estudo_FMEA. The writing operations
+// keep the keys of the columns and guide banks they created, so that the later writes of the
+// same study creation can refer to them; the queries read the open study.
 class cls_FMEA : public cls_Metodologia {
 public:
     QString RetornaPkeyTipoCampo(int TipoCampo) const override;
+    QString RetornaDescTipoCampo(const QString& TipoCampo) override;
+    bool SalvaCampos(const QString& sCampoDescricao, const QString& sTipoCampo) override;
+    bool CriaGuias() override;
+    // Campo 4 is the failure-category column.
+    bool SalvaCategorias(const QString& sCategoria, const QString& sDenominacao,
+                         const QString& sDescricao, int Campo) override;
+    bool SalvaMatrizRisco(const QString& sCategoriaFrequencia, const QString& sCategoriaSeveridade,
+                          const QString& sCategoriaRisco) override;
+    // True when the lookup ran ("ND" included); the risk code, or an empty text when the pair
+    // has no cell, comes back in sReturnDescRisco.
+    bool RetornaRisco(const QString& sDescFrequencia, const QString& sDescSeveridade,
+                      QString& sReturnDescRisco) override;
+    // Replaces the study's copy of a failure-mode library template (template, items and
+    // modes) in a transaction of its own level; False, with nothing copied, when the library
+    // lacks the template or a read or a write failed.
+    bool SalvaModosFalha(const QString& sPkeyTemplate);
+    // TipoGuia 1, the events bank, is the only bank that takes entries; it is found in the
+    // open study, so this works on any FMEA object. False when the study has no such column.
+    bool SalvaGuiaItem(const QString& sDescri, int TipoGuia) override;
+
+    // Default width of a field type on sheet 1 (items) or 2 (results).
+    static int RetornaLarguraPadrao(const QString& sTipoCampo, int iPlanilha);
+
+    bool CriaEstudo(const DefinicaoEstudo& def, bool bFrequencia, bool bSeveridade, bool bRisco,
+                    int Tipo) override;
+    QList<TemplateGuias> CarregaTemplates() override;
+    QList<QStringList> CarregaGuiasTemplate(const QString& sChaveTemplate) override;
+    QString CriaGuiaTemplate(const QString& sDescricao) override;
+    bool SalvaGuiasTemplate(const QString& sChaveTemplate,
+                            const QList<QStringList>& vListas) override;
+
+    // The keys this object's creation wrote; empty on an object that did not write the study.
+    const QString& PkeyCampoFrequencia() const { return sPkeyCampoFrequencia; }
+    void SetPkeyCampoFrequencia(const QString& s) { sPkeyCampoFrequencia = s; }
+    const QString& PkeyCampoSeveridade() const { return sPkeyCampoSeveridade; }
+    void SetPkeyCampoSeveridade(const QString& s) { sPkeyCampoSeveridade = s; }
+    const QString& PkeyCampoRisco() const { return sPkeyCampoRisco; }
+    void SetPkeyCampoRisco(const QString& s) { sPkeyCampoRisco = s; }
+    const QString& PkeyCampoModosDeFalha() const { return sPkeyCampoModosDeFalha; }
+    void SetPkeyCampoModosDeFalha(const QString& s) { sPkeyCampoModosDeFalha = s; }
+    const QString& PkeyCampoCategoriaFalha() const { return sPkeyCampoCategoriaFalha; }
+    void SetPkeyCampoCategoriaFalha(const QString& s) { sPkeyCampoCategoriaFalha = s; }
+    const QString& PkeyCampoEventosConsequencias() const { return sPkeyCampoEventosConsequencias; }
+    void SetPkeyCampoEventosConsequencias(const QString& s) { sPkeyCampoEventosConsequencias = s; }
+    const QString& PkeyGuiaModosDeFalha() const { return sPkeyGuiaModosDeFalha; }
+    void SetPkeyGuiaModosDeFalha(const QString& s) { sPkeyGuiaModosDeFalha = s; }
+    const QString& PkeyGuiaCategoriaFalha() const { return sPkeyGuiaCategoriaFalha; }
+    void SetPkeyGuiaCategoriaFalha(const QString& s) { sPkeyGuiaCategoriaFalha = s; }
+
+private:
+    // The open study's connection; null while no study file is open.
+    static cls_Database* Db();
+
+    QString sPkeyCampoFrequencia;
+    QString sPkeyCampoSeveridade;
+    QString sPkeyCampoRisco;
+    QString sPkeyCampoModosDeFalha;
+    QString sPkeyCampoCategoriaFalha;
+    QString sPkeyCampoEventosConsequencias;
+    QString sPkeyGuiaModosDeFalha;
+    QString sPkeyGuiaCategoriaFalha;
 };

@@ -367,11 +367,74 @@ TEST(ModelsDatabase, HasItsTablesAndShipsNoUserData) {
     expectTables(db, kReportTables);
     for (const char* table : {"DadosUsuario", "files"})
         EXPECT_EQ(count(db, QString::fromLatin1(table)), 0) << table;
-    // The only field templates are the built-in HAZOP and PHA ones.
-    EXPECT_EQ(count(db, "CamposTemplate"), 2);
-    EXPECT_EQ(count(db, "CamposTemplate WHERE cate_pkey = 'mtdo000000' AND Cate_Padrao = 1"), 1);
-    EXPECT_EQ(count(db, "CamposTemplate WHERE cate_pkey = 'mtdo000300' AND Cate_Padrao = 1"), 1);
-    EXPECT_EQ(count(db, "Campos WHERE camp_cate_fkey NOT IN ('mtdo000000', 'mtdo000300')"), 0);
+    // The only field templates are the built-in HAZOP, PHA and FMEA ones.
+    EXPECT_EQ(count(db, "CamposTemplate"), 3);
+    EXPECT_EQ(count(db, "CamposTemplate WHERE cate_pkey IN ('mtdo000000', 'mtdo000300', "
+                        "'mtdo000400') AND Cate_Padrao = 1"),
+              3);
+    EXPECT_EQ(count(db, "Campos WHERE camp_cate_fkey NOT IN ('mtdo000000', 'mtdo000300', "
+                        "'mtdo000400')"),
+              0);
+}
+
+TEST(ModelsDatabase, ShipsTheFmeaRowsAndTheFailureModeLibrary) {
+    WritableCopy copy(kModelsFile);
+    ASSERT_TRUE(copy.ok());
+    Connection& db = copy.db();
+    for (int n = 0; n < 18; ++n) {
+        const QString key = QStringLiteral("esco02%1").arg(n, 2, 10, QChar('0'));
+        EXPECT_FALSE(scalar(db, "SELECT tipo_desc FROM tipo WHERE tipo_Pkey = ?", {key}).isEmpty())
+            << key.toStdString();
+        EXPECT_EQ(scalar(db,
+                         "SELECT count(*) FROM MetodologiaCamposDefault "
+                         "WHERE meca_tipo_mtdo_fkey = 'mtdo0004' AND meca_tipo_camp_fkey = ?",
+                         {key}),
+                  "1")
+            << key.toStdString();
+    }
+    // The built-in field template's fields are FMEA types, fixed as the methodology fixes them.
+    EXPECT_EQ(scalar(db, "SELECT count(*) FROM Campos c LEFT JOIN MetodologiaCamposDefault m "
+                         "ON m.meca_tipo_mtdo_fkey = 'mtdo0004' "
+                         "AND m.meca_tipo_camp_fkey = c.camp_tipo_fkey "
+                         "WHERE c.camp_cate_fkey = 'mtdo000400' "
+                         "AND (m.meca_pkey IS NULL OR m.meca_utilizado <> c.camp_utilizado)"),
+              "0");
+    const int fa = scalar(db, "SELECT count(*) FROM DefaultCategorias WHERE deca_colun = 'fa' "
+                              "AND deca_pkey = 'fa' || deca_cate AND trim(deca_desc) <> ''")
+                       .toInt();
+    EXPECT_TRUE(fa >= 3 && fa <= 8) << fa;
+    EXPECT_NE(scalar(db, "SELECT count(*) FROM DefaultGuias WHERE degu_gute_fkey = 'mtdo000400' "
+                         "AND degu_tipo_fkey = 'degu0050' "
+                         "AND degu_pkey = degu_tipo_fkey || degu_gute_fkey || degu_sequen"),
+              "0");
+    // The default library template: items keyed by it, modes by their item, children cascade.
+    EXPECT_EQ(scalar(db, "SELECT count(*) FROM ModosFalha_Template WHERE mote_Padrao = 1"), "1");
+    EXPECT_EQ(scalar(db, "SELECT count(*) FROM ModosFalha_Equipamento "
+                         "WHERE moeq_Pkey <> moeq_mote_Fkey || moeq_Sequen"),
+              "0");
+    EXPECT_EQ(scalar(db, "SELECT count(*) FROM ModosFalha WHERE mofa_Pkey <> mofa_moeq_fkey || "
+                         "mofa_Sequen OR mofa_moeq_fkey NOT IN "
+                         "(SELECT moeq_Pkey FROM ModosFalha_Equipamento)"),
+              "0");
+    ASSERT_TRUE(
+        db.exec("INSERT INTO ModosFalha_Template (mote_Pkey, mote_Desc) VALUES ('07', 'x')"));
+    EXPECT_EQ(scalar(db, "SELECT mote_Padrao FROM ModosFalha_Template WHERE mote_Pkey = '07'"),
+              "0");
+    ASSERT_TRUE(db.exec("DELETE FROM ModosFalha_Template"));
+    EXPECT_EQ(scalar(db, "SELECT count(*) FROM ModosFalha_Equipamento"), "0");
+    EXPECT_EQ(scalar(db, "SELECT count(*) FROM ModosFalha"), "0");
+}
+
+TEST(StudyModelFiles, OnlyTheFmeaModelHoldsTheEmptyFailureModeTables) {
+    for (const QString& file : kStudyFiles) {
+        Connection db;
+        ASSERT_TRUE(db.open(builtFile(file), zk::db::databaseKey()));
+        const QString n = scalar(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' "
+                                     "AND name LIKE 'ModosFalha%'");
+        EXPECT_EQ(n, file == "zuv-FMEA.cfg" ? "3" : "0") << file.toStdString();
+        if (file == "zuv-FMEA.cfg")
+            EXPECT_EQ(scalar(db, "SELECT count(*) FROM ModosFalha_Template"), "0");
+    }
 }
 
 TEST(ModelsDatabase, ShipsTheMethodologyRows) {

@@ -165,6 +165,8 @@ TEST_F(FieldTemplate, ShowsTheBuiltInTemplateAndANewTemplatesFixedFields) {
 }
 
 TEST_F(FieldTemplate, FilesANewTemplateUnderItsOwnMethodologyAtTheFirstGap) {
+    // Without the built-in FMEA template, the first one is "00".
+    ASSERT_TRUE(Models().sqlExec("delete from CamposTemplate where cate_tipo_fkey = 'mtdo0004'"));
     cls_CadCampos fmea;
     fmea.PreencheVetorCampos(4);
     EXPECT_EQ(fmea.CriaTemplate("FMEA d'água"), "mtdo000400");
@@ -184,6 +186,7 @@ TEST_F(FieldTemplate, FilesANewTemplateUnderItsOwnMethodologyAtTheFirstGap) {
 TEST_F(FieldTemplate, RefusesTheHundredAndFirstTemplateWithTheLimitError) {
     cls_CadCampos fmea;
     fmea.PreencheVetorCampos(4);
+    ASSERT_TRUE(Models().sqlExec("delete from CamposTemplate where cate_tipo_fkey = 'mtdo0004'"));
     ASSERT_TRUE(Models().SetTransation(1));
     for (int i = 0; i < 100; ++i)
         AddTemplate("mtdo0004", QString("%1").arg(i, 2, 10, QChar('0')));

@@ -142,7 +142,7 @@ TEST_F(WizardSuggestions, ReadsTheShippedSuggestionsInCodeOrderAndNullsAsEmptyTe
     cls_Database& db = *ModelsDatabase();
     ASSERT_TRUE(
         db.sqlExec("insert into DefaultCategorias (deca_pkey, deca_colun, deca_cate) "
-                   "values ('frF0', 'fr', 'F0'), ('faC1', 'fa', 'C1'), ('xxX', 'xx', 'X')"));
+                   "values ('frF0', 'fr', 'F0'), ('faC0', 'fa', 'C0'), ('xxX', 'xx', 'X')"));
     s = CategoriasSugeridas({true, false, false}, true);
     EXPECT_EQ(s.keys(), QStringList({"fa", "fr"}));
     ASSERT_EQ(s.value("fr").size(), 5);

@@ -469,8 +469,8 @@ TEST_F(MethodologyChooser, ShowsTheDescriptionUnderTheMouseAndReturnsTheChosenCo
     EXPECT_FALSE(cancelado.pbEfetuouOperacao);
 }
 
-TEST_F(MethodologyChooser, OffersOnlyTheHazopAndPhaStudiesForCreation) {
-    for (int codigo : {4, 5, 6, 7}) {
+TEST_F(MethodologyChooser, OffersOnlyTheHazopPhaAndFmeaStudiesForCreation) {
+    for (int codigo : {5, 6, 7}) {
         ui.clear();
         EXPECT_FALSE(AbreAssistenteNovoEstudo(codigo));
         EXPECT_TRUE(ui.dialogs.isEmpty());

@@ -10,6 +10,7 @@
 #include "wizard/NavegacaoAssistente.h"
 #include "wizard/TextosMetodologia.h"
 #include "wizard/cls_CadCampos.h"
+#include "wizard/forms/WidgetsAssistente.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,32 +29,7 @@
 
 using namespace mod_NavegacaoAssistente;
 
-namespace {
-
-constexpr int kTwipsPorPixel = 15;
-int Px(int twips) {
-    return twips / kTwipsPorPixel;
-}
-
-QTreeWidget* Lista(QWidget* pai, const char* nome, const QStringList& colunas) {
-    auto* lista = new QTreeWidget(pai);
-    lista->setObjectName(QLatin1String(nome));
-    lista->setRootIsDecorated(false);
-    lista->setColumnCount(colunas.size());
-    lista->setHeaderLabels(colunas);
-    lista->setSelectionMode(QAbstractItemView::SingleSelection);
-    lista->setAllColumnsShowFocus(true);
-    return lista;
-}
-
-QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto) {
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
+using namespace mod_WidgetsAssistente;
 
 frmHAZOPCadEstudo::frmHAZOPCadEstudo(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmHAZOPCadEstudo"));
@@ -120,12 +96,12 @@ void frmHAZOPCadEstudo::CriaPaginas() {
         {CriaPaginaGuiasPHA(), u"Definição das Guias"},
         {CriaPaginaFatores(), u"Fatores"},
         // The pages of the other methodologies come with their own studies.
-        {CriaPaginaVazia(), u"Modos de Falha"},
-        {CriaPaginaVazia(), u"Categoria de Falha"},
+        {CriaPaginaModosFalha(), u"Modos de Falha"},
+        {CriaPaginaCategoriaFalha(), u"Categoria de Falha"},
         {CriaPaginaVazia(), u"Definição da Guia"},
         {CriaPaginaVazia(), u"Definição das Guias"},
         {CriaPaginaVazia(), u"Definição de Conformidades"},
-        {CriaPaginaVazia(), u"Definição das Guias"},
+        {CriaPaginaGuiasFMEA(), u"Definição das Guias"},
     };
     for (const Pagina& p : paginas)
         tabCriaEstudo->addTab(p.pagina, QString::fromUtf16(p.titulo));
@@ -291,14 +267,6 @@ QWidget* frmHAZOPCadEstudo::CriaPaginaGuiasHazop() {
     l->addWidget(fraBancoCausas, 1);
     l->addWidget(fraBancoEventos, 1);
     return pagina;
-}
-
-QLabel* frmHAZOPCadEstudo::Cabecalho(QWidget* pai, const QString& texto) {
-    auto* rotulo = new QLabel(texto, pai);
-    rotulo->setStyleSheet(QStringLiteral("color: #0000FF; font-weight: bold; padding: 6px;"));
-    rotulo->setFrameShape(QFrame::Panel);
-    rotulo->setFrameShadow(QFrame::Raised);
-    return rotulo;
 }
 
 QTreeWidget* frmHAZOPCadEstudo::ListaComBotoes(QWidget* pai, QLayout*& layout, const char* nome,
@@ -468,6 +436,8 @@ void frmHAZOPCadEstudo::Form_Load() {
     if (!chaveCampos.isEmpty())
         mod_Generic::CarregaCamposTemplate(*cboTemplates, chaveCampos, -1);
     chkUsarResultados->setVisible(peTipoEstudo == 7);
+    if (peTipoEstudo == 4)
+        CarregaPaginasFMEA();
 
     fraParametros->setVisible(true);
     fraBancoCausas->setVisible(false);
@@ -478,6 +448,7 @@ void frmHAZOPCadEstudo::Form_Load() {
     for (CelvixLib::Celvix* grade :
          {flxCategoriaFrequencia, flxCategoriaSeveridade, flxCategoriaRisco})
         ConfiguraGradeCategorias(*grade);
+    ConfiguraGradeCatFalha();
     MudaTab(PagApresentacao);
 }
 

@@ -106,6 +106,23 @@ public:
     QFrame* fraMatrizRisco;
     CelvixLib::Celvix* flxMatrizRisco;
     QLineEdit* txtQtdCategorias;
+    // Page 12 (FMEA failure-mode library).
+    QComboBox* cboModosFalha;
+    QPushButton* Command8;
+    QTreeWidget* lvwEquipamentos;
+    QLabel* panItemDesc;
+    QTreeWidget* lvwModosFalha;
+    // Page 13 (FMEA failure categories).
+    CelvixLib::Celvix* flxCatFalha;
+    QPushButton* cmdAdicionaCategoria;
+    QPushButton* cmdRemoveCategoria;
+    // Page 17 (FMEA events).
+    QComboBox* cboGuiasTemplateFMEA;
+    QTreeWidget* lvwBancoEventosFMEA;
+
+    // Opens the failure-mode library editor on the template at a position of cboModosFalha;
+    // set by the FMEA windows. Without it "&Editar" does nothing beyond its checks.
+    static std::function<void(int iModelo)>& EditorModosFalha();
 
     // Field page.
     void CarregarCamposCriaEstudo(const QString& PKeyCampoTemplate);
@@ -156,10 +173,22 @@ private:
     QWidget* CriaPaginaVazia();
     QWidget* CriaPaginaGuiasPHA();
     QWidget* CriaPaginaFatores();
-    // The blue header panel of a page.
-    static QLabel* Cabecalho(QWidget* pai, const QString& texto);
     QTreeWidget* ListaComBotoes(QWidget* pai, QLayout*& layout, const char* nome,
                                 const QString& titulo, int indice);
+    QWidget* CriaPaginaModosFalha();
+    QWidget* CriaPaginaCategoriaFalha();
+    QWidget* CriaPaginaGuiasFMEA();
+    void CarregaPaginasFMEA();
+    void ConfiguraGradeCatFalha();
+    void CarregaComboModosFalha();
+    void cboModosFalha_Click();
+    void lvwEquipamentos_ItemClick(QTreeWidgetItem* item);
+    void Command8_Click();
+    void cboGuiasTemplateFMEA_Click();
+    void cmdAdicionaCategoria_Click();
+    void cmdRemoveCategoria_Click();
+    bool CategoriaFalhaSelecionada() const;
+    void DefinicaoFMEA(DefinicaoEstudo& def) const;
     void ConfiguraGradeCategorias(CelvixLib::Celvix& grade);
     void ObservaTeclas(QObject* obj);
 

@@ -119,6 +119,7 @@ int frmHAZOPCadEstudo::FazNavegacao(int Navegacao) {
     for (const auto& c : CamposMarcados())
         marcados += c.marcado ? 1 : 0;
     e.iCamposMarcados = marcados;
+    e.bCategoriaFalha = CategoriaFalhaSelecionada();
     e.pbGuiaAlterada = pbGuiaAlterada;
     e.pbFatorAlterado = pbFatorAlterado;
 

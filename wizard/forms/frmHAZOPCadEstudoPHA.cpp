@@ -7,6 +7,7 @@
 #include "methodologies/pha/mod_PHA.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
+#include "wizard/forms/WidgetsAssistente.h"
 #include "wizard/forms/frmConfirmaAlteracaoGuias.h"
 
 #include <QCheckBox>
@@ -18,6 +19,8 @@
 #include <QTabBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+using namespace mod_WidgetsAssistente;
 
 namespace {
 

@@ -213,6 +213,9 @@ bool frmHAZOPCadEstudo::VerificaCampos() {
     case 9:
         falta = VerificaQtdCategorias(txtQtdCategorias->text()).falta;
         break;
+    case 13:
+        falta = FaltaCelulas(CelulasEditaveis(*flxCatFalha), kFaltaCategoriaFalha);
+        break;
     default:
         break;
     }
@@ -409,8 +412,9 @@ void frmHAZOPCadEstudo::VerificaCamposParaMatriz(bool& bFrequencia, bool& bSever
 }
 
 void frmHAZOPCadEstudo::SugereDefaults(bool bFrequencia, bool bSeveridade, bool bRisco) {
+    const bool bCategoriaFalha = CategoriaFalhaSelecionada();
     const auto sugestoes =
-        CategoriasSugeridas(FlagsCategorias{bFrequencia, bSeveridade, bRisco}, false);
+        CategoriasSugeridas(FlagsCategorias{bFrequencia, bSeveridade, bRisco}, bCategoriaFalha);
     // Each grid in use is replaced by its suggestions, so coming back never doubles them.
     const struct {
         bool usado;
@@ -423,6 +427,16 @@ void frmHAZOPCadEstudo::SugereDefaults(bool bFrequencia, bool bSeveridade, bool 
         const auto it = sugestoes.find(QLatin1String(g.tipo));
         if (g.usado && it != sugestoes.end())
             EscreveCategorias(*g.grade, *it);
+    }
+    const auto falhas = sugestoes.find(QStringLiteral("fa"));
+    if (bCategoriaFalha && falhas != sugestoes.end()) {
+        flxCatFalha->setJvk_Rows(1);
+        for (const Categoria& c : *falhas) {
+            qint16 r = 0;
+            flxCatFalha->jvk_AddRow(r);
+            flxCatFalha->jvk_SetValue(r, 0, c.codigo);
+            flxCatFalha->jvk_SetValue(r, 1, c.descricao);
+        }
     }
 }
 
@@ -540,5 +554,7 @@ DefinicaoEstudo frmHAZOPCadEstudo::Definicao() const {
             linha << m.jvk_GetValue(Q(r), Q(c));
         def.matrizRiscos << linha;
     }
+    if (peTipoEstudo == 4)
+        DefinicaoFMEA(def);
     return def;
 }

@@ -418,8 +418,9 @@ TEST(ModelsDatabase, ShipsTheFmeaRowsAndTheFailureModeLibrary) {
               "0");
     ASSERT_TRUE(
         db.exec("INSERT INTO ModosFalha_Template (mote_Pkey, mote_Desc) VALUES ('07', 'x')"));
-    EXPECT_EQ(scalar(db, "SELECT mote_Padrao FROM ModosFalha_Template WHERE mote_Pkey = '07'"),
-              "0");
+    EXPECT_EQ(scalar(db, "SELECT count(*) FROM ModosFalha_Template WHERE mote_Pkey = '07' "
+                         "AND mote_Padrao = 0"),
+              "1");
     ASSERT_TRUE(db.exec("DELETE FROM ModosFalha_Template"));
     EXPECT_EQ(scalar(db, "SELECT count(*) FROM ModosFalha_Equipamento"), "0");
     EXPECT_EQ(scalar(db, "SELECT count(*) FROM ModosFalha"), "0");

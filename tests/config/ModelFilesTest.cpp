@@ -572,11 +572,13 @@ TEST(ModelFilesKey, SqlcipherShellReadsOnlyWithTheKey) {
     key.replace('\'', QStringLiteral("''"));
     for (const QString& name : all) {
         SCOPED_TRACE(name.toStdString());
+        // The failure-mode library's three tables: the models database and the FMEA model.
+        const size_t modosFalha = name == kModelsFile || name == "zuv-FMEA.cfg" ? 3 : 0;
         const QString expected = QString::number(
-            kReportTables.size() + (name == kModelsFile
-                                        ? kModelsTables.size()
-                                        : kStudyTables.size() + kStudyReportTables.size() +
-                                              (name == "zuv-PHA.cfg" ? kPhaTables.size() : 0)));
+            kReportTables.size() + modosFalha +
+            (name == kModelsFile ? kModelsTables.size()
+                                 : kStudyTables.size() + kStudyReportTables.size() +
+                                       (name == "zuv-PHA.cfg" ? kPhaTables.size() : 0)));
 
         const ShellResult locked = runShell(builtFile(name), tables);
         EXPECT_FALSE(locked.out.split('\n', Qt::SkipEmptyParts).contains(expected))

@@ -9,11 +9,11 @@ QString TabelaTipoCampo::Chave(int n) const {
 
 int TabelaTipoCampo::TipoDaChave(const QString& sChave) const {
     const QString sPrefixo = QStringLiteral("esco") + QLatin1String(grupo_);
-    if (sChave.size() != sPrefixo.size() + 2 || !sChave.startsWith(sPrefixo))
+    if (sChave.size() != sPrefixo.size() + 2 || !sChave.startsWith(sPrefixo, Qt::CaseInsensitive))
         return 0;
     bool bOk = false;
     const int n = sChave.mid(sPrefixo.size()).toInt(&bOk) + 1 - primeiro_;
-    return bOk && Chave(n) == sChave ? n : 0;
+    return bOk && Chave(n).compare(sChave, Qt::CaseInsensitive) == 0 ? n : 0;
 }
 
 const LinhaTipoCampo* TabelaTipoCampo::LinhaDe(const QString& sChave) const {

@@ -22,7 +22,7 @@ public:
     int Ultimo() const { return static_cast<int>(linhas_.size()); }
     // The key of field number n; empty outside 1 to Ultimo().
     QString Chave(int n) const;
-    // The field number of a key; 0 for a key outside the table.
+    // The field number of a key, read without regard to case; 0 for a key outside the table.
     int TipoDaChave(const QString& sChave) const;
     // Default width of a key on sheet 1 (items) or 2 (results); a key outside the table takes
     // the plain text column's 2000 and 0; any other sheet gives 0.

@@ -1,10 +1,9 @@
 #include "methodologies/pha/cls_Pha.h"
 
 #include "data/CStr.h"
-#include "data/ErrorReporter.h"
-#include "data/RuntimeError.h"
 #include "data/cls_Estudo.h"
 #include "data/mod_Model.h"
+#include "methodologies/EscritaEstudo.h"
 #include "methodologies/pha/TipoCampoPHA.h"
 #include "methodologies/pha/mod_PHA.h"
 #include "platform/db/Connection.h"
@@ -41,30 +40,12 @@ bool cls_Pha::CriaGuias() {
     cls_Database* db = Db();
     if (!db)
         return false;
-    if (!db->SetTransation(1)) {
-        ReportError(-8, db->Connection().lastError());
-        return false;
-    }
-    bool bOk = true;
-    QString sErro;
-    try {
-        // A bank goes only with its column: without one every bank would get the key "1".
-        for (int i = 0; bOk && i < tc::kGuias; ++i)
-            if (!TrimEspacos(PkeyCampo_[i]).isEmpty())
-                bOk = mm::SalvaGuia(*db, PkeyCampo_[i], QStringLiteral("1"),
-                                    tc::DescricaoGuia(i + 1), PkeyGuia_[i]);
-    } catch (const RuntimeError& e) {
-        bOk = false;
-        sErro = e.Description;
-    }
-    if (!bOk) {
-        if (sErro.isEmpty())
-            sErro = db->Connection().lastError();
-        db->SetTransation(3);
-        ReportError(-8, sErro);
-        return false;
-    }
-    return db->SetTransation(2);
+    // A bank goes only with its column: without one every bank would get the key "1".
+    QList<mod_EscritaEstudo::BancoGuia> vBancos;
+    for (int i = 0; i < tc::kGuias; ++i)
+        vBancos.append(
+            {PkeyCampo_[i], QStringLiteral("1"), tc::DescricaoGuia(i + 1), &PkeyGuia_[i]});
+    return mod_EscritaEstudo::CriaGuias(*db, vBancos);
 }
 
 bool cls_Pha::SalvaGuiaItem(const QString& sDescri, int TipoGuia) {

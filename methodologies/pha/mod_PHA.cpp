@@ -1,12 +1,11 @@
 #include "methodologies/pha/mod_PHA.h"
 
 #include "data/CStr.h"
-#include "data/ErrorReporter.h"
 #include "data/ModelsDatabase.h"
-#include "data/RuntimeError.h"
 #include "data/cls_Estudo.h"
 #include "data/mod_Model.h"
 #include "methodologies/DefinicaoEstudo.h"
+#include "methodologies/EscritaEstudo.h"
 #include "methodologies/pha/TipoCampoPHA.h"
 #include "methodologies/pha/cls_Pha.h"
 #include "platform/db/Connection.h"
@@ -36,11 +35,9 @@ QStringList TiposDefaultGuias() {
 // The study writer's steps after the transaction began; False at the first refused write.
 bool EscreveEstudo(cls_Pha& pha, const DefinicaoEstudo& def, bool bFrequencia, bool bSeveridade,
                    bool bRisco, int Tipo) {
-    if (!gEstudo->SalvaDadosEstudo(def.empresa, def.planta, def.descricao, Tipo))
+    QStringList vTipos;
+    if (!mod_EscritaEstudo::SalvaEstudoECampos(pha, def, Tipo, vTipos))
         return false;
-    for (const DefinicaoEstudo::Campo& campo : def.campos)
-        if (campo.utilizado && !pha.SalvaCampos(campo.descricao, campo.tipo.right(8)))
-            return false;
     if (!pha.CriaGuias())
         return false;
     // Causes and consequences first, as the wizard's lists are read; a list whose column the
@@ -55,25 +52,11 @@ bool EscreveEstudo(cls_Pha& pha, const DefinicaoEstudo& def, bool bFrequencia, b
             return false;
 
     const std::pair<int, bool> vCategorias[] = {{1, bFrequencia}, {2, bSeveridade}, {3, bRisco}};
-    for (const auto& [iCampo, bUsado] : vCategorias) {
-        if (!bUsado)
-            continue;
-        for (const DefinicaoEstudo::Categoria& cat : def.categorias.value(iCampo)) {
-            if (TrimEspacos(cat.codigo).isEmpty())
-                continue;
-            if (!pha.SalvaCategorias(cat.codigo, cat.denominacao, cat.descricao, iCampo))
-                return false;
-        }
-    }
-    if (bRisco) {
-        for (int r = 0; r < def.matrizFrequencias.size(); ++r) {
-            const QStringList vLinha = def.matrizRiscos.value(r);
-            for (int c = 0; c < def.matrizSeveridades.size(); ++c)
-                if (!pha.SalvaMatrizRisco(def.matrizFrequencias[r], def.matrizSeveridades[c],
-                                          vLinha.value(c)))
-                    return false;
-        }
-    }
+    for (const auto& [iCampo, bUsado] : vCategorias)
+        if (bUsado && !mod_EscritaEstudo::SalvaCategoriasDoTipo(pha, def, iCampo))
+            return false;
+    if (bRisco && !mod_EscritaEstudo::SalvaMatriz(pha, def))
+        return false;
     return pha.SetExibirFatoresAutomatico(def.bExibirFatoresAutomatico);
 }
 
@@ -81,14 +64,9 @@ bool EscreveEstudo(cls_Pha& pha, const DefinicaoEstudo& def, bool bFrequencia, b
 
 bool CriaEstudo(const DefinicaoEstudo& def, bool bFrequencia, bool bSeveridade, bool bRisco,
                 int Tipo) {
-    if (!gEstudo || !gEstudo->Database || !gEstudo->Estudo_PHA) {
-        ReportError(-100, QString());
-        return false;
-    }
-    cls_Pha& pha = *gEstudo->Estudo_PHA;
-    return mod_Metodologia::EscreveEmTransacao(*gEstudo->Database, -100, [&] {
-        return EscreveEstudo(pha, def, bFrequencia, bSeveridade, bRisco, Tipo);
-    });
+    cls_Pha* pha = gEstudo ? gEstudo->Estudo_PHA.get() : nullptr;
+    return mod_EscritaEstudo::EscreveEstudo(
+        [&] { return pha && EscreveEstudo(*pha, def, bFrequencia, bSeveridade, bRisco, Tipo); });
 }
 
 bool VerificaCampoRisco(const QString& sTipoCampo) {

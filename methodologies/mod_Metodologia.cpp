@@ -48,10 +48,10 @@ QString DescricaoErro(cls_Database& db) {
 
 } // namespace
 
-bool EscreveEmTransacao(cls_Database& db, int iErro, const std::function<bool()>& escreve,
-                        const QString& sDescricao) {
+bool EmTransacao(cls_Database& db, const std::function<bool()>& escreve, QString* pErro) {
     if (!db.SetTransation(1)) {
-        ReportError(iErro, sDescricao.isEmpty() ? DescricaoErro(db) : sDescricao);
+        if (pErro)
+            *pErro = DescricaoErro(db);
         return false;
     }
     bool bOk = false;
@@ -66,6 +66,16 @@ bool EscreveEmTransacao(cls_Database& db, int iErro, const std::function<bool()>
     if (bOk && db.SetTransation(2))
         return true;
     db.SetTransation(3);
+    if (pErro)
+        *pErro = sErro;
+    return false;
+}
+
+bool EscreveEmTransacao(cls_Database& db, int iErro, const std::function<bool()>& escreve,
+                        const QString& sDescricao) {
+    QString sErro;
+    if (EmTransacao(db, escreve, &sErro))
+        return true;
     ReportError(iErro, sDescricao.isEmpty() ? sErro : sDescricao);
     return false;
 }

@@ -23,7 +23,11 @@ inline constexpr int kMaxTemplates = 100;
 // Row height of a new column's layout rows, twips.
 inline constexpr int kAlturaLinhaPadrao = 570;
 
-// Runs escreve inside one transaction of db: committed when it answers True; otherwise (a
+// Runs escreve inside one transaction of db (a savepoint inside an open one): committed when it
+// answers True; otherwise (a refused write or a run-time error) rolled back and False, the
+// run-time error's description, if any, in *pErro. Shows nothing of its own.
+bool EmTransacao(cls_Database& db, const std::function<bool()>& escreve, QString* pErro = nullptr);
+// EmTransacao with the error window: committed when escreve answers True; otherwise (a
 // refused write or a run-time error) rolled back, reported with the error window iErro and
 // False. sDescricao, when given, is the text reported instead of the error's own.
 bool EscreveEmTransacao(cls_Database& db, int iErro, const std::function<bool()>& escreve,

@@ -148,38 +148,31 @@ bool CopiaLinhas(cls_Database& modelos, cls_Database& estudo, const QString& sCo
 bool cls_FMEA::SalvaModosFalha(const QString& sPkeyTemplate) {
     cls_Database* db = Db();
     cls_Database* modelos = ModelsDatabase();
-    if (!db || !modelos || !db->SetTransation(1))
+    if (!db || !modelos)
         return false;
-    bool bOk = false;
-    try {
+    return mm::EmTransacao(*db, [&] {
         // The relations take the items and modes of an earlier copy with the template row.
         db->sqlExec("DELETE FROM ModosFalha_Template WHERE mote_pkey = ?", {sPkeyTemplate});
         int iTemplates = 0;
         int iLinhas = 0;
-        bOk = CopiaLinhas(*modelos, *db, "SELECT * FROM ModosFalha_Template WHERE mote_pkey = ?",
-                          sPkeyTemplate, "ModosFalha_Template",
-                          {"mote_pkey", "mote_desc", "mote_padrao"}, iTemplates) &&
-              iTemplates == 1 &&
-              CopiaLinhas(*modelos, *db,
-                          "SELECT * FROM ModosFalha_Equipamento WHERE moeq_mote_fkey = ? "
-                          "ORDER BY moeq_pkey",
-                          sPkeyTemplate, "ModosFalha_Equipamento",
-                          {"moeq_pkey", "moeq_mote_fkey", "moeq_Sequen", "moeq_Desc"}, iLinhas) &&
-              // One read for the modes of every item of the template.
-              CopiaLinhas(*modelos, *db,
-                          "SELECT ModosFalha.* FROM ModosFalha INNER JOIN ModosFalha_Equipamento "
-                          "ON ModosFalha.mofa_moeq_fkey = ModosFalha_Equipamento.moeq_pkey "
-                          "WHERE ModosFalha_Equipamento.moeq_mote_fkey = ? "
-                          "ORDER BY ModosFalha.mofa_moeq_fkey, ModosFalha.mofa_Sequen",
-                          sPkeyTemplate, "ModosFalha",
-                          {"mofa_pkey", "mofa_moeq_fkey", "mofa_sequen", "mofa_desc"}, iLinhas);
-    } catch (const RuntimeError&) {
-        bOk = false;
-    }
-    if (bOk && db->SetTransation(2))
-        return true;
-    db->SetTransation(3);
-    return false;
+        return CopiaLinhas(*modelos, *db, "SELECT * FROM ModosFalha_Template WHERE mote_pkey = ?",
+                           sPkeyTemplate, "ModosFalha_Template",
+                           {"mote_pkey", "mote_desc", "mote_padrao"}, iTemplates) &&
+               iTemplates == 1 &&
+               CopiaLinhas(*modelos, *db,
+                           "SELECT * FROM ModosFalha_Equipamento WHERE moeq_mote_fkey = ? "
+                           "ORDER BY moeq_pkey",
+                           sPkeyTemplate, "ModosFalha_Equipamento",
+                           {"moeq_pkey", "moeq_mote_fkey", "moeq_Sequen", "moeq_Desc"}, iLinhas) &&
+               // One read for the modes of every item of the template.
+               CopiaLinhas(*modelos, *db,
+                           "SELECT ModosFalha.* FROM ModosFalha INNER JOIN ModosFalha_Equipamento "
+                           "ON ModosFalha.mofa_moeq_fkey = ModosFalha_Equipamento.moeq_pkey "
+                           "WHERE ModosFalha_Equipamento.moeq_mote_fkey = ? "
+                           "ORDER BY ModosFalha.mofa_moeq_fkey, ModosFalha.mofa_Sequen",
+                           sPkeyTemplate, "ModosFalha",
+                           {"mofa_pkey", "mofa_moeq_fkey", "mofa_sequen", "mofa_desc"}, iLinhas);
+    });
 }
 
 bool cls_FMEA::CriaEstudo(const DefinicaoEstudo& def, bool bFrequencia, bool bSeveridade,

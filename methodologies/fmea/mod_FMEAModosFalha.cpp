@@ -113,27 +113,21 @@ bool SalvaModosFalhaEquipamento(const QString& sChaveEquipamento, const QStringL
                  zk::ui::vbExclamation);
         return false;
     }
-    if (!modelos->SetTransation(1))
-        return false;
-    bool bOk = false;
-    try {
-        bOk = modelos->sqlExec("DELETE FROM ModosFalha WHERE mofa_moeq_fkey = ?",
-                               {sChaveEquipamento});
-        for (int i = 0; bOk && i < vModos.size(); ++i) {
+    return mod_Metodologia::EmTransacao(*modelos, [&] {
+        if (!modelos->sqlExec("DELETE FROM ModosFalha WHERE mofa_moeq_fkey = ?",
+                              {sChaveEquipamento}))
+            return false;
+        for (int i = 0; i < vModos.size(); ++i) {
             const QString sSequen = Zeros(i + 1, 3);
-            bOk = modelos->sqlExec(
-                "INSERT INTO ModosFalha "
-                "(mofa_Pkey, mofa_moeq_fkey, mofa_Sequen, mofa_Desc) "
-                "VALUES (?, ?, ?, ?)",
-                {sChaveEquipamento + sSequen, sChaveEquipamento, sSequen, vModos[i]});
+            if (!modelos->sqlExec(
+                    "INSERT INTO ModosFalha "
+                    "(mofa_Pkey, mofa_moeq_fkey, mofa_Sequen, mofa_Desc) "
+                    "VALUES (?, ?, ?, ?)",
+                    {sChaveEquipamento + sSequen, sChaveEquipamento, sSequen, vModos[i]}))
+                return false;
         }
-    } catch (const RuntimeError&) {
-        bOk = false;
-    }
-    if (bOk && modelos->SetTransation(2))
         return true;
-    modelos->SetTransation(3);
-    return false;
+    });
 }
 
 QList<EntradaChave> CarregaEquipamentosTemplate(const QString& sChaveTemplate) {

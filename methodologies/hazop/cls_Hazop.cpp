@@ -109,11 +109,10 @@ bool cls_Hazop::SalvaGuiaDesvioPerigo(const QString& sPkeyItem, const QString& s
                                       const QString& sDescParametro,
                                       const QString& sDescPalavraGuia) {
     cls_Database* db = Db();
-    if (!db || !db->SetTransation(1))
+    if (!db)
         return false;
     const QString sChave = sPkeyItem + sPkeyEstudoColuna;
-    bool bOk = false;
-    try {
+    return mm::EmTransacao(*db, [&] {
         db->sqlExec("delete from GuiaDesvioPerigo where gudp_pkey = ?", {sChave});
         Cls_Record& rec = db->Record;
         rec.AddNew("GuiaDesvioPerigo");
@@ -122,14 +121,8 @@ bool cls_Hazop::SalvaGuiaDesvioPerigo(const QString& sPkeyItem, const QString& s
         rec.Fd("gudp_guia_parametro", TrimEspacos(sDescParametro), tcTexto, 1, false);
         rec.Fd("gudp_guia_Palavraguia", TrimEspacos(sDescPalavraGuia), tcTexto, 1, false);
         rec.CreateSQL();
-        bOk = db->sqlExec(rec.Sql());
-    } catch (const RuntimeError&) {
-        bOk = false;
-    }
-    if (bOk && db->SetTransation(2))
-        return true;
-    db->SetTransation(3);
-    return false;
+        return db->sqlExec(rec.Sql());
+    });
 }
 
 bool cls_Hazop::CriaEstudo(const DefinicaoEstudo& def, bool bFrequencia, bool bSeveridade,

@@ -377,14 +377,19 @@ QWidget* frmHAZOPCadEstudo::CriaPaginaVazia() {
     return new QWidget;
 }
 
-void frmHAZOPCadEstudo::ConfiguraGradeCategorias(CelvixLib::Celvix& grade) {
-    const struct {
+void frmHAZOPCadEstudo::ConfiguraGradeCategorias(CelvixLib::Celvix& grade, bool bDenominacao) {
+    struct Coluna {
         QString titulo;
         const char* largura;
-    } colunas[] = {{QStringLiteral("CATEGORIA        "), "1200"},
-                   {QStringLiteral("DENOMINAÇÃO"), "2000"},
-                   {QStringLiteral("DESCRIÇÃO"), "4800"}};
-    for (const auto& c : colunas) {
+    };
+    // The failure categories have no name: their description takes its room.
+    const QList<Coluna> colunas = bDenominacao
+                                      ? QList<Coluna>{{QStringLiteral("CATEGORIA        "), "1200"},
+                                                      {QStringLiteral("DENOMINAÇÃO"), "2000"},
+                                                      {QStringLiteral("DESCRIÇÃO"), "4800"}}
+                                      : QList<Coluna>{{QStringLiteral("CATEGORIA        "), "1200"},
+                                                      {QStringLiteral("DESCRIÇÃO"), "6800"}};
+    for (const Coluna& c : colunas) {
         qint16 iCol = 0;
         grade.jvk_AddCol(c.titulo, iCol, QLatin1String(c.largura), 3);
         grade.jvk_SetControl(iCol,
@@ -448,7 +453,7 @@ void frmHAZOPCadEstudo::Form_Load() {
     for (CelvixLib::Celvix* grade :
          {flxCategoriaFrequencia, flxCategoriaSeveridade, flxCategoriaRisco})
         ConfiguraGradeCategorias(*grade);
-    ConfiguraGradeCatFalha();
+    ConfiguraGradeCategorias(*flxCatFalha, false);
     MudaTab(PagApresentacao);
 }
 

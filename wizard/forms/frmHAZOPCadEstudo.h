@@ -179,7 +179,6 @@ private:
     QWidget* CriaPaginaCategoriaFalha();
     QWidget* CriaPaginaGuiasFMEA();
     void CarregaPaginasFMEA();
-    void ConfiguraGradeCatFalha();
     void CarregaComboModosFalha();
     void cboModosFalha_Click();
     void lvwEquipamentos_ItemClick(QTreeWidgetItem* item);
@@ -189,7 +188,7 @@ private:
     void cmdRemoveCategoria_Click();
     bool CategoriaFalhaSelecionada() const;
     void DefinicaoFMEA(DefinicaoEstudo& def) const;
-    void ConfiguraGradeCategorias(CelvixLib::Celvix& grade);
+    void ConfiguraGradeCategorias(CelvixLib::Celvix& grade, bool bDenominacao = true);
     void ObservaTeclas(QObject* obj);
 
     void cboTemplates_Click();

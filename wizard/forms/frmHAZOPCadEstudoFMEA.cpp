@@ -140,28 +140,6 @@ QWidget* frmHAZOPCadEstudo::CriaPaginaGuiasFMEA() {
     return pagina;
 }
 
-void frmHAZOPCadEstudo::ConfiguraGradeCatFalha() {
-    CelvixLib::Celvix& grade = *flxCatFalha;
-    const struct {
-        QString titulo;
-        const char* largura;
-    } colunas[] = {{QStringLiteral("CATEGORIA        "), "1200"},
-                   {QStringLiteral("DESCRIÇÃO"), "6800"}};
-    for (const auto& c : colunas) {
-        qint16 iCol = 0;
-        grade.jvk_AddCol(c.titulo, iCol, QLatin1String(c.largura), 3);
-        grade.jvk_SetControl(iCol,
-                             iCol == 0 ? CelvixLib::Control_None : CelvixLib::Control_TextBox);
-        grade.jvk_oFlexGrid->setCellFontBoldAt(0, iCol, true);
-    }
-    grade.setJvk_NavegacaoAutomatica(true);
-    grade.setJvk_AutoSize(true);
-    // The fixed column needs a row below the header.
-    grade.jvk_AddRow();
-    grade.setJvk_FixedCols(1);
-    grade.setJvk_Rows(1);
-}
-
 void frmHAZOPCadEstudo::CarregaPaginasFMEA() {
     if (gEstudo)
         gEstudo->Estudo_FMEA = std::make_shared<cls_FMEA>();

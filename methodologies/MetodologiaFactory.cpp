@@ -2,6 +2,7 @@
 
 #include "data/MethodologyFactory.h"
 #include "data/cls_Estudo.h"
+#include "methodologies/fmea/PlanilhaFMEA.h"
 #include "methodologies/fmea/cls_FMEA.h"
 #include "methodologies/haccp/cls_HACCP.h"
 #include "methodologies/hazop/PlanilhaHazop.h"
@@ -47,4 +48,5 @@ void InstalaMetodologias() {
     RegistraPlanilhaMetodologia(1, hazop);
     RegistraPlanilhaMetodologia(2, hazop);
     RegistraPlanilhaMetodologia(3, std::make_shared<PlanilhaPHA>());
+    RegistraPlanilhaMetodologia(4, std::make_shared<PlanilhaFMEA>());
 }

@@ -1,5 +1,7 @@
 // Saving a worksheet: 10,000 items of 10 cells each in one transaction, through the statement
-// builder and the data layer, beside raw SQLCipher prepared inserts of the same rows.
+// builder and the data layer, beside raw SQLCipher prepared inserts of the same rows (its
+// baseline, "_Base"), with their ratio.
+#include "bench/RazaoPares.h"
 #include "data/cls_Database.h"
 #include "data/cls_Model.h"
 #include "data/mod_Model.h"
@@ -79,7 +81,7 @@ void BM_RecordBuilderInsert(benchmark::State& state) {
     state.counters["rows"] = kItems * (kCells + 1);
 }
 
-void BM_RawSqlcipherInsert(benchmark::State& state) {
+void BM_RecordBuilderInsert_Base(benchmark::State& state) {
     QTemporaryDir dir;
     for (auto _ : state) {
         state.PauseTiming();
@@ -129,7 +131,7 @@ void BM_RawSqlcipherInsert(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RecordBuilderInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RawSqlcipherInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RecordBuilderInsert_Base)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
@@ -137,7 +139,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     gModel = std::make_unique<cls_Model>();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RazaoPares reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,17 +1,24 @@
 // Opening and saving a full HAZOP sector (999 items x 12 columns) through the worksheet road
-// (grid build and load, items save in one transaction), beside raw SQLCipher baselines on the
-// same study file: one query reading the same cells, and prepared inserts of the same rows.
+// (grid build and load; items save in one transaction after one edited cell), in studies of 1,
+// 10 and 100 such sectors, each beside its plain baseline on the same file in the same run: the
+// same rows by plain LEFT JOINs filled into a QTableWidget, and the same deletes and inserts
+// through prepared statements in one transaction. The other sectors are written by raw inserts.
+#include "bench/RazaoPares.h"
 #include "bench/worksheet/InsercaoBruta.h"
 #include "data/cls_Estudo.h"
 #include "gridcontrol/Celvix.h"
 #include "methodologies/hazop/mod_HazopPlanilha.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DatabaseKey.h"
 #include "platform/folder/ProgramFolder.h"
 #include "tests/worksheet/HazopSheet.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTableWidget>
 
 #include <cstdio>
+#include <map>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -20,97 +27,207 @@ namespace {
 
 // A sector holds at most 999 items.
 constexpr int kItens = 999;
+constexpr int kTamanhos[] = {1, 10, 100};
 
-// The test fixture's study, made once for the whole run.
+// The test fixture's study with one full sector, copied into studies of 10 and 100 sectors.
 class Estudo : public zk::test::HazopSheet {
 public:
     void TestBody() override {}
-    void Abre() {
+    bool Prepara() {
         SetUp();
         Cria(1);
-        CelvixLib::Celvix flx;
-        mod_Hazop::MontaPlanilhaItens(flx, setor);
-        for (int i = 1; i <= kItens; ++i) {
-            qint16 row = 0;
-            flx.jvk_AddRow(row);
-            flx.jvk_SetValue(row, 0, QString::number(i));
-            for (int c = 1; c < flx.jvk_Cols(); ++c)
-                flx.jvk_SetValue(row, c,
-                                 QStringLiteral("Texto da célula %1 do item %2").arg(c).arg(i));
+        {
+            CelvixLib::Celvix flx;
+            mod_Hazop::MontaPlanilhaItens(flx, setor);
+            for (int i = 1; i <= kItens; ++i) {
+                qint16 row = 0;
+                flx.jvk_AddRow(row);
+                flx.jvk_SetValue(row, 0, QString::number(i));
+                for (int c = 1; c < flx.jvk_Cols(); ++c)
+                    flx.jvk_SetValue(row, c,
+                                     QStringLiteral("Texto da célula %1 do item %2").arg(c).arg(i));
+            }
+            if (!mod_Hazop::SalvaItens(flx, setor))
+                return false;
         }
-        mod_Hazop::SalvaItens(flx, setor);
+        QStringList colunas;
+        {
+            Recordset rst;
+            Db().OpenRst(rst, "select itco_esco_fkey from ItemConteudo where itco_item_fkey = ?",
+                         {"101" + setor + "001"});
+            for (; rst && !rst->eof(); rst->moveNext())
+                colunas << rst->value(0).toString();
+        }
+        gEstudo->Database->CloseDB();
+        for (int n : kTamanhos) {
+            const QString arquivo = folder.file(QStringLiteral("setores-%1.hzp").arg(n));
+            QFile::remove(arquivo);
+            if (!QFile::copy(path, arquivo) || !Acrescenta(arquivo, n, colunas))
+                return false;
+            arquivos[n] = arquivo;
+        }
+        return Abre(1);
+    }
+    // Opens the study of n sectors, if not open yet.
+    bool Abre(int n) {
+        if (aberto == n)
+            return true;
+        if (!gEstudo->AbreArquivoDados(arquivos[n]) || !CreateMethodologyObject(*gEstudo, 1))
+            return false;
+        gEstudo->SetEstudoAtual(1);
+        gEstudo->SetPkeyRevisao(QStringLiteral("101"));
+        aberto = n;
+        // Numbers as a save leaves them, so a save renumbers nothing.
+        return gEstudo->ReordenaItens();
     }
     void Fecha() { TearDown(); }
     QString Setor() const { return setor; }
+
+private:
+    // Sectors 2..n of the same size as the first, by prepared raw inserts.
+    bool Acrescenta(const QString& arquivo, int n, const QStringList& colunas) {
+        if (n <= 1)
+            return true;
+        zk::db::Connection c;
+        if (!c.open(arquivo, zk::db::databaseKey()))
+            return false;
+        sqlite3* db = c.handle();
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        {
+            InsercaoBruta insere(db);
+            for (int s = 2; s <= n; ++s) {
+                const QByteArray chave = QByteArray::number(s).rightJustified(3, '0');
+                if (!c.exec("insert into setor (seto_pkey, seto_estu_fkey, seto_sequen, "
+                            "seto_descri) values (?, '1', ?, ?)",
+                            {QString::fromLatin1(chave), QString::fromLatin1(chave),
+                             QStringLiteral("Setor %1").arg(s)}))
+                    return false;
+                for (int i = 1; i <= kItens; ++i) {
+                    const QByteArray pos = QByteArray::number(i).rightJustified(3, '0');
+                    const QByteArray item = "101" + chave + pos;
+                    insere.Item(item, chave, pos, QByteArray::number(i));
+                    for (const QString& col : colunas)
+                        insere.Celula(item, col.toUtf8(),
+                                      "Texto da célula do item " + QByteArray::number(i));
+                }
+            }
+        }
+        return sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+
+    std::map<int, QString> arquivos;
+    int aberto = 0;
 };
 
-Estudo* gEstudoBench = nullptr;
+Estudo* gBench = nullptr;
 
 void BM_AbreSetor(benchmark::State& state) {
+    if (!gBench->Abre(int(state.range(0))))
+        state.SkipWithError("the study did not open");
     for (auto _ : state) {
         CelvixLib::Celvix flx;
-        mod_Hazop::MontaPlanilhaItens(flx, gEstudoBench->Setor());
-        benchmark::DoNotOptimize(flx.jvk_Rows());
+        mod_Hazop::MontaPlanilhaItens(flx, gBench->Setor());
+        if (flx.jvk_Rows() != kItens + 1)
+            state.SkipWithError("the sheet is not full");
+    }
+}
+
+// The same rows by plain joins over the sector's items, filled into a plain table widget.
+void BM_AbreSetor_Base(benchmark::State& state) {
+    if (!gBench->Abre(int(state.range(0))))
+        state.SkipWithError("the study did not open");
+    sqlite3* db = gEstudo->Database->Connection().handle();
+    const QByteArray setor = gBench->Setor().toUtf8();
+    for (auto _ : state) {
+        QTableWidget tabela(1, 12);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT i.item_pkey, i.item_descri, c.itco_descri FROM Item i "
+                           "LEFT JOIN ItemConteudo c ON c.itco_item_fkey = i.item_pkey "
+                           "LEFT JOIN EstudoColuna e ON e.esco_pkey = c.itco_esco_fkey "
+                           "WHERE i.item_seto_fkey = ? AND i.item_revi_fkey = '101' "
+                           "ORDER BY i.item_posicao, e.esco_sequen",
+                           -1, &st, nullptr);
+        sqlite3_bind_text(st, 1, setor.constData(), -1, SQLITE_TRANSIENT);
+        QByteArray item;
+        int row = 0, col = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const auto* chave = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            if (item != chave) {
+                item = chave;
+                row = tabela.rowCount();
+                tabela.insertRow(row);
+                tabela.setItem(row, 0,
+                               new QTableWidgetItem(QString::fromUtf8(
+                                   reinterpret_cast<const char*>(sqlite3_column_text(st, 1)))));
+                col = 0;
+            }
+            if (++col < 12)
+                tabela.setItem(row, col,
+                               new QTableWidgetItem(QString::fromUtf8(
+                                   reinterpret_cast<const char*>(sqlite3_column_text(st, 2)))));
+        }
+        sqlite3_finalize(st);
+        if (tabela.rowCount() != kItens + 1)
+            state.SkipWithError("the table is not full");
     }
 }
 
 void BM_SalvaSetor(benchmark::State& state) {
+    if (!gBench->Abre(int(state.range(0))))
+        state.SkipWithError("the study did not open");
     CelvixLib::Celvix flx;
-    mod_Hazop::MontaPlanilhaItens(flx, gEstudoBench->Setor());
-    for (auto _ : state)
-        benchmark::DoNotOptimize(mod_Hazop::SalvaItens(flx, gEstudoBench->Setor()));
-}
-
-// Raw baseline of the open: every cell of the sector in one prepared query.
-void BM_LeituraBruta(benchmark::State& state) {
-    sqlite3* db = gEstudo->Database->Connection().handle();
+    mod_Hazop::MontaPlanilhaItens(flx, gBench->Setor());
+    int vez = 0;
     for (auto _ : state) {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db,
-                           "SELECT i.item_pkey, i.item_descri, c.itco_descri, c.itco_esco_fkey "
-                           "FROM Item i LEFT JOIN ItemConteudo c ON c.itco_item_fkey = "
-                           "i.item_pkey WHERE i.item_seto_fkey = ? ORDER BY i.item_posicao",
-                           -1, &st, nullptr);
-        const QByteArray setor = gEstudoBench->Setor().toUtf8();
-        sqlite3_bind_text(st, 1, setor.constData(), -1, SQLITE_TRANSIENT);
-        int n = 0;
-        while (sqlite3_step(st) == SQLITE_ROW)
-            n += sqlite3_column_bytes(st, 2);
-        sqlite3_finalize(st);
-        benchmark::DoNotOptimize(n);
+        flx.jvk_SetValue(500, 4, QStringLiteral("Editada %1").arg(++vez));
+        if (!mod_Hazop::SalvaItens(flx, gBench->Setor()))
+            state.SkipWithError("the save failed");
     }
 }
 
-// Raw baseline of the save: delete and insert the same rows with prepared statements.
-void BM_GravacaoBruta(benchmark::State& state) {
+// The sector's rows deleted (its cells by cascade) and the same rows inserted again through
+// prepared statements, in one transaction.
+void BM_SalvaSetor_Base(benchmark::State& state) {
+    if (!gBench->Abre(int(state.range(0))))
+        state.SkipWithError("the study did not open");
+    CelvixLib::Celvix flx;
+    mod_Hazop::MontaPlanilhaItens(flx, gBench->Setor());
+    QList<QByteArray> colunas;
+    for (int c = 1; c < flx.jvk_Cols(); ++c)
+        colunas << flx.jvk_GetHideValue(0, c).toUtf8();
+    QList<QList<QByteArray>> textos;
+    for (int r = 1; r < flx.jvk_Rows(); ++r) {
+        QList<QByteArray> linha;
+        for (int c = 0; c < flx.jvk_Cols(); ++c)
+            linha << flx.jvk_GetValue(r, c).toUtf8();
+        textos << linha;
+    }
     sqlite3* db = gEstudo->Database->Connection().handle();
-    const QByteArray setor = gEstudoBench->Setor().toUtf8();
-    for (auto _ : state) {
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* del = nullptr;
-        sqlite3_prepare_v2(db, "DELETE FROM Item WHERE item_seto_fkey = ?", -1, &del, nullptr);
-        sqlite3_bind_text(del, 1, setor.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(del);
-        sqlite3_finalize(del);
-        {
-            InsercaoBruta insere(db);
-            for (int i = 1; i <= kItens; ++i) {
-                const QByteArray pos = QString::number(i).rightJustified(3, '0').toUtf8();
+    const QByteArray setor = gBench->Setor().toUtf8();
+    sqlite3_stmt* del = nullptr;
+    sqlite3_prepare_v2(db, "DELETE FROM Item WHERE item_seto_fkey = ? AND item_revi_fkey = '101'",
+                       -1, &del, nullptr);
+    {
+        InsercaoBruta insere(db);
+        for (auto _ : state) {
+            sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+            sqlite3_bind_text(del, 1, setor.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(del);
+            sqlite3_reset(del);
+            for (int i = 0; i < textos.size(); ++i) {
+                const QByteArray pos = QByteArray::number(i + 1).rightJustified(3, '0');
                 const QByteArray chave = "101" + setor + pos;
-                insere.Item(chave, setor, pos, QByteArray::number(i));
-                for (int c = 102; c <= 112; ++c)
-                    insere.Celula(chave, QByteArray::number(c),
-                                  "Texto da célula do item " + QByteArray::number(i));
+                insere.Item(chave, setor, pos, textos[i][0]);
+                for (int c = 0; c < colunas.size(); ++c)
+                    insere.Celula(chave, colunas[c], textos[i][c + 1]);
             }
+            if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+                state.SkipWithError("the raw save failed");
         }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
+    sqlite3_finalize(del);
 }
-
-BENCHMARK(BM_AbreSetor)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LeituraBruta)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SalvaSetor)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GravacaoBruta)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -120,18 +237,20 @@ int main(int argc, char** argv) {
     zk::folder::setInstalledConfigFolder(QStringLiteral(ZK_BUILD_CONFIG_DIR));
     benchmark::Initialize(&argc, argv);
     Estudo estudo;
-    estudo.Abre();
-    gEstudoBench = &estudo;
-    {
-        CelvixLib::Celvix flx;
-        mod_Hazop::MontaPlanilhaItens(flx, estudo.Setor());
-        if (flx.jvk_Rows() != kItens + 1 || flx.jvk_Cols() != 12) {
-            fprintf(stderr, "the study was not made: %d rows, %d columns\n", flx.jvk_Rows(),
-                    flx.jvk_Cols());
-            return 1;
-        }
+    if (!estudo.Prepara()) {
+        std::fprintf(stderr, "the studies were not made\n");
+        return 1;
     }
-    benchmark::RunSpecifiedBenchmarks();
+    gBench = &estudo;
+    // Each pair side by side, one study size after the other.
+    for (int n : kTamanhos)
+        for (const auto& [nome, funcao] : {std::pair{"BM_AbreSetor", BM_AbreSetor},
+                                           {"BM_AbreSetor_Base", BM_AbreSetor_Base},
+                                           {"BM_SalvaSetor", BM_SalvaSetor},
+                                           {"BM_SalvaSetor_Base", BM_SalvaSetor_Base}})
+            benchmark::RegisterBenchmark(nome, funcao)->Arg(n)->Unit(benchmark::kMillisecond);
+    RazaoPares reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     estudo.Fecha();
     return 0;
 }

@@ -1,7 +1,7 @@
-// Opening a study and compacting it, each beside its plain baseline on the same file in the same
-// run: one keyed open with a whole-file quick_check, and one VACUUM INTO. The study holds
-// 20,000 items of 12 cells (about 40 MB). Report each pair as a ratio (ours / baseline).
-#include "bench/data/RatioReporter.h"
+// Opening a study and compacting it, each interleaved with its plain baseline on the same file:
+// one keyed open with a whole-file quick_check, and one VACUUM INTO. The study holds 20,000
+// items of 12 cells (about 40 MB).
+#include "bench/Pares.h"
 #include "data/cls_Estudo.h"
 #include "data/mod_Model.h"
 #include "platform/db/Connection.h"
@@ -64,84 +64,67 @@ Estudo& EstudoGrande() {
     return estudo;
 }
 
-// What the main window does to open a study: the file checked, then opened on that connection.
-void BM_AbrirEstudo(benchmark::State& state) {
-    Estudo& e = EstudoGrande();
-    for (auto _ : state) {
-        cls_Estudo estudo;
-        QString motivo;
-        auto conferida = cls_Estudo::ConfereArquivo(e.path, motivo);
-        if (!conferida || !estudo.AbreArquivoDados(e.path, std::move(conferida))) {
-            state.SkipWithError("the study did not open");
-            break;
-        }
-        estudo.Database->CloseDB();
-    }
-}
-
-void BM_AberturaComChaveEQuickCheck(benchmark::State& state) {
+// What the main window does to open a study (the file checked, then opened on that
+// connection), beside one keyed open with a whole-file quick_check.
+void AbrirEstudo(benchmark::State& state) {
     Estudo& e = EstudoGrande();
     const QByteArray key = zk::db::databaseKey().toUtf8();
     const QByteArray nome = QFile::encodeName(e.path);
-    for (auto _ : state) {
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(nome.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_key(db, key.constData(), int(key.size()));
-        sqlite3_exec(db, "PRAGMA quick_check(1)", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-    }
+    zk::bench::Par(
+        state,
+        [&] {
+            cls_Estudo estudo;
+            QString motivo;
+            auto conferida = cls_Estudo::ConfereArquivo(e.path, motivo);
+            if (!conferida || !estudo.AbreArquivoDados(e.path, std::move(conferida)))
+                return false;
+            estudo.Database->CloseDB();
+            return true;
+        },
+        [&] {
+            sqlite3* db = nullptr;
+            sqlite3_open_v2(nome.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_key(db, key.constData(), int(key.size()));
+            const bool ok =
+                sqlite3_exec(db, "PRAGMA quick_check(1)", nullptr, nullptr, nullptr) == SQLITE_OK;
+            sqlite3_close(db);
+            return ok;
+        });
 }
 
-// Each run compacts a fresh copy of the study, with its backup and every check.
-void BM_CompactaBanco(benchmark::State& state) {
+// A fresh copy of the study compacted with its backup and every check, beside one VACUUM INTO
+// of the same file.
+void CompactaBanco(benchmark::State& state) {
     Estudo& e = EstudoGrande();
+    const QByteArray key = zk::db::databaseKey().toUtf8();
+    const QByteArray nome = QFile::encodeName(e.path);
     const QString copia = e.dir.filePath(QStringLiteral("compactar.zuv"));
-    for (auto _ : state) {
-        state.PauseTiming();
-        QFile::remove(copia);
-        QFile::copy(e.path, copia);
-        state.ResumeTiming();
-        if (!mod_Model::CompactaBanco(copia)) {
-            state.SkipWithError("the compaction failed");
-            break;
-        }
-    }
-}
-
-void BM_VacuumInto(benchmark::State& state) {
-    Estudo& e = EstudoGrande();
-    const QByteArray key = zk::db::databaseKey().toUtf8();
-    const QByteArray nome = QFile::encodeName(e.path);
     const QString destino = e.dir.filePath(QStringLiteral("vacuum.zuv"));
     const QByteArray sql = "VACUUM INTO '" + QFile::encodeName(destino) + "'";
-    for (auto _ : state) {
-        state.PauseTiming();
-        QFile::remove(destino);
-        state.ResumeTiming();
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(nome.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_key(db, key.constData(), int(key.size()));
-        sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-    }
+    zk::bench::Par(
+        state, [&] { return mod_Model::CompactaBanco(copia); },
+        [&] {
+            sqlite3* db = nullptr;
+            sqlite3_open_v2(nome.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_key(db, key.constData(), int(key.size()));
+            const bool ok =
+                sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+            sqlite3_close(db);
+            return ok;
+        },
+        [&] {
+            QFile::remove(destino);
+            QFile::remove(copia);
+            return QFile::copy(e.path, copia);
+        });
 }
-
-BENCHMARK(BM_AbrirEstudo)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_AberturaComChaveEQuickCheck)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_CompactaBanco)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_VacuumInto)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    zk::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("open a study / keyed open + quick_check", "BM_AbrirEstudo/iterations:10",
-                        "BM_AberturaComChaveEQuickCheck/iterations:10");
-    reporter.PrintRatio("compaction / VACUUM INTO", "BM_CompactaBanco/iterations:5",
-                        "BM_VacuumInto/iterations:5");
-    benchmark::Shutdown();
+    zk::bench::RegistraPar("AbrirEstudo", AbrirEstudo)->Iterations(10);
+    zk::bench::RegistraPar("CompactaBanco", CompactaBanco)->Iterations(5);
+    zk::bench::RodaPares(argc, argv);
     return 0;
 }

@@ -1,6 +1,6 @@
 // Opening a study of 10,000 items (10 cells each) through the data layer, which checks every
-// page of the file, beside a bare SQLCipher open with the key and SELECT count(*).
-#include "bench/data/RatioReporter.h"
+// page of the file, interleaved with a bare SQLCipher open with the key and SELECT count(*).
+#include "bench/Pares.h"
 #include "data/cls_Database.h"
 #include "data/cls_Model.h"
 #include "platform/db/Connection.h"
@@ -16,8 +16,6 @@
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <map>
-#include <string>
 
 namespace {
 
@@ -56,38 +54,33 @@ QString MakeStudy(const QTemporaryDir& dir) {
     return path;
 }
 
-void BM_OpenStudyWithCheck(benchmark::State& state) {
-    for (auto _ : state) {
-        cls_Database db;
-        if (!db.OpenDB(gStudy)) {
-            state.SkipWithError("the study did not open");
-            return;
-        }
-        benchmark::DoNotOptimize(
-            db.GetField(QStringLiteral("count(*)"), QStringLiteral("Item"), {}));
-        db.CloseDB();
-    }
+bool OpenStudyWithCheck() {
+    cls_Database db;
+    if (!db.OpenDB(gStudy))
+        return false;
+    benchmark::DoNotOptimize(db.GetField(QStringLiteral("count(*)"), QStringLiteral("Item"), {}));
+    db.CloseDB();
+    return true;
 }
 
-void BM_BareSqlcipherOpen(benchmark::State& state) {
+bool BareSqlcipherOpen() {
     const QByteArray path = QFile::encodeName(gStudy);
     const QByteArray key = zk::db::databaseKey().toUtf8();
-    for (auto _ : state) {
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_key_v2(db, "main", key.constData(), int(key.size()));
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db, "SELECT count(*) FROM Item", -1, &stmt, nullptr);
-        if (sqlite3_step(stmt) != SQLITE_ROW)
-            state.SkipWithError("the bare open did not read the study");
-        benchmark::DoNotOptimize(sqlite3_column_int(stmt, 0));
-        sqlite3_finalize(stmt);
-        sqlite3_close_v2(db);
-    }
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_key_v2(db, "main", key.constData(), int(key.size()));
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM Item", -1, &stmt, nullptr);
+    const bool ok = sqlite3_step(stmt) == SQLITE_ROW;
+    benchmark::DoNotOptimize(sqlite3_column_int(stmt, 0));
+    sqlite3_finalize(stmt);
+    sqlite3_close_v2(db);
+    return ok;
 }
 
-BENCHMARK(BM_OpenStudyWithCheck)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareSqlcipherOpen)->Unit(benchmark::kMillisecond);
+void OpenStudy(benchmark::State& state) {
+    zk::bench::Par(state, OpenStudyWithCheck, BareSqlcipherOpen);
+}
 
 } // namespace
 
@@ -102,14 +95,7 @@ int main(int argc, char** argv) {
     }
     std::printf("study of %d items: %lld bytes\n", kItems,
                 static_cast<long long>(QFileInfo(gStudy).size()));
-    benchmark::Initialize(&argc, argv);
-    zk::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto checked = reporter.seconds.find("BM_OpenStudyWithCheck");
-    const auto bare = reporter.seconds.find("BM_BareSqlcipherOpen");
-    if (checked != reporter.seconds.end() && bare != reporter.seconds.end() && bare->second > 0)
-        std::printf("open with the check / bare SQLCipher open: %.2f\n",
-                    checked->second / bare->second);
-    benchmark::Shutdown();
+    zk::bench::RegistraPar("OpenStudy", OpenStudy);
+    zk::bench::RodaPares(argc, argv);
     return 0;
 }

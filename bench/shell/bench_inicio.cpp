@@ -1,7 +1,7 @@
 // Start-up to the main window without a study, as app/main.cpp runs it (the splash's own wait
 // aside): the models database opened, temporary files cleaned, the file types registered, the
-// main window shown and loaded. Beside it, a bare Qt main window shown in the same run.
-#include "bench/RazaoPares.h"
+// main window shown and loaded. Interleaved with a bare Qt main window shown.
+#include "bench/Pares.h"
 #include "commands/clsMenu.h"
 #include "commands/frmBarraFerramentas.h"
 #include "data/cls_Estudo.h"
@@ -32,42 +32,41 @@
 
 namespace {
 
-void BM_Inicio(benchmark::State& state) {
-    for (auto _ : state) {
-        gZuv = std::make_unique<cls_Zuv>();
-        if (!gZuv->Database.Connected())
-            state.SkipWithError("the models database did not open");
-        gEstudo = std::make_unique<cls_Estudo>();
-        gModel = std::make_unique<cls_Model>();
-        gMenu = CriaMenuDispatcher();
-        zk::folder::deleteOwnTempFiles();
-        mod_ExtensaoArquivo::RegistraTiposEstudo(QCoreApplication::applicationFilePath());
-        {
-            mdiPrincipal janela;
-            janela.showMaximized();
-            janela.Carrega(QString());
-            janela.AplicaTamanhoInicial();
-            QCoreApplication::processEvents();
-        }
-        gMenu.reset();
-        gEstudo.reset();
-        gModel.reset();
-        gZuv.reset();
-    }
-}
-
-void BM_Inicio_Base(benchmark::State& state) {
-    for (auto _ : state) {
-        QMainWindow janela;
-        janela.menuBar()->addMenu(QStringLiteral("Arquivo"));
-        janela.statusBar()->showMessage(QStringLiteral("Pronto"));
+bool Inicio() {
+    gZuv = std::make_unique<cls_Zuv>();
+    if (!gZuv->Database.Connected())
+        return false;
+    gEstudo = std::make_unique<cls_Estudo>();
+    gModel = std::make_unique<cls_Model>();
+    gMenu = CriaMenuDispatcher();
+    zk::folder::deleteOwnTempFiles();
+    mod_ExtensaoArquivo::RegistraTiposEstudo(QCoreApplication::applicationFilePath());
+    {
+        mdiPrincipal janela;
         janela.showMaximized();
+        janela.Carrega(QString());
+        janela.AplicaTamanhoInicial();
         QCoreApplication::processEvents();
     }
+    gMenu.reset();
+    gEstudo.reset();
+    gModel.reset();
+    gZuv.reset();
+    return true;
 }
 
-BENCHMARK(BM_Inicio)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Inicio_Base)->Unit(benchmark::kMillisecond);
+bool JanelaQt() {
+    QMainWindow janela;
+    janela.menuBar()->addMenu(QStringLiteral("Arquivo"));
+    janela.statusBar()->showMessage(QStringLiteral("Pronto"));
+    janela.showMaximized();
+    QCoreApplication::processEvents();
+    return true;
+}
+
+void InicioSemEstudo(benchmark::State& state) {
+    zk::bench::Par(state, Inicio, JanelaQt);
+}
 
 } // namespace
 
@@ -91,9 +90,7 @@ int main(int argc, char** argv) {
     InstalaJanelasAssistente();
     InstalaBarraFerramentas();
     InstalaJanelasPlanilha();
-    benchmark::Initialize(&argc, argv);
-    RazaoPares reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    zk::bench::RegistraPar("InicioSemEstudo", InicioSemEstudo);
+    zk::bench::RodaPares(argc, argv);
     return 0;
 }

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "gridcontrol/Celvix.h"
+
 #include <QByteArray>
+#include <QList>
+#include <QTableWidget>
 
 #include <sqlite3.h>
+
+// The plain baselines the sheets are measured against, on raw SQLCipher.
 
 // Prepared raw SQLCipher inserts of revision "101" items and their cells: the baselines that the
 // program's road is measured against. The statements are finalised when the object goes.
@@ -46,3 +52,75 @@ private:
     sqlite3_stmt* item_ = nullptr;
     sqlite3_stmt* cel_ = nullptr;
 };
+
+// The plain open of a sector: its items of revision "101" with their cells by plain LEFT JOINs,
+// filled into a QTableWidget of the given width. Gives the rows filled, the header row included.
+inline int LeituraBruta(sqlite3* db, const QByteArray& setor, int colunas) {
+    QTableWidget tabela(1, colunas);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT i.item_pkey, i.item_descri, c.itco_descri FROM Item i "
+                       "LEFT JOIN ItemConteudo c ON c.itco_item_fkey = i.item_pkey "
+                       "LEFT JOIN EstudoColuna e ON e.esco_pkey = c.itco_esco_fkey "
+                       "WHERE i.item_seto_fkey = ? AND i.item_revi_fkey = '101' "
+                       "ORDER BY i.item_posicao, e.esco_sequen",
+                       -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, setor.constData(), -1, SQLITE_TRANSIENT);
+    auto texto = [st](int i) {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)));
+    };
+    QByteArray item;
+    int row = 0, col = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const auto* chave = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        if (item != chave) {
+            item = chave;
+            row = tabela.rowCount();
+            tabela.insertRow(row);
+            tabela.setItem(row, 0, new QTableWidgetItem(texto(1)));
+            col = 0;
+        }
+        if (++col < colunas)
+            tabela.setItem(row, col, new QTableWidgetItem(texto(2)));
+    }
+    sqlite3_finalize(st);
+    return tabela.rowCount();
+}
+
+// The plain save of a sector: its revision "101" items deleted (their cells by cascade) and the
+// same rows inserted again through prepared statements, in one transaction. linhas holds each
+// item's number, then its cells in the order of colunas.
+inline bool RegravacaoBruta(sqlite3* db, const QByteArray& setor, const QList<QByteArray>& colunas,
+                            const QList<QList<QByteArray>>& linhas) {
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* del = nullptr;
+    sqlite3_prepare_v2(db, "DELETE FROM Item WHERE item_seto_fkey = ? AND item_revi_fkey = '101'",
+                       -1, &del, nullptr);
+    sqlite3_bind_text(del, 1, setor.constData(), -1, SQLITE_TRANSIENT);
+    sqlite3_step(del);
+    sqlite3_finalize(del);
+    {
+        InsercaoBruta insere(db);
+        for (int i = 0; i < linhas.size(); ++i) {
+            const QByteArray pos = QByteArray::number(i + 1).rightJustified(3, '0');
+            const QByteArray chave = "101" + setor + pos;
+            insere.Item(chave, setor, pos, linhas[i].value(0));
+            for (int c = 0; c < colunas.size(); ++c)
+                insere.Celula(chave, colunas[c], linhas[i].value(c + 1));
+        }
+    }
+    return sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// The grid's column keys and each row's texts (number first), as RegravacaoBruta takes them.
+inline void LinhasDaPlanilha(const CelvixLib::Celvix& flx, QList<QByteArray>& colunas,
+                             QList<QList<QByteArray>>& linhas) {
+    for (int c = 1; c < flx.jvk_Cols(); ++c)
+        colunas << flx.jvk_GetHideValue(0, c).toUtf8();
+    for (int r = 1; r < flx.jvk_Rows(); ++r) {
+        QList<QByteArray> linha;
+        for (int c = 0; c < flx.jvk_Cols(); ++c)
+            linha << flx.jvk_GetValue(r, c).toUtf8();
+        linhas << linha;
+    }
+}

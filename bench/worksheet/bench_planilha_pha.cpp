@@ -1,7 +1,8 @@
 // Opening and saving a full PHA sector (999 items x 12 columns) through the one sheet road
-// (grid build and load, items save in one transaction), beside raw SQLCipher baselines on the
-// same study file: one query reading the same cells into a plain QTableWidget, and prepared
-// inserts of the same rows. Compare the road with its baseline as a ratio of the same run.
+// (grid build and load, items save in one transaction after one edited cell), each interleaved
+// with the same plain baselines as HAZOP's sector on the same study file: one query reading the
+// same cells into a plain QTableWidget, and the same deletes and prepared inserts.
+#include "bench/Pares.h"
 #include "bench/worksheet/InsercaoBruta.h"
 #include "data/cls_Estudo.h"
 #include "gridcontrol/Celvix.h"
@@ -12,7 +13,6 @@
 #include "worksheet/FolhaRosto.h"
 
 #include <QApplication>
-#include <QTableWidget>
 
 #include <cstdio>
 
@@ -63,88 +63,36 @@ public:
 
 Estudo* gBench = nullptr;
 
-void BM_PhaAbreSetor(benchmark::State& state) {
-    for (auto _ : state) {
-        CelvixLib::Celvix flx;
-        gBench->planilha.MontaPlanilhaItens(flx, gBench->setor);
-        benchmark::DoNotOptimize(flx.jvk_Rows());
-    }
+void PhaAbreSetor(benchmark::State& state) {
+    sqlite3* db = gEstudo->Database->Connection().handle();
+    const QByteArray setor = gBench->setor.toUtf8();
+    zk::bench::Par(
+        state,
+        [] {
+            CelvixLib::Celvix flx;
+            gBench->planilha.MontaPlanilhaItens(flx, gBench->setor);
+            return flx.jvk_Rows() == kItens + 1;
+        },
+        [&] { return LeituraBruta(db, setor, 12) == kItens + 1; });
 }
 
-void BM_PhaSalvaSetor(benchmark::State& state) {
+void PhaSalvaSetor(benchmark::State& state) {
     CelvixLib::Celvix flx;
     gBench->planilha.MontaPlanilhaItens(flx, gBench->setor);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(gBench->planilha.SalvaItens(flx, gBench->setor));
-}
-
-// Raw baseline of the open: every cell of the sector in one prepared query, into a plain table.
-void BM_PhaLeituraBruta(benchmark::State& state) {
+    QList<QByteArray> colunas;
+    QList<QList<QByteArray>> linhas;
+    LinhasDaPlanilha(flx, colunas, linhas);
     sqlite3* db = gEstudo->Database->Connection().handle();
     const QByteArray setor = gBench->setor.toUtf8();
-    for (auto _ : state) {
-        QTableWidget tabela(0, 12);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db,
-                           "SELECT i.item_pkey, i.item_descri, c.itco_descri, e.esco_sequen "
-                           "FROM Item i LEFT JOIN ItemConteudo c ON c.itco_item_fkey = "
-                           "i.item_pkey LEFT JOIN EstudoColuna e ON e.esco_pkey = "
-                           "c.itco_esco_fkey WHERE i.item_seto_fkey = ? AND i.item_revi_fkey = "
-                           "'101' ORDER BY i.item_posicao, e.esco_sequen",
-                           -1, &st, nullptr);
-        sqlite3_bind_text(st, 1, setor.constData(), -1, SQLITE_TRANSIENT);
-        QByteArray atual;
-        int row = -1;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            const QByteArray chave(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-            if (chave != atual) {
-                atual = chave;
-                tabela.insertRow(++row);
-                tabela.setItem(row, 0,
-                               new QTableWidgetItem(QString::fromUtf8(
-                                   reinterpret_cast<const char*>(sqlite3_column_text(st, 1)))));
-            }
-            const int col = sqlite3_column_int(st, 3) - 1;
-            if (col > 0 && col < 12)
-                tabela.setItem(row, col,
-                               new QTableWidgetItem(QString::fromUtf8(
-                                   reinterpret_cast<const char*>(sqlite3_column_text(st, 2)))));
-        }
-        sqlite3_finalize(st);
-        benchmark::DoNotOptimize(tabela.rowCount());
-    }
+    int vez = 0;
+    zk::bench::Par(
+        state,
+        [&] {
+            flx.jvk_SetValue(500, 4, QStringLiteral("Editada %1").arg(++vez));
+            return gBench->planilha.SalvaItens(flx, gBench->setor);
+        },
+        [&] { return RegravacaoBruta(db, setor, colunas, linhas); });
 }
-
-// Raw baseline of the save: delete and insert the same rows with prepared statements.
-void BM_PhaGravacaoBruta(benchmark::State& state) {
-    sqlite3* db = gEstudo->Database->Connection().handle();
-    const QByteArray setor = gBench->setor.toUtf8();
-    for (auto _ : state) {
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* del = nullptr;
-        sqlite3_prepare_v2(db, "DELETE FROM Item WHERE item_seto_fkey = ?", -1, &del, nullptr);
-        sqlite3_bind_text(del, 1, setor.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(del);
-        sqlite3_finalize(del);
-        {
-            InsercaoBruta insere(db);
-            for (int i = 1; i <= kItens; ++i) {
-                const QByteArray pos = QString::number(i).rightJustified(3, '0').toUtf8();
-                const QByteArray chave = "101" + setor + pos;
-                insere.Item(chave, setor, pos, QByteArray::number(i));
-                for (int c = 102; c <= 112; ++c)
-                    insere.Celula(chave, QByteArray::number(c),
-                                  "Texto da célula do item " + QByteArray::number(i));
-            }
-        }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    }
-}
-
-BENCHMARK(BM_PhaAbreSetor)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PhaLeituraBruta)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PhaSalvaSetor)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PhaGravacaoBruta)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -165,7 +113,10 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    benchmark::RunSpecifiedBenchmarks();
+    zk::bench::RegistraPar("PhaAbreSetor", PhaAbreSetor);
+    zk::bench::RegistraPar("PhaSalvaSetor", PhaSalvaSetor);
+    zk::bench::RazaoPares reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     estudo.Fecha();
     return 0;
 }

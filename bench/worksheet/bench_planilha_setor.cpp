@@ -1,9 +1,9 @@
 // Opening and saving a full HAZOP sector (999 items x 12 columns) through the worksheet road
 // (grid build and load; items save in one transaction after one edited cell), in studies of 1,
-// 10 and 100 such sectors, each beside its plain baseline on the same file in the same run: the
-// same rows by plain LEFT JOINs filled into a QTableWidget, and the same deletes and inserts
-// through prepared statements in one transaction. The other sectors are written by raw inserts.
-#include "bench/RazaoPares.h"
+// 10 and 100 such sectors, each interleaved with its plain baseline on the same file: the same
+// rows by plain LEFT JOINs filled into a QTableWidget, and the same deletes and inserts through
+// prepared statements in one transaction. The other sectors are written by raw inserts.
+#include "bench/Pares.h"
 #include "bench/worksheet/InsercaoBruta.h"
 #include "data/cls_Estudo.h"
 #include "gridcontrol/Celvix.h"
@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QTableWidget>
 
 #include <cstdio>
 #include <map>
@@ -121,112 +120,43 @@ private:
 
 Estudo* gBench = nullptr;
 
-void BM_AbreSetor(benchmark::State& state) {
-    if (!gBench->Abre(int(state.range(0))))
+void AbreSetor(benchmark::State& state) {
+    if (!gBench->Abre(int(state.range(0)))) {
         state.SkipWithError("the study did not open");
-    for (auto _ : state) {
-        CelvixLib::Celvix flx;
-        mod_Hazop::MontaPlanilhaItens(flx, gBench->Setor());
-        if (flx.jvk_Rows() != kItens + 1)
-            state.SkipWithError("the sheet is not full");
+        return;
     }
-}
-
-// The same rows by plain joins over the sector's items, filled into a plain table widget.
-void BM_AbreSetor_Base(benchmark::State& state) {
-    if (!gBench->Abre(int(state.range(0))))
-        state.SkipWithError("the study did not open");
     sqlite3* db = gEstudo->Database->Connection().handle();
     const QByteArray setor = gBench->Setor().toUtf8();
-    for (auto _ : state) {
-        QTableWidget tabela(1, 12);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db,
-                           "SELECT i.item_pkey, i.item_descri, c.itco_descri FROM Item i "
-                           "LEFT JOIN ItemConteudo c ON c.itco_item_fkey = i.item_pkey "
-                           "LEFT JOIN EstudoColuna e ON e.esco_pkey = c.itco_esco_fkey "
-                           "WHERE i.item_seto_fkey = ? AND i.item_revi_fkey = '101' "
-                           "ORDER BY i.item_posicao, e.esco_sequen",
-                           -1, &st, nullptr);
-        sqlite3_bind_text(st, 1, setor.constData(), -1, SQLITE_TRANSIENT);
-        QByteArray item;
-        int row = 0, col = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            const auto* chave = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-            if (item != chave) {
-                item = chave;
-                row = tabela.rowCount();
-                tabela.insertRow(row);
-                tabela.setItem(row, 0,
-                               new QTableWidgetItem(QString::fromUtf8(
-                                   reinterpret_cast<const char*>(sqlite3_column_text(st, 1)))));
-                col = 0;
-            }
-            if (++col < 12)
-                tabela.setItem(row, col,
-                               new QTableWidgetItem(QString::fromUtf8(
-                                   reinterpret_cast<const char*>(sqlite3_column_text(st, 2)))));
-        }
-        sqlite3_finalize(st);
-        if (tabela.rowCount() != kItens + 1)
-            state.SkipWithError("the table is not full");
-    }
+    zk::bench::Par(
+        state,
+        [] {
+            CelvixLib::Celvix flx;
+            mod_Hazop::MontaPlanilhaItens(flx, gBench->Setor());
+            return flx.jvk_Rows() == kItens + 1;
+        },
+        [&] { return LeituraBruta(db, setor, 12) == kItens + 1; });
 }
 
-void BM_SalvaSetor(benchmark::State& state) {
-    if (!gBench->Abre(int(state.range(0))))
+void SalvaSetor(benchmark::State& state) {
+    if (!gBench->Abre(int(state.range(0)))) {
         state.SkipWithError("the study did not open");
-    CelvixLib::Celvix flx;
-    mod_Hazop::MontaPlanilhaItens(flx, gBench->Setor());
-    int vez = 0;
-    for (auto _ : state) {
-        flx.jvk_SetValue(500, 4, QStringLiteral("Editada %1").arg(++vez));
-        if (!mod_Hazop::SalvaItens(flx, gBench->Setor()))
-            state.SkipWithError("the save failed");
+        return;
     }
-}
-
-// The sector's rows deleted (its cells by cascade) and the same rows inserted again through
-// prepared statements, in one transaction.
-void BM_SalvaSetor_Base(benchmark::State& state) {
-    if (!gBench->Abre(int(state.range(0))))
-        state.SkipWithError("the study did not open");
     CelvixLib::Celvix flx;
     mod_Hazop::MontaPlanilhaItens(flx, gBench->Setor());
     QList<QByteArray> colunas;
-    for (int c = 1; c < flx.jvk_Cols(); ++c)
-        colunas << flx.jvk_GetHideValue(0, c).toUtf8();
-    QList<QList<QByteArray>> textos;
-    for (int r = 1; r < flx.jvk_Rows(); ++r) {
-        QList<QByteArray> linha;
-        for (int c = 0; c < flx.jvk_Cols(); ++c)
-            linha << flx.jvk_GetValue(r, c).toUtf8();
-        textos << linha;
-    }
+    QList<QList<QByteArray>> linhas;
+    LinhasDaPlanilha(flx, colunas, linhas);
     sqlite3* db = gEstudo->Database->Connection().handle();
     const QByteArray setor = gBench->Setor().toUtf8();
-    sqlite3_stmt* del = nullptr;
-    sqlite3_prepare_v2(db, "DELETE FROM Item WHERE item_seto_fkey = ? AND item_revi_fkey = '101'",
-                       -1, &del, nullptr);
-    {
-        InsercaoBruta insere(db);
-        for (auto _ : state) {
-            sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-            sqlite3_bind_text(del, 1, setor.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(del);
-            sqlite3_reset(del);
-            for (int i = 0; i < textos.size(); ++i) {
-                const QByteArray pos = QByteArray::number(i + 1).rightJustified(3, '0');
-                const QByteArray chave = "101" + setor + pos;
-                insere.Item(chave, setor, pos, textos[i][0]);
-                for (int c = 0; c < colunas.size(); ++c)
-                    insere.Celula(chave, colunas[c], textos[i][c + 1]);
-            }
-            if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-                state.SkipWithError("the raw save failed");
-        }
-    }
-    sqlite3_finalize(del);
+    int vez = 0;
+    zk::bench::Par(
+        state,
+        [&] {
+            flx.jvk_SetValue(500, 4, QStringLiteral("Editada %1").arg(++vez));
+            return mod_Hazop::SalvaItens(flx, gBench->Setor());
+        },
+        [&] { return RegravacaoBruta(db, setor, colunas, linhas); });
 }
 
 } // namespace
@@ -242,14 +172,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     gBench = &estudo;
-    // Each pair side by side, one study size after the other.
-    for (int n : kTamanhos)
-        for (const auto& [nome, funcao] : {std::pair{"BM_AbreSetor", BM_AbreSetor},
-                                           {"BM_AbreSetor_Base", BM_AbreSetor_Base},
-                                           {"BM_SalvaSetor", BM_SalvaSetor},
-                                           {"BM_SalvaSetor_Base", BM_SalvaSetor_Base}})
-            benchmark::RegisterBenchmark(nome, funcao)->Arg(n)->Unit(benchmark::kMillisecond);
-    RazaoPares reporter;
+    // One study size after the other.
+    for (int n : kTamanhos) {
+        zk::bench::RegistraPar("AbreSetor", AbreSetor)->Arg(n);
+        zk::bench::RegistraPar("SalvaSetor", SalvaSetor)->Arg(n);
+    }
+    zk::bench::RazaoPares reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     estudo.Fecha();
     return 0;

@@ -192,6 +192,70 @@ TEST_F(SectorItems, SheetsShowTheSectorsRowsAndCells) {
     EXPECT_TRUE(res->jvk_VerifyMerge(2));
 }
 
+// Both sheets of every sector, in the closed and the open revision, hold exactly the items and
+// cells of the nested statement: each item on its row (a deleted one merged), each cell under the
+// column of its key with its previous-revision pointer, nothing else.
+TEST_F(SectorItems, SheetsHoldEveryCellOfTheNestedStatement) {
+    Monta();
+    struct Item {
+        QString chave, numero, anterior;
+        bool excluido = false;
+        QHash<QString, std::pair<QString, QString>> celulas; // column key: text, pointer
+    };
+    const QString desvio = ChaveColuna("esco0003").toUpper();
+    int celulasVistas = 0;
+    for (const QString& revisao : {"101", "102"}) {
+        gEstudo->SetPkeyRevisao(revisao);
+        for (const QString& s : setores) {
+            SCOPED_TRACE((revisao + " " + s).toStdString());
+            QList<Item> itens;
+            auto rst = Db().Connection().query(kSelectItensAninhado, {s, revisao});
+            ASSERT_TRUE(rst);
+            for (; !rst->eof(); rst->moveNext()) {
+                if (itens.isEmpty() || itens.last().chave != rst->value(0).toString())
+                    itens.append({rst->value(0).toString(),
+                                  rst->value(1).toString(),
+                                  rst->value(3).toString(),
+                                  rst->value(2).toBool(),
+                                  {}});
+                if (!rst->value(6).isNull())
+                    itens.last().celulas.insert(
+                        rst->value(10).toString().toUpper(),
+                        {rst->value(5).toString(), rst->value(7).toString()});
+            }
+            auto flx = Planilha(s);
+            auto res = Resultados(s);
+            for (CelvixLib::Celvix* f : {flx.get(), res.get()}) {
+                const bool bItens = f == flx.get();
+                SCOPED_TRACE(bItens ? "items sheet" : "results sheet");
+                ASSERT_EQ(f->jvk_Rows(), itens.size() + 1);
+                for (int i = 0; i < itens.size(); ++i) {
+                    const int r = i + 1;
+                    const Item& item = itens[i];
+                    EXPECT_EQ(f->jvk_VerifyMerge(r), item.excluido) << r;
+                    if (item.excluido)
+                        continue;
+                    EXPECT_EQ(f->jvk_GetValue(r, 0), item.numero);
+                    EXPECT_EQ(f->jvk_GetHideValue(r, 0), item.chave);
+                    EXPECT_EQ(f->jvk_GetHideValue2(r, 0), item.anterior);
+                    for (int c = 1; c < f->jvk_Cols(); ++c) {
+                        const QString coluna = f->jvk_GetHideValue(0, c).toUpper();
+                        const auto celula = item.celulas.value(coluna);
+                        EXPECT_EQ(f->jvk_GetValue(r, c), celula.first) << r << "," << c;
+                        const QString oculto = f->jvk_GetHideValue(r, c);
+                        // The traditional deviation cell packs its guides after the pointer.
+                        EXPECT_EQ(coluna == desvio && bItens ? oculto.left(12).trimmed() : oculto,
+                                  celula.second)
+                            << r << "," << c;
+                        celulasVistas += !celula.first.isEmpty();
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(celulasVistas, 19 * 5);
+}
+
 TEST_F(SectorItems, ASaveWritesOnlyItsSectorAndTheNumbersThatChange) {
     Monta();
     // Each sector saved once through its sheet, as a user's first save leaves it.

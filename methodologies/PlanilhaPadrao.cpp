@@ -24,13 +24,18 @@ cls_Database& Db() {
     return *gEstudo->Database;
 }
 
-// The items of one sector and revision with their cells and each cell's study column, in item
-// and column order; an item without cells comes once, with empty cell fields.
+// The items of one sector and revision with their cells and each cell's study column, by index
+// searches from the sector's items, in item and column order; an item without cells comes once,
+// with empty cell fields.
 const QString kSelectItens = QStringLiteral(
     "SELECT Item.item_Pkey, Item.item_Descri, Item.item_Excluido, Item.item_revi_item_Fkey, "
     "Item.item_Posicao, ItemConteudo.itco_Descri, ItemConteudo.itco_pkey, "
-    "ItemConteudo.itco_revi_itco_Fkey, EstudoColuna.esco_Pkey, EstudoColuna.esco_tipo_fkey "
-    "FROM Item LEFT JOIN ItemConteudo ON ItemConteudo.itco_item_Fkey = Item.item_Pkey "
+    "ItemConteudo.itco_revi_itco_Fkey, setor.seto_Pkey, Revisao.revi_pkey, "
+    "EstudoColuna.esco_Pkey, EstudoColuna.esco_Descri, EstudoColuna.esco_sequen, "
+    "EstudoColuna.esco_tipo_fkey "
+    "FROM Item INNER JOIN setor ON setor.seto_Pkey = Item.item_seto_Fkey "
+    "INNER JOIN Revisao ON Revisao.revi_pkey = Item.item_revi_Fkey "
+    "LEFT JOIN ItemConteudo ON ItemConteudo.itco_item_Fkey = Item.item_Pkey "
     "LEFT JOIN EstudoColuna ON EstudoColuna.esco_Pkey = ItemConteudo.itco_esco_Fkey "
     "WHERE Item.item_seto_Fkey = ? AND Item.item_revi_Fkey = ? "
     "ORDER BY Item.item_Posicao, EstudoColuna.esco_sequen");
@@ -45,7 +50,11 @@ enum CampoItens {
     fCelulaDescri,
     fCelulaPkey,
     fCelulaAnterior,
+    fSetor,
+    fRevisao,
     fColunaPkey,
+    fColunaDescri,
+    fColunaSequen,
     fColunaTipo,
 };
 
@@ -84,7 +93,8 @@ void MesclaExcluido(Celvix& flx, qint16 row, const QString& sPkeyItemAnterior) {
 // Walks the sector's items: a new row per item, merged for an item deleted from the previous
 // revision; celula(row, record) for every cell of a live item.
 template <typename Celula>
-bool PercorreItens(Celvix& flx, const QString& sPkeySetor, bool bNumeroOculto, Celula celula) {
+bool PercorreItens(Celvix& flx, const QString& sPkeySetor, bool bNumeroOculto,
+                   bool bNumeroDoExcluido, Celula celula) {
     Recordset rst;
     if (!Db().OpenRst(rst, kSelectItens, {sPkeySetor, gEstudo->PkeyRevisao()}))
         return false;
@@ -99,7 +109,10 @@ bool PercorreItens(Celvix& flx, const QString& sPkeySetor, bool bNumeroOculto, C
             bExcluido = rst->value(fItemExcluido).toBool();
             const QString anterior = Texto(rst, fItemAnterior);
             if (bNumeroOculto || !bExcluido) {
-                flx.jvk_SetValue(row, 0, Texto(rst, fItemDescri), chave, false, kAlinhaCentro);
+                if (bNumeroDoExcluido || !bExcluido)
+                    flx.jvk_SetValue(row, 0, Texto(rst, fItemDescri), chave, false, kAlinhaCentro);
+                else
+                    flx.jvk_SetHideValue(row, 0, chave);
                 flx.jvk_SetHideValue2(row, 0, anterior);
             }
             if (bExcluido)
@@ -121,6 +134,10 @@ const ColunaPlanilha* TabelaPlanilha::Coluna(const QString& sTipo) const {
 }
 
 PlanilhaPadrao::PlanilhaPadrao(TabelaPlanilha tabela) : tabela_(std::move(tabela)) {}
+
+const QString& PlanilhaPadrao::SelectItens() {
+    return kSelectItens;
+}
 
 QList<qint16> PlanilhaPadrao::Colunas(Celvix& flx) {
     flx.setJvk_NavegacaoAutomatica(true);
@@ -198,18 +215,19 @@ bool PlanilhaPadrao::CarregaItens(Celvix& flx, const QString& sPkeySetor) {
         return false;
     const QHash<QString, qint16> colunas = ColunasPorChave(flx);
     PreparaCarga(sPkeySetor);
-    const bool bOk = PercorreItens(flx, sPkeySetor, true, [&](qint16 row, const Recordset& rst) {
-        // A cell whose column is not on the sheet is left out.
-        const qint16 col = colunas.value(Texto(rst, fColunaPkey).toUpper(), 0);
-        if (col < 1)
-            return;
-        const QString tipo = Texto(rst, fColunaTipo);
-        const ColunaPlanilha* def = tabela_.Coluna(tipo);
-        const QString oculto =
-            OcultoCarregado(tipo, Texto(rst, fCelulaPkey), Texto(rst, fCelulaAnterior));
-        flx.jvk_SetValue(row, col, Texto(rst, fCelulaDescri), oculto, false,
-                         def && def->centrada ? kAlinhaCentro : 0);
-    });
+    const bool bOk = PercorreItens(
+        flx, sPkeySetor, true, tabela_.numeroDoExcluido, [&](qint16 row, const Recordset& rst) {
+            // A cell whose column is not on the sheet is left out.
+            const qint16 col = colunas.value(Texto(rst, fColunaPkey).toUpper(), 0);
+            if (col < 1)
+                return;
+            const QString tipo = Texto(rst, fColunaTipo);
+            const ColunaPlanilha* def = tabela_.Coluna(tipo);
+            const QString oculto =
+                OcultoCarregado(tipo, Texto(rst, fCelulaPkey), Texto(rst, fCelulaAnterior));
+            flx.jvk_SetValue(row, col, Texto(rst, fCelulaDescri), oculto, false,
+                             def && def->centrada ? kAlinhaCentro : 0);
+        });
     return bOk && flx.jvk_Rows() > 1;
 }
 
@@ -312,15 +330,17 @@ void PlanilhaPadrao::MontaPlanilhaResultados(Celvix& flx, const QString& sPkeySe
     };
 
     const QList<Coluna> numero = colunasDos({tabela_.tipoNumero});
-    AdicionaColuna(flx, numero.isEmpty() ? QString() : numero.first().descri, 400);
-    flx.jvk_SetHideValue(0, 0, numero.isEmpty() ? QString() : numero.first().chave);
+    const QString chaveNumero = numero.isEmpty() ? QString() : numero.first().chave;
+    AdicionaColuna(flx, numero.isEmpty() ? QString() : numero.first().descri,
+                   largura(chaveNumero, 400));
+    flx.jvk_SetHideValue(0, 0, chaveNumero);
     if (!altura.isNull())
         flx.jvk_oFlexGrid->setRowHeight(0, altura.toInt());
 
     for (const ColunaResultados& lugar : tabela_.resultados) {
         QList<Coluna> achadas = colunasDos(lugar.tipos);
         if (achadas.isEmpty() && lugar.sempre)
-            achadas.append({QString(), QString(), QString()});
+            achadas.append({QString(), QString(), lugar.tipos.value(0)});
         for (const Coluna& c : achadas) {
             const qint16 col = AdicionaColuna(flx, c.descri, largura(c.chave, lugar.largura));
             flx.jvk_SetHideValue(0, col, c.chave);
@@ -349,7 +369,7 @@ void PlanilhaPadrao::MontaPlanilhaResultados(Celvix& flx, const QString& sPkeySe
     flx.setJvk_FixedCols(1);
 
     const QHash<QString, qint16> colunas = ColunasPorChave(flx);
-    PercorreItens(flx, sPkeySetor, false, [&](qint16 row, const Recordset& itens) {
+    PercorreItens(flx, sPkeySetor, false, false, [&](qint16 row, const Recordset& itens) {
         const qint16 col = colunas.value(Texto(itens, fColunaPkey).toUpper(), 0);
         if (col > 0)
             flx.jvk_SetValue(row, col, Texto(itens, fCelulaDescri), Texto(itens, fCelulaAnterior));

@@ -20,8 +20,8 @@ struct ColunaPlanilha {
 };
 
 // A place of the results sheet before its results-only columns: one column per study column of
-// the types, in column order; with sempre one column (empty caption and key) also when the study
-// has none of them.
+// the types, in column order; with sempre one column (empty caption and key, the first type) also
+// when the study has none of them.
 struct ColunaResultados {
     QStringList tipos;
     bool sempre = false;
@@ -33,6 +33,8 @@ struct TabelaPlanilha {
     QString tipoNumero; // field type of the item-number column
     QList<ColunaPlanilha> colunas;
     QList<ColunaResultados> resultados;
+    // The items sheet shows a deleted item's own number beside its merged row.
+    bool numeroDoExcluido = true;
 
     // The entry of a field type; null for a plain text column.
     const ColunaPlanilha* Coluna(const QString& sTipo) const;
@@ -54,6 +56,11 @@ public:
                                  const QString& sPkeySetor) override;
 
     const TabelaPlanilha& Tabela() const { return tabela_; }
+
+    // The query both sheets read a sector's items from: the items of one sector (first
+    // parameter) and revision (second) with their cells and the cells' study columns, in
+    // position and column order.
+    static const QString& SelectItens();
 
 protected:
     // A column of this type gets no editor on the items sheet (its cells are filled another way).

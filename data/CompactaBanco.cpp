@@ -12,8 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-#include <QTime>
 
 #include <cerrno>
 #include <cstdio>
@@ -129,6 +127,28 @@ void CopyWhole(const QString& src, const QString& dst, mode_t mode,
     Rename(partial, dst);
 }
 
+// Puts the written file on disk before it takes another name.
+void SyncFile(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw WriteError(75, SystemError());
+    const int rc = ::fsync(fd);
+    ::close(fd);
+    if (rc != 0)
+        throw WriteError(61, SystemError());
+}
+
+// Gives src the second name dst (replacing dst) when both lie on one file system; false, with
+// dst untouched, when they do not or the link is refused.
+bool LinkWhole(const QString& src, const QString& dst) {
+    const QString partial = dst + QStringLiteral(".partial");
+    QFile::remove(partial);
+    if (::link(QFile::encodeName(src).constData(), QFile::encodeName(partial).constData()) != 0)
+        return false;
+    Rename(partial, dst);
+    return true;
+}
+
 // Creates folder when missing; a folder the program creates here is private.
 void MakePrivateFolder(const QString& folder) {
     if (QFileInfo(folder).isDir())
@@ -221,9 +241,9 @@ bool mod_Model::CompactaBanco(const QString& sPath) {
     const mode_t mode = ModeOf(sPath);
     const QString backupDir = zk::folder::backupFolder();
     const QString backup = CaminhoCopiaCompactacao(sPath);
-    QString compacted;
     QString staged;
     bool backupMade = false;
+    bool backupLinked = false;
     try {
         // One checked open for the whole run: its key derivation and page check also serve
         // every copy made from it.
@@ -232,33 +252,37 @@ bool mod_Model::CompactaBanco(const QString& sPath) {
             throw StepError{3049, conn.lastError(), conn.lastErrorWasDiskFull()};
         MakePrivateFolder(backupDir);
         MakePrivateFolder(QFileInfo(backup).absolutePath());
-        // The last good backup is replaced only by a copy that reads whole.
+        // The last good backup is replaced only by a copy that reads whole: a second name of the
+        // checked file itself where the folders share a disk (the original is only ever replaced
+        // by a rename, so that name keeps the old content), else a checked byte copy.
         auto check = [&conn](const QString& copy) { CheckCopy(conn, copy); };
-        CopyWhole(sPath, backup, mode, check);
+        backupLinked = LinkWhole(sPath, backup);
+        if (!backupLinked)
+            CopyWhole(sPath, backup, mode, check);
         backupMade = true;
 
-        const QTime now = QTime::currentTime();
-        const QDate today = QDate::currentDate();
-        compacted = backupDir + "/tmp" + QString::number(QRandomGenerator::global()->bounded(55)) +
-                    QString::number(now.minute()) + QString::number(today.day()) +
-                    QString::number(now.second()) + ".tmp";
-        QFile::remove(compacted);
-        if (!conn.vacuumInto(compacted, int(mode)))
-            throw StepError{3049, conn.lastError(), conn.lastErrorWasDiskFull()};
-
-        // The original is replaced by a rename in its own folder, only by a checked copy
-        // that is on disk before the rename.
+        // The compacted copy is made beside the original, checked by vacuumInto, put on disk
+        // and then takes the original's name.
         staged = CaminhoCompactado(sPath);
-        CopyWhole(compacted, staged, mode, check);
+        QFile::remove(staged);
+        if (!conn.vacuumInto(staged, int(mode)))
+            throw StepError{3049, conn.lastError(), conn.lastErrorWasDiskFull()};
+        SyncFile(staged);
         conn.close();
         Rename(staged, sPath);
-        QFile::remove(compacted);
         return true;
     } catch (const StepError& e) {
-        if (!compacted.isEmpty())
-            QFile::remove(compacted);
         if (!staged.isEmpty())
             QFile::remove(staged);
+        // A backup that is a second name of the original would follow the study's next
+        // writes: it becomes a copy of its own.
+        if (backupLinked && QFileInfo(sPath).exists()) {
+            try {
+                CopyWhole(sPath, backup, mode);
+            } catch (const StepError&) {
+                QFile::remove(backup);
+            }
+        }
         // The original is replaced only by the final rename, which is whole or not at all;
         // should it still not read, it is restored from this run's backup.
         if (backupMade && !Readable(sPath)) {

@@ -20,13 +20,16 @@ bool cls_Estudo::ReordenaItens() {
     if (!Database || !Database->Connected())
         return false;
     // The live items of the revision numbered from 1 in key order, in one statement that writes
-    // only the items whose number changes.
+    // only the items whose number changes. The numbers are compared inside the walk over the
+    // revision's index (in key order, no sort), so only changed items are looked up again.
     return Database->sqlExec(
         QStringLiteral("update item set item_descri = n.numero from ("
-                       "select item_pkey as chave, "
+                       "select chave, numero from (select item_pkey as chave, "
+                       "item_descri as atual, "
                        "cast(row_number() over (order by item_pkey) as text) as numero "
-                       "from item where item_revi_fkey = ? and item_excluido = false) as n "
-                       "where item.item_pkey = n.chave and item.item_descri is not n.numero"),
+                       "from item where item_revi_fkey = ? and item_excluido = false) "
+                       "where atual is not numero) as n "
+                       "where item.item_pkey = n.chave"),
         {m_PkeyRevisao});
 }
 

@@ -77,6 +77,8 @@ CREATE TABLE Item (
 CREATE INDEX item_revi_seto ON Item (item_revi_fkey, item_seto_fkey);
 -- A sector's items in their order, whatever the size of the study; the sector cascade too.
 CREATE INDEX item_seto_revi_posicao ON Item (item_seto_fkey, item_revi_fkey, item_posicao);
+-- The renumbering after a save walks a revision's live items in key order from here alone.
+CREATE INDEX item_revi_pkey ON Item (item_revi_fkey, item_pkey, item_excluido, item_Descri);
 
 -- Cells go with their item: the worksheet save deletes items and inserts the
 -- cells again under the same keys.

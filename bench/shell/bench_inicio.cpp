@@ -1,6 +1,7 @@
 // Start-up to the main window without a study, as app/main.cpp runs it (the splash's own wait
-// aside): the models database opened, temporary files cleaned, the file types registered, the
-// main window shown and loaded. Interleaved with a bare Qt main window shown.
+// aside), in a process of its own: the models database opened, temporary files cleaned, the file
+// types registered, the main window shown and loaded. Interleaved with a process that shows a
+// bare Qt main window.
 #include "bench/Pares.h"
 #include "commands/clsMenu.h"
 #include "commands/frmBarraFerramentas.h"
@@ -23,22 +24,39 @@
 #include "worksheet/forms/JanelasPlanilha.h"
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QMenuBar>
-#include <QStatusBar>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-bool Inicio() {
+// The child run: what main does up to its main window shown and loaded, then it quits.
+int Programa(int argc, char** argv, const QString& pasta) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ZUV-KEL"));
+    QApplication::setOrganizationName(QStringLiteral("ZUV-KEL"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    zk::folder::setInstalledConfigFolder(QStringLiteral(ZK_BUILD_CONFIG_DIR));
+    zk::folder::setProgramFolder(pasta + QStringLiteral("/programa"));
+    zk::registry::setStorePath(pasta + QStringLiteral("/registry.ini"));
+    zk::registry::setDesktopDataHome(pasta + QStringLiteral("/share"));
     gZuv = std::make_unique<cls_Zuv>();
     if (!gZuv->Database.Connected())
-        return false;
+        return 1;
     gEstudo = std::make_unique<cls_Estudo>();
     gModel = std::make_unique<cls_Model>();
+    InstalaMetodologias();
+    InstalaPedidoSenha();
+    InstalaMenu();
     gMenu = CriaMenuDispatcher();
+    InstalaJanelasShell();
+    InstalaJanelasHazop();
+    InstalaAssistenteNovoEstudo();
+    InstalaJanelasCusto();
+    InstalaJanelasAssistente();
+    InstalaBarraFerramentas();
+    InstalaJanelasPlanilha();
     zk::folder::deleteOwnTempFiles();
     mod_ExtensaoArquivo::RegistraTiposEstudo(QCoreApplication::applicationFilePath());
     {
@@ -52,44 +70,44 @@ bool Inicio() {
     gEstudo.reset();
     gModel.reset();
     gZuv.reset();
-    return true;
+    return 0;
 }
 
-bool JanelaQt() {
-    QMainWindow janela;
-    janela.menuBar()->addMenu(QStringLiteral("Arquivo"));
-    janela.statusBar()->showMessage(QStringLiteral("Pronto"));
-    janela.showMaximized();
-    QCoreApplication::processEvents();
-    return true;
+bool Roda(const QString& programa, const QStringList& args) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(programa, args);
+    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
+QString gPasta;
+
+// Each side is a process started from nothing: the program to its main window, and a bare Qt
+// main window (its own small executable).
 void InicioSemEstudo(benchmark::State& state) {
-    zk::bench::Par(state, Inicio, JanelaQt);
+    const QString eu = QCoreApplication::applicationFilePath();
+    const QString base =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/bench_janela_qt");
+    zk::bench::Par(
+        state,
+        [&] {
+            return Roda(eu, {QStringLiteral("--filho"), gPasta});
+        },
+        [&] { return Roda(base, {}); });
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    if (argc == 3 && qstrcmp(argv[1], "--filho") == 0)
+        return Programa(argc, argv, QString::fromLocal8Bit(argv[2]));
+    QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    zk::folder::setInstalledConfigFolder(QStringLiteral(ZK_BUILD_CONFIG_DIR));
-    zk::folder::setProgramFolder(dir.filePath(QStringLiteral("programa")));
-    zk::registry::setStorePath(dir.filePath(QStringLiteral("registry.ini")));
-    zk::registry::setDesktopDataHome(dir.filePath(QStringLiteral("share")));
-    // What main installs once before its first window.
-    InstalaMetodologias();
-    InstalaPedidoSenha();
-    InstalaMenu();
-    InstalaJanelasShell();
-    InstalaJanelasHazop();
-    InstalaAssistenteNovoEstudo();
-    InstalaJanelasCusto();
-    InstalaJanelasAssistente();
-    InstalaBarraFerramentas();
-    InstalaJanelasPlanilha();
+    gPasta = dir.path();
+    // The first start registers the file types; the measured ones find them registered.
+    if (!Roda(QCoreApplication::applicationFilePath(), {QStringLiteral("--filho"), gPasta}))
+        return 1;
     zk::bench::RegistraPar("InicioSemEstudo", InicioSemEstudo);
     zk::bench::RodaPares(argc, argv);
     return 0;

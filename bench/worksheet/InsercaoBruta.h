@@ -124,3 +124,14 @@ inline void LinhasDaPlanilha(const CelvixLib::Celvix& flx, QList<QByteArray>& co
         linhas << linha;
     }
 }
+
+// Appends n item rows to a laid-out grid, numbered from 1, with a text in every cell.
+inline void PreencheLinhas(CelvixLib::Celvix& flx, int n) {
+    for (int i = 1; i <= n; ++i) {
+        qint16 row = 0;
+        flx.jvk_AddRow(row);
+        flx.jvk_SetValue(row, 0, QString::number(i));
+        for (int c = 1; c < flx.jvk_Cols(); ++c)
+            flx.jvk_SetValue(row, c, QStringLiteral("Texto da célula %1 do item %2").arg(c).arg(i));
+    }
+}

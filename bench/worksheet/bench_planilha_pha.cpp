@@ -45,14 +45,7 @@ public:
         FolhaRosto::CriaSetor(s, {}, setor);
         CelvixLib::Celvix flx;
         planilha.MontaPlanilhaItens(flx, setor);
-        for (int i = 1; i <= kItens; ++i) {
-            qint16 row = 0;
-            flx.jvk_AddRow(row);
-            flx.jvk_SetValue(row, 0, QString::number(i));
-            for (int c = 1; c < flx.jvk_Cols(); ++c)
-                flx.jvk_SetValue(row, c,
-                                 QStringLiteral("Texto da célula %1 do item %2").arg(c).arg(i));
-        }
+        PreencheLinhas(flx, kItens);
         planilha.SalvaItens(flx, setor);
     }
     void Fecha() { TearDown(); }

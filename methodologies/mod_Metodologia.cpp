@@ -173,7 +173,9 @@ QStringList CarregaCategorias(cls_Database& db, const QString& sChaveColuna) {
     for (; !rst->eof(); rst->moveNext())
         vCodigos << CStr(rst->value(0));
     rst->close();
-    vCodigos << kND;
+    // With no category there is nothing to leave undetermined either.
+    if (!vCodigos.isEmpty())
+        vCodigos << kND;
     return vCodigos;
 }
 

@@ -39,9 +39,12 @@ void CarregaCategorias(QStringList& vCategorias, int Tipo) {
     Recordset rst;
     if (!gEstudo->Database->OpenRst(rst, sql, params))
         return;
+    const qsizetype antes = vCategorias.size();
     for (; !rst->eof(); rst->moveNext())
         vCategorias << rst->value(0).toString();
-    vCategorias << QStringLiteral("ND");
+    // With no category there is nothing to leave undetermined either.
+    if (vCategorias.size() > antes)
+        vCategorias << QStringLiteral("ND");
 }
 
 void MontaPlanilhaItens(Celvix& flx, const QString& sPkeySetor) {

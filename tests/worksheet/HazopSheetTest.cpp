@@ -1,6 +1,7 @@
 #include "tests/worksheet/HazopSheet.h"
 
 #include "gridcontrol/FlexGrid.h"
+#include "methodologies/mod_Metodologia.h"
 #include "worksheet/mod_Planilha.h"
 
 namespace {
@@ -61,6 +62,16 @@ TEST_F(HazopItemsSheet, OffersTheStudysOwnFrequencyAndSeverityCodesThenNd) {
     mod_Hazop::CarregaCategorias(s, 3);
     EXPECT_EQ(f, QStringList({"A9", "F1", "F2", "F3", "ND"}));
     EXPECT_EQ(s, QStringList({"S1", "S2", "S3", "ND"}));
+
+    // No category of a kind: the list stays as it was, without "ND".
+    ASSERT_TRUE(Db().sqlExec("delete from ColunaCategorias where coca_esco_fkey = ?", {freq}));
+    QStringList vazia{"x"};
+    mod_Hazop::CarregaCategorias(vazia, 2);
+    EXPECT_EQ(vazia, QStringList({"x"}));
+    // The column-keyed list of the other methodologies follows the same rule.
+    EXPECT_EQ(mod_Metodologia::CarregaCategorias(Db(), freq), QStringList());
+    const QString sev = Db().GetField("esco_pkey", "EstudoColuna", "esco_tipo_fkey = 'esco0009'");
+    EXPECT_EQ(mod_Metodologia::CarregaCategorias(Db(), sev), QStringList({"S1", "S2", "S3", "ND"}));
 }
 
 TEST_F(HazopItemsSheet, SavesAndReloadsItemsWithTextsPositionsAndNumbers) {

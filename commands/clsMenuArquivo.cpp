@@ -1,11 +1,13 @@
 // File commands: new, open, save, save as, close, print and exit.
 #include "commands/clsMenu.h"
 
+#include "data/ArquivosRecentes.h"
 #include "data/cls_Estudo.h"
 #include "data/mod_Generic.h"
 #include "data/mod_Model.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
+#include "shell/cls_Zuv.h"
 #include "shell/mdiPrincipal.h"
 
 #include <QAction>
@@ -30,11 +32,16 @@ constexpr FiltroSalvarDef kFiltrosSalvar[] = {
     {7, "CHECK-LIST File | *.chl"},
 };
 
-QString FiltroSalvar(int estudo) {
+QString FiltroDaMetodologia(int estudo) {
     for (const FiltroSalvarDef& f : kFiltrosSalvar)
         if (f.estudo == estudo)
-            return zk::ui::QtFilter(QString::fromUtf8(f.filtro));
+            return QString::fromUtf8(f.filtro);
     return {};
+}
+
+QString FiltroSalvar(int estudo) {
+    const QString filtro = FiltroDaMetodologia(estudo);
+    return filtro.isEmpty() ? QString() : zk::ui::QtFilter(filtro);
 }
 
 bool EstudoAberto() {
@@ -85,7 +92,9 @@ void clsMenu::SalvarEstudoComo() {
         return;
     zk::ui::FileDialogRequest pedido;
     pedido.filter = FiltroSalvar(gEstudo->EstudoAtual());
-    const QString destino = zk::ui::SaveFileDialog(pedido);
+    // A name typed without the study's extension gets it, as a new study's does.
+    const QString destino = mod_Generic::ComExtensaoDoFiltro(
+        zk::ui::SaveFileDialog(pedido), FiltroDaMetodologia(gEstudo->EstudoAtual()));
     if (destino.isEmpty())
         return;
     const QString origem = gEstudo->FileName();
@@ -113,7 +122,10 @@ void clsMenu::SalvarEstudoComo() {
     SalvaTelaAtiva();
     if (!substitui)
         mod_Model::CompactaBanco(origem);
+    if (gZuv)
+        mod_Generic::RegistraArquivoRecente(gZuv->Database, destino);
     if (mdiPrincipal* principal = Principal()) {
+        principal->CarregaArquivosRecentes();
         principal->setWindowTitle(QStringLiteral("ZUV-KEL - ") + QFileInfo(destino).fileName());
         principal->Menu(QStringLiteral("mnuEstudoInformacoesProprietario"))
             ->setText(QStringLiteral("Proprietário do Arquivo '") + destino + QLatin1Char('\''));

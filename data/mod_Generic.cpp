@@ -46,6 +46,14 @@ bool ArquivoComConteudo(const QString& sArquivo) {
     return info.exists() && info.isFile() && info.size() > 0;
 }
 
+QString ComExtensaoDoFiltro(const QString& sArquivo, const QString& sFiltro) {
+    const QString extensao = sFiltro.section(QLatin1Char('.'), -1).trimmed();
+    if (sArquivo.isEmpty() || extensao.isEmpty() || extensao.contains(QLatin1Char('|')) ||
+        !QFileInfo(sArquivo).suffix().isEmpty())
+        return sArquivo;
+    return sArquivo + QLatin1Char('.') + extensao;
+}
+
 QString SalvaGuiaTemplate(const QString& sTipo, const QString& sDescricao) {
     cls_Database* db = ModelsDatabase();
     if (!db)

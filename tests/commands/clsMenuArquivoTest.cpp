@@ -1,10 +1,13 @@
+#include "data/ArquivosRecentes.h"
 #include "data/cls_Estudo.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
+#include "shell/cls_Zuv.h"
 #include "tests/commands/ComandoFixture.h"
 #include "tests/support/OutputFiles.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -110,6 +113,35 @@ TEST_F(FileCommands, SaveAsOntoANewNameContinuesOnTheCopyWithTheActiveSheetsEdit
     EXPECT_TRUE(QFileInfo(a).size() > 0);
     EXPECT_EQ(w->windowTitle(), "ZUV-KEL - copia.zuv");
     test::KeepOutput(b);
+}
+
+TEST_F(FileCommands, SaveAsAddsTheMethodologysExtensionOpensTheCopyAndListsItAsRecent) {
+    const struct {
+        int estudo;
+        const char* digitado;
+        const char* gravado;
+    } casos[] = {
+        {1, "linha_reator_v2", "linha_reator_v2.zuv"},
+        {3, "analise", "analise.pha"},
+        {1, "com.ponto", "com.ponto"}, // a name with its own extension is kept as typed
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        ui.clear();
+        const QString a = CreateStudy(QStringLiteral("origem%1.x").arg(c.estudo), c.estudo);
+        Abre(a);
+        ui.fileAnswers.push_back(folder.file(c.digitado));
+        Faz(4);
+        const QString esperado = folder.file(c.gravado);
+        EXPECT_TRUE(ui.messages.isEmpty());
+        EXPECT_EQ(gEstudo->FileName(), esperado);
+        EXPECT_TRUE(QFileInfo(esperado).size() > 0);
+        EXPECT_EQ(mod_Generic::ArquivosRecentes(gZuv->Database).value(0), esperado);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the old entries
+        const auto* recente = w->findChild<QAction*>("mnuArquivoSep1_1");
+        ASSERT_NE(recente, nullptr);
+        EXPECT_EQ(recente->data().toString(), esperado);
+    }
 }
 
 TEST_F(FileCommands, SaveAsOntoAnExistingFileAsksAndNoKeepsEverything) {

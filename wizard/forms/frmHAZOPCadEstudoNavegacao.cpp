@@ -238,9 +238,8 @@ bool frmHAZOPCadEstudo::CriaEstudo() {
         if (sArquivo.trimmed().isEmpty())
             return false;
         // A name typed without the study's extension gets it.
-        const QString extensao = mod_CriacaoEstudo::FiltroArquivo(peTipoEstudo).section('.', -1);
-        if (QFileInfo(sArquivo).suffix().isEmpty())
-            sArquivo += '.' + extensao;
+        sArquivo = mod_Generic::ComExtensaoDoFiltro(sArquivo,
+                                                    mod_CriacaoEstudo::FiltroArquivo(peTipoEstudo));
         if (!mod_Generic::ArquivoComConteudo(sArquivo))
             break;
         if (zk::ui::MsgBox(QStringLiteral("Deseja substituir o arquivo existente?"),

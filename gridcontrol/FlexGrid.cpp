@@ -71,6 +71,14 @@ FlexGrid::FlexGrid(QWidget* parent)
         frozen_[0]->horizontalScrollBar()->setValue(v);
         emit Scroll();
     });
+    // A heading view lays out its rows after the data view has scrolled: once its range
+    // allows, it takes the data view's position again, so headings stay beside their cells.
+    connect(frozen_[1]->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+        frozen_[1]->verticalScrollBar()->setValue(view_->verticalScrollBar()->value());
+    });
+    connect(frozen_[0]->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+        frozen_[0]->horizontalScrollBar()->setValue(view_->horizontalScrollBar()->value());
+    });
     connect(model_, &QAbstractItemModel::rowsMoved, this, [this] { spansDirty_ = true; });
 
     setFontObject(ownFont_);

@@ -150,15 +150,21 @@ void mdiPrincipal::NovoEstudo() {
         const std::optional<int> metodologia = Janelas().SelecionaMetodologia();
         if (!metodologia)
             return;
-        if (!DescarregaJanelas())
-            return;
-        if (EstudoAberto())
-            gEstudo->FecharEstudo();
-        EstadoSemEstudo();
-        // Going back from the wizard's first page brings the chooser again, here only.
+        // The open study stays until the wizard really creates the new one
+        // (LiberaEstudoAberto); going back from the wizard's first page brings the chooser again,
+        // here only.
         if (!Janelas().AssistenteNovoEstudo || Janelas().AssistenteNovoEstudo(*metodologia))
             return;
     }
+}
+
+bool mdiPrincipal::LiberaEstudoAberto() {
+    if (!DescarregaJanelas())
+        return false;
+    if (EstudoAberto())
+        gEstudo->FecharEstudo();
+    EstadoSemEstudo();
+    return true;
 }
 
 void mdiPrincipal::Imprime() {

@@ -99,13 +99,19 @@ void LimitaCategorias(ListaCategorias& lista, int n) {
         lista.resize(n);
 }
 
-void CategoriasFlex(ListaCategorias& lista, const QString& sCategoria, int n) {
+void CategoriasFlex(ListaCategorias& lista, const QString& sCategoria, int n,
+                    const ListaCategorias& sugestoes) {
     const QString letra = sCategoria.toUpper();
     const bool codifica = letra == u"F" || letra == u"S" || letra == u"R";
     while (lista.size() < n) {
+        const qsizetype i = lista.size();
+        if (codifica && i < sugestoes.size() && !TrimEspacos(sugestoes[i].codigo).isEmpty()) {
+            lista.append(sugestoes[i]);
+            continue;
+        }
         Categoria c;
         if (codifica)
-            c.codigo = letra + QString::number(lista.size() + 1);
+            c.codigo = letra + QString::number(i + 1);
         lista.append(c);
     }
 }

@@ -59,9 +59,12 @@ QMap<QString, ListaCategorias> CategoriasSugeridas(const FlagsCategorias& flags,
 
 // Drops the categories after the n-th.
 void LimitaCategorias(ListaCategorias& lista, int n);
-// Grows the list to n categories; new ones are coded with the letter ("F", "S" or "R")
-// followed by their row number and have empty texts. Other letters add blank rows.
-void CategoriasFlex(ListaCategorias& lista, const QString& sCategoria, int n);
+// Grows the list to n categories. A new one takes the suggested category of its position when
+// sugestoes has one (a count lowered and raised again gets its suggestions back); otherwise it
+// is coded with the letter ("F", "S" or "R") followed by its row number and has empty texts.
+// Other letters add blank rows.
+void CategoriasFlex(ListaCategorias& lista, const QString& sCategoria, int n,
+                    const ListaCategorias& sugestoes = {});
 
 // The count of page 9: the number 3 to 8, or the fault text of the page.
 struct QtdCategorias {

@@ -1,5 +1,6 @@
 #include "data/cls_Estudo.h"
 #include "gridcontrol/Celvix.h"
+#include "gridcontrol/FlexGrid.h"
 #include "methodologies/hazop/mod_Hazop.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseKey.h"
@@ -30,6 +31,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -389,6 +391,158 @@ TEST_F(NewStudyWizard, GrowsTheCategoriesToTheCountAndStartsALargerMatrixBlank) 
     });
 }
 
+// The data view of a grid and its fixed header row and column.
+struct VistasGrade {
+    QTableView* dados;
+    QTableView* linhaFixa;
+    QTableView* colunaFixa;
+};
+VistasGrade Vistas(CelvixLib::Celvix& g) {
+    auto* interna = g.jvk_oFlexGrid;
+    return {interna->findChild<QTableView*>("grdDadosView"),
+            interna->findChild<QTableView*>("grdDadosFixedRows"),
+            interna->findChild<QTableView*>("grdDadosFixedCols")};
+}
+// Where cell (r, c) of view v stands on the grid control.
+QRect NaGrade(CelvixLib::Celvix& g, QTableView* v, int r, int c) {
+    const QRect cel = v->visualRect(v->model()->index(r, c));
+    return QRect(v->viewport()->mapTo(&g, cel.topLeft()), cel.size());
+}
+// Every shown data cell stands beside its row heading and under its column heading; with
+// inteira, every cell is shown whole.
+void ConfereRegistro(CelvixLib::Celvix& g, bool inteira) {
+    QApplication::processEvents();
+    const VistasGrade v = Vistas(g);
+    ASSERT_TRUE(v.dados && v.linhaFixa && v.colunaFixa);
+    const QRect area(v.dados->viewport()->mapTo(&g, QPoint(0, 0)), v.dados->viewport()->size());
+    for (int r = 1; r < g.jvk_Rows(); ++r)
+        for (int c = 1; c < g.jvk_Cols(); ++c) {
+            const QRect cel = NaGrade(g, v.dados, r, c);
+            if (inteira)
+                EXPECT_TRUE(area.contains(cel)) << r << "," << c;
+            if (!area.intersects(cel))
+                continue;
+            EXPECT_EQ(cel.top(), NaGrade(g, v.colunaFixa, r, 0).top()) << r << "," << c;
+            EXPECT_EQ(cel.left(), NaGrade(g, v.linhaFixa, 0, c).left()) << r << "," << c;
+        }
+}
+// The cell (r, c) clicked with the mouse becomes the current one.
+void Clica(CelvixLib::Celvix& g, int r, int c) {
+    QTableView* v = Vistas(g).dados;
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {},
+                      v->visualRect(v->model()->index(r, c)).center());
+    qint16 row = 0, col = 0;
+    g.jvk_ReturnPosition(row, col);
+    EXPECT_EQ(row, r);
+    EXPECT_EQ(col, c);
+}
+
+TEST_F(NewStudyWizard, ReachesEveryMatrixCellWithThreeFourAndEightCategoriesAndCreatesTheStudy) {
+    for (const int n : {3, 4, 8}) {
+        SCOPED_TRACE(n);
+        ui.clear();
+        const QString arquivo = folder.file(QStringLiteral("matriz%1.zuv").arg(n));
+        ui.fileAnswers.push_back(arquivo);
+        frmHAZOPCadEstudo wizard;
+        ConfiguraAssistente(wizard);
+        wizard.peTipoEstudo = 2;
+        ui.dialogScripts.push_front([this, n](QDialog& dlg) {
+            auto& f = static_cast<frmHAZOPCadEstudo&>(dlg);
+            AteOsCampos(f, {"esco0010", "esco0009", "esco0011"});
+            f.cmdProximo->click();
+            f.cmdProximo->click();
+            f.txtQtdCategorias->setText(QString::number(n));
+            f.cmdProximo->click();
+            for (CelvixLib::Celvix* g :
+                 {f.flxCategoriaFrequencia, f.flxCategoriaSeveridade, f.flxCategoriaRisco}) {
+                for (int r = 1; r < g->jvk_Rows(); ++r)
+                    for (int c = 1; c <= 2; ++c)
+                        if (g->jvk_GetValue(r, c).isEmpty())
+                            g->jvk_SetValue(r, c, QStringLiteral("Texto %1").arg(r));
+                EXPECT_EQ(g->jvk_Rows(), n + 1);
+                f.cmdProximo->click();
+            }
+            EXPECT_EQ(Pagina(f), 7);
+            CelvixLib::Celvix& m = *f.flxMatrizRisco;
+            EXPECT_EQ(m.jvk_Rows(), n + 1);
+            EXPECT_EQ(m.jvk_Cols(), n + 1);
+            // Up to five rows every cell is shown whole; more scroll, always in register.
+            ConfereRegistro(m, n <= 5);
+            for (int r = 1; r <= std::min(n, 3); ++r)
+                for (int c = 1; c <= n; ++c)
+                    Clica(m, r, c);
+            // The keys reach the last cell, which is then shown beside its headings.
+            m.jvk_GoTo(1, 1);
+            m.setFocus();
+            for (int i = 1; i < n; ++i) {
+                QTest::keyClick(Vistas(m).dados, Qt::Key_Down);
+                QTest::keyClick(Vistas(m).dados, Qt::Key_Right);
+            }
+            qint16 row = 0, col = 0;
+            m.jvk_ReturnPosition(row, col);
+            EXPECT_EQ(row, n);
+            EXPECT_EQ(col, n);
+            ConfereRegistro(m, false);
+            Clica(m, n, n);
+            for (int r = 1; r <= n; ++r)
+                for (int c = 1; c <= n; ++c)
+                    if (m.jvk_GetValue(r, c).isEmpty())
+                        m.jvk_SetValue(r, c, "R1");
+            f.cmdProximo->click();
+            EXPECT_EQ(Pagina(f), 8);
+            f.cmdProximo->click();
+            return dlg.result();
+        });
+        EXPECT_EQ(zk::ui::ShowModal(wizard), QDialog::Accepted);
+        EXPECT_EQ(gEstudo->FileName(), arquivo);
+        EXPECT_EQ(gEstudo->Database->GetField("count(*)", "MatrizRisco", QString()).toInt(), n * n);
+        gEstudo->FecharEstudo();
+    }
+}
+
+TEST_F(NewStudyWizard, BackAndForwardBetweenThreeAndFourRedrawsTheGridsInRegister) {
+    Mostra([this](frmHAZOPCadEstudo& f) {
+        AteOsCampos(f, {"esco0010", "esco0009", "esco0011"});
+        f.cmdProximo->click();
+        f.cmdProximo->click();
+        f.txtQtdCategorias->setText("3");
+        for (int i = 0; i < 4; ++i)
+            f.cmdProximo->click();
+        ASSERT_EQ(Pagina(f), 7);
+        ConfereRegistro(*f.flxMatrizRisco, true);
+        f.cmdAnterior->click();
+        ASSERT_EQ(Pagina(f), 9);
+        f.txtQtdCategorias->setText("4");
+        f.cmdProximo->click();
+        // The fourth suggestion is back, and each grid is drawn in register.
+        for (CelvixLib::Celvix* g :
+             {f.flxCategoriaFrequencia, f.flxCategoriaSeveridade, f.flxCategoriaRisco}) {
+            EXPECT_EQ(g->jvk_Rows(), 5);
+            EXPECT_FALSE(g->jvk_GetValue(4, 1).isEmpty());
+            ConfereRegistro(*g, true);
+            f.cmdProximo->click();
+        }
+        ASSERT_EQ(Pagina(f), 7);
+        CelvixLib::Celvix& m = *f.flxMatrizRisco;
+        ConfereRegistro(m, true);
+        // The suggestion shows where the file will store it: row by frequency, column by
+        // severity, each beside its headings.
+        const QStringList esperada[] = {{"R1", "R1", "R1", "R2"},
+                                        {"R1", "R2", "R2", "R3"},
+                                        {"R1", "R2", "R3", "R4"},
+                                        {"R2", "R3", "R4", "R4"}};
+        const VistasGrade v = Vistas(m);
+        for (int r = 1; r <= 4; ++r)
+            for (int c = 1; c <= 4; ++c) {
+                EXPECT_EQ(m.jvk_GetValue(r, c), esperada[r - 1][c - 1]);
+                EXPECT_EQ(v.dados->model()->index(r, c).data().toString(), esperada[r - 1][c - 1]);
+                EXPECT_EQ(v.colunaFixa->model()->index(r, 0).data().toString(),
+                          QStringLiteral("F%1").arg(r));
+            }
+        f.close();
+    });
+}
+
 TEST_F(NewStudyWizard, StoresChangedGuidesInANewTemplateWhenAskedAndKeepsAskingAfterwards) {
     Mostra([this](frmHAZOPCadEstudo& f) {
         AteOsCampos(f, {});
@@ -483,6 +637,20 @@ TEST_F(MethodologyChooser, OffersOnlyTheHazopPhaAndFmeaStudiesForCreation) {
 
 namespace {
 
+// Every page with the study data and the shipped templates, then Próximo on the last page.
+void CaminhaAteCriar(frmHAZOPCadEstudo& f) {
+    f.cmdProximo->click();
+    f.txtEmpresa->setText("Refinaria");
+    f.txtPlanta->setText("U-200");
+    f.cmdProximo->click();
+    f.cboTemplates->setCurrentIndex(0);
+    f.cmdProximo->click();
+    f.cboGuiasTemplate->setCurrentIndex(0);
+    f.cmdProximo->click();
+    EXPECT_EQ(f.tabCriaEstudo->currentIndex(), 8);
+    f.cmdProximo->click();
+}
+
 class MainWindowNewStudy : public zk::test::ZuvFixture {
 protected:
     void SetUp() override {
@@ -508,16 +676,7 @@ TEST_F(MainWindowNewStudy, ChoosesHazopWalksTheWizardAndShowsTheNewStudy) {
     ui.dialogScripts.push_back([](QDialog& dlg) {
         auto& f = static_cast<frmHAZOPCadEstudo&>(dlg);
         EXPECT_EQ(f.peTipoEstudo, 2);
-        f.cmdProximo->click();
-        f.txtEmpresa->setText("Refinaria");
-        f.txtPlanta->setText("U-200");
-        f.cmdProximo->click();
-        f.cboTemplates->setCurrentIndex(0);
-        f.cmdProximo->click();
-        f.cboGuiasTemplate->setCurrentIndex(0);
-        f.cmdProximo->click();
-        EXPECT_EQ(f.tabCriaEstudo->currentIndex(), 8);
-        f.cmdProximo->click();
+        CaminhaAteCriar(f);
         return dlg.result();
     });
     ui.fileAnswers.push_back(path.left(path.size() - 4)); // typed without its extension
@@ -535,6 +694,54 @@ TEST_F(MainWindowNewStudy, ChoosesHazopWalksTheWizardAndShowsTheNewStudy) {
     EXPECT_EQ(w->Menu("mnuEstudoInformacoesProprietario")->text(),
               "Proprietário do Arquivo '" + path + "'");
     zk::test::KeepOutput(path);
+}
+
+TEST_F(MainWindowNewStudy, KeepsTheOpenStudyUntilTheNewOneIsReallyCreated) {
+    QString aberto = CreateStudy("aberto.zuv", 1, {"Setor"});
+    w->Abre(aberto);
+    ASSERT_EQ(gEstudo->FileName(), aberto);
+    const auto escolhe = [](QPushButton* frmSelecionaMetodologia::*botao) {
+        return [botao](QDialog& dlg) {
+            (static_cast<frmSelecionaMetodologia&>(dlg).*botao)->click();
+            return dlg.result();
+        };
+    };
+    const auto cancela = [](QDialog& dlg) {
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+        return dlg.result();
+    };
+
+    // A methodology that cannot be created yet, then Cancelar.
+    ui.dialogScripts = {escolhe(&frmSelecionaMetodologia::cmdHACCP), cancela};
+    w->NovoEstudo();
+    EXPECT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(gEstudo->FileName(), aberto);
+    EXPECT_FALSE(w->panZUV->isHidden());
+    EXPECT_EQ(w->windowTitle(), "ZUV-KEL - aberto.zuv");
+
+    // The whole wizard walked, but the save dialog cancelled: the study stays open.
+    const auto assistente = [](QDialog& dlg) {
+        auto& f = static_cast<frmHAZOPCadEstudo&>(dlg);
+        CaminhaAteCriar(f);
+        if (f.result() != QDialog::Accepted)
+            f.reject(); // the user leaves with the close box
+        return dlg.result();
+    };
+    ui.clear();
+    ui.dialogScripts = {escolhe(&frmSelecionaMetodologia::cmdHazop), assistente};
+    ui.fileAnswers.push_back(QString());
+    w->NovoEstudo();
+    EXPECT_EQ(gEstudo->FileName(), aberto);
+    EXPECT_EQ(w->windowTitle(), "ZUV-KEL - aberto.zuv");
+
+    // Created: only now is the old study closed.
+    ui.clear();
+    ui.dialogScripts = {escolhe(&frmSelecionaMetodologia::cmdHazop), assistente};
+    const QString novo = folder.file("novo.zuv");
+    ui.fileAnswers.push_back(novo);
+    w->NovoEstudo();
+    EXPECT_EQ(gEstudo->FileName(), novo);
+    EXPECT_EQ(w->windowTitle(), "ZUV-KEL - novo.zuv");
 }
 
 } // namespace

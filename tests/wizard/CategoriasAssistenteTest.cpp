@@ -87,6 +87,17 @@ TEST(WizardCategories, GrowsAndTrimsTheCategoryListsToTheCount) {
     ListaCategorias outra;
     CategoriasFlex(outra, "X", 2);
     EXPECT_EQ(CodigosDe(outra), QStringList({"", ""}));
+
+    // Lowered to three and raised again: the fourth suggestion comes back, a fifth is new.
+    const ListaCategorias sugestoes{{"F1", "Remota", "a"},
+                                    {"F2", "Improvável", "b"},
+                                    {"F3", "Provável", "c"},
+                                    {"F4", "Frequente", "d"}};
+    CategoriasFlex(lista, "F", 5, sugestoes);
+    EXPECT_EQ(CodigosDe(lista), QStringList({"F1", "F2", "F3", "F4", "F5"}));
+    EXPECT_EQ(lista[3].denominacao, "Frequente");
+    EXPECT_TRUE(lista[4].denominacao.isEmpty());
+    EXPECT_EQ(lista[1].denominacao, "Improvável") << "rows that existed are not touched";
 }
 
 TEST(WizardCategories, AcceptsOnlyACountFromThreeToEight) {

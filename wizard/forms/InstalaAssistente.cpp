@@ -32,6 +32,10 @@ void ConfiguraAssistente(frmHAZOPCadEstudo& frm) {
         if (mdiPrincipal* janela = mdiPrincipal::Instancia())
             janela->MostraEstudo(sFileName);
     };
+    frm.LiberaEstudoAberto = [] {
+        mdiPrincipal* janela = mdiPrincipal::Instancia();
+        return !janela || janela->LiberaEstudoAberto();
+    };
 }
 
 int EscolheMetodologia() {

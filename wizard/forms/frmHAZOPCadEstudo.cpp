@@ -416,7 +416,9 @@ void frmHAZOPCadEstudo::Form_Load() {
     pbGuiaAlterada = false;
     pbFatorAlterado = false;
     pbCriouEstudo = true;
-    move(0, 0);
+    // Centred on the main window, where the chooser before it stood.
+    if (const QWidget* dono = parentWidget(); dono && dono->isVisible())
+        move(dono->mapToGlobal(dono->rect().center()) - rect().center());
 
     for (int i = 1; i < tabCriaEstudo->count(); ++i)
         tabCriaEstudo->setTabVisible(i, false);

@@ -45,6 +45,9 @@ public:
     // shows the new study in the main window once the wizard has closed.
     mod_CriacaoEstudo::Escritores escritores;
     std::function<void(const QString& sFileName)> MostraEstudo;
+    // Lets the open study go (its sheets may ask first) once the new file is chosen; False keeps
+    // it open and the wizard on its page.
+    std::function<bool()> LiberaEstudoAberto;
 
     // Pages and navigation.
     QTabWidget* tabCriaEstudo;
@@ -135,8 +138,12 @@ public:
     void SugereDefaults(bool bFrequencia, bool bSeveridade, bool bRisco);
     void AlteraQtdCategorias(bool bFrequencia, bool bSeveridade, bool bRisco, int iQtdCategorias);
     void CategoriasFlex(CelvixLib::Celvix& flxCategorias, const QString& sCategoria,
-                        int iQtdCategorias);
+                        int iQtdCategorias,
+                        const mod_CategoriasAssistente::ListaCategorias& sugestoes = {});
     void CriaEstruturaMatrizRisco();
+    // Sizes the matrix control to its cells, or to iAlturaRolagem pixels high with a vertical
+    // bar when they are taller (0: never), and shows it from its first cell.
+    static void AjustaMatrizAsCelulas(CelvixLib::Celvix& m, int iAlturaRolagem);
     // Guide page.
     bool VerificaDadoListView(const QString& sDado, QTreeWidget& lvwDado);
     void InsereRemoveGuia(int Operacao, QTreeWidget& lvwGuia, const QString& sTitulo);

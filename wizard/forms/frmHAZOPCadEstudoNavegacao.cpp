@@ -247,6 +247,9 @@ bool frmHAZOPCadEstudo::CriaEstudo() {
             break;
     }
 
+    // Only now, with the new file chosen, is the open study closed.
+    if (LiberaEstudoAberto && !LiberaEstudoAberto())
+        return false;
     bool bFrequencia = false, bSeveridade = false, bRisco = false;
     VerificaCamposParaMatriz(bFrequencia, bSeveridade, bRisco);
     bool criado = false;

@@ -25,8 +25,11 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTreeWidget>
 
 #include <iterator>
@@ -442,25 +445,30 @@ void frmHAZOPCadEstudo::SugereDefaults(bool bFrequencia, bool bSeveridade, bool 
 
 void frmHAZOPCadEstudo::AlteraQtdCategorias(bool bFrequencia, bool bSeveridade, bool bRisco,
                                             int iQtdCategorias) {
+    const auto sugestoes =
+        CategoriasSugeridas(FlagsCategorias{bFrequencia, bSeveridade, bRisco}, false);
     if (bFrequencia)
-        CategoriasFlex(*flxCategoriaFrequencia, QStringLiteral("F"), iQtdCategorias);
+        CategoriasFlex(*flxCategoriaFrequencia, QStringLiteral("F"), iQtdCategorias,
+                       sugestoes.value(QStringLiteral("fr")));
     if (bSeveridade)
-        CategoriasFlex(*flxCategoriaSeveridade, QStringLiteral("S"), iQtdCategorias);
+        CategoriasFlex(*flxCategoriaSeveridade, QStringLiteral("S"), iQtdCategorias,
+                       sugestoes.value(QStringLiteral("se")));
     if (bRisco)
-        CategoriasFlex(*flxCategoriaRisco, QStringLiteral("R"), iQtdCategorias);
+        CategoriasFlex(*flxCategoriaRisco, QStringLiteral("R"), iQtdCategorias,
+                       sugestoes.value(QStringLiteral("ri")));
 }
 
 void frmHAZOPCadEstudo::CategoriasFlex(CelvixLib::Celvix& flxCategorias, const QString& sCategoria,
-                                       int iQtdCategorias) {
+                                       int iQtdCategorias, const ListaCategorias& sugestoes) {
     ListaCategorias lista = LeCategorias(flxCategorias);
     const int antes = lista.size();
-    mod_CategoriasAssistente::CategoriasFlex(lista, sCategoria, iQtdCategorias);
+    mod_CategoriasAssistente::CategoriasFlex(lista, sCategoria, iQtdCategorias, sugestoes);
     for (int i = antes; i < lista.size(); ++i) {
         qint16 r = 0;
         flxCategorias.jvk_AddRow(r);
         flxCategorias.jvk_SetValue(r, 0, lista[i].codigo);
-        flxCategorias.jvk_SetValue(r, 1, QString());
-        flxCategorias.jvk_SetValue(r, 2, QString());
+        flxCategorias.jvk_SetValue(r, 1, lista[i].denominacao);
+        flxCategorias.jvk_SetValue(r, 2, lista[i].descricao);
     }
 }
 
@@ -503,15 +511,32 @@ void frmHAZOPCadEstudo::CriaEstruturaMatrizRisco() {
         interna.setRowHeight(r, 650);
     for (int c = 0; c < m.jvk_Cols(); ++c)
         interna.setColWidth(c, 650);
-    const int largura = 300 + m.jvk_Cols() * 650;
-    int altura = m.jvk_Rows() * 650;
-    if (m.jvk_Rows() >= 6) {
-        altura = 4335 - 1500;
-        interna.setScrollBars(2);
-    } else {
-        interna.setScrollBars(0);
+    const bool rola = m.jvk_Rows() >= 6;
+    interna.setScrollBars(rola ? 2 : 0);
+    AjustaMatrizAsCelulas(m, rola ? (4335 - 1500) / 15 : 0);
+}
+
+void frmHAZOPCadEstudo::AjustaMatrizAsCelulas(CelvixLib::Celvix& m, int iAlturaRolagem) {
+    // The control holds every cell exactly, frames included: a pixel short and the view would
+    // scroll a whole row or column away from its fixed headers, leaving the last ones out of
+    // reach; with many rows only the vertical bar scrolls.
+    auto* vista = m.jvk_oFlexGrid->findChild<QTableView*>(QStringLiteral("grdDadosView"));
+    if (!vista)
+        return;
+    const int moldura = vista->frameWidth();
+    int largura = vista->viewport()->x() + moldura;
+    for (int c = m.jvk_FixedCols(); c < m.jvk_Cols(); ++c)
+        largura += vista->columnWidth(c);
+    int altura = vista->viewport()->y() + moldura;
+    for (int r = m.jvk_FixedRows(); r < m.jvk_Rows(); ++r)
+        altura += vista->rowHeight(r);
+    if (iAlturaRolagem > 0 && altura > iAlturaRolagem) {
+        altura = iAlturaRolagem;
+        largura += vista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vista);
     }
-    m.setFixedSize(largura / 15, altura / 15);
+    m.setFixedSize(largura, altura);
+    vista->verticalScrollBar()->setValue(0);
+    vista->horizontalScrollBar()->setValue(0);
 }
 
 // ---- What the study writer takes -----------------------------------------------------------

@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     zk::ui::useProgramLocaleWhenUnset();
     zk::ui::QtUiHandler handler;
     zk::ui::setHandler(&handler);
+    zk::ui::CarregaTraducoesQt();
 
     gZuv = std::make_unique<cls_Zuv>();
     if (!gZuv->Database.Connected()) {

@@ -52,7 +52,8 @@ void clsMenu::AddMenuItem(QTreeWidget* tvwMenu, QTreeWidgetItem* oRoot,
         if (ContemPalavra(nome, fora))
             continue;
         QString caption = CaptionAtual(item);
-        if (ItemDeLista(caption))
+        // The window draws the separator without a caption: the table still names it "-".
+        if (ItemDeLista(caption) || ItemDeLista(QString::fromUtf8(item.caption)))
             continue;
         if (oParent_Node && !nome.startsWith(chavePai, Qt::CaseInsensitive))
             continue;

@@ -123,8 +123,10 @@ int clsMenu::CriarMenu(QToolBar* tBar, int tamanhoPixels, int Metodologia) {
             chaves.insert(chaveBotao);
             const QString texto = rst->value(QStringLiteral("BaFe_MenuText")).toString();
             const QString icone = rst->value(QStringLiteral("BaFe_Icone")).toString();
-            QAction* botao = tBar->addAction(QString());
+            // Keyed before it joins the band, so the main window can give it the menu state.
+            auto* botao = new QAction(tBar);
             botao->setProperty("Key", chaveBotao);
+            tBar->addAction(botao);
             botao->setToolTip(texto);
             if (icone.isEmpty()) {
                 if (textos) {

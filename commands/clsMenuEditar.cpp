@@ -160,8 +160,10 @@ void clsMenu::ColarItem() {
         QString texto, oculto;
         if (!gEstudo->PasteItem(c, texto, oculto))
             break;
-        // The cell keeps its own hidden value: its link to the previous revision.
-        flx.jvk_SetValue(iRow, c, texto, flx.jvk_GetHideValue(iRow, c), false);
+        // The cell keeps its own hidden value (its link to the previous revision) and the risk
+        // columns their alignment.
+        flx.jvk_SetValue(iRow, c, texto, flx.jvk_GetHideValue(iRow, c), false,
+                         mod_Planilha::AlinhamentoCelula(flx, c));
         if (bMarca)
             mod_Planilha::MarcaAlteracaoCelula(flx, iRow, c, texto);
         bAlterou = true;

@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libzip-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdg-utils poppler-utils libreoffice-writer-nogui fonts-liberation
-  libssl-dev zlib1g-dev adwaita-icon-theme
+  libssl-dev zlib1g-dev adwaita-icon-theme qt6-translations-l10n
 )
 BACKPORTS_PACKAGES=(libsqlcipher-dev sqlcipher)
 SUITE=bookworm-backports

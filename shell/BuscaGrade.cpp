@@ -79,7 +79,8 @@ bool LocalizaProxima(CelvixLib::Celvix& grade, Celula inicio, const QString& sTe
 }
 
 int SubstituiTodos(CelvixLib::Celvix& grade, Celula inicio, const QString& sProcurar,
-                   const QString& sSubstituir, bool bDiferenciar) {
+                   const QString& sSubstituir, bool bDiferenciar,
+                   const std::function<void(int, int, const QString&)>& escreve) {
     grade.jvk_CancelEdit();
     int escritas = 0;
     const int iRows = grade.jvk_Rows();
@@ -95,7 +96,10 @@ int SubstituiTodos(CelvixLib::Celvix& grade, Celula inicio, const QString& sProc
             const QString novo = SubstituiOcorrencias(atual, sProcurar, sSubstituir, bDiferenciar);
             if (novo == atual)
                 continue;
-            grade.jvk_SetValue(qint16(r), qint16(c), novo, QString(), true);
+            if (escreve)
+                escreve(r, c, novo);
+            else
+                grade.jvk_SetValue(qint16(r), qint16(c), novo, QString(), true);
             ++escritas;
         }
     }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class cls_Database;
 
 namespace CelvixLib {
@@ -36,10 +38,12 @@ bool LocalizaProxima(CelvixLib::Celvix& grade, Celula inicio, const QString& sTe
                      bool bDiferenciar);
 
 // Replaces sProcurar in every cell from inicio's row on, each row from inicio's column to the
-// last, passing over merged rows and hidden columns as the search does. The number of cells
-// written.
+// last, passing over merged rows and hidden columns as the search does. Each new text goes
+// through escreve (row, column, text) when given, else straight into the cell. The number of
+// cells written.
 int SubstituiTodos(CelvixLib::Celvix& grade, Celula inicio, const QString& sProcurar,
-                   const QString& sSubstituir, bool bDiferenciar);
+                   const QString& sSubstituir, bool bDiferenciar,
+                   const std::function<void(int, int, const QString&)>& escreve = {});
 
 // The first column that replace may change on a results sheet: for a PHA study (methodology 3)
 // the last columns, of the types "esco0109" and "esco0110"; otherwise column 3.

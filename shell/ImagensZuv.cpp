@@ -1,6 +1,10 @@
 #include "shell/ImagensZuv.h"
 
+#include <QFont>
 #include <QHash>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPixmap>
 #include <QStandardPaths>
 
 namespace {
@@ -87,4 +91,30 @@ void PreparaTemaIcones() {
     QIcon::setThemeSearchPaths(caminhos);
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == QStringLiteral("hicolor"))
         QIcon::setThemeName(QStringLiteral("Adwaita"));
+}
+
+QIcon IconePrograma() {
+    // Drawn in the blue of the start-up window, with the product's initials.
+    QIcon icone;
+    for (const int lado : {16, 24, 32, 48, 64}) {
+        QPixmap imagem(lado, lado);
+        imagem.fill(Qt::transparent);
+        QPainter p(&imagem);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient azul(0, 0, 0, lado);
+        azul.setColorAt(0, QColor(0x0b, 0x3d, 0x6b));
+        azul.setColorAt(1, QColor(0x3f, 0x86, 0xc6));
+        p.setBrush(azul);
+        p.setPen(Qt::NoPen);
+        p.drawRoundedRect(QRectF(0, 0, lado, lado), lado / 6.0, lado / 6.0);
+        QFont fonte(QStringLiteral("Liberation Sans"));
+        fonte.setBold(true);
+        fonte.setPixelSize(lado / 2);
+        p.setFont(fonte);
+        p.setPen(Qt::white);
+        p.drawText(QRect(0, 0, lado, lado), Qt::AlignCenter, QStringLiteral("ZK"));
+        p.end();
+        icone.addPixmap(imagem);
+    }
+    return icone;
 }

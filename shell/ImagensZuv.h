@@ -9,3 +9,5 @@ QIcon ImagemBarra(const QString& chave);
 QIcon ImagemArvore(const QString& chave);
 // Sets the icon theme the images come from when the desktop names none.
 void PreparaTemaIcones();
+// The program's own icon, for its windows (the main window, the sheets and the dialogs).
+QIcon IconePrograma();

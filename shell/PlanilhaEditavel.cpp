@@ -4,6 +4,10 @@
 
 #include <QApplication>
 
+void PlanilhaEditavel::EscreveCelula(CelvixLib::Celvix& grade, int r, int c, const QString& texto) {
+    grade.jvk_SetValue(qint16(r), qint16(c), texto, QString(), true);
+}
+
 namespace mod_Planilha {
 
 CelvixLib::Celvix* GradeDe(QWidget* frm) {

@@ -15,6 +15,9 @@ public:
     virtual ~PlanilhaEditavel() = default;
     // The sheet's data changed outside its own editing: closing it must ask before dropping it.
     virtual void MarcaNaoSalva() = 0;
+    // Writes a text that replaced another in cell (r, c), as the sheet's own editing would
+    // (alignment, dependent cells); the caller marks the sheet unsaved.
+    virtual void EscreveCelula(CelvixLib::Celvix& grade, int r, int c, const QString& texto);
 };
 
 namespace mod_Planilha {

@@ -221,9 +221,16 @@ void frmFindReplace::cmdSubstituir_Click() {
     if (NomeForm() == u"FRMRESULTADOS")
         inicio.iCol =
             BuscaGrade::ColunaInicialResultados(EstudoAtual, BancoEstudo, grade->jvk_Cols());
+    // The sheet writes each text as its own editing would: a frequency or severity replaced
+    // brings its risk along.
+    std::function<void(int, int, const QString&)> escreve;
+    if (auto* planilha = dynamic_cast<PlanilhaEditavel*>(mod_Planilha::PlanilhaDe(frm)))
+        escreve = [planilha, grade](int r, int c, const QString& texto) {
+            planilha->EscreveCelula(*grade, r, c, texto);
+        };
     const int escritas = BuscaGrade::SubstituiTodos(*grade, inicio, txtTextoProcurar->text(),
                                                     txtTextoSubstituir->text(),
-                                                    chkDiferenciarSubstituir->isChecked());
+                                                    chkDiferenciarSubstituir->isChecked(), escreve);
     if (escritas == 0) {
         NenhumaOcorrencia();
         return;

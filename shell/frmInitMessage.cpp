@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr auto kDescricao =
@@ -74,10 +76,12 @@ frmInitMessage::frmInitMessage(QWidget* parent) : QDialog(parent) {
     raiz->addWidget(imagem);
     raiz->addLayout(direita, 1);
     setFixedWidth(620);
+    lblDescricao->setText(QString::fromUtf8(kDescricao));
 }
 
 void frmInitMessage::showEvent(QShowEvent* event) {
-    lblDescricao->setText(QString::fromUtf8(kDescricao));
+    // Tall enough for the whole wrapped text at the fixed width.
+    resize(width(), std::max(height(), heightForWidth(width())));
     JanelaPequena::Centraliza(*this, true);
     QDialog::showEvent(event);
 }

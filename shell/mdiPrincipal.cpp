@@ -10,11 +10,13 @@
 #include "shell/cls_Zuv.h"
 
 #include <QAction>
+#include <QActionEvent>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -28,6 +30,9 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstring>
 
 using zk::ui::MsgBox;
 
@@ -56,6 +61,8 @@ mdiPrincipal::mdiPrincipal(QWidget* parent) : QMainWindow(parent) {
     setAcceptDrops(true);
     resize(Pixels(14235), Pixels(8250));
     PreparaTemaIcones();
+    // Every window of the program, the sheets' MDI frames included, shows the program's icon.
+    QApplication::setWindowIcon(IconePrograma());
 
     CriaMenus();
     CriaBandas();
@@ -199,6 +206,7 @@ void mdiPrincipal::CriaBandas() {
         a->setToolTip(Q(botao.dica));
         a->setProperty("Key", Q(botao.chave));
         a->setProperty("Image", Q(botao.imagem));
+        defBotoes_.insert(a, &botao);
         botoes_.insert(Q(botao.toolbar) + u'/' + Q(botao.chave), a);
         if (botao.acao == AcaoBotao::Estrutura)
             a->setCheckable(true);
@@ -244,6 +252,8 @@ void mdiPrincipal::CriaBandas() {
     tbarCustom = new QToolBar(cBarCustom);
     tbarCustom->setObjectName(QStringLiteral("tbarCustom"));
     cBarCustom->addWidget(tbarCustom);
+    // Buttons the user adds or the study's toolbar rebuilds take the menu state at once.
+    tbarCustom->installEventFilter(this);
     addToolBar(Qt::TopToolBarArea, cBarCustom);
     cBarCustom->hide();
     connect(tbarCustom, &QToolBar::actionTriggered, this, [this](QAction* a) {
@@ -277,6 +287,48 @@ void mdiPrincipal::CriaBandas() {
     cbarLegenda->addWidget(fra);
     addToolBar(Qt::TopToolBarArea, cbarLegenda);
     cbarLegenda->hide();
+}
+
+bool mdiPrincipal::eventFilter(QObject* obj, QEvent* event) {
+    if (obj == tbarCustom && event->type() == QEvent::ActionAdded)
+        AplicaEstadoBotao(static_cast<QActionEvent*>(event)->action());
+    return QMainWindow::eventFilter(obj, event);
+}
+
+bool mdiPrincipal::ComandoDoEstudo(int codigo) {
+    // The menus that ControlaMenu disables or hides without a study.
+    static const char* const kDoEstudo[] = {
+        "mnuArquivoSalvar1", "mnuArquivoSalvarComo", "mnuArquivoFechar", "mnuArquivoImprimir",
+        "mnuEditar",         "mnuUtilidadesSeg",     "mnuNavegar",       "mnuEstudo",
+    };
+    for (const ItemMenuDef& item : ItensMenuPrincipal()) {
+        if (item.codigo != codigo || (item.flags & kSubmenu))
+            continue;
+        for (const ItemMenuDef* i = &item; i; i = i->pai ? ItemMenuPorNome(i->pai) : nullptr)
+            for (const char* nome : kDoEstudo)
+                if (std::strcmp(i->nome, nome) == 0)
+                    return true;
+    }
+    return false;
+}
+
+void mdiPrincipal::AplicaEstadoBotao(QAction* botao) {
+    if (!botao || botao->isSeparator())
+        return;
+    // A button whose command has nothing to act on without a study is disabled with its menu
+    // item, never left to do nothing.
+    bool doEstudo = false;
+    const QString chave = botao->property("Key").toString();
+    if (const BotaoDef* def = defBotoes_.value(botao)) {
+        doEstudo = def->acao == AcaoBotao::Codigo ? ComandoDoEstudo(def->codigo)
+                                                  : def->acao != AcaoBotao::Estrutura;
+    } else if (chave.startsWith(QLatin1String("Op"))) {
+        bool ok = false;
+        const int codigo = chave.mid(2).toInt(&ok);
+        doEstudo = ok && ComandoDoEstudo(codigo);
+    }
+    if (doEstudo)
+        botao->setEnabled(estudoNoMenu_);
 }
 
 QAction* mdiPrincipal::Botao(const QString& toolbar, const QString& chave) const {
@@ -456,6 +508,9 @@ void mdiPrincipal::CriaPainel() {
     trvEstudo->setObjectName(QStringLiteral("trvEstudo"));
     trvEstudo->setHeaderHidden(true);
     trvEstudo->setFont(QFont(QStringLiteral("Arial")));
+    // Long labels scroll sideways instead of being cut off.
+    trvEstudo->header()->setStretchLastSection(false);
+    trvEstudo->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     coluna->addWidget(trvEstudo, 1);
     connect(trvEstudo, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { trvEstudo_NodeClick(item); });
@@ -490,11 +545,25 @@ void mdiPrincipal::CriaPainel() {
     splitter->addWidget(panZUV);
     splitter->addWidget(mdiArea);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({Pixels(2685), width() - Pixels(2685)});
+    // The width the user last dragged the panel to, else one that shows the usual labels.
+    const int guardada = gZuv ? gZuv->Setting(QStringLiteral("LarguraArvore")).toInt() : 0;
+    larguraPainel_ = guardada > 0 ? guardada : Pixels(3900);
     panZUV->hide();
+    connect(splitter, &QSplitter::splitterMoved, this, [this] {
+        if (panZUV->isHidden() || panZUV->width() <= 0)
+            return;
+        larguraPainel_ = panZUV->width();
+        if (gZuv)
+            gZuv->SetSetting(QStringLiteral("LarguraArvore"), QString::number(larguraPainel_));
+    });
 }
 
 void mdiPrincipal::MostraPainel(bool visivel) {
+    if (visivel && panZUV->isHidden()) {
+        panZUV->show();
+        const int total = splitter->width();
+        splitter->setSizes({larguraPainel_, std::max(total - larguraPainel_, 0)});
+    }
     panZUV->setVisible(visivel);
     Menu(QStringLiteral("mnuExibirEstrutura"))->setChecked(visivel);
     Botao(QStringLiteral("tBarFile"), QStringLiteral("TreeView"))->setChecked(visivel);
@@ -662,10 +731,15 @@ void mdiPrincipal::ControlaMenu(int menu) {
     if (menu != 1 && menu != 2)
         return;
     const bool aberto = menu == 1;
+    estudoNoMenu_ = aberto;
     for (const char* nome : kArquivo)
         Menu(Q(nome))->setEnabled(aberto);
     Menu(QStringLiteral("mnuNavegar"))->setVisible(aberto);
     Menu(QStringLiteral("mnuEstudo"))->setVisible(aberto);
+    for (QAction* botao : std::as_const(botoes_))
+        AplicaEstadoBotao(botao);
+    for (QAction* botao : tbarCustom->actions())
+        AplicaEstadoBotao(botao);
     if (!aberto)
         return;
 

@@ -89,6 +89,9 @@ public:
 
     // Closes every sheet window; each may ask about unsaved data. False when one stayed open.
     bool DescarregaJanelas();
+    // Closes the sheets, then the open study, leaving the window without a study. False, with
+    // the study still open, when a sheet stayed open.
+    bool LiberaEstudoAberto();
     // True while the program itself closes sheet windows (another study, revision or sector),
     // not the user.
     bool FechandoPorCodigo() const { return descarregando_ > 0; }
@@ -142,6 +145,11 @@ private:
     bool RevisaoFechadaRecusa();
     void trvEstudo_NodeClick(QTreeWidgetItem* node);
     void ConstroiBarraPersonalizada();
+    // True when the command's menu item is one that has nothing to act on without a study.
+    static bool ComandoDoEstudo(int codigo);
+    // Enables or disables a band or personalised-toolbar button by the menu state.
+    void AplicaEstadoBotao(QAction* botao);
+    bool eventFilter(QObject* obj, QEvent* event) override;
     QLabel* Painel(int iPos) const;
 
     QHash<QString, QAction*> menus_;
@@ -149,6 +157,9 @@ private:
     QHash<QString, QAction*> bandas_; // toolbar name
     QHash<QString, QToolBar*> toolbars_;
     QList<QAction*> recentes_;
+    QHash<const QAction*, const BotaoDef*> defBotoes_;
+    bool estudoNoMenu_ = false; // the menu state ControlaMenu last set
+    int larguraPainel_ = 0;     // the study panel's width when shown, in pixels
     QLabel* paineis_[4] = {};
     ContadorAutoSalvamento contador_;
     QPointer<QWidget> folhaAtiva_;

@@ -42,21 +42,46 @@ void MarcaAlteracoesPlanilha(Celvix& flx) {
     mod_Generic::MarcaAlteracoesPlanilha(grade, *gEstudo->Database, gEstudo->PkeyRevisao());
 }
 
-bool VerificaAtualizacaoFSR(Celvix& flx, int r, int c, const QString& v) {
+namespace {
+
+// The column keys of the open study's frequency, severity and risk columns; empty when the
+// study has none (a PHA study recomputes its risk its own way).
+struct ChavesRisco {
+    QString f, s, r;
+};
+ChavesRisco ChavesRiscoDoEstudo() {
     cls_Metodologia* m = MetodologiaAtual();
     const int estudo = gEstudo ? gEstudo->EstudoAtual() : 0;
-    // A PHA study recomputes its risk its own way.
     const CamposRisco campos = estudo == 3 ? CamposRisco{} : CamposRiscoDaMetodologia(estudo);
     if (!m || campos.frequencia == 0)
-        return false;
-    const QString chaveF = m->RetornaPkeyCampo(campos.frequencia);
-    const QString chaveS = m->RetornaPkeyCampo(campos.severidade);
-    const QString chaveR = m->RetornaPkeyCampo(campos.risco);
-    const QString editada = flx.jvk_GetHideValue(0, c).trimmed();
-    auto mesma = [](const QString& a, const QString& b) {
-        return !b.isEmpty() && a.compare(b, Qt::CaseInsensitive) == 0;
-    };
-    if (!mesma(editada, chaveF) && !mesma(editada, chaveS))
+        return {};
+    return {m->RetornaPkeyCampo(campos.frequencia), m->RetornaPkeyCampo(campos.severidade),
+            m->RetornaPkeyCampo(campos.risco)};
+}
+
+bool MesmaChave(const QString& a, const QString& b) {
+    return !b.isEmpty() && a.trimmed().compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+qint16 AlinhamentoCelula(const Celvix& flx, int c) {
+    const ChavesRisco chaves = ChavesRiscoDoEstudo();
+    const QString coluna = flx.jvk_GetHideValue(0, c);
+    return MesmaChave(coluna, chaves.f) || MesmaChave(coluna, chaves.s) ||
+                   MesmaChave(coluna, chaves.r)
+               ? 3
+               : 0;
+}
+
+bool VerificaAtualizacaoFSR(Celvix& flx, int r, int c, const QString& v) {
+    cls_Metodologia* m = MetodologiaAtual();
+    const ChavesRisco chaves = ChavesRiscoDoEstudo();
+    const QString& chaveF = chaves.f;
+    const QString& chaveS = chaves.s;
+    const QString& chaveR = chaves.r;
+    const QString editada = flx.jvk_GetHideValue(0, c);
+    if (!m || (!MesmaChave(editada, chaveF) && !MesmaChave(editada, chaveS)))
         return false;
     auto valor = [&](const QString& chave) {
         const int k = RetornaColunaCampo(flx, chave);

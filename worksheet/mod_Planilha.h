@@ -33,6 +33,10 @@ int RetornaColunaCampo(const CelvixLib::Celvix& flxItem, const QString& sChaveCo
 // severity column (the grid then changed).
 bool VerificaAtualizacaoFSR(CelvixLib::Celvix& flxItem, int r, int c, const QString& v);
 
+// The alignment a cell of column c is written with: 3 in the frequency, severity and risk
+// columns, else 0 (the column's editor decides).
+qint16 AlinhamentoCelula(const CelvixLib::Celvix& flxItem, int c);
+
 // Colours one cell against the previous revision.
 void MarcaAlteracaoCelula(CelvixLib::Celvix& flxItem, int r, int c, const QString& texto);
 // Colours every live cell against the previous revision.

@@ -11,4 +11,5 @@ INSERT INTO Setting (sett_pkey, sett_descri, sett_value) VALUES
     ('08', 'BarraPersonalizadaIcones', '1'),       -- personalised toolbar shows icons
     ('09', 'BarraPersonalizadaDescricao', '0'),    -- ... and no captions
     ('10', 'ShowInitMessage', '1'),                -- start-up message shown
-    ('11', 'ShowMessageNewFile', '0');             -- new-study notice shown
+    ('11', 'ShowMessageNewFile', '0'),             -- new-study notice shown
+    ('20', 'LarguraArvore', '');                   -- study panel width in pixels ('' default)

@@ -6,8 +6,11 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTranslator>
 
 #include <vector>
 
@@ -118,6 +121,18 @@ void QtUiHandler::setBusy(bool busy) {
     else
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
+}
+
+bool CarregaTraducoesQt() {
+    const QLocale ptBR(QLocale::Portuguese, QLocale::Brazil);
+    const QString pasta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto* traducao = new QTranslator(qApp);
+    if (!traducao->load(ptBR, QStringLiteral("qtbase"), QStringLiteral("_"), pasta)) {
+        delete traducao;
+        return false;
+    }
+    QCoreApplication::installTranslator(traducao);
+    return true;
 }
 
 } // namespace zk::ui

@@ -16,4 +16,9 @@ public:
     void setBusy(bool busy) override;
 };
 
+// Makes Qt's own windows (file, font and colour dialogs, standard buttons, context menus of the
+// text boxes) speak Brazilian Portuguese, the program's language, whatever the system's
+// language is. False when Qt's translation files are not installed.
+bool CarregaTraducoesQt();
+
 } // namespace zk::ui

@@ -1,6 +1,7 @@
 #include "commands/BarraPersonalizada.h"
 #include "commands/clsMenu.h"
 #include "shell/cls_Zuv.h"
+#include "shell/mdiPrincipal.h"
 #include "tests/support/ZuvFixture.h"
 
 #include <QTreeWidget>
@@ -78,6 +79,15 @@ TEST_F(ToolbarMenuTree, TheHazopTreeMirrorsTheMenuByName) {
     ASSERT_TRUE(No("mnuFerramaentasAnaliseCusto"));
     EXPECT_EQ(No("mnuFerramaentasAnaliseCusto")->parent(), raiz);
     EXPECT_EQ(No("mnuFerramaentasAnaliseCusto")->childCount(), 0);
+}
+
+TEST_F(ToolbarMenuTree, TheSeparatorStaysOutAlsoWhenTheMainWindowDrawsIt) {
+    mdiPrincipal principal;
+    Monta("HAZOP");
+    EXPECT_FALSE(No("mnuArquivoSep1"));
+    for (QTreeWidgetItemIterator it(&arvore); *it; ++it)
+        EXPECT_FALSE((*it)->text(0).trimmed().isEmpty())
+            << (*it)->data(0, kPapelChave).toString().toStdString();
 }
 
 TEST_F(ToolbarMenuTree, EachMethodologyKeepsOnlyItsOwnBranches) {

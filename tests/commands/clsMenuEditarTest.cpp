@@ -53,6 +53,30 @@ TEST_F(EditCommands, PasteItemFillsEveryColumnButTheResultsOnlyOnesAndKeepsTheCe
     }
 }
 
+TEST_F(EditCommands, PasteItemKeepsTheRiskColumnsAlignedAsTheSheetLoadsThem) {
+    const QStringList tipos = {"esco0010", "esco0009", "esco0011", "esco0002"};
+    Planilha(1, tipos);
+    // The study's columns of those types, each named in its header as the sheet builds it.
+    for (int c = 1; c <= 4; ++c) {
+        const QString chave = QStringLiteral("coluna%1").arg(c);
+        ASSERT_TRUE(gEstudo->Database->sqlExec("insert or ignore into Tipo (tipo_Pkey) values (?)",
+                                               {tipos[c - 1]}));
+        ASSERT_TRUE(gEstudo->Database->sqlExec(
+            "insert into EstudoColuna (esco_pkey, esco_tipo_fkey) values (?, ?)",
+            {chave, tipos[c - 1]}));
+        flx->jvk_SetHideValue(0, c, chave);
+    }
+    CopiaLinha(1);
+    ColaLinha(2);
+    for (int c = 1; c <= 4; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(flx->jvk_GetValue(2, c), QStringLiteral("r1c%1").arg(c));
+        flx->jvk_oFlexGrid->setRow(2);
+        flx->jvk_oFlexGrid->setCol(c);
+        EXPECT_EQ(flx->jvk_oFlexGrid->CellAlignment() == 3, c <= 3);
+    }
+}
+
 TEST_F(EditCommands, PasteItemStopsAtTheFirstColumnNotCopiedAndNeedsACopyFirst) {
     Planilha(1, {"x1", "x2", "x3"});
     ColaLinha(2); // nothing copied since start

@@ -81,6 +81,9 @@ TEST_F(JanelasPequenas, TheStartUpMessageChoiceIsStoredAndCheckedOnTheHelpMenu) 
     dlg.show();
     EXPECT_TRUE(dlg.chkExibir->isChecked());
     EXPECT_EQ(dlg.lblDescricao->text().count("\n\n"), 3);
+    // The whole text fits: nothing is cut off at the bottom.
+    EXPECT_GE(dlg.lblDescricao->height(),
+              dlg.lblDescricao->heightForWidth(dlg.lblDescricao->width()));
     for (const bool marcado : {false, true, false}) {
         QTest::mouseClick(dlg.chkExibir, Qt::LeftButton);
         EXPECT_EQ(gZuv->Setting("ShowInitMessage"), marcado ? "1" : "0");

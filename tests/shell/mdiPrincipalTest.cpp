@@ -21,11 +21,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -232,7 +234,34 @@ TEST_F(MainWindow, SetsTheMenusForAStudyAndForNone) {
             EXPECT_EQ(w->Menu(nome)->isEnabled(), aberto) << nome;
         EXPECT_EQ(w->Menu("mnuNavegar")->isVisible(), aberto);
         EXPECT_EQ(w->Menu("mnuEstudo")->isVisible(), aberto);
+        // The band buttons of those commands follow them; the others always work.
+        const struct {
+            const char* banda;
+            const char* chave;
+            bool doEstudo;
+        } botoes[] = {
+            {"tBarFile", "New", false},      {"tBarFile", "Open", false},
+            {"tBarFile", "Save", true},      {"tBarFile", "Cut", true},
+            {"tBarFile", "Copy", true},      {"tBarFile", "Paste", true},
+            {"tBarFile", "Print", true},     {"tBarFile", "MAIL", true},
+            {"tBarFile", "TreeView", false}, {"tBarFile", "Search", true},
+            {"tbarRedoUndo", "UNDO", true},  {"tbarRedoUndo", "REDO", true},
+            {"tbarItens", "MEMBROS", true},  {"tbarRedoUndo", "ANALISECUSTO", false},
+        };
+        for (const auto& b : botoes)
+            EXPECT_EQ(w->Botao(b.banda, b.chave)->isEnabled(), !b.doEstudo || aberto) << b.chave;
+        for (QAction* a : w->tbarCustom->actions()) {
+            const QString chave = a->property("Key").toString();
+            EXPECT_EQ(a->isEnabled(), chave != "Op3" || aberto) << chave.toStdString();
+        }
     };
+    // Personalised buttons take the state when added and when it changes.
+    for (const char* chave : {"Op3", "Op150"}) {
+        auto* a = new QAction(w->tbarCustom);
+        a->setProperty("Key", chave);
+        w->tbarCustom->addAction(a);
+    }
+    ASSERT_EQ(w->tbarCustom->actions().size(), 2);
     confere(false);
 
     struct Caso {
@@ -351,10 +380,13 @@ TEST_F(MainWindow, CreatesAStudyThroughTheChooserAndTheWizard) {
     };
     Janelas().AssistenteNovoEstudo = [&](int tipo) {
         assistentes.push_back(tipo);
-        EXPECT_EQ(gEstudo->EstudoAtual(), 0);
-        EXPECT_TRUE(w->panZUV->isHidden());
+        // Nothing is closed before a study is really being created.
+        EXPECT_EQ(gEstudo->FileName(), a);
+        EXPECT_FALSE(w->panZUV->isHidden());
         const bool c = criou.front();
         criou.pop_front();
+        if (c)
+            EXPECT_TRUE(w->LiberaEstudoAberto());
         return c;
     };
 
@@ -364,8 +396,20 @@ TEST_F(MainWindow, CreatesAStudyThroughTheChooserAndTheWizard) {
     EXPECT_EQ(gEstudo->FileName(), a);
     EXPECT_EQ(avisos, 0);
 
-    // Going back from the wizard brings the chooser again; the study was closed at the choice.
+    // Going back from the wizard (or a methodology that cannot be created yet) brings the
+    // chooser again, and cancelling it then leaves the study open.
     ASSERT_TRUE(gZuv->SetSetting("ShowMessageNewFile", "0"));
+    escolhas = {3, std::nullopt};
+    criou = {false};
+    w->NovoEstudo();
+    EXPECT_EQ(assistentes, (std::vector<int>{3}));
+    EXPECT_EQ(gEstudo->FileName(), a);
+    EXPECT_TRUE(w->Menu("mnuArquivoFechar")->isEnabled());
+    EXPECT_EQ(w->windowTitle(), "ZUV-KEL - antigo.zuv");
+
+    // The wizard lets the open study go only when it creates the new one.
+    assistentes.clear();
+    avisos = 0;
     escolhas = {3, 5};
     criou = {false, true};
     w->NovoEstudo();
@@ -374,6 +418,34 @@ TEST_F(MainWindow, CreatesAStudyThroughTheChooserAndTheWizard) {
     EXPECT_EQ(gEstudo->EstudoAtual(), 0);
     EXPECT_EQ(w->windowTitle(), "ZUV-KEL");
     EXPECT_FALSE(w->Menu("mnuArquivoFechar")->isEnabled());
+}
+
+TEST_F(MainWindow, EveryWindowShowsTheProgramsIconAndTheTreeKeepsItsWidth) {
+    ASSERT_FALSE(QApplication::windowIcon().isNull());
+    auto* folha = new QWidget;
+    QMdiSubWindow* sub = w->MostraFilha(folha);
+    EXPECT_EQ(sub->windowIcon().pixmap(16).toImage(),
+              QApplication::windowIcon().pixmap(16).toImage());
+
+    // Long labels scroll instead of being cut; a dragged width comes back at the next start.
+    QString p = CriaEstudo("largura.zuv", 1, {QString(60, 'S')}, 1);
+    w->show();
+    w->Abre(p);
+    QApplication::processEvents();
+    QTreeWidgetItem* setor = w->trvEstudo->findItems(QString(60, 'S'), Qt::MatchRecursive).value(0);
+    ASSERT_NE(setor, nullptr);
+    EXPECT_GE(w->trvEstudo->header()->sectionSize(0),
+              w->trvEstudo->fontMetrics().horizontalAdvance(setor->text(0)));
+    w->splitter->setSizes({321, 600});
+    emit w->splitter->splitterMoved(321, 1);
+    EXPECT_EQ(gZuv->Setting("LarguraArvore"), QString::number(w->panZUV->width()));
+    const int largura = w->panZUV->width();
+    w.reset();
+    w = std::make_unique<mdiPrincipal>();
+    w->show();
+    w->Abre(p);
+    QApplication::processEvents();
+    EXPECT_EQ(w->panZUV->width(), largura);
 }
 
 TEST_F(MainWindow, OpensAStudyFileDroppedOnIt) {

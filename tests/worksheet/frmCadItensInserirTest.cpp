@@ -34,6 +34,9 @@ TEST_F(ItemPositionPrompt, AcceptsOnlyAPositiveNumberOtherThanTheCurrentPosition
         form.show();
         EXPECT_EQ(form.windowTitle(), "Posição Atual: 7");
         EXPECT_EQ(form.txtPosicao->text(), "7");
+        // The caption is shown whole.
+        EXPECT_GE(form.SSPanel4->width(), form.SSPanel4->sizeHint().width());
+        EXPECT_GE(form.SSPanel4->height(), form.SSPanel4->sizeHint().height());
         form.txtPosicao->setText(c.typed);
         QTest::mouseClick(form.cmdOK, Qt::LeftButton);
         EXPECT_EQ(form.pbEfetuouOperacao, c.accepted);

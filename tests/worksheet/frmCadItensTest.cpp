@@ -1,9 +1,15 @@
 #include "tests/worksheet/HazopSheet.h"
 
+#include "gridcontrol/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
+#include "shell/frmFindReplace.h"
 #include "worksheet/forms/SalvaTelaAtiva.h"
 #include "worksheet/forms/frmCadItens.h"
 #include "worksheet/forms/frmResultados.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -54,6 +60,45 @@ TEST_F(ItemsWorksheetWindow, MarksEveryChangeUnsavedAndAsksBeforeDroppingIt) {
     EXPECT_EQ(again->flxItem->jvk_GetValue(1, Coluna(flx, "esco0002")), "Bomba");
     EXPECT_EQ(again->flxItem->jvk_GetValue(1, Coluna(flx, "esco0011")),
               zk::test::RiscoEsperado(1, 1));
+}
+
+TEST_F(ItemsWorksheetWindow, ReplaceAllRewritesTheRiskOfAReplacedFrequencyAndMarksTheSheet) {
+    Cria(1);
+    auto form = Abre();
+    Celvix& flx = *form->flxItem;
+    qint16 row = 0;
+    ASSERT_TRUE(form->NovoItem(row, true));
+    const int f = Coluna(flx, "esco0010"), s = Coluna(flx, "esco0009"), r = Coluna(flx, "esco0011");
+    Digita(flx, row, s, "S2", true);
+    Digita(flx, row, f, "F1", true);
+    ASSERT_EQ(flx.jvk_GetValue(row, r), zk::test::RiscoEsperado(1, 2));
+    ASSERT_TRUE(form->SalvaItens());
+
+    frmFindReplace::SetOptionFindFromHere(false);
+    frmFindReplace dlg;
+    dlg.frm = form.get();
+    dlg.pSearch = 2;
+    dlg.show();
+    dlg.txtTextoProcurar->setText("F1");
+    dlg.txtTextoSubstituir->setText("F3");
+    dlg.optTodoDocSubst->setChecked(true);
+    dlg.cmdSubstituir->click();
+    EXPECT_EQ(flx.jvk_GetValue(row, f), "F3");
+    EXPECT_EQ(flx.jvk_GetValue(row, r), zk::test::RiscoEsperado(3, 2));
+    for (int c : {f, r}) {
+        flx.jvk_oFlexGrid->setRow(row);
+        flx.jvk_oFlexGrid->setCol(c);
+        EXPECT_EQ(flx.jvk_oFlexGrid->CellAlignment(), 3) << c;
+    }
+    EXPECT_FALSE(form->bItensSalvos());
+    ASSERT_TRUE(form->SalvaItens());
+
+    // Picking the frequency the cell already shows still rewrites the risk: the sheet must ask.
+    flx.jvk_SetValue(row, r, "R9");
+    Digita(flx, row, f, "F3", true);
+    EXPECT_EQ(flx.jvk_GetValue(row, r), zk::test::RiscoEsperado(3, 2));
+    EXPECT_FALSE(form->bItensSalvos());
+    ASSERT_TRUE(form->SalvaItens());
 }
 
 TEST_F(ItemsWorksheetWindow, AFailedSaveKeepsTheSheetUnsaved) {

@@ -76,12 +76,9 @@ frmCadItens::frmCadItens(QWidget* parent) : QWidget(parent) {
             });
     connect(flxItem, &CelvixLib::Celvix::jvkValidateComboBox, this,
             [this](qint16& iRow, qint16& iCol, QString& sValue, bool& confirm) {
-                if (PlanilhaMetodologia* m = PlanilhaDoEstudo())
-                    m->CalculaRisco(*flxItem, iRow, iCol, sValue);
-                else
-                    mod_Planilha::VerificaAtualizacaoFSR(*flxItem, iRow, iCol, sValue);
-                // A picked value changes the sheet as much as a typed one.
-                if (sValue != sConteudoAnterior)
+                // A picked value changes the sheet as much as a typed one, and so does the
+                // risk it rewrites, even when the value picked is the one shown.
+                if (AtualizaRisco(*flxItem, iRow, iCol, sValue) || sValue != sConteudoAnterior)
                     planilha_->bItensSalvos = false;
                 confirm = true;
             });
@@ -208,6 +205,20 @@ void frmCadItens::Ativada(bool bAtiva) {
 
 void frmCadItens::MarcaNaoSalva() {
     planilha_->bItensSalvos = false;
+}
+
+void frmCadItens::EscreveCelula(CelvixLib::Celvix& grade, int r, int c, const QString& texto) {
+    grade.jvk_SetValue(qint16(r), qint16(c), texto, QString(), true,
+                       mod_Planilha::AlinhamentoCelula(grade, c));
+    // As a frequency or severity chosen from the list: the risk follows.
+    if (!AtualizaRisco(grade, r, c, texto))
+        mod_Planilha::MarcaAlteracaoCelula(grade, r, c, texto);
+}
+
+bool frmCadItens::AtualizaRisco(CelvixLib::Celvix& grade, int r, int c, const QString& texto) {
+    if (PlanilhaMetodologia* m = PlanilhaDoEstudo())
+        return m->CalculaRisco(grade, r, c, texto);
+    return mod_Planilha::VerificaAtualizacaoFSR(grade, r, c, texto);
 }
 
 bool frmCadItens::bItensSalvos() const {

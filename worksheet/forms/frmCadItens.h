@@ -63,6 +63,7 @@ public:
     bool EditandoCelula() const override;
     void Ativada(bool bAtiva) override;
     void MarcaNaoSalva() override;
+    void EscreveCelula(CelvixLib::Celvix& grade, int r, int c, const QString& texto) override;
 
     // The open items worksheet, if any.
     static frmCadItens* Aberta();
@@ -74,6 +75,8 @@ protected:
 private:
     void ClickFlx(qint16 iRow, qint16 iCol);
     void InformaDescricao(qint16 iCol);
+    // The methodology's risk update for a frequency or severity cell; true when it rewrote one.
+    bool AtualizaRisco(CelvixLib::Celvix& grade, int r, int c, const QString& texto);
 
     QString sConteudoAnterior;
     std::unique_ptr<PlanilhaItens> planilha_;

@@ -30,7 +30,8 @@ frmCadItensInserir::frmCadItensInserir(QWidget* parent) : QDialog(parent) {
     grid->addWidget(txtPosicao, 0, 1);
     grid->addWidget(cmdOK, 1, 0);
     grid->addWidget(cmdCancelar, 1, 1);
-    setFixedSize(sizeHint());
+    // Fixed at what the polished controls need, so the caption is never clipped.
+    grid->setSizeConstraint(QLayout::SetFixedSize);
     connect(cmdOK, &QPushButton::clicked, this, &frmCadItensInserir::Confirma);
     connect(cmdCancelar, &QPushButton::clicked, this, [this] {
         pbEfetuouOperacao = false;

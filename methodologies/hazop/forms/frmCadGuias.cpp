@@ -243,8 +243,10 @@ void frmCadGuias::Carrega() {
             cadastro = &c;
     if (!cadastro)
         return;
+    // Only the page of the kind is shown, and it keeps its caption: a tab is never blank.
     for (int p = 0; p < tabGuias->count(); ++p) {
-        tabGuias->setTabText(p, QString());
+        if (p != cadastro->pagina)
+            tabGuias->setTabText(p, QString());
         tabGuias->setTabVisible(p, p == cadastro->pagina);
     }
     tabGuias->setCurrentIndex(cadastro->pagina);

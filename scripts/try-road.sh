@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Helpers for trying the program as a user would on a virtual display, one step at a time:
+#   source scripts/try-road.sh; inicia            # Xvfb, model files of this run, the program
+#   tecla ctrl+n; digita 'Área de reação'; clica 300 200; foto nome; le estudo.zuv "select ..."
+#   termina
+# Each run has its own key for the model and study files, so a study it saves can be read back
+# with the sqlcipher shell. Pictures go to ZUVKEL_KEEP_OUTPUT when set. Needs xvfb, xdotool,
+# imagemagick and sqlcipher. Not run by the tests: a virtual display's timing is not something
+# a test should depend on.
+raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${ZUVKEL_BUILD:-$raiz/build}
+export DISPLAY=${ZUVKEL_DISPLAY:-:29}
+trabalho=${ZUVKEL_TRY_DIR:-$(mktemp -d)}
+fotos=${ZUVKEL_KEEP_OUTPUT:-$trabalho/fotos}
+mkdir -p "$fotos" "$trabalho/home" "$trabalho/config"
+
+inicia() {
+  [ -f "$trabalho/chave" ] || tr -dc 'a-z0-9' </dev/urandom | head -c 20 >"$trabalho/chave"
+  export ZUVKEL_DB_KEY=$(cat "$trabalho/chave") ZUVKEL_HOME=$trabalho/home
+  export ZUVKEL_INSTALLED_CONFIG=$trabalho/config
+  # A runtime folder of its own: another copy of the program elsewhere holds the usual lock.
+  export XDG_RUNTIME_DIR=$trabalho/run
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  # The model files again, under this run's key.
+  ninja -C "$build" -t commands | grep '/tools/zk_mkcfg ' |
+    sed "s#$build/bin/config/#$trabalho/config/#" | bash
+  cp -rn "$build/bin/config/." "$trabalho/config/" 2>/dev/null || true
+  if ! xdpyinfo >/dev/null 2>&1; then
+    Xvfb "$DISPLAY" -screen 0 1600x1000x24 >/dev/null 2>&1 &
+    echo $! >"$trabalho/xvfb.pid"
+    sleep 1
+  fi
+  taskset -c 2-7 "$build/bin/zuv-kel" "$@" >"$trabalho/zuv-kel.log" 2>&1 &
+  echo $! >"$trabalho/app.pid"
+  sleep 3
+  echo "trabalho: $trabalho"
+}
+
+termina() {
+  for p in app xvfb; do
+    [ -f "$trabalho/$p.pid" ] && kill "$(cat "$trabalho/$p.pid")" 2>/dev/null
+    rm -f "$trabalho/$p.pid"
+  done
+  return 0
+}
+
+n_foto=0
+# A picture of the whole screen.
+foto() {
+  n_foto=$((n_foto + 1))
+  local f
+  f="$fotos/$(printf %02d "$n_foto")-${1:-tela}.png"
+  import -window root "$f"
+  echo "$f"
+}
+tecla() { xdotool key --delay 80 "$@"; sleep 0.4; }
+digita() { xdotool type --delay 50 "$1"; sleep 0.3; }
+clica() { xdotool mousemove "$1" "$2" click "${3:-1}"; sleep 0.4; }
+duplo() { xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1; sleep 0.4; }
+# The titles of the windows shown.
+janelas() {
+  for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+    echo "$id $(xdotool getwindowname "$id")"
+  done
+}
+# Reads a study file with this run's key.
+le() {
+  printf "PRAGMA key = '%s';\n.headers off\n%s;\n" "$(cat "$trabalho/chave")" "$2" |
+    sqlcipher "$1" | sed '1{/^ok$/d}'
+}

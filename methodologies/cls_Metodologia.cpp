@@ -2,6 +2,7 @@
 
 #include "data/cls_Estudo.h"
 #include "data/mod_Model.h"
+#include "methodologies/TabelaTipoCampo.h"
 #include "methodologies/fmea/cls_FMEA.h"
 #include "methodologies/haccp/cls_HACCP.h"
 #include "methodologies/hazop/cls_Hazop.h"
@@ -11,8 +12,25 @@
 
 cls_Metodologia::~cls_Metodologia() = default;
 
-bool cls_Metodologia::SalvaCampos(const QString&, const QString&) {
-    return false;
+cls_Database* cls_Metodologia::Db() {
+    if (!gEstudo || !gEstudo->Database || !gEstudo->Database->Connected())
+        return nullptr;
+    return gEstudo->Database.get();
+}
+
+bool cls_Metodologia::SalvaCampos(const QString& sCampoDescricao, const QString& sTipoCampo) {
+    const TabelaTipoCampo* tabela = TabelaCampos();
+    cls_Database* db = Db();
+    if (!tabela || !db)
+        return false;
+    QString sChave;
+    const bool bOk = mod_Metodologia::SalvaColuna(*db, sCampoDescricao, sTipoCampo,
+                                                  tabela->LarguraPadrao(sTipoCampo, 1),
+                                                  tabela->LarguraPadrao(sTipoCampo, 2), sChave);
+    if (sChave.isEmpty())
+        return false;
+    GuardaChaveCampo(tabela->TipoDaChave(sTipoCampo), sChave);
+    return bOk;
 }
 
 bool cls_Metodologia::CriaGuias() {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class TabelaTipoCampo;
+class cls_Database;
 struct DefinicaoEstudo;
 namespace CelvixLib {
 class Celvix;
@@ -23,8 +25,9 @@ public:
     cls_Metodologia(const cls_Metodologia&) = delete;
     cls_Metodologia& operator=(const cls_Metodologia&) = delete;
 
-    // Appends one study column with its two width rows.
-    virtual bool SalvaCampos(const QString& sCampoDescricao, const QString& sTipoCampo);
+    // Appends one study column with its two width rows, at the default widths of the
+    // methodology's field-type table; False for a methodology without one.
+    bool SalvaCampos(const QString& sCampoDescricao, const QString& sTipoCampo);
     // Creates the guide banks of the guided columns written by SalvaCampos on this object.
     virtual bool CriaGuias();
     // Appends one entry to a guide bank created by CriaGuias on this object.
@@ -84,6 +87,14 @@ public:
     }
 
 protected:
+    // The open study's connection; null while no study file is open.
+    static cls_Database* Db();
+    // The field types whose columns SalvaCampos writes; null when the methodology writes none.
+    virtual const TabelaTipoCampo* TabelaCampos() const { return nullptr; }
+    // Keeps the key of a column SalvaCampos wrote (iTipo its field number, 0 for a key outside
+    // the table) for the later writes of the same creation; a later column of a type replaces it.
+    virtual void GuardaChaveCampo(int /*iTipo*/, const QString& /*sChave*/) {}
+
     // "esco" + group + (n - 1) as 2 digits, for n from 1 to iUltimo; empty otherwise.
     static QString ChaveTipoCampoDoGrupo(const QString& sGrupo, int n, int iUltimo);
 };

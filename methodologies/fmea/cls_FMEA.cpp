@@ -11,12 +11,6 @@
 
 namespace mm = mod_Metodologia;
 
-cls_Database* cls_FMEA::Db() {
-    if (!gEstudo || !gEstudo->Database || !gEstudo->Database->Connected())
-        return nullptr;
-    return gEstudo->Database.get();
-}
-
 QString cls_FMEA::RetornaPkeyTipoCampo(int TipoCampo) const {
     return TipoCampoFMEA::Tabela().Chave(TipoCampo);
 }
@@ -29,16 +23,11 @@ int cls_FMEA::RetornaLarguraPadrao(const QString& sTipoCampo, int iPlanilha) {
     return TipoCampoFMEA::Tabela().LarguraPadrao(sTipoCampo, iPlanilha);
 }
 
-bool cls_FMEA::SalvaCampos(const QString& sCampoDescricao, const QString& sTipoCampo) {
-    cls_Database* db = Db();
-    if (!db)
-        return false;
-    QString sChave;
-    const bool bOk =
-        mm::SalvaColuna(*db, sCampoDescricao, sTipoCampo, RetornaLarguraPadrao(sTipoCampo, 1),
-                        RetornaLarguraPadrao(sTipoCampo, 2), sChave);
-    if (sChave.isEmpty())
-        return false;
+const TabelaTipoCampo* cls_FMEA::TabelaCampos() const {
+    return &TipoCampoFMEA::Tabela();
+}
+
+void cls_FMEA::GuardaChaveCampo(int iTipo, const QString& sChave) {
     const std::pair<int, QString cls_FMEA::*> kChavesGuardadas[] = {
         {TipoCampoFMEA::Frequencia, &cls_FMEA::sPkeyCampoFrequencia},
         {TipoCampoFMEA::Severidade, &cls_FMEA::sPkeyCampoSeveridade},
@@ -47,11 +36,9 @@ bool cls_FMEA::SalvaCampos(const QString& sCampoDescricao, const QString& sTipoC
         {TipoCampoFMEA::CategoriaFalha, &cls_FMEA::sPkeyCampoCategoriaFalha},
         {TipoCampoFMEA::Eventos, &cls_FMEA::sPkeyCampoEventosConsequencias},
     };
-    const int iTipo = TipoCampoFMEA::Tabela().TipoDaChave(sTipoCampo);
     for (const auto& [iGuardado, pChave] : kChavesGuardadas)
         if (iGuardado == iTipo)
             this->*pChave = sChave;
-    return bOk;
 }
 
 bool cls_FMEA::CriaGuias() {

@@ -2,8 +2,6 @@
 
 #include "methodologies/cls_Metodologia.h"
 
-class cls_Database;
-
 // The methodology object of FMEA studies, held by gEstudo->Estudo_FMEA. The writing operations
 // keep the keys of the columns and guide banks they created, so that the later writes of the
 // same study creation can refer to them; the queries read the open study.
@@ -11,7 +9,6 @@ class cls_FMEA : public cls_Metodologia {
 public:
     QString RetornaPkeyTipoCampo(int TipoCampo) const override;
     QString RetornaDescTipoCampo(const QString& TipoCampo) override;
-    bool SalvaCampos(const QString& sCampoDescricao, const QString& sTipoCampo) override;
     bool CriaGuias() override;
     // Campo 4 is the failure-category column.
     bool SalvaCategorias(const QString& sCategoria, const QString& sDenominacao,
@@ -59,10 +56,11 @@ public:
     const QString& PkeyGuiaCategoriaFalha() const { return sPkeyGuiaCategoriaFalha; }
     void SetPkeyGuiaCategoriaFalha(const QString& s) { sPkeyGuiaCategoriaFalha = s; }
 
-private:
-    // The open study's connection; null while no study file is open.
-    static cls_Database* Db();
+protected:
+    const TabelaTipoCampo* TabelaCampos() const override;
+    void GuardaChaveCampo(int iTipo, const QString& sChave) override;
 
+private:
     QString sPkeyCampoFrequencia;
     QString sPkeyCampoSeveridade;
     QString sPkeyCampoRisco;

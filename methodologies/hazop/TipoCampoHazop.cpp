@@ -48,4 +48,8 @@ QString Dica(const QString& sChave) {
     return kTabela.Dica(sChave);
 }
 
+const TabelaTipoCampo& Tabela() {
+    return kTabela;
+}
+
 } // namespace TipoCampoHazop

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class TabelaTipoCampo;
+
 // The fifteen HAZOP field types: number, key, default widths on the two sheets (twips) and
 // the status-bar hint of the worksheet.
 namespace TipoCampoHazop {
@@ -35,5 +37,7 @@ int TipoDaChave(const QString& sChave);
 int LarguraPadrao(const QString& sChave, int iPlanilha);
 // The worksheet's status-bar hint of a key; empty for most.
 QString Dica(const QString& sChave);
+// The whole table the functions above read.
+const TabelaTipoCampo& Tabela();
 
 } // namespace TipoCampoHazop

@@ -5,30 +5,19 @@
 #include "data/RuntimeError.h"
 #include "data/cls_Estudo.h"
 #include "methodologies/EscritaEstudo.h"
+#include "methodologies/TabelaTipoCampo.h"
 #include "methodologies/hazop/TipoCampoHazop.h"
 #include "methodologies/hazop/mod_Hazop.h"
 #include "platform/db/Connection.h"
 
 namespace mm = mod_Metodologia;
 
-cls_Database* cls_Hazop::Db() {
-    if (!gEstudo || !gEstudo->Database || !gEstudo->Database->Connected())
-        return nullptr;
-    return gEstudo->Database.get();
+const TabelaTipoCampo* cls_Hazop::TabelaCampos() const {
+    return &TipoCampoHazop::Tabela();
 }
 
-bool cls_Hazop::SalvaCampos(const QString& sCampoDescricao, const QString& sTipoCampo) {
-    cls_Database* db = Db();
-    if (!db)
-        return false;
-    QString sChave;
-    const bool bOk = mm::SalvaColuna(*db, sCampoDescricao, sTipoCampo,
-                                     TipoCampoHazop::LarguraPadrao(sTipoCampo, 1),
-                                     TipoCampoHazop::LarguraPadrao(sTipoCampo, 2), sChave);
-    if (sChave.isEmpty())
-        return false;
-    // The keys the later writes of this creation refer to; a later column of a type
-    // replaces the key kept.
+void cls_Hazop::GuardaChaveCampo(int iTipo, const QString& sChave) {
+    // The keys the later writes of this creation refer to.
     const std::pair<int, QString cls_Hazop::*> kChavesGuardadas[] = {
         {TipoCampoHazop::Frequencia, &cls_Hazop::PkeyCampoFrequencia},
         {TipoCampoHazop::Severidade, &cls_Hazop::PkeyCampoSeveridade},
@@ -37,11 +26,9 @@ bool cls_Hazop::SalvaCampos(const QString& sCampoDescricao, const QString& sTipo
         {TipoCampoHazop::DesvioPerigo, &cls_Hazop::PkeyCampoDesvioPerigo},
         {TipoCampoHazop::Eventos, &cls_Hazop::PkeyCampoEventos},
     };
-    const int iTipo = TipoCampoHazop::TipoDaChave(sTipoCampo);
     for (const auto& [iGuardado, pChave] : kChavesGuardadas)
         if (iGuardado == iTipo)
             this->*pChave = sChave;
-    return bOk;
 }
 
 bool cls_Hazop::CriaGuias() {

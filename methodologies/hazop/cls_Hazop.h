@@ -2,14 +2,11 @@
 
 #include "methodologies/cls_Metodologia.h"
 
-class cls_Database;
-
 // The methodology object of both HAZOP kinds, held by gEstudo->Estudo_HAZOP. The writing
 // operations keep the keys of the columns and guide banks they created, so that the later
 // writes of the same study creation can refer to them; the queries read the open study.
 class cls_Hazop : public cls_Metodologia {
 public:
-    bool SalvaCampos(const QString& sCampoDescricao, const QString& sTipoCampo) override;
     bool CriaGuias() override;
     bool SalvaGuiaItem(const QString& sDescri, int TipoGuia) override;
     bool SalvaCategorias(const QString& sCategoria, const QString& sDenominacao,
@@ -36,10 +33,11 @@ public:
     bool SalvaGuiasTemplate(const QString& sChaveTemplate,
                             const QList<QStringList>& vListas) override;
 
-private:
-    // The open study's connection; null while no study file is open.
-    static cls_Database* Db();
+protected:
+    const TabelaTipoCampo* TabelaCampos() const override;
+    void GuardaChaveCampo(int iTipo, const QString& sChave) override;
 
+private:
     QString PkeyCampoFrequencia;
     QString PkeyCampoSeveridade;
     QString PkeyCampoRisco;

@@ -62,6 +62,10 @@ QString Dica(const QString& sChave) {
     return kTabela.Dica(sChave);
 }
 
+const TabelaTipoCampo& Tabela() {
+    return kTabela;
+}
+
 int CampoDaGuia(int iGuia) {
     return iGuia >= 1 && iGuia <= kGuias ? kGuiasPHA[iGuia - 1].campo : 0;
 }

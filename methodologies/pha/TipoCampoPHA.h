@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class TabelaTipoCampo;
+
 // The fourteen PHA field types: number, key, default widths on the two sheets (twips), the
 // worksheet's status-bar hint and the guide bank of the guided ones; and the five guide banks.
 namespace TipoCampoPHA {
@@ -44,6 +46,8 @@ int TipoDaChave(const QString& sChave);
 int LarguraPadrao(const QString& sChave, int iPlanilha);
 // The worksheet's status-bar hint of a key; empty for most.
 QString Dica(const QString& sChave);
+// The whole table the functions above read.
+const TabelaTipoCampo& Tabela();
 
 // The field number of a guide bank's column (0 for no bank), and the bank of a field number
 // (0 for an unguided one).

@@ -4,6 +4,7 @@
 #include "data/cls_Estudo.h"
 #include "data/mod_Model.h"
 #include "methodologies/EscritaEstudo.h"
+#include "methodologies/TabelaTipoCampo.h"
 #include "methodologies/pha/TipoCampoPHA.h"
 #include "methodologies/pha/mod_PHA.h"
 #include "platform/db/Connection.h"
@@ -13,27 +14,15 @@
 namespace mm = mod_Metodologia;
 namespace tc = TipoCampoPHA;
 
-cls_Database* cls_Pha::Db() {
-    if (!gEstudo || !gEstudo->Database || !gEstudo->Database->Connected())
-        return nullptr;
-    return gEstudo->Database.get();
+const TabelaTipoCampo* cls_Pha::TabelaCampos() const {
+    return &tc::Tabela();
 }
 
-bool cls_Pha::SalvaCampos(const QString& sCampoDescricao, const QString& sTipoCampo) {
-    cls_Database* db = Db();
-    if (!db)
-        return false;
-    QString sChave;
-    const bool bOk =
-        mm::SalvaColuna(*db, sCampoDescricao, sTipoCampo, RetornaLarguraPadrao(sTipoCampo, 1),
-                        RetornaLarguraPadrao(sTipoCampo, 2), sChave);
-    if (sChave.isEmpty())
-        return false;
-    // A guided column's key, for its bank; a later column of a type replaces the key kept.
-    const int iGuia = tc::GuiaDoCampo(tc::TipoDaChave(sTipoCampo));
+void cls_Pha::GuardaChaveCampo(int iTipo, const QString& sChave) {
+    // A guided column's key, for its bank.
+    const int iGuia = tc::GuiaDoCampo(iTipo);
     if (iGuia > 0)
         PkeyCampo_[iGuia - 1] = sChave;
-    return bOk;
 }
 
 bool cls_Pha::CriaGuias() {

@@ -2,14 +2,11 @@
 
 #include "methodologies/cls_Metodologia.h"
 
-class cls_Database;
-
 // The methodology object of PHA studies, held by gEstudo->Estudo_PHA. The writing operations
 // keep the keys of the guided columns and of their banks, so that the later writes of the same
 // study creation can refer to them; the queries read the open study.
 class cls_Pha : public cls_Metodologia {
 public:
-    bool SalvaCampos(const QString& sCampoDescricao, const QString& sTipoCampo) override;
     // The banks of the guided columns this object wrote; a bank goes only with its column.
     bool CriaGuias() override;
     // Appends one entry to the bank of a TipoGuiaPHA; a bank the study does not have takes
@@ -53,10 +50,11 @@ public:
     bool SalvaGuiasTemplate(const QString& sChaveTemplate,
                             const QList<QStringList>& vListas) override;
 
-private:
-    // The open study's connection; null while no study file is open.
-    static cls_Database* Db();
+protected:
+    const TabelaTipoCampo* TabelaCampos() const override;
+    void GuardaChaveCampo(int iTipo, const QString& sChave) override;
 
+private:
     // Column and bank keys of the guided columns, by TipoGuiaPHA - 1.
     QString PkeyCampo_[5];
     QString PkeyGuia_[5];

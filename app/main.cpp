@@ -10,6 +10,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ProgramLocale.h"
 #include "platform/ui/QtUiHandler.h"
+#include "reports/config/forms/frmPrint.h"
 #include "shell/JanelasExternas.h"
 #include "shell/JanelasShell.h"
 #include "shell/cls_Zuv.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     gMenu = CriaMenuDispatcher();
     InstalaJanelasShell();
     InstalaJanelasHazop();
+    InstalaImpressao();
     InstalaAssistenteNovoEstudo();
     InstalaJanelasCusto();
     InstalaJanelasAssistente();

@@ -36,8 +36,7 @@ protected:
     void SetUp() override {
         PrintFixture::SetUp();
         ASSERT_TRUE(CreateMethodologyObject(*gEstudo, 1));
-        Exec(Estudo(), "INSERT INTO Print_Templates (prte_pkey, prte_tipo_fkey, prte_sequen, "
-                       "prte_desc) VALUES ('mtdo000001', 'mtdo0000', '01', 'Modelo')");
+        ModeloDoEstudo();
         Secao(kCapa, "prin0001", 1);
         Secao(kPlanilhas, "prin0004", 4);
         int n = 0;

@@ -84,6 +84,11 @@ protected:
         return linhas;
     }
 
+    // The study's template row "mtdo000001", whose key prefixes its sections.
+    void ModeloDoEstudo() {
+        Exec(Estudo(), "INSERT INTO Print_Templates (prte_pkey, prte_tipo_fkey, prte_sequen, "
+                       "prte_desc) VALUES ('mtdo000001', 'mtdo0000', '01', 'Modelo')");
+    }
     // A standard section of the study under its template key.
     void Secao(const QString& chave, const QString& tipo, int ordem) {
         Exec(Estudo(),

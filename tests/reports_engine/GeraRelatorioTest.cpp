@@ -47,8 +47,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Exec(Estudo(), "DELETE FROM print");
-        Exec(Estudo(), "INSERT INTO Print_Templates (prte_pkey, prte_tipo_fkey, prte_sequen, "
-                       "prte_desc) VALUES ('mtdo000001', 'mtdo0000', '01', 'Modelo')");
+        ModeloDoEstudo();
         Exec(Estudo(), "INSERT INTO setor (seto_pkey, seto_sequen, seto_descri) VALUES "
                        "('1', '01', 'Setor Norte'), ('2', '02', 'Setor Sul')");
     }

@@ -24,6 +24,7 @@ template <class Fn> void Tenta(Fn&& passo) {
 } // namespace
 
 frmPrintConfigure::frmPrintConfigure(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmPrintConfigure"));
     setWindowTitle(QStringLiteral("Impressão"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     fraPrinter = new QFrame(this);

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "reports/engine/mod_PrintRelatorio.h"
+
+#include <QDialog>
+#include <QHash>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+class frmPrintConfigure;
+
+// "Configuração de Impressão": the revision to report, the report's sections in print order
+// (moved, added, edited, removed), margins, header and footer, and the report run as a
+// preview, with its progress, or as an export.
+class frmPrint : public QDialog, public mod_Print::ProgressoRelatorio {
+    Q_OBJECT
+public:
+    explicit frmPrint(QWidget* parent = nullptr);
+    ~frmPrint() override;
+
+    void CarregaRevisao();
+    void CarregaSecoes();
+    bool SalvaSequenciaImpressao();
+    void EditarSecao();
+
+    // The section editors by section type, each opened modally on the section's key. Editors
+    // built later add themselves here.
+    using AbreEditor = std::function<void(QWidget* pai, const QString& sPkeySecao)>;
+    static QHash<QString, AbreEditor>& Editores();
+    // The export dialog, opened on this dialog when "Exportar" passes its checks; none yet.
+    static std::function<bool(frmPrint&)>& Exportacao();
+    // The template chooser: the chosen template's key, none when the user gave up; bNovo
+    // offers "Novo Modelo" (saving) or not (loading). None yet.
+    static std::function<std::optional<QString>(bool bNovo)>& EscolheModelo();
+
+    // Progress of a run.
+    void ExibeProgresso(const QString& sSecao) override;
+    bool Cancelada() override { return CancelaImpressao; }
+
+    QComboBox* cboRevisao;
+    QLabel* lblAlertaRevisao;
+    QCheckBox* chkImprimeControleRevisao;
+    QTreeWidget* lvwSecoes;
+    QPushButton* cmdUP;
+    QPushButton* cmdDOWN;
+    QToolBar* tbrAlunos;
+    QAction* acModelos;
+    QAction* acNovo;
+    QAction* acEditar;
+    QAction* acExcluir;
+    QAction* acMargens;
+    QAction* acCabecalho;
+    QFrame* fraImpressao;
+    QProgressBar* pgbImpressaoSecao;
+    QLabel* panSecao;
+    QPushButton* cmdImprimir;
+    QPushButton* Command2;
+    QPushButton* cmdCancela;
+    // The preview window of the last run, shown after it.
+    std::unique_ptr<frmPrintConfigure> preview;
+    bool CancelaImpressao = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void Move(int iDirecao);
+    void Excluir();
+    void Imprimir();
+    void Exportar();
+    // Commands off while a report runs, so no second run starts.
+    void Ocupado(bool bOcupado);
+    QString RevisaoSelecionada() const;
+
+    bool m_bGerando = false;
+    bool m_bFechar = false; // closed during a run: close when it returns
+};
+
+// Sets the main window's print command to open the dialog.
+void InstalaImpressao();

@@ -1,0 +1,246 @@
+#include "reports/config/forms/frmPrint.h"
+#include "data/MethodologyFactory.h"
+#include "platform/reportprinter/ReportPrinter.h"
+#include "platform/ui/MsgBox.h"
+#include "reports/config/cls_PrintSecoes.h"
+#include "reports/config/forms/frmPrintConfigure.h"
+#include "shell/JanelasExternas.h"
+#include "tests/reports_config/PrintFixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace zk::test {
+namespace {
+
+const QString kCapa = QStringLiteral("mtdo000001prin000101");
+const QString kIndice = QStringLiteral("mtdo000001prin000301");
+const QString kCustom = QStringLiteral("mtdo000001prin000701");
+const QString kPlanilhas = QStringLiteral("mtdo000001prin000401");
+const QString kResultados = QStringLiteral("mtdo000001prin000501");
+const QString kFolhaRosto = QStringLiteral("mtdo000001prin000801");
+
+QStringList Titulos(const frmPrint& frm) {
+    QStringList t;
+    for (int i = 0; i < frm.lvwSecoes->topLevelItemCount(); ++i)
+        t << frm.lvwSecoes->topLevelItem(i)->text(0);
+    return t;
+}
+
+// A HAZOP study with three revisions and six sections, the print dialog as the print command
+// opens it.
+class PrintDialog : public PrintFixture {
+protected:
+    void SetUp() override {
+        PrintFixture::SetUp();
+        ASSERT_TRUE(CreateMethodologyObject(*gEstudo, 1));
+        ModeloDoEstudo();
+        Exec(Estudo(), "DELETE FROM Revisao");
+        Exec(Estudo(), "INSERT INTO Revisao (revi_pkey, revi_sequen) VALUES ('101', '01'), "
+                       "('102', '02'), ('103', '03')");
+        Secoes();
+        ASSERT_TRUE(print.SetConfigure(kCapa, 1, 1, QStringLiteral("Análise de Riscos"), true));
+    }
+    void Secoes() {
+        Exec(Estudo(), "DELETE FROM print");
+        Secao(kCapa, "prin0001", 1);
+        Secao(kIndice, "prin0003", 2);
+        Secao(kCustom, "prin0007", 3);
+        Secao(kPlanilhas, "prin0004", 4);
+        Secao(kFolhaRosto, "prin0008", 5);
+        Secao(kResultados, "prin0005", 6);
+    }
+    QStringList Ordem() {
+        return Linhas(Estudo(), "select prin_pkey from print order by prin_ordemimpre");
+    }
+    void Seleciona(frmPrint& frm, int i) {
+        frm.lvwSecoes->setCurrentItem(i < 0 ? nullptr : frm.lvwSecoes->topLevelItem(i));
+    }
+};
+
+TEST_F(PrintDialog, ListsTheRevisionsAndWarnsOnASupersededOne) {
+    frmPrint frm;
+    EXPECT_EQ(frm.windowTitle(), "Configuração de Impressão");
+    ASSERT_EQ(frm.cboRevisao->count(), 3);
+    EXPECT_EQ(frm.cboRevisao->itemText(0), "Revisão 0");
+    EXPECT_EQ(frm.cboRevisao->itemText(2), "Revisão 2");
+    EXPECT_EQ(frm.cboRevisao->currentIndex(), 2);
+    EXPECT_TRUE(frm.lblAlertaRevisao->text().isEmpty());
+    EXPECT_FALSE(frm.chkImprimeControleRevisao->isChecked());
+    frm.cboRevisao->setCurrentIndex(1);
+    EXPECT_EQ(frm.lblAlertaRevisao->text(), "<Revisão Superada>");
+    frm.cboRevisao->setCurrentIndex(2);
+    EXPECT_TRUE(frm.lblAlertaRevisao->text().isEmpty());
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(Titulos(frm), (QStringList{"prin0001", "prin0003", "prin0007", "prin0004", "prin0008",
+                                         "prin0005"}));
+    EXPECT_EQ(frm.lvwSecoes->topLevelItem(2)->foreground(0).color(), QColor(0, 0, 255));
+    EXPECT_NE(frm.lvwSecoes->topLevelItem(0)->foreground(0).color(), QColor(0, 0, 255));
+}
+
+TEST_F(PrintDialog, AStudyWithoutAConfigurationIsToldSo) {
+    Exec(Estudo(), "DELETE FROM Print_Templates");
+    frmPrint frm;
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.lastPrompt(), "Atenção, não existem configurações de impressão para este "
+                               "estudo. Carregue um modelo definido ou crie um novo modelo");
+    EXPECT_EQ(frm.lvwSecoes->topLevelItemCount(), 6);
+}
+
+TEST_F(PrintDialog, MovesStayInTheListUntilAReportStoresThem) {
+    frmPrint frm;
+    const QStringList antes = Titulos(frm);
+    for (const auto& [linha, botao] : {std::pair{-1, frm.cmdUP}, std::pair{-1, frm.cmdDOWN},
+                                       std::pair{0, frm.cmdUP}, std::pair{5, frm.cmdDOWN}}) {
+        Seleciona(frm, linha);
+        botao->click();
+        EXPECT_EQ(Titulos(frm), antes);
+    }
+    Seleciona(frm, 2);
+    frm.cmdUP->click();
+    EXPECT_EQ(Titulos(frm).mid(0, 3), (QStringList{"prin0001", "prin0007", "prin0003"}));
+    EXPECT_EQ(frm.lvwSecoes->currentItem()->text(0), "prin0007");
+    EXPECT_EQ(frm.lvwSecoes->topLevelItem(1)->foreground(0).color(), QColor(0, 0, 255));
+    EXPECT_EQ(Ordem().mid(0, 3), (QStringList{kCapa, kIndice, kCustom}));
+    frm.CarregaSecoes();
+    EXPECT_EQ(Titulos(frm), antes);
+    Seleciona(frm, 2);
+    frm.cmdUP->click();
+    ASSERT_TRUE(frm.SalvaSequenciaImpressao());
+    EXPECT_EQ(Ordem().mid(0, 3), (QStringList{kCapa, kCustom, kIndice}));
+}
+
+TEST_F(PrintDialog, RemovingTheFaceSheetOrTheWorksheetsRemovesBoth) {
+    const struct {
+        int linha;
+        QStringList restam;
+    } casos[] = {{3, {kCapa, kIndice, kCustom, kResultados}},
+                 {4, {kCapa, kIndice, kCustom, kResultados}},
+                 {0, {kIndice, kCustom, kPlanilhas, kFolhaRosto, kResultados}}};
+    for (const auto& c : casos) {
+        Secoes();
+        frmPrint frm;
+        Seleciona(frm, c.linha);
+        ui.messageAnswers = {ui::vbNo};
+        frm.acExcluir->trigger();
+        EXPECT_EQ(frm.lvwSecoes->topLevelItemCount(), 6);
+        EXPECT_EQ(ui.lastPrompt(), "Deseja Remover esta seção ?");
+        ui.messageAnswers = {ui::vbYes};
+        frm.acExcluir->trigger();
+        EXPECT_EQ(Ordem(), c.restam);
+        EXPECT_EQ(frm.lvwSecoes->topLevelItemCount(), c.restam.size());
+    }
+}
+
+// An order that cannot be stored whole stays as it was, and no report runs on it.
+TEST_F(PrintDialog, AFailedOrderSaveKeepsTheOldOrderAndStartsNoRun) {
+    frmPrint frm;
+    Seleciona(frm, 2);
+    frm.cmdUP->click();
+    Exec(Estudo(), "CREATE TRIGGER recusa BEFORE UPDATE ON print WHEN new.prin_pkey = '" +
+                       kResultados + "' BEGIN SELECT RAISE(ABORT, 'recusado'); END");
+    const QStringList antes = Ordem();
+    EXPECT_FALSE(frm.SalvaSequenciaImpressao());
+    EXPECT_EQ(Ordem(), antes);
+    EXPECT_FALSE(ui.messages.isEmpty()); // the data layer says why
+    frm.cmdImprimir->click();
+    EXPECT_TRUE(ui.dialogs.isEmpty());
+    EXPECT_FALSE(frm.fraImpressao->isVisible());
+    EXPECT_EQ(Ordem(), antes);
+}
+
+TEST_F(PrintDialog, RefusesEmptyListsAndAnIndexFirst) {
+    {
+        Exec(Estudo(), "UPDATE print SET prin_ordemimpre = 0 WHERE prin_pkey = ?", {kIndice});
+        frmPrint frm;
+        frm.cmdImprimir->click();
+        EXPECT_EQ(ui.lastPrompt(), "Não é possível imprimir o 'Índice' como primeira seção.");
+        EXPECT_TRUE(ui.dialogs.isEmpty());
+        frm.Command2->click();
+        EXPECT_EQ(ui.lastPrompt(), "Não é possível exportar o 'Índice' como primeira seção.");
+    }
+    Exec(Estudo(), "DELETE FROM print");
+    frmPrint frm;
+    for (QPushButton* botao : {frm.cmdImprimir, frm.Command2}) {
+        ui.clear();
+        botao->click();
+        EXPECT_EQ(ui.lastPrompt(), "O Estudo não possui nenhuma seção a ser impressa.");
+    }
+}
+
+TEST_F(PrintDialog, PreviewsTheReportAndAsksBeforeASupersededRevision) {
+    frmPrint frm;
+    int paginas = 0;
+    QStringList textos;
+    ui.dialogScripts.push_back([&](QDialog& d) {
+        auto& preview = dynamic_cast<frmPrintConfigure&>(d);
+        paginas = preview.vp->PageCount();
+        textos = zk::reportprinter::TextsOf(preview.vp->page(1));
+        return int(QDialog::Accepted);
+    });
+    frm.cmdImprimir->click();
+    EXPECT_EQ(ui.dialogs, (QStringList{"frmPrintConfigure"}));
+    EXPECT_GE(paginas, 3);
+    EXPECT_TRUE(textos.contains("Análise de Riscos"));
+    EXPECT_FALSE(frm.fraImpressao->isVisible());
+    EXPECT_TRUE(frm.cmdImprimir->isEnabled());
+    // A superseded revision: No generates nothing.
+    frm.cboRevisao->setCurrentIndex(0);
+    ui.clear();
+    ui.messageAnswers = {ui::vbNo};
+    frm.cmdImprimir->click();
+    EXPECT_EQ(ui.lastPrompt(), "Atenção,\nSerá impressa uma revisão superada. Deseja continuar ? ");
+    EXPECT_TRUE(ui.dialogs.isEmpty());
+}
+
+// "Fechar" pressed while the report runs (here from inside the run): the run stops, nothing
+// is previewed, the dialog closes when the generator returns.
+TEST_F(PrintDialog, ClosingDuringARunStopsItAndShowsNoPreview) {
+    Exec(Estudo(), "INSERT INTO setor (seto_pkey, seto_sequen, seto_descri) VALUES ('1', '01', "
+                   "'Setor'), ('2', '02', 'Outro')");
+    frmPrint frm;
+    frm.show();
+    int planilhas = 0;
+    mod_Print::Renderizadores().planilha = [&](zk::reportprinter::ReportDocument&, const QString&,
+                                               const QString&) {
+        ++planilhas;
+        EXPECT_FALSE(frm.cmdImprimir->isEnabled());
+        frm.cmdCancela->click();
+        frm.cmdImprimir->click(); // no second run
+    };
+    frm.cmdImprimir->click();
+    mod_Print::Renderizadores() = {};
+    EXPECT_EQ(planilhas, 1);
+    EXPECT_TRUE(frm.CancelaImpressao);
+    EXPECT_TRUE(ui.dialogs.isEmpty());
+    EXPECT_FALSE(frm.isVisible());
+}
+
+TEST_F(PrintDialog, CheckListWithoutResultsHidesTheResultsSection) {
+    AbreEstudo(7, QStringLiteral("checklist.zuv"));
+    ASSERT_TRUE(CreateMethodologyObject(*gEstudo, 7));
+    ModeloDoEstudo();
+    Secao(kCapa, "prin0001", 1);
+    Secao(kResultados, "prin0005", 2);
+    for (const bool usa : {false, true}) {
+        Exec(Estudo(), "DELETE FROM Setting WHERE sett_pkey = '02'");
+        Exec(Estudo(), "INSERT INTO Setting (sett_pkey, sett_value) VALUES ('02', ?)",
+             {usa ? "1" : "0"});
+        frmPrint frm;
+        EXPECT_EQ(Titulos(frm).contains("prin0005"), usa);
+    }
+}
+
+TEST_F(PrintDialog, ThePrintCommandOpensTheDialog) {
+    InstalaImpressao();
+    ASSERT_TRUE(bool(Janelas().Impressao));
+    Janelas().Impressao();
+    EXPECT_EQ(ui.dialogs, (QStringList{"frmPrint"}));
+}
+
+} // namespace
+} // namespace zk::test

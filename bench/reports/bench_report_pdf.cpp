@@ -1,0 +1,138 @@
+// A report of a cover, a summary, an index and a 15-page custom section generated and written
+// as PDF, beside a QTextDocument holding the same texts printed to PDF. Prints the ratio.
+#include "data/cls_Database.h"
+#include "data/cls_Estudo.h"
+#include "platform/folder/ProgramFolder.h"
+#include "platform/reportprinter/PdfConverter.h"
+#include "platform/reportprinter/ReportDocument.h"
+#include "reports/config/cls_Print.h"
+#include "reports/engine/mod_PrintRelatorio.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+
+namespace rp = zk::reportprinter;
+
+namespace {
+
+// About fifteen A4 pages of paragraphs.
+QString Corpo() {
+    QString html;
+    for (int i = 1; i <= 330; ++i)
+        html += QStringLiteral("<p>Parágrafo %1 do procedimento de operação da unidade, com as "
+                               "condições de partida, parada e emergência descritas.</p>")
+                    .arg(i);
+    return html;
+}
+
+bool PreparaEstudo(const QTemporaryDir& dir) {
+    const QString path = dir.filePath(QStringLiteral("relatorio.zuv"));
+    QFile::copy(
+        zk::folder::findFileNoCase(QStringLiteral(ZK_BUILD_CONFIG_DIR), QStringLiteral("zuv.cfg")),
+        path);
+    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    gEstudo = std::make_unique<cls_Estudo>();
+    gEstudo->Database = std::make_unique<cls_Database>();
+    if (!gEstudo->Database->OpenDB(path))
+        return false;
+    gEstudo->SetEstudoAtual(1);
+    cls_Database& db = *gEstudo->Database;
+    const char* secoes[][3] = {{"mtdo000001prin000101", "prin0001", "1"},
+                               {"mtdo000001prin000201", "prin0002", "2"},
+                               {"mtdo000001prin000301", "prin0003", "3"},
+                               {"mtdo000001prin000701", "prin0007", "4"}};
+    bool ok = db.sqlExec(QStringLiteral("DELETE FROM print")) &&
+              db.sqlExec(QStringLiteral("DELETE FROM Revisao")) &&
+              db.sqlExec(QStringLiteral("INSERT INTO Revisao (revi_pkey, revi_sequen) VALUES "
+                                        "('101', '01')"));
+    for (const auto& s : secoes)
+        ok = ok && db.sqlExec(QStringLiteral("INSERT INTO print (prin_pkey, prin_prte_fkey, "
+                                             "prin_tipo_fkey, prin_desc, prin_ordemimpre, "
+                                             "prin_retrato, prin_Indice, prin_rtf) VALUES (?, "
+                                             "'mtdo000001', ?, 'Procedimentos', ?, 1, 1, ?)"),
+                              {QString::fromLatin1(s[0]), QString::fromLatin1(s[1]),
+                               QString::fromLatin1(s[2]), Corpo().toUtf8()});
+    cls_Print print;
+    ok = ok &&
+         print.SetConfigure(QStringLiteral("mtdo000001prin000101"), 1, 1,
+                            QStringLiteral("Análise de Riscos"), true) &&
+         print.SetConfigure(QStringLiteral("mtdo000001prin000201"), 4, 1, QStringLiteral("Sumário"),
+                            true) &&
+         print.SetConfigure(QStringLiteral("mtdo000001prin000301"), 9, 1, QStringLiteral("Índice"),
+                            true);
+    return ok;
+}
+
+double gNosso = 0;
+double gSimples = 0;
+
+void RelatorioEmPdf(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("nosso.pdf"));
+    double total = 0;
+    for (auto _ : state) {
+        const auto inicio = std::chrono::steady_clock::now();
+        rp::ReportDocument doc;
+        mod_Print::ExecucaoRelatorio e;
+        e.sRevisao = QStringLiteral("101");
+        if (!mod_Print::GeraRelatorio(e, doc, nullptr))
+            state.SkipWithError("stopped");
+        rp::PdfConverter::Convert(doc, pdf);
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    }
+    gNosso = total / double(state.iterations());
+}
+
+void QTextDocumentEmPdf(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("simples.pdf"));
+    const QString html = QStringLiteral("<h1>Análise de Riscos</h1><h2>Sumário</h2>"
+                                        "<h2>Índice</h2><p>Procedimentos 4</p>") +
+                         Corpo();
+    double total = 0;
+    for (auto _ : state) {
+        const auto inicio = std::chrono::steady_clock::now();
+        QTextDocument doc;
+        doc.setHtml(html);
+        QPdfWriter writer(pdf);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        doc.print(&writer);
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    }
+    gSimples = total / double(state.iterations());
+}
+
+} // namespace
+
+BENCHMARK(RelatorioEmPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(QTextDocumentEmPdf)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
+                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    if (!PreparaEstudo(dir)) {
+        std::fprintf(stderr, "could not prepare the study\n");
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (gNosso > 0 && gSimples > 0)
+        std::printf("cover, summary, index and a 15-page section to PDF: %.2f x a QTextDocument "
+                    "print (goal 1.5)\n",
+                    gNosso / gSimples);
+    gEstudo.reset();
+    return 0;
+}

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -233,6 +234,31 @@ TEST_F(PrintDialog, CheckListWithoutResultsHidesTheResultsSection) {
         frmPrint frm;
         EXPECT_EQ(Titulos(frm).contains("prin0005"), usa);
     }
+}
+
+// "Carregar um modelo de impressão": the built-in template replaces the study's sections and
+// both lists are read again, the last revision selected.
+TEST_F(PrintDialog, LoadingATemplateReloadsBothLists) {
+    frmPrint frm;
+    frm.cboRevisao->setCurrentIndex(0);
+    QMenu* menu = frm.acModelos->menu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 3);
+    EXPECT_EQ(menu->actions()[0]->text(), "Carregar um modelo de impressão");
+    EXPECT_TRUE(menu->actions()[1]->isSeparator());
+    ui.dialogScripts.push_back([](QDialog& d) {
+        auto* cbo = d.findChild<QComboBox*>();
+        EXPECT_EQ(cbo->currentData().toString(), "mtdo000000");
+        return int(QDialog::Accepted);
+    });
+    menu->actions()[0]->trigger();
+    EXPECT_EQ(ui.dialogs, QStringList{"frmPrintInformaTemplate"});
+    EXPECT_EQ(frm.cboRevisao->currentIndex(), 2);
+    EXPECT_EQ(Linhas(Estudo(), "select distinct prin_prte_fkey from print"),
+              QStringList{"mtdo000000"});
+    EXPECT_EQ(frm.lvwSecoes->topLevelItemCount(),
+              Valor(Estudo(), "select count(*) from print").toInt());
+    EXPECT_NE(Titulos(frm).first(), "prin0001");
 }
 
 TEST_F(PrintDialog, ThePrintCommandOpensTheDialog) {

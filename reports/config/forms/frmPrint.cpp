@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -74,7 +75,7 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Configuração de Impressão"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(8355 / 15, 5175 / 15);
+    setMinimumSize(8355 / 15, 5175 / 15);
 
     auto* raiz = new QVBoxLayout(this);
     auto* linhaRevisao = new QHBoxLayout;
@@ -198,12 +199,36 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent) {
               "modelo definido ou crie um novo modelo");
     CarregaRevisao();
     CarregaSecoes();
+    // Wide enough for every toolbar command with its text.
+    setFixedSize(qMax(minimumWidth(), sizeHint().width()),
+                 qMax(minimumHeight(), sizeHint().height()));
 }
 
 frmPrint::~frmPrint() = default;
 
+// Until the template dialogs come: the type's templates in a list, the chosen one's key.
+static std::optional<QString> EscolheModeloDaLista(QWidget* pai) {
+    QDialog dlg(pai);
+    dlg.setObjectName(QStringLiteral("frmPrintInformaTemplate"));
+    dlg.setWindowTitle(QStringLiteral("Modelos de Impressão"));
+    auto* layout = new QVBoxLayout(&dlg);
+    auto* cboTemplates = new QComboBox(&dlg);
+    int indice = 0;
+    cls_Print().CarregaTemplates(*cboTemplates, indice);
+    layout->addWidget(cboTemplates);
+    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
+    QObject::connect(botoes, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+    QObject::connect(botoes, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+    layout->addWidget(botoes);
+    if (zk::ui::ShowModal(dlg) != QDialog::Accepted || cboTemplates->currentIndex() < 0)
+        return std::nullopt;
+    return cboTemplates->currentData().toString();
+}
+
 std::function<std::optional<QString>(bool)>& frmPrint::EscolheModelo() {
-    static std::function<std::optional<QString>(bool)> escolhe;
+    static std::function<std::optional<QString>(bool)> escolhe = [](bool) {
+        return EscolheModeloDaLista(QApplication::activeWindow());
+    };
     return escolhe;
 }
 

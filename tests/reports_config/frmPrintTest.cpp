@@ -4,6 +4,8 @@
 #include "platform/ui/MsgBox.h"
 #include "reports/config/cls_PrintSecoes.h"
 #include "reports/config/forms/frmPrintConfigure.h"
+#include "reports/config/forms/frmPrintConfigureCapa.h"
+#include "reports/config/forms/frmPrintConfigureItem.h"
 #include "shell/JanelasExternas.h"
 #include "tests/reports_config/PrintFixture.h"
 
@@ -259,6 +261,36 @@ TEST_F(PrintDialog, LoadingATemplateReloadsBothLists) {
     EXPECT_EQ(frm.lvwSecoes->topLevelItemCount(),
               Valor(Estudo(), "select count(*) from print").toInt());
     EXPECT_NE(Titulos(frm).first(), "prin0001");
+}
+
+// "Editar Seção" and a double click open the editor of the stored type on the section's key;
+// a type without an editor, or no selection, opens nothing.
+TEST_F(PrintDialog, EditingOpensTheSectionsEditorOnItsKey) {
+    frmPrint frm;
+    QString chave;
+    ui.dialogScripts.push_back([&](QDialog& d) {
+        if (auto* e = dynamic_cast<frmPrintConfigureCapa*>(&d))
+            chave = e->psPkeySecao;
+        return int(QDialog::Rejected);
+    });
+    Seleciona(frm, 0);
+    frm.acEditar->trigger();
+    EXPECT_EQ(chave, kCapa);
+    ui.dialogScripts.push_back([&](QDialog& d) {
+        if (auto* e = dynamic_cast<frmPrintConfigureItem*>(&d))
+            chave = e->psPkeySecao;
+        return int(QDialog::Rejected);
+    });
+    // A double click selects the entry, then opens it.
+    Seleciona(frm, 3);
+    emit frm.lvwSecoes->itemDoubleClicked(frm.lvwSecoes->topLevelItem(3), 0);
+    EXPECT_EQ(chave, kPlanilhas);
+    EXPECT_EQ(ui.dialogs, (QStringList{"frmPrintConfigureCapa", "frmPrintConfigureItem"}));
+    Seleciona(frm, 1);
+    frm.acEditar->trigger();
+    Seleciona(frm, -1);
+    frm.acEditar->trigger();
+    EXPECT_EQ(ui.dialogs.size(), 2);
 }
 
 TEST_F(PrintDialog, ThePrintCommandOpensTheDialog) {

@@ -96,11 +96,15 @@ frmPrintConfigureCabecalho::frmPrintConfigureCabecalho(QWidget* parent) : QDialo
         cbo->resize(cbo->width() - Px(60), cbo->height());
 
     barra = MontaBarraOpcoes(*this);
-    barra.tbarOpcoes->setGeometry(Px(5520), Px(4560), Px(2535), Px(600));
     QMenu* menu = MenuVisualizar(barra);
     QAction* retrato = menu->addAction(QStringLiteral("Formato Retrato"));
     retrato->setObjectName(QStringLiteral("RETRATO"));
     QAction* paisagem = menu->addAction(QStringLiteral("Formato Paisagem"));
+    // Room for the three commands with their texts and the drop-down arrow, at the right foot.
+    const QSize barraTamanho = barra.tbarOpcoes->sizeHint().expandedTo(QSize(Px(2535), Px(600)));
+    barra.tbarOpcoes->setGeometry(Px(8055) - barraTamanho.width() - Px(60), Px(4500),
+                                  barraTamanho.width(), barraTamanho.height());
+    setFixedSize(Px(8055), qMax(Px(5220), Px(4500) + barraTamanho.height() + Px(60)));
     paisagem->setObjectName(QStringLiteral("PAISAGEM"));
     connect(barra.salvar, &QAction::triggered, this, [this] { SalvaCabecalhoRodape(); });
     connect(barra.visualizar, &QAction::triggered, this, [this] { Visualizar(2); });

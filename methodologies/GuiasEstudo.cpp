@@ -1,6 +1,8 @@
 #include "methodologies/GuiasEstudo.h"
 
+#include "data/CStr.h"
 #include "data/cls_Database.h"
+#include "platform/ui/MsgBox.h"
 
 #include <algorithm>
 
@@ -31,6 +33,17 @@ QString InsereEntrada(const QString& sTexto, int iInicio, int iSelecao, const QS
     if (inicio == 0 || (inicio == n && fim == n))
         return sTexto + sEntrada + sSufixo;
     return sTexto.left(inicio) + sEntrada + sTexto.mid(fim) + sSufixo;
+}
+
+bool VerificaDadoListBox(const QString& sDado, const QStringList& vLista) {
+    const QString sNovo = TrimEspacos(sDado).toUpper();
+    for (const QString& s : vLista)
+        if (TrimEspacos(s).toUpper() == sNovo) {
+            zk::ui::MsgBox(QStringLiteral("Já existe este item."), zk::ui::vbCritical,
+                           QString::fromLatin1(zk::ui::kAppTitle));
+            return false;
+        }
+    return true;
 }
 
 } // namespace GuiasEstudo

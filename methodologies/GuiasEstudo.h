@@ -22,4 +22,8 @@ QStringList EntradasGuia(cls_Database& db, const QString& sChaveGuia);
 QString InsereEntrada(const QString& sTexto, int iInicio, int iSelecao, const QString& sEntrada,
                       const QString& sSufixo);
 
+// The template editors' duplicate test: True when no entry of vLista equals sDado once both are
+// trimmed of blanks and upper-cased; otherwise says "Já existe este item." and gives False.
+bool VerificaDadoListBox(const QString& sDado, const QStringList& vLista);
+
 } // namespace GuiasEstudo

@@ -1,4 +1,6 @@
 #include "methodologies/GuiasEstudo.h"
+#include "platform/ui/MsgBox.h"
+#include "tests/support/RecordingUiHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +42,34 @@ TEST(GuidePickerInsertion, PutsTheEntryAtTheCaretOrAfterTheText) {
                                              QString::fromUtf8(c.sufixo)),
                   QString::fromUtf8(c.esperado));
     }
+}
+
+// The template editors' duplicate test: blanks around and letter case do not make a new entry.
+TEST(TemplateEntryDuplicates, RefuseOnlyTheSameTrimmedTextIgnoringCase) {
+    const QStringList lista{"Bomba", " Válvula de alívio", "água"};
+    const struct {
+        const char* dado;
+        bool novo;
+    } casos[] = {
+        {"Bomba", false}, {"  bomba  ", false}, {"VÁLVULA DE ALÍVIO", false},
+        {"Água", false},  {"Bombas", true},     {"Válvula  de alívio", true},
+        {"agua", true},   {"", true},           {"Bomba\t", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.dado);
+        zk::test::RecordingUiHandler ui;
+        EXPECT_EQ(GuiasEstudo::VerificaDadoListBox(QString::fromUtf8(c.dado), lista), c.novo);
+        if (c.novo) {
+            EXPECT_TRUE(ui.messages.isEmpty());
+        } else {
+            ASSERT_EQ(ui.messages.size(), 1);
+            EXPECT_EQ(ui.messages[0].prompt, "Já existe este item.");
+            EXPECT_EQ(ui.messages[0].style, zk::ui::vbCritical);
+            EXPECT_EQ(ui.messages[0].title, "ZUV - KEL");
+        }
+    }
+    zk::test::RecordingUiHandler ui;
+    EXPECT_TRUE(GuiasEstudo::VerificaDadoListBox("Bomba", {}));
 }
 
 } // namespace

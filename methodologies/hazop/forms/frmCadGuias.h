@@ -1,18 +1,14 @@
 #pragma once
 
+#include "methodologies/forms/EditorGuiasTemplate.h"
 #include "methodologies/hazop/mod_Hazop.h"
 
-#include <QDialog>
-
-class QComboBox;
-class QPushButton;
-class QTabWidget;
 class QTreeWidget;
 
 // Edits the HAZOP guide templates of the models database: the four lists of the chosen template,
 // new templates and deletion. peTipoCadastroGuia decides which lists can be seen and edited; all
 // four are always loaded and saved.
-class frmCadGuias : public QDialog {
+class frmCadGuias : public EditorGuiasTemplate {
     Q_OBJECT
 public:
     explicit frmCadGuias(QWidget* parent = nullptr);
@@ -25,24 +21,9 @@ public:
     // Opens the editor for a menu operation; False for a code that is not one of the editor's.
     static bool AbrePorOperacao(int iCodigo);
 
-    // Set by the caller before the editor is shown.
-    int peTipoCadastroGuia = 0;
-
-    // Loads the four lists of a template.
-    void CarregaGuias(const QString& sChaveTemplate);
-    // Asks for a new entry and appends it unless the list holds it already.
-    void AdicionaItemGuia(QTreeWidget& lista, const QString& sTitulo);
-    // True when sDado is not yet in the list (both trimmed, case ignored); otherwise says so.
-    static bool VerificaDadoListBox(const QString& sDado, const QTreeWidget& lista);
-    void RenomeiaItemGuia(QTreeWidget& lista);
-    void RemoveItemGuia(QTreeWidget& lista);
     // The four lists as they stand on screen.
     GuiasHazop Guias() const;
 
-    QComboBox* cboTemplates;
-    QPushButton* cmdNovoTemplate;
-    QPushButton* cmdExcluirModelo;
-    QTabWidget* tabGuias;
     QTreeWidget* lvwParametros;
     QTreeWidget* lvwPalavrasGuias;
     QTreeWidget* lvwBancoCausas;
@@ -59,20 +40,4 @@ public:
     QPushButton* cmdInsereEventosConsequencias;
     QPushButton* cmdAlteraBancoEventoConsequencia;
     QPushButton* cmdRemoveEventosConsequencias;
-    QPushButton* cmdSalvar;
-    QPushButton* cmdFechar;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void Carrega();
-    void CarregaTemplates(int iIndice);
-    QString ChaveEscolhida() const;
-    void EscolheTemplate(int iIndice);
-    void Salva();
-    void NovoTemplate();
-    void ExcluiModelo();
-
-    bool m_bCarregado = false;
 };

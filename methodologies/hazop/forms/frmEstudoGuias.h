@@ -1,22 +1,13 @@
 #pragma once
 
-#include <QDialog>
-#include <QString>
-
-class QLabel;
-class QPushButton;
-class QTreeWidget;
+#include "methodologies/forms/VisorGuiasEstudo.h"
 
 // "Guias Presentes no Estudo": the entries of one guide bank of the open HAZOP study, read only.
-class frmEstudoGuias : public QDialog {
+// peTipoGuia: 2 parameters, 1 guide words, 3 causes, 4 events and consequences.
+class frmEstudoGuias : public VisorGuiasEstudo {
     Q_OBJECT
 public:
     explicit frmEstudoGuias(QWidget* parent = nullptr);
-
-    // Which guide: 2 parameters, 1 guide words, 3 causes, 4 events and consequences.
-    int peTipoGuia = 0;
-    // The menu caption of that guide; kept, not shown.
-    QString psTitulo;
 
     // Shows the viewer modally for the guide of peTipoGuia.
     static void Mostra(int peTipoGuia, const QString& psTitulo, QWidget* parent = nullptr);
@@ -28,16 +19,6 @@ public:
     // study has no such column.
     static QString ChaveGuiaDoTipo(int peTipoGuia);
 
-    // Fills lvwGuia with the guide's entries in text order.
-    void CarregaPalavras();
-
-    QTreeWidget* lvwGuia;
-    QLabel* panDesc;
-    QPushButton* cmdOK;
-
 protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    bool carregado_ = false;
+    QString ChaveGuia() const override { return ChaveGuiaDoTipo(peTipoGuia); }
 };

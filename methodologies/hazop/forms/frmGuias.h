@@ -1,19 +1,12 @@
 #pragma once
 
-#include <QDialog>
-#include <QString>
+#include "methodologies/forms/SeletorGuias.h"
 
 #include <optional>
 
-class QFrame;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-class QTreeWidget;
-
 // "Guias para HAZOP": the picker that writes a worksheet cell's text from the guides of its
 // column. Each double-click inserts an entry into an editable copy of the text.
-class frmGuias : public QDialog {
+class frmGuias : public SeletorGuias {
     Q_OBJECT
 public:
     explicit frmGuias(QWidget* parent = nullptr);
@@ -23,10 +16,6 @@ public:
     int pCampo = 0;
     // ChaveColuna of the worksheet column; the guide keys are built from it.
     QString psPkeyCampo;
-    // In: the cell's text; out, after Inserir: the edited text. Cancelar leaves it alone.
-    QString psTexto;
-    // True when the picker was closed with Inserir.
-    bool pbEfetuouOperacao = false;
 
     // What a menu operation (99 to 101) opens: pCampo and the TipoCampoHazop of the column the
     // current cell must be in; nothing for another code.
@@ -40,27 +29,10 @@ public:
     static std::optional<QString> Mostra(int pCampo, const QString& psPkeyCampo,
                                          const QString& psTexto, QWidget* parent = nullptr);
 
-    void PreparaGuias();
-    void CarregaGuias();
+    void PreparaGuias() override;
+    void CarregaGuias() override;
     void PreencheGuias(QTreeWidget& lista, const QString& sChaveGuia);
 
-    QLabel* imgGuias;
-    QFrame* fraGuia1;
-    QFrame* fraGuia2;
-    QLabel* panGuia1;
-    QLabel* panGuia2;
-    QTreeWidget* lvwGuia1;
-    QTreeWidget* lvwGuia2;
-    QPlainTextEdit* txtDescricao;
-    QPushButton* cmdRetorna;
-    QPushButton* cmdFechar;
-
 protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void lvwGuia_DblClick(QTreeWidget& lista);
-    void cmdRetorna_Click();
-
-    bool carregado_ = false;
+    QString Sufixo(const QTreeWidget& lista) const override;
 };

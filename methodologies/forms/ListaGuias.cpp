@@ -1,0 +1,136 @@
+#include "methodologies/forms/ListaGuias.h"
+
+#include "methodologies/GuiasEstudo.h"
+#include "platform/ui/UiHandler.h"
+#include "wizard/forms/frmCadEstudoNovoCampo.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTreeWidget>
+
+namespace ListaGuias {
+
+QTreeWidget* NovaLista(QWidget* pai, const QString& sNome, const QString& sCabecalho) {
+    auto* lista = new QTreeWidget(pai);
+    lista->setObjectName(sNome);
+    lista->setColumnCount(1);
+    lista->setHeaderLabels({sCabecalho});
+    lista->setRootIsDecorated(false);
+    lista->setSelectionMode(QAbstractItemView::SingleSelection);
+    lista->header()->setStretchLastSection(true);
+    return lista;
+}
+
+QStringList Textos(const QTreeWidget& lista) {
+    QStringList v;
+    for (int i = 0; i < lista.topLevelItemCount(); ++i)
+        v.append(lista.topLevelItem(i)->text(0));
+    return v;
+}
+
+void Preenche(QTreeWidget& lista, const QStringList& vTextos) {
+    lista.clear();
+    for (const QString& s : vTextos)
+        lista.addTopLevelItem(new QTreeWidgetItem(QStringList{s}));
+}
+
+QTreeWidgetItem* Selecionado(QTreeWidget& lista) {
+    QTreeWidgetItem* item = lista.currentItem();
+    return item && item->isSelected() ? item : nullptr;
+}
+
+void AdicionaItem(QWidget* pai, QTreeWidget& lista, const QString& sTitulo) {
+    frmCadEstudoNovoCampo prompt(pai);
+    prompt.psTitulo = sTitulo;
+    prompt.peTipo = 1;
+    zk::ui::ShowModal(prompt);
+    if (!prompt.pbEfetuouOperacao ||
+        !GuiasEstudo::VerificaDadoListBox(prompt.psNovoCampoDescri, Textos(lista)))
+        return;
+    lista.addTopLevelItem(new QTreeWidgetItem(QStringList{prompt.psNovoCampoDescri}));
+}
+
+void RenomeiaItem(QWidget* pai, QTreeWidget& lista) {
+    QTreeWidgetItem* item = Selecionado(lista);
+    if (!item)
+        return;
+    frmCadEstudoNovoCampo prompt(pai);
+    prompt.peTipo = 2;
+    prompt.psNovoCampoDescri = item->text(0);
+    zk::ui::ShowModal(prompt);
+    // A changed text is not compared with the other entries.
+    if (prompt.pbEfetuouOperacao)
+        item->setText(0, prompt.psNovoCampoDescri);
+}
+
+void RemoveItem(QTreeWidget& lista) {
+    if (QTreeWidgetItem* item = Selecionado(lista))
+        delete item;
+}
+
+namespace {
+
+QPushButton* NovoBotao(QWidget* pai, const char* nome, const QString& texto, bool bNegrito) {
+    auto* cmd = new QPushButton(texto, pai);
+    cmd->setObjectName(QString::fromLatin1(nome));
+    cmd->setAutoDefault(false);
+    if (bNegrito) {
+        QFont negrito = cmd->font();
+        negrito.setBold(true);
+        cmd->setFont(negrito);
+    }
+    return cmd;
+}
+
+} // namespace
+
+QGroupBox* NovoQuadroModelo(QWidget* pai, QComboBox*& cboTemplates, QPushButton*& cmdNovoTemplate,
+                            QPushButton*& cmdExcluirModelo) {
+    auto* fraModelo = new QGroupBox(QStringLiteral("Modelo"), pai);
+    cboTemplates = new QComboBox(fraModelo);
+    cboTemplates->setObjectName(QStringLiteral("cboTemplates"));
+    cmdNovoTemplate = NovoBotao(fraModelo, "cmdNovoTemplate", QStringLiteral("Novo Modelo"), true);
+    cmdExcluirModelo =
+        NovoBotao(fraModelo, "cmdExcluirModelo", QStringLiteral("Excluir Modelo"), false);
+    auto* linha = new QHBoxLayout(fraModelo);
+    linha->addWidget(cboTemplates, 1);
+    linha->addWidget(cmdNovoTemplate);
+    linha->addWidget(cmdExcluirModelo);
+    return fraModelo;
+}
+
+QHBoxLayout* NovoRodape(QWidget* pai, QPushButton*& cmdSalvar, QPushButton*& cmdFechar) {
+    cmdSalvar = NovoBotao(pai, "cmdSalvar", QStringLiteral("&Salvar"), true);
+    cmdFechar = NovoBotao(pai, "cmdFechar", QStringLiteral("&Fechar"), false);
+    auto* rodape = new QHBoxLayout;
+    rodape->addStretch(1);
+    rodape->addWidget(cmdSalvar);
+    rodape->addWidget(cmdFechar);
+    return rodape;
+}
+
+QString ParaCaixa(QString sTexto) {
+    return sTexto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QString ParaCelula(QString sTexto) {
+    return sTexto.replace(u'\n', QStringLiteral("\r\n"));
+}
+
+void InsereNaCaixa(QPlainTextEdit& txt, const QString& sEntrada, const QString& sSufixo) {
+    QTextCursor cursor = txt.textCursor();
+    txt.setPlainText(GuiasEstudo::InsereEntrada(txt.toPlainText(), cursor.selectionStart(),
+                                                cursor.selectionEnd() - cursor.selectionStart(),
+                                                sEntrada, sSufixo));
+    cursor = txt.textCursor();
+    cursor.movePosition(QTextCursor::End);
+    txt.setTextCursor(cursor);
+    txt.setFocus();
+}
+
+} // namespace ListaGuias

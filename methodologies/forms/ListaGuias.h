@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
+class QPlainTextEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+
+// The one-column lists of the template editors and the text box of the guide pickers, as every
+// methodology's windows use them.
+namespace ListaGuias {
+
+// A one-column list headed sCabecalho, named sNome.
+QTreeWidget* NovaLista(QWidget* pai, const QString& sNome, const QString& sCabecalho);
+QStringList Textos(const QTreeWidget& lista);
+void Preenche(QTreeWidget& lista, const QStringList& vTextos);
+// The selected entry; null when none is.
+QTreeWidgetItem* Selecionado(QTreeWidget& lista);
+
+// Inserir: asks for a new entry (prompt titled sTitulo, the prompt's own caption when empty)
+// and appends it as typed unless the list holds it already (GuiasEstudo::VerificaDadoListBox).
+void AdicionaItem(QWidget* pai, QTreeWidget& lista, const QString& sTitulo);
+// Alterar: renames the selected entry through the prompt; no duplicate test.
+void RenomeiaItem(QWidget* pai, QTreeWidget& lista);
+// Remover: removes the selected entry without a question.
+void RemoveItem(QTreeWidget& lista);
+
+// The template editors' frame "Modelo": the combo cboTemplates, "Novo Modelo" (bold) and
+// "Excluir Modelo".
+QGroupBox* NovoQuadroModelo(QWidget* pai, QComboBox*& cboTemplates, QPushButton*& cmdNovoTemplate,
+                            QPushButton*& cmdExcluirModelo);
+// Their bottom row: "&Salvar" (bold) and "&Fechar", right-aligned.
+QHBoxLayout* NovoRodape(QWidget* pai, QPushButton*& cmdSalvar, QPushButton*& cmdFechar);
+
+// Cell texts keep CR LF; the pickers' text box works with bare line feeds.
+QString ParaCaixa(QString sTexto);
+QString ParaCelula(QString sTexto);
+// A picker's double-click: inserts sEntrada into the box at its caret (GuiasEstudo::InsereEntrada,
+// sSufixo in the box's line feeds), moves the caret to the end and gives the box the focus.
+void InsereNaCaixa(QPlainTextEdit& txt, const QString& sEntrada, const QString& sSufixo);
+
+} // namespace ListaGuias

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTreeWidget;
+
+// The guide picker every methodology shows on a worksheet cell: one or two lists of a study's
+// guide banks beside an editable copy of the cell's text; each double-click inserts an entry
+// into the text, "&Inserir" returns it, "&Cancelar" and Esc leave the caller's text alone. The
+// methodology fills the lists and says what follows an inserted entry.
+class SeletorGuias : public QDialog {
+    Q_OBJECT
+public:
+    // iQuadros: 1 or 2 lists (fraGuia1/panGuia1/lvwGuia1, fraGuia2 …).
+    SeletorGuias(const QString& sNomeForm, const QString& sTitulo, int iQuadros,
+                 QWidget* parent = nullptr);
+
+    // In: the cell's text; out, after Inserir: the edited text. Cancelar leaves it alone.
+    QString psTexto;
+    // True when the picker was closed with Inserir.
+    bool pbEfetuouOperacao = false;
+
+    QLabel* imgGuias;
+    QFrame* fraGuia1;
+    QFrame* fraGuia2 = nullptr;
+    QLabel* panGuia1;
+    QLabel* panGuia2 = nullptr;
+    QTreeWidget* lvwGuia1;
+    QTreeWidget* lvwGuia2 = nullptr;
+    QPlainTextEdit* txtDescricao;
+    QPushButton* cmdRetorna;
+    QPushButton* cmdFechar;
+
+protected:
+    // Sets the captions and the lists when the picker is first shown; txtDescricao already
+    // holds psTexto.
+    virtual void PreparaGuias() = 0;
+    virtual void CarregaGuias() = 0;
+    // What follows an entry of the list, in the box's line feeds.
+    virtual QString Sufixo(const QTreeWidget& lista) const = 0;
+    void showEvent(QShowEvent* event) override;
+
+    // Fills a list with the entries of a study bank in text order; empty without an open study.
+    static void PreencheLista(QTreeWidget& lista, const QString& sChaveGuia);
+
+private:
+    void lvwGuia_DblClick(QTreeWidget& lista);
+    void cmdRetorna_Click();
+
+    bool carregado_ = false;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+// "Guias Presentes no Estudo": the entries of one guide bank of the open study, read only; a
+// click shows an entry's whole text below the list. Each methodology says which bank
+// peTipoGuia names.
+class VisorGuiasEstudo : public QDialog {
+    Q_OBJECT
+public:
+    explicit VisorGuiasEstudo(const QString& sNomeForm, QWidget* parent = nullptr);
+
+    // Which bank; its meaning is the methodology's.
+    int peTipoGuia = 0;
+    // The menu caption of that bank; kept, not shown.
+    QString psTitulo;
+
+    // Fills lvwGuia with the bank's entries in text order.
+    void CarregaPalavras();
+
+    QTreeWidget* lvwGuia;
+    QLabel* panDesc;
+    QPushButton* cmdOK;
+
+protected:
+    // The open study's key of the bank of peTipoGuia; empty when it has none.
+    virtual QString ChaveGuia() const = 0;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool carregado_ = false;
+};

@@ -5,6 +5,7 @@
 #include "data/forms/frmSenhaArquivo.h"
 #include "methodologies/MetodologiaFactory.h"
 #include "methodologies/hazop/forms/JanelasHazop.h"
+#include "methodologies/pha/forms/JanelasPha.h"
 #include "platform/db/Connection.h"
 #include "platform/folder/ProgramFolder.h"
 #include "platform/ui/MsgBox.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     InstalaJanelasShell();
     InstalaJanelasHazop();
     InstalaImpressao();
+    InstalaJanelasPha();
     InstalaAssistenteNovoEstudo();
     InstalaJanelasCusto();
     InstalaJanelasAssistente();

@@ -57,3 +57,20 @@ bool PlanilhaPHA::CalculaRisco(CelvixLib::Celvix& flx, int r, int k, const QStri
     mod_Planilha::MarcaAlteracaoCelula(flx, r, k, v);
     return k == colF || k == colS;
 }
+
+std::function<void()>& PlanilhaPHA::AbreFatoresSetor() {
+    static std::function<void()> abre;
+    return abre;
+}
+
+bool PlanilhaPHA::ClicaCelula(CelvixLib::Celvix& flx, int iRow, int iCol) {
+    cls_Pha* pha = gEstudo ? gEstudo->Estudo_PHA.get() : nullptr;
+    if (!pha || !AbreFatoresSetor() || iRow < 1 || iRow >= flx.jvk_Rows() || iCol < 1)
+        return false;
+    const int tipo = tc::TipoDaChave(flx.jvk_GetHideValue2(0, iCol).trimmed());
+    if ((tipo == tc::PerigoEvento || tipo == tc::Perigo || tipo == tc::Evento) &&
+        pha->ExibirFatoresAutomatico())
+        AbreFatoresSetor()();
+    // The marks are stored apart from the row.
+    return false;
+}

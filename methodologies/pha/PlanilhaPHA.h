@@ -2,6 +2,8 @@
 
 #include "methodologies/PlanilhaPadrao.h"
 
+#include <functional>
+
 // The PHA sheets: the shared sheet road over PHA's column table, with the risk recomputed from
 // the matrix whenever a frequency or severity is chosen.
 class PlanilhaPHA : public PlanilhaPadrao {
@@ -11,6 +13,11 @@ public:
     // has one, and colours the cells against the previous revision.
     bool CalculaRisco(CelvixLib::Celvix& flxItem, int iRow, int iCol,
                       const QString& sValue) override;
+    // A click in a hazard or event cell opens the sector's factors while the study asks for it.
+    bool ClicaCelula(CelvixLib::Celvix& flxItem, int iRow, int iCol) override;
+
+    // What opens the sector's factors; set by the PHA windows, empty without them.
+    static std::function<void()>& AbreFatoresSetor();
 };
 
 // The column table of PHA's sheets.

@@ -71,4 +71,15 @@ QString CriaFatoresTemplate(const QString& sDescricao);
 // refused with a message, a failure leaves the old factors and shows the error window.
 bool SalvaFatoresTemplate(const QString& sChaveTemplate, const QStringList& vFatores);
 
+// The factor-template editor's store (mod_PHAFatoresTemplate.cpp).
+// Every factor template in the order the database gives them.
+QList<TemplateFatores> CarregaModelosFatores();
+// True when one more factor template keeps a 2-digit key; otherwise the error window with -254.
+// False without it when the query failed.
+bool AceitaNovoFatoresTemplate();
+// Whether a factor template ships with the models database (cannot be deleted).
+bool FatoresTemplatePadrao(const QString& sChaveTemplate);
+// Deletes a non-default factor template; its factors go with it. True only when the row went.
+bool ExcluiFatoresTemplate(const QString& sChaveTemplate);
+
 } // namespace mod_PHA

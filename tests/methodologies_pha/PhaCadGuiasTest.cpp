@@ -78,7 +78,7 @@ TEST_F(PhaGuideEditor, ShowsOnlyTheListOfItsOperationAndSavesAllFive) {
         EXPECT_EQ(frm->windowTitle(), "Guias para PHA");
         for (int p = 0; p < 5; ++p) {
             EXPECT_EQ(frm->tabGuias->isTabVisible(p), p == c.pagina) << p;
-            EXPECT_TRUE(frm->tabGuias->tabText(p).isEmpty());
+            EXPECT_EQ(frm->tabGuias->tabText(p).isEmpty(), p != c.pagina) << p;
             for (const QString& nome : kBotoes[p])
                 EXPECT_EQ(!Botao(*frm, nome)->isHidden(), p == c.pagina) << nome.toStdString();
         }

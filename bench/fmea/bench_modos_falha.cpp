@@ -1,7 +1,7 @@
 // The copy of a failure-mode library template of 100 items x 20 modes into a new FMEA study
 // (cls_FMEA::SalvaModosFalha), beside prepared raw SQLCipher inserts of the same rows on the same
 // study file in the same run; the two are printed as a ratio.
-#include "bench/MediaTempo.h"
+#include "bench/Pares.h"
 #include "data/cls_Estudo.h"
 #include "platform/db/Connection.h"
 #include "platform/folder/ProgramFolder.h"
@@ -98,17 +98,10 @@ bool CopiaBruta() {
     return sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-void BM_SalvaModosFalha(benchmark::State& state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Copia());
+// The template copy and the raw inserts, interleaved per iteration.
+void SalvaModosFalha(benchmark::State& state) {
+    zk::bench::Par(state, Copia, CopiaBruta);
 }
-void BM_InsercaoBruta(benchmark::State& state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(CopiaBruta());
-}
-
-BENCHMARK(BM_SalvaModosFalha)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_InsercaoBruta)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -116,7 +109,6 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     zk::folder::setInstalledConfigFolder(QStringLiteral(ZK_BUILD_CONFIG_DIR));
-    benchmark::Initialize(&argc, argv);
     Estudo estudo;
     estudo.Abre();
     gBench = &estudo;
@@ -125,12 +117,8 @@ int main(int argc, char** argv) {
         fprintf(stderr, "the template was not copied\n");
         return 1;
     }
-    benchmark::RunSpecifiedBenchmarks();
-    const double road = MediaMs(Copia, 10);
-    const double bruta = MediaMs(CopiaBruta, 10);
-    printf("SalvaModosFalha (%d items x %d modes): %.3f ms; raw prepared inserts: %.3f ms; "
-           "ratio %.2f (goal: within 2)\n",
-           kItens, kModos, road, bruta, bruta > 0 ? road / bruta : 0.0);
+    zk::bench::RegistraPar("SalvaModosFalha", SalvaModosFalha);
+    zk::bench::RodaPares(argc, argv);
     estudo.Fecha();
     return 0;
 }

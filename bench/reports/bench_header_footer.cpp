@@ -1,5 +1,6 @@
 // Six header and footer slots and two logos drawn over a 200-page report and painted, beside a
 // plain QPainter loop painting the same texts and pictures on the same pages. Prints the ratio.
+#include "bench/Pares.h"
 #include "data/cls_Database.h"
 #include "data/cls_Estudo.h"
 #include "platform/folder/ProgramFolder.h"
@@ -18,7 +19,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 
 namespace rp = zk::reportprinter;
@@ -93,67 +93,56 @@ struct Folha {
     }
 };
 
-double gNosso = 0;
-double gSimples = 0;
-
-void CabecalhoRodapeDoRelatorio(benchmark::State& state) {
+// Ours and the plain loop, interleaved per iteration through the shared pair helper.
+void CabecalhoRodape(benchmark::State& state) {
     const rp::ReportDocument base = Corpo();
     const Logotipo estudo = Logotipo::DeBytes(Png(240, 120, Qt::blue));
     const Logotipo usuario = Logotipo::DeBytes(Png(160, 160, Qt::red));
+    const QImage estudoSimples = QImage::fromData(Png(240, 120, Qt::blue));
+    const QImage usuarioSimples = QImage::fromData(Png(160, 160, Qt::red));
     Folha folha;
-    double total = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        rp::ReportDocument doc = base;
-        state.ResumeTiming();
-        const auto inicio = std::chrono::steady_clock::now();
-        mod_Print::ImprimeCabecalhoRodape(&doc, QStringLiteral("101"), usuario, estudo, false,
-                                          nullptr, 2);
-        for (const rp::Page& page : doc.pages())
-            folha.Pinta([&](QPainter& p) { rp::PaintPage(p, page, false); });
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-    }
-    gNosso = total / double(state.iterations());
-}
-
-void LacoQPainterSimples(benchmark::State& state) {
-    const QImage estudo = QImage::fromData(Png(240, 120, Qt::blue));
-    const QImage usuario = QImage::fromData(Png(160, 160, Qt::red));
-    Folha folha;
-    double total = 0;
-    for (auto _ : state) {
-        const auto inicio = std::chrono::steady_clock::now();
-        QFont fonte(QStringLiteral("Arial"));
-        fonte.setPixelSize(180); // 9 points in twips
-        QFont corpo(QStringLiteral("Arial"));
-        corpo.setPixelSize(200);
-        const QString textos[] = {QStringLiteral("Contratante SA"),
-                                  QStringLiteral("Rev-0-05/03/2024"), QStringLiteral("Planta")};
-        for (int i = 1; i <= kPaginas; ++i) {
-            folha.Pinta([&](QPainter& p) {
-                p.setFont(corpo);
-                p.drawText(QPointF(1440, 1640), QStringLiteral("Corpo da página %1").arg(i));
-                p.drawImage(QRectF(1440, 270, 3600, 1800), estudo);
-                p.drawImage(QRectF(8765, 16063, 1701, 850.5), usuario);
-                p.setFont(fonte);
-                const QRectF linhaCabecalho(1440, 720, 9026, 300);
-                const QRectF linhaRodape(1440, 15398, 9026, 300);
-                p.drawText(linhaCabecalho, Qt::AlignHCenter, textos[0]);
-                p.drawText(linhaCabecalho, Qt::AlignRight, textos[1]);
-                p.drawText(linhaRodape, Qt::AlignLeft, textos[2]);
-                p.drawText(linhaRodape, Qt::AlignHCenter,
-                           QStringLiteral("Página %1 de %2").arg(i).arg(kPaginas));
-            });
-        }
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-    }
-    gSimples = total / double(state.iterations());
+    rp::ReportDocument doc;
+    zk::bench::Par(
+        state,
+        [&] {
+            mod_Print::ImprimeCabecalhoRodape(&doc, QStringLiteral("101"), usuario, estudo, false,
+                                              nullptr, 2);
+            for (const rp::Page& page : doc.pages())
+                folha.Pinta([&](QPainter& p) { rp::PaintPage(p, page, false); });
+            return true;
+        },
+        [&] {
+            QFont fonte(QStringLiteral("Arial"));
+            fonte.setPixelSize(180); // 9 points in twips
+            QFont corpo(QStringLiteral("Arial"));
+            corpo.setPixelSize(200);
+            const QString textos[] = {QStringLiteral("Contratante SA"),
+                                      QStringLiteral("Rev-0-05/03/2024"), QStringLiteral("Planta")};
+            for (int i = 1; i <= kPaginas; ++i) {
+                folha.Pinta([&](QPainter& p) {
+                    p.setFont(corpo);
+                    p.drawText(QPointF(1440, 1640), QStringLiteral("Corpo da página %1").arg(i));
+                    p.drawImage(QRectF(1440, 270, 3600, 1800), estudoSimples);
+                    p.drawImage(QRectF(8765, 16063, 1701, 850.5), usuarioSimples);
+                    p.setFont(fonte);
+                    const QRectF linhaCabecalho(1440, 720, 9026, 300);
+                    const QRectF linhaRodape(1440, 15398, 9026, 300);
+                    p.drawText(linhaCabecalho, Qt::AlignHCenter, textos[0]);
+                    p.drawText(linhaCabecalho, Qt::AlignRight, textos[1]);
+                    p.drawText(linhaRodape, Qt::AlignLeft, textos[2]);
+                    p.drawText(linhaRodape, Qt::AlignHCenter,
+                               QStringLiteral("Página %1 de %2").arg(i).arg(kPaginas));
+                });
+            }
+            return true;
+        },
+        [&] {
+            doc = base; // a fresh copy for ours, outside the timing
+            return true;
+        });
 }
 
 } // namespace
-
-BENCHMARK(CabecalhoRodapeDoRelatorio)->Unit(benchmark::kMillisecond);
-BENCHMARK(LacoQPainterSimples)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
@@ -164,12 +153,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "could not prepare the study\n");
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (gNosso > 0 && gSimples > 0)
-        std::printf("header and footer over %d pages: %.2f x the plain QPainter loop (goal 2)\n",
-                    kPaginas, gNosso / gSimples);
+    zk::bench::RegistraPar("CabecalhoRodape", CabecalhoRodape);
+    zk::bench::RodaPares(argc, argv);
     gEstudo.reset();
     return 0;
 }

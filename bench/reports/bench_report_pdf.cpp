@@ -1,5 +1,6 @@
 // A report of a cover, a summary, an index and a 15-page custom section generated and written
 // as PDF, beside a QTextDocument holding the same texts printed to PDF. Prints the ratio.
+#include "bench/Pares.h"
 #include "data/cls_Database.h"
 #include "data/cls_Estudo.h"
 #include "platform/folder/ProgramFolder.h"
@@ -18,7 +19,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 
 namespace rp = zk::reportprinter;
@@ -73,49 +73,36 @@ bool PreparaEstudo(const QTemporaryDir& dir) {
     return ok;
 }
 
-double gNosso = 0;
-double gSimples = 0;
-
+// Ours and the QTextDocument print, interleaved per iteration through the shared pair helper.
 void RelatorioEmPdf(benchmark::State& state) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("nosso.pdf"));
-    double total = 0;
-    for (auto _ : state) {
-        const auto inicio = std::chrono::steady_clock::now();
-        rp::ReportDocument doc;
-        mod_Print::ExecucaoRelatorio e;
-        e.sRevisao = QStringLiteral("101");
-        if (!mod_Print::GeraRelatorio(e, doc, nullptr))
-            state.SkipWithError("stopped");
-        rp::PdfConverter::Convert(doc, pdf);
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-    }
-    gNosso = total / double(state.iterations());
-}
-
-void QTextDocumentEmPdf(benchmark::State& state) {
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("simples.pdf"));
+    const QString pdfSimples = dir.filePath(QStringLiteral("simples.pdf"));
     const QString html = QStringLiteral("<h1>Análise de Riscos</h1><h2>Sumário</h2>"
                                         "<h2>Índice</h2><p>Procedimentos 4</p>") +
                          Corpo();
-    double total = 0;
-    for (auto _ : state) {
-        const auto inicio = std::chrono::steady_clock::now();
-        QTextDocument doc;
-        doc.setHtml(html);
-        QPdfWriter writer(pdf);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        doc.print(&writer);
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-    }
-    gSimples = total / double(state.iterations());
+    zk::bench::Par(
+        state,
+        [&] {
+            rp::ReportDocument doc;
+            mod_Print::ExecucaoRelatorio e;
+            e.sRevisao = QStringLiteral("101");
+            if (!mod_Print::GeraRelatorio(e, doc, nullptr))
+                return false;
+            rp::PdfConverter::Convert(doc, pdf);
+            return true;
+        },
+        [&] {
+            QTextDocument doc;
+            doc.setHtml(html);
+            QPdfWriter writer(pdfSimples);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            doc.print(&writer);
+            return true;
+        });
 }
 
 } // namespace
-
-BENCHMARK(RelatorioEmPdf)->Unit(benchmark::kMillisecond);
-BENCHMARK(QTextDocumentEmPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
@@ -126,13 +113,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "could not prepare the study\n");
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (gNosso > 0 && gSimples > 0)
-        std::printf("cover, summary, index and a 15-page section to PDF: %.2f x a QTextDocument "
-                    "print (goal 1.5)\n",
-                    gNosso / gSimples);
+    zk::bench::RegistraPar("RelatorioEmPdf", RelatorioEmPdf);
+    zk::bench::RodaPares(argc, argv);
     gEstudo.reset();
     return 0;
 }

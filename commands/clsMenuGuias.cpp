@@ -88,17 +88,24 @@ void clsMenu::DefinirPCC() {
     const QString chavePCC = metodologia->RetornaPkeyCampo(7);
     if (!MesmaChave(flx.jvk_GetHideValue(0, iCol), chavePCC))
         return;
-    const int colMedidas = itens->RetornaColunaCampo(metodologia->RetornaPkeyCampo(8));
+    // Without a measures column the decision runs on empty measures and only the PCC cell is
+    // written: no other column is read or written in its place.
+    const QString chaveMedidas = metodologia->RetornaPkeyCampo(8);
+    const int colMedidas =
+        chaveMedidas.trimmed().isEmpty() ? 0 : itens->RetornaColunaCampo(chaveMedidas);
     const int colPCC = itens->RetornaColunaCampo(chavePCC);
-    if (colMedidas <= 0 || colPCC <= 0 || gEstudo->StatusRevisao() != 1 || !DefinePCCHACCP())
+    if (colPCC <= 0 || gEstudo->StatusRevisao() != 1 || !DefinePCCHACCP())
         return;
-    const std::optional<DecisaoPCC> decisao = DefinePCCHACCP()(flx.jvk_GetValue(iRow, colMedidas));
+    const std::optional<DecisaoPCC> decisao =
+        DefinePCCHACCP()(colMedidas > 0 ? flx.jvk_GetValue(iRow, colMedidas) : QString());
     if (!decisao)
         return;
     const QString pcc = decisao->bPCC ? QStringLiteral("S") : QStringLiteral("N");
-    flx.jvk_SetValue(iRow, colMedidas, decisao->medidas);
+    if (colMedidas > 0) {
+        flx.jvk_SetValue(iRow, colMedidas, decisao->medidas);
+        mod_Planilha::MarcaAlteracaoCelula(flx, iRow, colMedidas, decisao->medidas);
+    }
     flx.jvk_SetValue(iRow, colPCC, pcc, QString(), false, 3);
-    mod_Planilha::MarcaAlteracaoCelula(flx, iRow, colMedidas, decisao->medidas);
     mod_Planilha::MarcaAlteracaoCelula(flx, iRow, colPCC, pcc);
     itens->SetItensSalvos(false);
 }

@@ -4,6 +4,7 @@
 #include "data/cls_Estudo.h"
 #include "methodologies/fmea/PlanilhaFMEA.h"
 #include "methodologies/fmea/cls_FMEA.h"
+#include "methodologies/haccp/PlanilhaHACCP.h"
 #include "methodologies/haccp/cls_HACCP.h"
 #include "methodologies/hazop/PlanilhaHazop.h"
 #include "methodologies/hazop/cls_Hazop.h"
@@ -49,4 +50,5 @@ void InstalaMetodologias() {
     RegistraPlanilhaMetodologia(2, hazop);
     RegistraPlanilhaMetodologia(3, std::make_shared<PlanilhaPHA>());
     RegistraPlanilhaMetodologia(4, std::make_shared<PlanilhaFMEA>());
+    RegistraPlanilhaMetodologia(5, std::make_shared<PlanilhaHACCP>());
 }

@@ -345,6 +345,8 @@ void PlanilhaPadrao::MontaPlanilhaResultados(Celvix& flx, const QString& sPkeySe
             const qint16 col = AdicionaColuna(flx, c.descri, largura(c.chave, lugar.largura));
             flx.jvk_SetHideValue(0, col, c.chave);
             flx.jvk_SetHideValue2(0, col, c.tipo);
+            if (const ColunaPlanilha* def = tabela_.Coluna(c.tipo); def && def->centrada)
+                flx.jvk_oFlexGrid->setColAlignment(col, kAlinhaCabecalho);
         }
     }
 
@@ -371,7 +373,10 @@ void PlanilhaPadrao::MontaPlanilhaResultados(Celvix& flx, const QString& sPkeySe
     const QHash<QString, qint16> colunas = ColunasPorChave(flx);
     PercorreItens(flx, sPkeySetor, false, false, [&](qint16 row, const Recordset& itens) {
         const qint16 col = colunas.value(Texto(itens, fColunaPkey).toUpper(), 0);
-        if (col > 0)
-            flx.jvk_SetValue(row, col, Texto(itens, fCelulaDescri), Texto(itens, fCelulaAnterior));
+        if (col < 1)
+            return;
+        const ColunaPlanilha* def = tabela_.Coluna(Texto(itens, fColunaTipo));
+        flx.jvk_SetValue(row, col, Texto(itens, fCelulaDescri), Texto(itens, fCelulaAnterior),
+                         false, def && def->centrada ? kAlinhaCentro : 0);
     });
 }

@@ -73,6 +73,25 @@ QString cls_Metodologia::RetornaPkeyCampo(int Campo) {
                                        {tipo});
 }
 
+bool cls_Metodologia::SalvaCategoriaNaColuna(const QString& sColuna, const QString& sCategoria,
+                                             const QString& sDenominacao,
+                                             const QString& sDescricao) {
+    cls_Database* db = Db();
+    return db && !sColuna.trimmed().isEmpty() &&
+           mod_Metodologia::SalvaCategoria(*db, sColuna, sCategoria, sDenominacao, sDescricao);
+}
+
+bool cls_Metodologia::RetornaRiscoDosCampos(int iFrequencia, int iSeveridade,
+                                            const QString& sDescFrequencia,
+                                            const QString& sDescSeveridade,
+                                            QString& sReturnDescRisco) {
+    sReturnDescRisco.clear();
+    cls_Database* db = Db();
+    return db && mod_Metodologia::RetornaRisco(*db, RetornaPkeyCampo(iFrequencia),
+                                               RetornaPkeyCampo(iSeveridade), sDescFrequencia,
+                                               sDescSeveridade, sReturnDescRisco);
+}
+
 QString cls_Metodologia::ChaveTipoCampoDoGrupo(const QString& sGrupo, int n, int iUltimo) {
     if (n < 1 || n > iUltimo)
         return {};

@@ -95,6 +95,15 @@ protected:
     // the table) for the later writes of the same creation; a later column of a type replaces it.
     virtual void GuardaChaveCampo(int /*iTipo*/, const QString& /*sChave*/) {}
 
+    // Appends a category to a column this object's creation wrote: never a row with an empty
+    // column key.
+    static bool SalvaCategoriaNaColuna(const QString& sColuna, const QString& sCategoria,
+                                       const QString& sDenominacao, const QString& sDescricao);
+    // The open study's matrix risk of a frequency and a severity code, the columns found by
+    // their field numbers; sReturnDescRisco empty first.
+    bool RetornaRiscoDosCampos(int iFrequencia, int iSeveridade, const QString& sDescFrequencia,
+                               const QString& sDescSeveridade, QString& sReturnDescRisco);
+
     // "esco" + group + (n - 1) as 2 digits, for n from 1 to iUltimo; empty otherwise.
     static QString ChaveTipoCampoDoGrupo(const QString& sGrupo, int n, int iUltimo);
 };

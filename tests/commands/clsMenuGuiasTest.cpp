@@ -204,4 +204,20 @@ TEST_F(GuideCommands, CriticalControlPointWritesTheDecisionOnThePccColumnOnly) {
     EXPECT_EQ(flx->jvk_GetValue(1, 1), "N");
 }
 
+TEST_F(GuideCommands, CriticalControlPointWithoutAMeasuresColumnWritesThePccCellAlone) {
+    PlanilhaCampos(5, 7, 2); // the second column is not the measures column
+    QStringList medidas;
+    DefinePCCHACCP() = [&](const QString& m) -> std::optional<DecisaoPCC> {
+        medidas << m;
+        return DecisaoPCC{"novas medidas", true};
+    };
+    flx->jvk_GoTo(1, 1);
+    Faz(116);
+    EXPECT_EQ(medidas, QStringList{""});
+    EXPECT_EQ(flx->jvk_GetValue(1, 1), "S");
+    EXPECT_EQ(flx->jvk_GetValue(1, 2), "r1c2");
+    EXPECT_EQ(flx->jvk_GetValue(1, 0), "1");
+    EXPECT_FALSE(itens->bItensSalvos());
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "data/cls_Model.h"
 #include "data/forms/frmSenhaArquivo.h"
 #include "methodologies/MetodologiaFactory.h"
+#include "methodologies/haccp/forms/JanelasHaccp.h"
 #include "methodologies/hazop/forms/JanelasHazop.h"
 #include "methodologies/pha/forms/JanelasPha.h"
 #include "platform/db/Connection.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     InstalaJanelasHazop();
     InstalaImpressao();
     InstalaJanelasPha();
+    InstalaJanelasHaccp();
     InstalaAssistenteNovoEstudo();
     InstalaJanelasCusto();
     InstalaJanelasAssistente();

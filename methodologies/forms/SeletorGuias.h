@@ -47,9 +47,10 @@ protected:
 
     // Fills a list with the entries of a study bank in text order; empty without an open study.
     static void PreencheLista(QTreeWidget& lista, const QString& sChaveGuia);
+    // A double-click on a list: its selected entry goes into the text.
+    void lvwGuia_DblClick(QTreeWidget& lista);
 
 private:
-    void lvwGuia_DblClick(QTreeWidget& lista);
     void cmdRetorna_Click();
 
     bool carregado_ = false;

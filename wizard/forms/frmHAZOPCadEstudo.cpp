@@ -99,7 +99,7 @@ void frmHAZOPCadEstudo::CriaPaginas() {
         {CriaPaginaModosFalha(), u"Modos de Falha"},
         {CriaPaginaCategoriaFalha(), u"Categoria de Falha"},
         {CriaPaginaVazia(), u"Definição da Guia"},
-        {CriaPaginaVazia(), u"Definição das Guias"},
+        {CriaPaginaGuiasHACCP(), u"Definição das Guias"},
         {CriaPaginaVazia(), u"Definição de Conformidades"},
         {CriaPaginaGuiasFMEA(), u"Definição das Guias"},
     };
@@ -291,6 +291,39 @@ QTreeWidget* frmHAZOPCadEstudo::ListaComBotoes(QWidget* pai, QLayout*& layout, c
     return lista;
 }
 
+QWidget* frmHAZOPCadEstudo::CriaPaginaGuiasAbas(const QString& sCabecalho, QComboBox*& combo,
+                                                const char* nomeCombo, QTabBar*& abas,
+                                                const char* nomeAbas,
+                                                const QList<const char16_t*>& vAbas,
+                                                const QList<MolduraGuia>& molduras) {
+    auto* pagina = new QWidget;
+    combo = new QComboBox(pagina);
+    combo->setObjectName(QLatin1String(nomeCombo));
+    abas = new QTabBar(pagina);
+    abas->setObjectName(QLatin1String(nomeAbas));
+    for (const char16_t* aba : vAbas)
+        abas->addTab(QString::fromUtf16(aba));
+    auto* l = new QVBoxLayout(pagina);
+    l->addWidget(Cabecalho(pagina, sCabecalho));
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(new QLabel(QStringLiteral("Modelo:"), pagina));
+    topo->addWidget(combo, 1);
+    l->addLayout(topo);
+    l->addWidget(abas);
+    for (const MolduraGuia& m : molduras) {
+        m.moldura = new QFrame(pagina);
+        m.moldura->setObjectName(QLatin1String(m.nomeMoldura));
+        QLayout* colunas = nullptr;
+        m.lista =
+            ListaComBotoes(m.moldura, colunas, m.nome, QString::fromUtf16(m.titulo), m.indice);
+        auto* dentro = new QHBoxLayout(m.moldura);
+        dentro->setContentsMargins(0, 0, 0, 0);
+        dentro->addLayout(colunas);
+        l->addWidget(m.moldura, 1);
+    }
+    return pagina;
+}
+
 QWidget* frmHAZOPCadEstudo::CriaPaginaCategorias(CelvixLib::Celvix*& grade, const char* nome,
                                                  const QString& cabecalho) {
     auto* pagina = new QWidget;
@@ -445,6 +478,8 @@ void frmHAZOPCadEstudo::Form_Load() {
     chkUsarResultados->setVisible(peTipoEstudo == 7);
     if (peTipoEstudo == 4)
         CarregaPaginasFMEA();
+    if (peTipoEstudo == 5)
+        CarregaPaginasHACCP();
 
     fraParametros->setVisible(true);
     fraBancoCausas->setVisible(false);

@@ -99,6 +99,17 @@ public:
     QComboBox* cboFatoresTemplate;
     QTreeWidget* lvwFatores;
     QCheckBox* chkUtilizarFatoresAutomatico;
+    // Page 15 (HACCP hazards).
+    QComboBox* cboGuiasTemplateHACCP;
+    QTabBar* tbsGuiasHACCP;
+    QFrame* fmePerigosBiologicos;
+    QFrame* fmePerigosFisicos;
+    QFrame* fmePerigosQuimicos;
+    QFrame* fmePerigosOutros;
+    QTreeWidget* lvwPerigoBiologico;
+    QTreeWidget* lvwPerigosFisicos;
+    QTreeWidget* lvwPerigosQuimicos;
+    QTreeWidget* lvwPerigosOutros;
     // Button pairs under the guide lists, by index (null where the page is not built here).
     std::array<QPushButton*, 18> cmdAdicionar{};
     std::array<QPushButton*, 18> cmdRemover{};
@@ -182,9 +193,27 @@ private:
     QWidget* CriaPaginaFatores();
     QTreeWidget* ListaComBotoes(QWidget* pai, QLayout*& layout, const char* nome,
                                 const QString& titulo, int indice);
+    // One framed list with its button pair, under a tab of a guide page.
+    struct MolduraGuia {
+        QFrame*& moldura;
+        const char* nomeMoldura;
+        QTreeWidget*& lista;
+        const char* nome;
+        const char16_t* titulo;
+        int indice;
+    };
+    // A guide page with tabs: heading, template combo, tab strip and one frame per tab.
+    QWidget* CriaPaginaGuiasAbas(const QString& sCabecalho, QComboBox*& combo,
+                                 const char* nomeCombo, QTabBar*& abas, const char* nomeAbas,
+                                 const QList<const char16_t*>& vAbas,
+                                 const QList<MolduraGuia>& molduras);
     QWidget* CriaPaginaModosFalha();
     QWidget* CriaPaginaCategoriaFalha();
     QWidget* CriaPaginaGuiasFMEA();
+    QWidget* CriaPaginaGuiasHACCP();
+    void CarregaPaginasHACCP();
+    void tbsGuiasHACCP_Click();
+    void DefinicaoHACCP(DefinicaoEstudo& def) const;
     void CarregaPaginasFMEA();
     void CarregaComboModosFalha();
     void cboModosFalha_Click();

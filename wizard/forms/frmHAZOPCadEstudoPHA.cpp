@@ -36,50 +36,18 @@ QStringList TextosDaLista(const QTreeWidget& lista) {
 } // namespace
 
 QWidget* frmHAZOPCadEstudo::CriaPaginaGuiasPHA() {
-    auto* pagina = new QWidget;
-    cboGuiasTemplatePHA = new QComboBox(pagina);
-    cboGuiasTemplatePHA->setObjectName(QStringLiteral("cboGuiasTemplatePHA"));
-    tbsGuia = new QTabBar(pagina);
-    tbsGuia->setObjectName(QStringLiteral("tbsGuia"));
-    for (const char16_t* aba :
-         {u"Perigo / Evento Indesejável", u"Causas", u"Consequências", u"Perigos", u"Eventos"})
-        tbsGuia->addTab(QString::fromUtf16(aba));
-
-    const struct {
-        QFrame*& moldura;
-        const char* nomeMoldura;
-        QTreeWidget*& lista;
-        const char* nome;
-        const char16_t* titulo;
-        int indice;
-    } molduras[] = {
-        {fraGuiaPHAPerigoEvento, "fraGuiaPHAPerigoEvento", lvwPerigoEvento, "lvwPerigoEvento",
-         u"Perigo / Evento", 4},
-        {fraGuiaPHACausas, "fraGuiaPHACausas", lvwCausas, "lvwCausas", u"Banco de Causas", 6},
-        {fraGuiaPHAConsequencia, "fraGuiaPHAConsequencia", lvwConsequencias, "lvwConsequencias",
-         u"Banco de Eventos e Consequências", 5},
-        {fraGuiaPHAPerigo, "fraGuiaPHAPerigo", lvwPerigo, "lvwPerigo", u"Perigos", 7},
-        {fraGuiaPHAEvento, "fraGuiaPHAEvento", lvwEvento, "lvwEvento", u"Eventos", 8},
-    };
-    auto* l = new QVBoxLayout(pagina);
-    l->addWidget(Cabecalho(pagina, QStringLiteral("Selecione um modelo de guias (Metodologia PHA) "
-                                                  "para ser utilizado no estudo")));
-    auto* topo = new QHBoxLayout;
-    topo->addWidget(new QLabel(QStringLiteral("Modelo:"), pagina));
-    topo->addWidget(cboGuiasTemplatePHA, 1);
-    l->addLayout(topo);
-    l->addWidget(tbsGuia);
-    for (const auto& m : molduras) {
-        m.moldura = new QFrame(pagina);
-        m.moldura->setObjectName(QLatin1String(m.nomeMoldura));
-        QLayout* colunas = nullptr;
-        m.lista =
-            ListaComBotoes(m.moldura, colunas, m.nome, QString::fromUtf16(m.titulo), m.indice);
-        auto* dentro = new QHBoxLayout(m.moldura);
-        dentro->setContentsMargins(0, 0, 0, 0);
-        dentro->addLayout(colunas);
-        l->addWidget(m.moldura, 1);
-    }
+    QWidget* pagina = CriaPaginaGuiasAbas(
+        QStringLiteral("Selecione um modelo de guias (Metodologia PHA) para ser utilizado no "
+                       "estudo"),
+        cboGuiasTemplatePHA, "cboGuiasTemplatePHA", tbsGuia, "tbsGuia",
+        {u"Perigo / Evento Indesejável", u"Causas", u"Consequências", u"Perigos", u"Eventos"},
+        {{fraGuiaPHAPerigoEvento, "fraGuiaPHAPerigoEvento", lvwPerigoEvento, "lvwPerigoEvento",
+          u"Perigo / Evento", 4},
+         {fraGuiaPHACausas, "fraGuiaPHACausas", lvwCausas, "lvwCausas", u"Banco de Causas", 6},
+         {fraGuiaPHAConsequencia, "fraGuiaPHAConsequencia", lvwConsequencias, "lvwConsequencias",
+          u"Banco de Eventos e Consequências", 5},
+         {fraGuiaPHAPerigo, "fraGuiaPHAPerigo", lvwPerigo, "lvwPerigo", u"Perigos", 7},
+         {fraGuiaPHAEvento, "fraGuiaPHAEvento", lvwEvento, "lvwEvento", u"Eventos", 8}});
 
     connect(cboGuiasTemplatePHA, &QComboBox::currentIndexChanged, this,
             &frmHAZOPCadEstudo::cboGuiasTemplate_Click);

@@ -233,9 +233,13 @@ bool frmHAZOPCadEstudo::VerificaCampos() {
 // ---- Guide page ----------------------------------------------------------------------------
 
 QTreeWidget* frmHAZOPCadEstudo::ListaDoIndice(int Index) const {
-    QTreeWidget* const listas[] = {
-        lvwBancoEventos,  lvwBancoCausas, lvwParametro, lvwPalavrasGuias, lvwPerigoEvento,
-        lvwConsequencias, lvwCausas,      lvwPerigo,    lvwEvento,        lvwFatores};
+    // The FMEA events (10) keep their own handlers; 11 and 17 have no plain list.
+    QTreeWidget* const listas[] = {lvwBancoEventos,    lvwBancoCausas,  lvwParametro,
+                                   lvwPalavrasGuias,   lvwPerigoEvento, lvwConsequencias,
+                                   lvwCausas,          lvwPerigo,       lvwEvento,
+                                   lvwFatores,         nullptr,         nullptr,
+                                   lvwPerigoBiologico, nullptr,         lvwPerigosFisicos,
+                                   lvwPerigosQuimicos, lvwPerigosOutros};
     return Index >= 0 && Index < int(std::size(listas)) ? listas[Index] : nullptr;
 }
 
@@ -248,6 +252,9 @@ frmHAZOPCadEstudo::PaginaGuias frmHAZOPCadEstudo::GuiasDaMetodologia() const {
     case 3:
         return {cboGuiasTemplatePHA,
                 {lvwPerigoEvento, lvwCausas, lvwConsequencias, lvwPerigo, lvwEvento}};
+    case 5:
+        return {cboGuiasTemplateHACCP,
+                {lvwPerigoBiologico, lvwPerigosFisicos, lvwPerigosQuimicos, lvwPerigosOutros}};
     default:
         return {};
     }
@@ -322,7 +329,14 @@ void frmHAZOPCadEstudo::cmdAdicionar_Click(int Index) {
                                                u"Nova Causa",
                                                u"Novo Perigo",
                                                u"Novo Evento",
-                                               u"Novo Fator"};
+                                               u"Novo Fator",
+                                               u"",
+                                               u"",
+                                               u"Novo Perigo Biológico",
+                                               u"",
+                                               u"Novo Perigo Físico",
+                                               u"Novo Perigo Químico",
+                                               u"Novo Perigo"};
     if (Index == 9)
         pbFatorAlterado = true;
     if (QTreeWidget* lista = ListaDoIndice(Index))
@@ -581,5 +595,7 @@ DefinicaoEstudo frmHAZOPCadEstudo::Definicao() const {
     }
     if (peTipoEstudo == 4)
         DefinicaoFMEA(def);
+    if (peTipoEstudo == 5)
+        DefinicaoHACCP(def);
     return def;
 }

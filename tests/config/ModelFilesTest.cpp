@@ -367,13 +367,13 @@ TEST(ModelsDatabase, HasItsTablesAndShipsNoUserData) {
     expectTables(db, kReportTables);
     for (const char* table : {"DadosUsuario", "files"})
         EXPECT_EQ(count(db, QString::fromLatin1(table)), 0) << table;
-    // The only field templates are the built-in HAZOP, PHA and FMEA ones.
-    EXPECT_EQ(count(db, "CamposTemplate"), 3);
+    // The only field templates are the built-in HAZOP, PHA, FMEA and HACCP ones.
+    EXPECT_EQ(count(db, "CamposTemplate"), 4);
     EXPECT_EQ(count(db, "CamposTemplate WHERE cate_pkey IN ('mtdo000000', 'mtdo000300', "
-                        "'mtdo000400') AND Cate_Padrao = 1"),
-              3);
+                        "'mtdo000400', 'mtdo000500') AND Cate_Padrao = 1"),
+              4);
     EXPECT_EQ(count(db, "Campos WHERE camp_cate_fkey NOT IN ('mtdo000000', 'mtdo000300', "
-                        "'mtdo000400')"),
+                        "'mtdo000400', 'mtdo000500')"),
               0);
 }
 

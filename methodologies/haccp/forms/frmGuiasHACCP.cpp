@@ -40,7 +40,8 @@ frmGuiasHACCP::frmGuiasHACCP(QWidget* parent)
     for (int i = 0; i < TipoCampoHACCP::kGuias; ++i) {
         QTreeWidget* lista = ListaGuias::NovaLista(tabGuias, QString::fromLatin1(kAbas[i].lista),
                                                    QStringLiteral("Guia"));
-        lista->setMinimumSize(360, 200);
+        // Wide enough for the four tab captions side by side.
+        lista->setMinimumSize(480, 200);
         tabGuias->addTab(lista, QString::fromUtf8(kAbas[i].titulo));
         connect(lista, &QTreeWidget::itemDoubleClicked, this,
                 [this, lista] { lvwGuia_DblClick(*lista); });

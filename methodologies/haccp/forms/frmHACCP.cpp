@@ -104,6 +104,9 @@ void frmHACCP::ProximaEtapa() {
         frmHACCPMedProtAdicionais medidas(this);
         medidas.mvarsMedProtAdicionais = mvarsMedProtAdicionais;
         zk::ui::ShowModal(medidas);
+        // The keys come back to the questions.
+        activateWindow();
+        cmdSim->setFocus();
         // Cancelled: step 2 is asked again.
         if (!medidas.mvarbEfetuouOperacao)
             break;

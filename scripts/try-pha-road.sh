@@ -18,28 +18,15 @@ set -euo pipefail
 source "$(dirname "$0")/try-road.sh"
 trap '[ "${ZUVKEL_TRY_KEEP:-}" = 1 ] || termina' EXIT
 
-# Accented text needs a slower typist than the helper's.
-escreve() { xdotool type --delay 400 "$1"; sleep 0.4; }
-# Waits for a window whose title matches $1, then keeps a picture of the screen as $2.
-espera() {
-  local id=""
-  for _ in $(seq 60); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1) && [ -n "$id" ] && break
-    sleep 0.25
-  done
-  [ -n "$id" ] || { echo "no window '$1'" >&2; janelas >&2; exit 1; }
-  sleep 0.6
-  [ -z "${2:-}" ] || foto "$2" >/dev/null
-}
 proximo() { clica 1118 829; sleep 1; } # the wizard's "Próximo"
-# Clicks at $2,$3 until a window titled $1 shows: a first click may only close the editor left
-# open in another cell.
 # Picks the $1-th entry of the open list.
 escolhe() {
   tecla Home
   for _ in $(seq 2 "$1"); do tecla Down; done
   tecla Return
 }
+# Clicks at $2,$3 until a window titled $1 shows: a first click may only close the editor left
+# open in another cell.
 abre() {
   for _ in 1 2 3; do
     clica "$2" "$3"; sleep 1

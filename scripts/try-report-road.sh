@@ -22,17 +22,6 @@ source "$(dirname "$0")/try-road.sh"
 n_foto=$(find "$fotos" -maxdepth 1 -name '*.png' | wc -l)
 trap '[ "${ZUVKEL_TRY_KEEP:-}" = 1 ] || termina' EXIT
 
-escreve() { xdotool type --delay 400 "$1"; sleep 0.4; }
-espera() {
-  local id=""
-  for _ in $(seq 60); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1) && [ -n "$id" ] && break
-    sleep 0.25
-  done
-  [ -n "$id" ] || { echo "no window '$1'" >&2; janelas >&2; exit 1; }
-  sleep 0.6
-  [ -z "${2:-}" ] || foto "$2" >/dev/null
-}
 # The preview window, given the whole screen and kept as $1, then closed.
 amostra() {
   espera '^Impressão$'

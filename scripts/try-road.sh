@@ -55,6 +55,19 @@ foto() {
 }
 tecla() { xdotool key --delay 80 "$@"; sleep 0.4; }
 digita() { xdotool type --delay 50 "$1"; sleep 0.3; }
+# Accented text needs a slower typist.
+escreve() { xdotool type --delay 400 "$1"; sleep 0.4; }
+# Waits for a window whose title matches $1, then keeps a picture of the screen as $2 when given.
+espera() {
+  local id=""
+  for _ in $(seq 60); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1) && [ -n "$id" ] && break
+    sleep 0.25
+  done
+  [ -n "$id" ] || { echo "no window '$1'" >&2; janelas >&2; return 1; }
+  sleep 0.6
+  [ -z "${2:-}" ] || foto "$2" >/dev/null
+}
 clica() { xdotool mousemove "$1" "$2" click "${3:-1}"; sleep 0.4; }
 duplo() { xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1; sleep 0.4; }
 # The titles of the windows shown.

@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -147,6 +149,28 @@ TEST_F(PrintItemEditor, WidthBoxFollowsTheTypingRules) {
     QTest::mouseClick(frm->lvwColunas->viewport(), Qt::LeftButton, {}, r.center());
     EXPECT_EQ(frm->lvwColunas->currentItem(), Item(*frm, 1));
     EXPECT_EQ(Item(*frm, 1)->text(1), "0");
+}
+
+TEST_F(PrintItemEditor, TickingAnotherEntryKeepsTheWidthTypedForTheCurrentOne) {
+    Estudo(1, {{"esco0000", "Desvio"}, {"esco0001", "Causa"}});
+    auto frm = Abre();
+    const QRect r0 = frm->lvwColunas->visualItemRect(Item(*frm, 0));
+    QTest::mouseClick(frm->lvwColunas->viewport(), Qt::LeftButton, {}, r0.center());
+    frm->txtTamanho->setText("2,5");
+    ASSERT_EQ(Item(*frm, 0)->text(1), "2,5");
+
+    // A click on the second entry's check box, as a user ticks the columns one by one.
+    const QRect r1 = frm->lvwColunas->visualItemRect(Item(*frm, 1));
+    QStyleOptionViewItem opcao;
+    opcao.initFrom(frm->lvwColunas->viewport());
+    opcao.rect = r1;
+    opcao.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect caixa = frm->lvwColunas->style()->subElementRect(
+        QStyle::SE_ItemViewItemCheckIndicator, &opcao, frm->lvwColunas);
+    QTest::mouseClick(frm->lvwColunas->viewport(), Qt::LeftButton, {}, caixa.center());
+    EXPECT_EQ(Item(*frm, 1)->checkState(0), Qt::Checked);
+    EXPECT_EQ(Item(*frm, 0)->text(1), "2,5");
+    EXPECT_EQ(frm->lvwColunas->currentItem(), Item(*frm, 1));
 }
 
 TEST_F(PrintItemEditor, SalvarStoresEveryListedColumnAndCloses) {

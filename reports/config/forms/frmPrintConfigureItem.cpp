@@ -102,8 +102,12 @@ frmPrintConfigureItem::frmPrintConfigureItem(QWidget* parent) : QDialog(parent) 
     layout->addWidget(barra.tbarOpcoes, 0, Qt::AlignRight);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(lvwColunas, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { txtTamanho->setText(item->text(1)); });
+    // A click on another entry's check box leaves the current entry where it was: the box then
+    // edits the clicked entry, never the previous one, whose width it would overwrite.
+    connect(lvwColunas, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        lvwColunas->setCurrentItem(item);
+        txtTamanho->setText(item->text(1));
+    });
     connect(txtTamanho, &QLineEdit::textChanged, this,
             [this](const QString& s) { TamanhoAlterado(s); });
     connect(SSCommand2, &QPushButton::clicked, this,

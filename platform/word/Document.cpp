@@ -431,6 +431,30 @@ void Document::refreshFieldResults(int sectionNumber) {
                                 r.cached = r.field == FieldKind::Page ? first : count;
                 });
     }
+    if (sectionNumber != 0)
+        return;
+    // Parts moved since their bookmarks were set (an index placed in front of them) show
+    // where they stand now.
+    for (const auto& [name, page] : estimateBookmarkPages())
+        m_bookmarkPages[name] = page;
+    const auto refresh = [&](Paragraph& p) {
+        for (Run& r : p.runs)
+            if (r.kind == Run::Kind::Field && r.field == FieldKind::PageRef) {
+                const auto found = m_bookmarkPages.find(r.text);
+                if (found != m_bookmarkPages.end())
+                    r.cached = QString::number(found->second);
+            }
+    };
+    for (Section& s : sections)
+        for (Block& b : s.body.blocks) {
+            if (auto* p = std::get_if<Paragraph>(&b))
+                refresh(*p);
+            else
+                std::get<Table>(b).forEachCell([&](Cell& c) {
+                    for (Paragraph& p : c.paragraphs)
+                        refresh(p);
+                });
+        }
 }
 
 QString XmlSafe(const QString& text) {

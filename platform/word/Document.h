@@ -210,8 +210,10 @@ public:
     int estimatePages() const;
     // The estimated page on which each section starts, and after them the page count.
     std::vector<int> estimateSectionPages() const;
-    // Gives the page fields of one section's header and footer (0: of every section) the
-    // estimated results.
+    // The estimated page of every bookmark where it now stands.
+    std::map<QString, int> estimateBookmarkPages() const;
+    // Gives the page fields of one section's header and footer (0: of every section, and the
+    // page references of the body too) the estimated results.
     void refreshFieldResults(int sectionNumber);
 
     QByteArray toDocx() const;
@@ -221,6 +223,7 @@ public:
 
 private:
     void takeBookmarks(Block& block);
+    std::vector<int> estimateLayout(std::map<QString, int>* bookmarkPages) const;
     QStringList m_pendingBookmarks;
     std::map<QString, int> m_bookmarkPages;
 };

@@ -82,6 +82,11 @@ struct PageCounter {
     }
 };
 
+// The page a block begins on when it is placed next.
+int startPage(const PageCounter& counter, double h) {
+    return counter.y > 0 && counter.y + h > counter.usable ? counter.pages + 1 : counter.pages;
+}
+
 } // namespace
 
 int Document::estimatePages() const {
@@ -89,8 +94,23 @@ int Document::estimatePages() const {
 }
 
 std::vector<int> Document::estimateSectionPages() const {
+    return estimateLayout(nullptr);
+}
+
+std::map<QString, int> Document::estimateBookmarkPages() const {
+    std::map<QString, int> pages;
+    estimateLayout(&pages);
+    return pages;
+}
+
+std::vector<int> Document::estimateLayout(std::map<QString, int>* bookmarkPages) const {
     PageCounter counter;
     std::vector<int> starts;
+    const auto mark = [&](const Paragraph& p, double h) {
+        if (bookmarkPages)
+            for (const QString& name : p.bookmarks)
+                (*bookmarkPages)[name] = startPage(counter, h);
+    };
     for (const Section& s : sections) {
         counter.newPage();
         starts.push_back(counter.pages);
@@ -98,10 +118,13 @@ std::vector<int> Document::estimateSectionPages() const {
         const double width = s.page.textWidth();
         for (const Block& b : s.body.blocks) {
             if (const auto* p = std::get_if<Paragraph>(&b)) {
-                counter.place(paragraphHeight(*p, width));
+                const double h = paragraphHeight(*p, width);
+                mark(*p, h);
+                counter.place(h);
                 continue;
             }
             const Table& t = std::get<Table>(b);
+            bool first = true;
             double heading = 0;
             for (const Row& r : t.rows) {
                 double h = r.heightPt;
@@ -109,6 +132,9 @@ std::vector<int> Document::estimateSectionPages() const {
                     h = std::max(
                         h, cellHeight(r.cells[size_t(i)], t.cellWidth(r, i) - 2 * kCellPadding));
                 h += kRowOverhead;
+                if (first && !r.cells.empty() && !r.cells.front().paragraphs.empty())
+                    mark(r.cells.front().paragraphs.front(), h);
+                first = false;
                 counter.place(h, heading);
                 if (r.heading)
                     heading += h;

@@ -4,8 +4,15 @@
 #include "reports/config/PrintDatabases.h"
 #include "reports/config/cls_Print.h"
 #include "reports/engine/mod_PrintRelatorio.h"
+#include "reports/word/clsCell.h"
+#include "reports/word/clsSection.h"
+#include "reports/word/clsTable.h"
+#include "reports/word/clsWord.h"
 
 #include <QDateTime>
+
+#include <cfenv>
+#include <cmath>
 
 namespace mod_Print {
 
@@ -56,11 +63,121 @@ QList<LinhaRevisao> Revisoes() {
     return linhas;
 }
 
+// The Word table being written: its cells re-pointed by number on every call.
+struct TabelaIndiceWord {
+    clsWord& word;
+    short s;
+    short t;
+    QString sIndice;
+
+    clsCell& Cell(int r, int c) { return word.Section(s).Table(t).Cell(short(r), short(c)); }
+    void Texto(int r, int c, const QString& texto, AreaImpressao area) {
+        Cell(r, c).SetText(texto);
+        int linha = r;
+        int coluna = c;
+        FormataCelulaWord(sIndice, word, s, t, area, linha, coluna);
+        Cell(r, c).SetAlign(3, 2);
+    }
+    void Linha(int r) {
+        int linha = r;
+        int coluna = 0;
+        FormataCelulaWord(sIndice, word, s, t, kAreaLinhas, linha, coluna);
+    }
+    void AcrescentaLinhas(int n, int& r) {
+        for (int i = 0; i < n; ++i)
+            word.Section(s).Table(t).AddRow(0, 0);
+        r += n;
+    }
+    // A listed entry and the empty row after it; its page a reference to its bookmark.
+    void Entrada(const EntradaIndice& e, int& r) {
+        AcrescentaLinhas(2, r);
+        Cell(r - 1, 1).SetText(e.titulo);
+        if (e.marcador.isEmpty())
+            Cell(r - 1, 2).SetText(QString::number(e.pagina));
+        else
+            Cell(r - 1, 2).SetPageReference(e.marcador);
+        Linha(r - 1);
+        Cell(r - 1, 1).SetAlign(1, 2);
+        Cell(r - 1, 2).SetAlign(3, 2);
+    }
+};
+
 } // namespace
 
 void AdicionaEntradaIndice(ListaIndice& lista, const QString& titulo, int pagina, bool mostrada,
-                           const QString& tipo) {
-    lista.push_back({pagina, titulo, mostrada, tipo});
+                           const QString& tipo, const QString& marcador) {
+    lista.push_back({pagina, titulo, mostrada, tipo, marcador});
+}
+
+double LarguraIndiceWord(double dLarguraSecao) {
+    const int modo = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double w = std::nearbyint(dLarguraSecao);
+    std::fesetround(modo);
+    return w;
+}
+
+void ImprimeIndiceWord(clsWord& word, short iSecao, const RegistroIndice& registro) {
+    const QString sIndice = PrimeiraSecao(PrintVocabulary::kSecaoIndice);
+    cls_Print print;
+    const auto texto = [&](AreaImpressao area) { return print.GetConfigure(sIndice, area, 1); };
+    const double w = LarguraIndiceWord(word.Section(iSecao).Width());
+    const auto paragrafos = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            word.Section(iSecao).AddParagraph();
+    };
+    const auto novaTabela = [&](short linhas, short colunas) {
+        clsTable& t = word.Section(iSecao).Table(0);
+        t.Add(linhas, colunas);
+        return TabelaIndiceWord{word, iSecao, t.Count(), sIndice};
+    };
+
+    paragrafos(3);
+    TabelaIndiceWord titulo = novaTabela(1, 1);
+    word.Section(iSecao).Table(titulo.t).SetBorder(1);
+    word.Section(iSecao).Table(titulo.t).ColWidth(1, w);
+    titulo.Texto(1, 1, texto(9), 9);
+    paragrafos(3);
+
+    TabelaIndiceWord entradas = novaTabela(2, 2);
+    word.Section(iSecao).Table(entradas.t).SetBorder(1);
+    word.Section(iSecao).Table(entradas.t).ColWidth(1, w * 80 / 100);
+    word.Section(iSecao).Table(entradas.t).ColWidth(2, w * 20 / 100);
+    entradas.Texto(1, 1, texto(10), 10);
+    entradas.Texto(1, 2, texto(11), 11);
+    int r = word.Section(iSecao).Table(entradas.t).Rows();
+    for (const EntradaIndice& e : registro.secoes)
+        if (e.mostrada)
+            entradas.Entrada(e, r);
+    entradas.AcrescentaLinhas(2, r);
+    entradas.Texto(r, 1, texto(12), 12);
+    entradas.AcrescentaLinhas(1, r);
+    for (const EntradaIndice& e : registro.anexos)
+        entradas.Entrada(e, r);
+    paragrafos(12);
+
+    TabelaIndiceWord controle = novaTabela(1, 1);
+    word.Section(iSecao).Table(controle.t).ColWidth(1, w);
+    controle.Texto(1, 1, texto(14), 14);
+    paragrafos(1);
+
+    TabelaIndiceWord revisoes = novaTabela(1, 3);
+    word.Section(iSecao).Table(revisoes.t).SetBorder(2);
+    for (int c = 1; c <= 3; ++c)
+        revisoes.Texto(1, c, texto(14 + c), 14 + c);
+    const double larguras[] = {w * 20 / 100, w * 60 / 100, w * 20 / 100};
+    for (short c = 1; c <= 3; ++c)
+        word.Section(iSecao).Table(revisoes.t).ColWidth(c, larguras[c - 1]);
+    r = word.Section(iSecao).Table(revisoes.t).Rows();
+    for (const LinhaRevisao& l : Revisoes()) {
+        revisoes.AcrescentaLinhas(1, r);
+        const QString textos[] = {l.numero, l.descricao, l.data};
+        for (int c = 1; c <= 3; ++c)
+            revisoes.Cell(r, c).SetText(textos[c - 1]);
+        revisoes.Linha(r);
+        for (int c = 1; c <= 3; ++c)
+            revisoes.Cell(r, c).SetAlign(3, 2);
+    }
 }
 
 void ImprimeIndice(VSPrinter& vs, const RegistroIndice& registro, bool bSemRevisoes) {

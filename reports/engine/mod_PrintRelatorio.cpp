@@ -5,10 +5,15 @@
 #include "data/cls_Estudo.h"
 #include "methodologies/cls_Metodologia.h"
 #include "platform/reportprinter/ReportDocument.h"
+#include "platform/ui/UiHandler.h"
 #include "reports/config/MedidaCentimetros.h"
 #include "reports/config/PrintDatabases.h"
 #include "reports/config/cls_Print.h"
 #include "reports/config/cls_PrintColunas.h"
+#include "reports/word/clsCell.h"
+#include "reports/word/clsSection.h"
+#include "reports/word/clsTable.h"
+#include "reports/word/clsWord.h"
 
 #include <array>
 
@@ -87,10 +92,14 @@ QList<std::pair<QString, QString>> Setores() {
 // The run's stop: the user's, asked at each point the report may stop.
 struct Cancelado {};
 
+// Word leaves this much below a page-filling table for the paragraph that ends its section,
+// which would otherwise spill onto a page of its own.
+constexpr double kFolgaSeparadorCm = 1.0;
+
 class Execucao {
 public:
-    Execucao(const ExecucaoRelatorio& e, VSPrinter& vs, ProgressoRelatorio* p)
-        : e_(e), vs_(vs), progresso_(p) {}
+    Execucao(const ExecucaoRelatorio& e, Saida saida, ProgressoRelatorio* p)
+        : e_(e), vs_(saida.vs), word_(saida.word), progresso_(p) {}
 
     void Gera();
     RegistroIndice registro;
@@ -104,59 +113,101 @@ private:
         if (progresso_)
             progresso_->ExibeProgresso(s);
     }
-    // A new page in orientation 0 portrait, 1 landscape, or the first page of the report.
+    Saida Destino() const { return {word_ ? nullptr : vs_, word_}; }
+    // A new page in orientation 0 portrait, 1 landscape, or the first page of the report,
+    // turned to that orientation.
     void NovaPagina(int orientacao) {
-        vs_.SetOrientation(orientacao);
-        if (iniciado_)
-            vs_.NewPage();
+        if (word_) {
+            if (iniciado_)
+                word_->Section(0).AddSection(orientacao == 1 ? 2 : 1);
+            else
+                word_->Section(1).SetOrientation(orientacao == 1 ? 2 : 1);
+        } else {
+            vs_->SetOrientation(orientacao);
+            if (iniciado_)
+                vs_->NewPage();
+        }
         iniciado_ = true;
     }
-    void Entrada(const QString& titulo, int pagina, bool mostrada, const QString& tipo) {
-        AdicionaEntradaIndice(registro.secoes, titulo, pagina, mostrada, tipo);
+    int PaginaAtual() { return word_ ? word_->PageNumber() : vs_->CurrentPage(); }
+    // Where a part begins: a bookmark on Word, carried by the next paragraph or table.
+    QString Marca() { return word_ ? word_->BookmarkPage() : QString(); }
+    void Entrada(const QString& titulo, int pagina, bool mostrada, const QString& tipo,
+                 const QString& marcador = QString()) {
+        AdicionaEntradaIndice(registro.secoes, titulo, pagina, mostrada, tipo, marcador);
     }
-    // A page-filling table of one cell holding sTexto formatted by area of sSecao.
     void PaginaSeparadora(const QString& sSecao, const QString& sTexto, AreaImpressao area,
-                          int alinhamento) {
-        vs_.StartTable();
-        if (alinhamento >= 0)
-            vs_.SetTextAlign(alinhamento);
-        vs_.SetTableBorder(0);
-        vs_.SetTableCell(rp::CellCols, 0, 0, 1);
-        vs_.SetTableCell(rp::CellRows, 0, 0, 1);
-        vs_.SetTableCell(rp::CellRowHeight, 1, 0, vs_.PrintableBottom() - vs_.PrintableTop() - 1);
-        vs_.SetTableCell(rp::CellColWidth, 0, 1, vs_.PrintableRight() - vs_.PrintableLeft());
-        vs_.SetTableCell(rp::CellText, 1, 1, sTexto);
-        FormataCelulaVSP(sSecao, vs_, area, 1, 0);
-        vs_.EndTable();
-    }
+                          int alinhamento, int colunaWord);
     void Margens();
     void Secao(const QString& pkey, const QString& tipo, bool bIndice, const QString& desc);
     void Planilhas();
     void Resultados(const QString& pkey);
+    void MarcaIndice(const QString& tipo);
     void ColocaIndice();
+    void ColocaIndiceWord();
 
     const ExecucaoRelatorio& e_;
-    VSPrinter& vs_;
+    VSPrinter* vs_;
+    clsWord* word_;
     ProgressoRelatorio* progresso_;
     cls_Print print_;
     bool iniciado_ = false;
     int ultimaPagina_ = 0;
-    int paginaIndice_ = 0; // 0: no Índice section met
+    int paginaIndice_ = 0;  // 0: no Índice section met
+    short secaoIndice_ = 0; // Word
 };
 
+// A page-filling table of one cell holding sTexto formatted by area of sSecao: the whole row
+// on the report printer, column colunaWord (0 the whole row) on Word.
+void Execucao::PaginaSeparadora(const QString& sSecao, const QString& sTexto, AreaImpressao area,
+                                int alinhamento, int colunaWord) {
+    if (word_) {
+        const short s = word_->Section(0).Count();
+        clsTable& t = word_->Section(s).Table(0);
+        t.Add(1, 1);
+        const short n = t.Count();
+        word_->Section(s).Table(n).SetBorder(1);
+        word_->Section(s).Table(n).RowHeight(1, word_->Section(s).Height() - kFolgaSeparadorCm);
+        word_->Section(s).Table(n).Cell(1, 1).SetText(sTexto);
+        int linha = 1;
+        FormataCelulaWord(sSecao, *word_, s, n, area, linha, colunaWord);
+        return;
+    }
+    vs_->StartTable();
+    if (alinhamento >= 0)
+        vs_->SetTextAlign(alinhamento);
+    vs_->SetTableBorder(0);
+    vs_->SetTableCell(rp::CellCols, 0, 0, 1);
+    vs_->SetTableCell(rp::CellRows, 0, 0, 1);
+    vs_->SetTableCell(rp::CellRowHeight, 1, 0, vs_->PrintableBottom() - vs_->PrintableTop() - 1);
+    vs_->SetTableCell(rp::CellColWidth, 0, 1, vs_->PrintableRight() - vs_->PrintableLeft());
+    vs_->SetTableCell(rp::CellText, 1, 1, sTexto);
+    FormataCelulaVSP(sSecao, *vs_, area, 1, 0);
+    vs_->EndTable();
+}
+
 void Execucao::Margens() {
-    // Margem 3 left, 4 right, 1 top, 2 bottom; a blank or refused one is not set.
+    // Margem 3 left, 4 right, 1 top, 2 bottom on the report printer; Word sets right, left,
+    // top, bottom (its codes 2, 1, 3, 4). A blank or unreadable one is not set.
     const struct {
         int margem;
+        int margemWord;
         void (VSPrinter::*define)(const QVariant&);
-    } margens[] = {{3, &VSPrinter::SetMarginLeft},
-                   {4, &VSPrinter::SetMarginRight},
-                   {1, &VSPrinter::SetMarginTop},
-                   {2, &VSPrinter::SetMarginBottom}};
-    for (const auto& m : margens) {
+    } margens[] = {{3, 1, &VSPrinter::SetMarginLeft},
+                   {4, 2, &VSPrinter::SetMarginRight},
+                   {1, 3, &VSPrinter::SetMarginTop},
+                   {2, 4, &VSPrinter::SetMarginBottom}};
+    const int ordemWord[] = {1, 0, 2, 3};
+    for (int i = 0; i < 4; ++i) {
+        const auto& m = margens[word_ ? ordemWord[i] : i];
         const QString valor = print_.GetMargin(m.margem).trimmed();
-        if (MedidaCentimetros::Le(valor).leitura == MedidaCentimetros::Leitura::Numero)
-            (vs_.*m.define)(MedidaCentimetros::TextoImpressora(valor));
+        const MedidaCentimetros::Medida lido = MedidaCentimetros::Le(valor);
+        if (lido.leitura != MedidaCentimetros::Leitura::Numero)
+            continue;
+        if (word_)
+            word_->SetMargin(m.margemWord, float(lido.valor));
+        else
+            (vs_->*m.define)(MedidaCentimetros::TextoImpressora(valor));
     }
 }
 
@@ -167,13 +218,18 @@ void Execucao::Gera() {
     const Logotipo logoEstudo = db ? Logotipo::DoEstudo(*db, 1) : Logotipo();
     const Logotipo logoUsuario = db ? Logotipo::DoEstudo(*db, 2) : Logotipo();
 
-    vs_.ResetDocument();
-    vs_.SetExportFile(QString());
-    vs_.SetExportFormat(rp::ExportNone);
-    vs_.SetOrientation(0);
-    Margens();
-    vs_.StartDocument();
-    vs_.SetPaperSize(9);
+    if (word_) {
+        word_->StartDoc(1);
+        Margens();
+    } else {
+        vs_->ResetDocument();
+        vs_->SetExportFile(QString());
+        vs_->SetExportFormat(rp::ExportNone);
+        vs_->SetOrientation(0);
+        Margens();
+        vs_->StartDocument();
+        vs_->SetPaperSize(9);
+    }
 
     Recordset rst;
     struct Linha {
@@ -193,24 +249,32 @@ void Execucao::Gera() {
         Secao(l.pkey, l.tipo, l.indice, l.desc);
     }
     Verifica();
-    if (paginaIndice_ > 0)
+    if (word_ && secaoIndice_ > 0)
+        ColocaIndiceWord();
+    else if (!word_ && paginaIndice_ > 0)
         ColocaIndice();
     const QString sMaior =
         db ? db->GetMaxCode(QStringLiteral("revi_pkey"), QStringLiteral("revisao"), QString())
            : QString();
     Progresso(QStringLiteral("Cabeçalho e Rodapé"));
-    // Drawn once over the final pages, before the export file is written from them.
-    ImprimeCabecalhoRodape(&vs_, e_.sRevisao, logoUsuario, logoEstudo, sMaior != e_.sRevisao,
-                           nullptr, 2);
+    // Drawn once over the final pages, before the export file is written from them. Word
+    // carries no stamp.
+    ImprimeCabecalhoRodape(word_ ? nullptr : vs_, e_.sRevisao, logoUsuario, logoEstudo,
+                           !word_ && sMaior != e_.sRevisao, word_, 2);
+    if (word_) {
+        if (secaoIndice_ > 0)
+            word_->DeleteLastPage();
+        return;
+    }
     if (e_.bExporta) {
         const int formato = e_.iTipoExportacao == 2   ? rp::ExportRtf
                             : e_.iTipoExportacao == 3 ? rp::ExportHtmlOnePage
                             : e_.iTipoExportacao == 4 ? rp::ExportHtmlPages
                                                       : rp::ExportNone;
-        vs_.SetExportFormat(formato);
-        vs_.SetExportFile(formato == rp::ExportNone ? QString() : e_.sArquivo);
+        vs_->SetExportFormat(formato);
+        vs_->SetExportFile(formato == rp::ExportNone ? QString() : e_.sArquivo);
     }
-    vs_.EndDocument();
+    vs_->EndDocument();
 }
 
 void Execucao::Secao(const QString& pkey, const QString& tipo, bool bIndice, const QString& desc) {
@@ -220,18 +284,22 @@ void Execucao::Secao(const QString& pkey, const QString& tipo, bool bIndice, con
     if (eh(PrintVocabulary::kSecaoCapa)) {
         Progresso(QStringLiteral("Capa"));
         NovaPagina(0);
-        Entrada(QStringLiteral("Capa"), vs_.CurrentPage(), false, tipo);
-        ImprimeCapa(vs_);
+        Entrada(QStringLiteral("Capa"), PaginaAtual(), false, tipo, Marca());
+        if (word_)
+            ImprimeCapaWord(*word_);
+        else
+            ImprimeCapa(*vs_);
     } else if (eh(PrintVocabulary::kSecaoSumario)) {
         Progresso(QStringLiteral("Sumário"));
         NovaPagina(0);
-        Entrada(QStringLiteral("Sumário"), vs_.CurrentPage(), false, tipo);
-        ImprimeSumario(vs_);
+        Entrada(QStringLiteral("Sumário"), PaginaAtual(), false, tipo, Marca());
+        if (word_)
+            ImprimeSumarioWord(*word_);
+        else
+            ImprimeSumario(*vs_);
     } else if (eh(PrintVocabulary::kSecaoIndice)) {
         Progresso(QStringLiteral("Índice"));
-        // Drawn at the end, when every page is known, and moved here.
-        paginaIndice_ = iniciado_ ? vs_.CurrentPage() + 1 : 1;
-        Entrada(QStringLiteral("Índice"), paginaIndice_, false, tipo);
+        MarcaIndice(tipo);
     } else if (eh(PrintVocabulary::kSecaoPlanilhas)) {
         Progresso(QStringLiteral("Folha de Rosto dos Setores"));
         Planilhas();
@@ -241,35 +309,56 @@ void Execucao::Secao(const QString& pkey, const QString& tipo, bool bIndice, con
         Progresso(QStringLiteral("Anexos"));
         Verifica();
         if (Renderizadores().anexos)
-            Renderizadores().anexos(vs_, e_.sRevisao, registro.anexos);
-        Entrada(QStringLiteral("Anexos"), vs_.CurrentPage(), false, tipo);
+            Renderizadores().anexos(Destino(), e_.sRevisao, registro.anexos, iniciado_);
+        Entrada(QStringLiteral("Anexos"), PaginaAtual(), false, tipo);
     } else if (eh(PrintVocabulary::kSecaoPersonalizada)) {
         Progresso(QStringLiteral("Seções Customizadas"));
         Verifica();
-        ImprimeSecaoCustomizada(vs_, pkey, iniciado_, ultimaPagina_);
-        Entrada(desc, ultimaPagina_, bIndice, tipo);
+        QString sMarcador;
+        if (word_)
+            ImprimeSecaoCustomizadaWord(*word_, pkey, iniciado_, ultimaPagina_, sMarcador);
+        else
+            ImprimeSecaoCustomizada(*vs_, pkey, iniciado_, ultimaPagina_);
+        Entrada(desc, ultimaPagina_, bIndice, tipo, sMarcador);
     }
+}
+
+// The index is drawn at the end, when every page is known, and moved to where its section
+// stands: a page on the report printer, an empty portrait section on Word.
+void Execucao::MarcaIndice(const QString& tipo) {
+    if (word_) {
+        const bool bIniciado = iniciado_;
+        word_->Section(0).AddSection(1);
+        secaoIndice_ = bIniciado ? word_->Section(0).Count() : 1;
+        iniciado_ = true;
+        Entrada(QStringLiteral("Índice"), PaginaAtual(), false, tipo);
+        return;
+    }
+    paginaIndice_ = iniciado_ ? vs_->CurrentPage() + 1 : 1;
+    Entrada(QStringLiteral("Índice"), paginaIndice_, false, tipo);
 }
 
 void Execucao::Planilhas() {
     NovaPagina(0);
+    const QString sMarcador = Marca();
     const QString sFolhaRosto = PrimeiraSecao(PrintVocabulary::kSecaoFolhaRosto);
     const QString sTexto = print_.GetConfigure(sFolhaRosto, 54, 1);
-    PaginaSeparadora(sFolhaRosto, sTexto, 54, -1);
-    ultimaPagina_ = vs_.CurrentPage();
+    ultimaPagina_ = PaginaAtual();
+    PaginaSeparadora(sFolhaRosto, sTexto, 54, -1, 0);
     Verifica();
-    Entrada(sTexto, ultimaPagina_, true, QString::fromLatin1(PrintVocabulary::kSecaoPlanilhas));
+    Entrada(sTexto, ultimaPagina_, true, QString::fromLatin1(PrintVocabulary::kSecaoPlanilhas),
+            sMarcador);
     Progresso(Titulo(gEstudo ? gEstudo->EstudoAtual() : 0));
     for (const auto& [sSetor, sDescricao] : Setores()) {
         Verifica();
         NovaPagina(1);
-        Entrada(sDescricao, vs_.CurrentPage(), false, QStringLiteral("-2"));
+        Entrada(sDescricao, PaginaAtual(), false, QStringLiteral("-2"), Marca());
         if (Renderizadores().folhaRosto)
-            Renderizadores().folhaRosto(vs_, sFolhaRosto, sSetor);
+            Renderizadores().folhaRosto(Destino(), sFolhaRosto, sSetor);
         NovaPagina(1);
         Verifica();
         if (Renderizadores().planilha)
-            Renderizadores().planilha(vs_, sSetor, e_.sRevisao);
+            Renderizadores().planilha(Destino(), sSetor, e_.sRevisao);
     }
 }
 
@@ -280,17 +369,19 @@ void Execucao::Resultados(const QString& pkey) {
         return;
     Progresso(QStringLiteral("Medidas de Proteção Adicionais"));
     NovaPagina(0);
+    const QString sMarcador = Marca();
     const QString sTexto = print_.GetConfigure(pkey, 29, 1);
-    PaginaSeparadora(pkey, sTexto, 30, 7);
-    ultimaPagina_ = vs_.CurrentPage();
-    Entrada(sTexto, ultimaPagina_, true, QString::fromLatin1(PrintVocabulary::kSecaoResultados));
+    ultimaPagina_ = PaginaAtual();
+    PaginaSeparadora(pkey, sTexto, 30, 7, 1);
+    Entrada(sTexto, ultimaPagina_, true, QString::fromLatin1(PrintVocabulary::kSecaoResultados),
+            sMarcador);
     const int orientacao = print_.GetSectionOrientation(pkey) == 2 ? 1 : 0;
     for (const auto& [sSetor, sDescricao] : Setores()) {
         Verifica();
         NovaPagina(orientacao);
-        Entrada(sDescricao, vs_.CurrentPage(), false, QStringLiteral("-3"));
+        Entrada(sDescricao, PaginaAtual(), false, QStringLiteral("-3"), Marca());
         if (Renderizadores().medidas)
-            Renderizadores().medidas(vs_, sSetor, e_.sRevisao);
+            Renderizadores().medidas(Destino(), sSetor, e_.sRevisao);
     }
 }
 
@@ -311,10 +402,10 @@ void Execucao::ColocaIndice() {
     int n = 1;
     for (int tentativa = 0; tentativa < 10; ++tentativa) {
         VSPrinter rascunho;
-        rascunho.SetMarginLeft(vs_.MarginLeft());
-        rascunho.SetMarginRight(vs_.MarginRight());
-        rascunho.SetMarginTop(vs_.MarginTop());
-        rascunho.SetMarginBottom(vs_.MarginBottom());
+        rascunho.SetMarginLeft(vs_->MarginLeft());
+        rascunho.SetMarginRight(vs_->MarginRight());
+        rascunho.SetMarginTop(vs_->MarginTop());
+        rascunho.SetMarginBottom(vs_->MarginBottom());
         rascunho.SetOrientation(0);
         rascunho.StartDocument();
         ImprimeIndice(rascunho, desloca(n), false);
@@ -326,16 +417,32 @@ void Execucao::ColocaIndice() {
     registro = desloca(n);
     const bool bPrimeira = !iniciado_;
     NovaPagina(0);
-    const int primeira = vs_.CurrentPage();
-    ImprimeIndice(vs_, registro, false);
+    const int primeira = vs_->CurrentPage();
+    ImprimeIndice(*vs_, registro, false);
     // Nothing came before the index: it stands first already.
     if (bPrimeira || paginaIndice_ >= primeira)
         return;
-    const int ultima = vs_.PageCount();
-    vs_.MovePagesToFront(primeira, ultima);
+    const int ultima = vs_->PageCount();
+    vs_->MovePagesToFront(primeira, ultima);
     const int k = ultima - primeira + 1;
     if (paginaIndice_ > 1)
-        vs_.MovePagesToFront(k + 1, k + paginaIndice_ - 1);
+        vs_->MovePagesToFront(k + 1, k + paginaIndice_ - 1);
+}
+
+// On Word the index goes into a section of its own at the end, which then takes the place of
+// the empty section left where the Índice stands; its pages are page references, so however
+// long it is the reader numbers every entry right.
+void Execucao::ColocaIndiceWord() {
+    Progresso(QStringLiteral("Índice"));
+    if (secaoIndice_ == 1)
+        word_->Section(2).Delete();
+    word_->Section(0).AddSection(1);
+    const short ultima = word_->Section(0).Count();
+    ImprimeIndiceWord(*word_, ultima, registro);
+    word_->Section(ultima).ChangePosition(secaoIndice_);
+    const short n = word_->Section(0).Count();
+    if (n > secaoIndice_)
+        word_->Section(n).Delete();
 }
 
 } // namespace
@@ -370,9 +477,11 @@ bool ImprimeControleRevisao() {
     return gControleRevisao;
 }
 
-bool GeraRelatorio(const ExecucaoRelatorio& execucao, VSPrinter& vs, ProgressoRelatorio* progresso,
-                   RegistroIndice* registro) {
-    Execucao run(execucao, vs, progresso);
+namespace {
+
+bool Gera(const ExecucaoRelatorio& execucao, Saida saida, ProgressoRelatorio* progresso,
+          RegistroIndice* registro) {
+    Execucao run(execucao, saida, progresso);
     try {
         run.Gera();
     } catch (const Cancelado&) {
@@ -381,6 +490,32 @@ bool GeraRelatorio(const ExecucaoRelatorio& execucao, VSPrinter& vs, ProgressoRe
     if (registro)
         *registro = run.registro;
     return true;
+}
+
+} // namespace
+
+bool GeraRelatorio(const ExecucaoRelatorio& execucao, VSPrinter& vs, ProgressoRelatorio* progresso,
+                   RegistroIndice* registro) {
+    return Gera(execucao, {&vs, nullptr}, progresso, registro);
+}
+
+bool Imprime(const ExecucaoRelatorio& execucao, VSPrinter& vs, ProgressoRelatorio* progresso,
+             RegistroIndice* registro) {
+    zk::ui::Hourglass ampulheta;
+    return GeraRelatorio(execucao, vs, progresso, registro);
+}
+
+bool ExportaWord(const ExecucaoRelatorio& execucao, ProgressoRelatorio* progresso,
+                 RegistroIndice* registro) {
+    zk::ui::Hourglass ampulheta;
+    // The document lives for the run only: a stopped or failed run leaves no file.
+    clsWord word;
+    ExecucaoRelatorio e = execucao;
+    e.bExporta = false;
+    e.iTipoExportacao = 0;
+    if (!Gera(e, {nullptr, &word}, progresso, registro))
+        return false;
+    return word.SaveAs(execucao.sArquivo);
 }
 
 } // namespace mod_Print

@@ -7,19 +7,22 @@
 
 #include <functional>
 
-// The report generator: the study's sections walked in print order onto the report printer,
-// the table of contents placed where its section stands, headers and footers drawn over the
-// whole document.
+// The report generator: the study's sections walked in print order onto the report printer or
+// into a Word document, the table of contents placed where its section stands, headers and footers
+// drawn over the whole document.
 namespace mod_Print {
 
 // One entry of a table of contents: the page its part begins on, counted over the whole
 // document; shown entries of the section list are listed, the others only recorded. The type
 // is the section type ("prin0001" …), "-2" for a sector's worksheet, "-3" for its results sheet.
+// On Word the part's first paragraph carries a bookmark, so that the index shows the page the
+// reader lays it on.
 struct EntradaIndice {
     int pagina = 0;
     QString titulo;
     bool mostrada = false;
     QString tipo;
+    QString marcador;
 };
 using ListaIndice = QList<EntradaIndice>;
 
@@ -30,11 +33,17 @@ struct RegistroIndice {
 };
 
 void AdicionaEntradaIndice(ListaIndice& lista, const QString& titulo, int pagina, bool mostrada,
-                           const QString& tipo);
+                           const QString& tipo, const QString& marcador = QString());
 
 // The table of contents and the revision-control table at the document's position; with
 // bSemRevisoes the revision table keeps its header only (the editor's sample).
 void ImprimeIndice(VSPrinter& vs, const RegistroIndice& registro, bool bSemRevisoes);
+// The same at the end of Word section iSecao, revision rows always; an entry with a bookmark
+// shows its page as a page reference to it.
+void ImprimeIndiceWord(clsWord& word, short iSecao, const RegistroIndice& registro);
+// Word's width of the index columns: a section's text width to the nearest whole centimetre,
+// a half to the even one.
+double LarguraIndiceWord(double dLarguraSecao);
 
 // The key of the first section of a type in print order, whose texts its renderer reads.
 QString PrimeiraSecao(const char* tipo);
@@ -45,10 +54,17 @@ void ImprimeCapa(VSPrinter& vs);
 // The cover's table of the three texts, formatted by section sCapa (the editor's sample too).
 void DesenhaTabelaCapa(VSPrinter& vs, const QString& sCapa, const QString (&textos)[3]);
 void ImprimeSumario(VSPrinter& vs);
+// The same as tables at the end of the Word document's last section.
+void ImprimeCapaWord(clsWord& word);
+void ImprimeSumarioWord(clsWord& word);
 // Custom section prinPkey in its own orientation: on the current page while bIniciado is
 // false (then set), else on a new one. iPagina receives the page it begins on. Nothing when
 // the section has no row.
 void ImprimeSecaoCustomizada(VSPrinter& vs, const QString& prinPkey, bool& bIniciado, int& iPagina);
+// The same on Word, in a new section or the first one (turned to the section's orientation);
+// sMarcador receives the bookmark set where the body begins.
+void ImprimeSecaoCustomizadaWord(clsWord& word, const QString& prinPkey, bool& bIniciado,
+                                 int& iPagina, QString& sMarcador);
 
 // The role column keys the table renderers read, filled per methodology by
 // CarregaCamposMetodologia (emptied first, so no key of an earlier study stays).
@@ -101,13 +117,20 @@ public:
     virtual bool Cancelada() = 0;
 };
 
-// The renderers of sector pages and annexes; a missing one leaves its pages blank.
+// The back-end of a renderer: it draws on Word exactly when word is set, else on vs.
+struct Saida {
+    VSPrinter* vs = nullptr;
+    clsWord* word = nullptr;
+};
+
+// The renderers of sector pages and annexes; a missing one leaves its pages blank. The annex
+// renderer opens its own pages, using and setting the run's started flag.
 struct RenderizadoresSetor {
-    std::function<void(VSPrinter&, const QString& sPkeyFolhaRosto, const QString& sSetor)>
-        folhaRosto;
-    std::function<void(VSPrinter&, const QString& sSetor, const QString& sRevisao)> planilha;
-    std::function<void(VSPrinter&, const QString& sSetor, const QString& sRevisao)> medidas;
-    std::function<void(VSPrinter&, const QString& sRevisao, ListaIndice& anexos)> anexos;
+    std::function<void(Saida, const QString& sPkeyFolhaRosto, const QString& sSetor)> folhaRosto;
+    std::function<void(Saida, const QString& sSetor, const QString& sRevisao)> planilha;
+    std::function<void(Saida, const QString& sSetor, const QString& sRevisao)> medidas;
+    std::function<void(Saida, const QString& sRevisao, ListaIndice& anexos, bool& bIniciado)>
+        anexos;
 };
 RenderizadoresSetor& Renderizadores();
 
@@ -125,6 +148,13 @@ struct ExecucaoRelatorio {
 // registro, when given, receives the entries with their final pages.
 bool GeraRelatorio(const ExecucaoRelatorio& execucao, VSPrinter& vs, ProgressoRelatorio* progresso,
                    RegistroIndice* registro = nullptr);
+// The report on vs with the hourglass shown, the pointer set back on every way out.
+bool Imprime(const ExecucaoRelatorio& execucao, VSPrinter& vs, ProgressoRelatorio* progresso,
+             RegistroIndice* registro = nullptr);
+// The report as a Word document saved as execucao.sArquivo (its export fields otherwise
+// unread). False when the user stopped it or gave up saving: no file is then written.
+bool ExportaWord(const ExecucaoRelatorio& execucao, ProgressoRelatorio* progresso,
+                 RegistroIndice* registro = nullptr);
 // The "Imprimir Controle de Revisão" of the running report, for the table renderers.
 bool ImprimeControleRevisao();
 

@@ -17,6 +17,11 @@ void clsSection::AddSection(int Orientation) {
                                              : zk::word::Orientation::Portrait);
 }
 
+void clsSection::SetOrientation(int Orientation) {
+    if (const auto o = Lookup(kOrientation, Orientation))
+        objWord->ActiveDocument().section(iSection).page.setOrientation(*o);
+}
+
 short clsSection::Count() {
     return short(objWord->ActiveDocument().sectionCount());
 }

@@ -16,6 +16,8 @@ public:
     std::shared_ptr<zk::word::Application> objWord;
 
     void AddSection(int Orientation);
+    // Turns the section's pages: 1 portrait, 2 landscape; other codes change nothing.
+    void SetOrientation(int Orientation);
     short Count();
     clsTable& Table(short iTable);
     void AddParagraph();

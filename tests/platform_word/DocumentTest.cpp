@@ -148,3 +148,30 @@ TEST(WordDocument, ReplacesAnExistingFileOnlyWithACompleteDocument) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
               QStringList{QStringLiteral("existente.docx")});
 }
+
+// A part pushed down by a two-page index placed in front of it: its page reference shows where
+// it stands now once the fields are refreshed.
+TEST(WordDocument, PageReferencesFollowTheirBookmarksWhenSectionsMove) {
+    Document doc;
+    doc.addParagraph();                    // page 1
+    doc.addSection(Orientation::Portrait); // the index's place
+    doc.addSection(Orientation::Portrait);
+    doc.addBookmark(QStringLiteral("parte"));
+    doc.addParagraph();
+    EXPECT_EQ(doc.bookmarkPage(QStringLiteral("parte")), 3);
+    doc.addSection(Orientation::Portrait);
+    Table& t = doc.addTable(80, 1);
+    zk::word::Run ref;
+    ref.kind = zk::word::Run::Kind::Field;
+    ref.field = FieldKind::PageRef;
+    ref.text = QStringLiteral("parte");
+    ref.cached = QStringLiteral("3");
+    t.cell(1, 1).paragraphs.front().runs = {ref};
+    doc.moveSection(4, 2);
+    doc.deleteLastPage();
+    doc.refreshFieldResults(0);
+    EXPECT_EQ(doc.estimateBookmarkPages().at(QStringLiteral("parte")), 4);
+    EXPECT_EQ(doc.bookmarkPage(QStringLiteral("parte")), 4);
+    EXPECT_EQ(doc.table(2, 1).cell(1, 1).paragraphs.front().runs.front().cached,
+              QStringLiteral("4"));
+}

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <stdexcept>
+
 namespace zk::test {
 namespace {
 
@@ -208,8 +210,7 @@ TEST_F(PrintDialog, ClosingDuringARunStopsItAndShowsNoPreview) {
     frmPrint frm;
     frm.show();
     int planilhas = 0;
-    mod_Print::Renderizadores().planilha = [&](zk::reportprinter::ReportDocument&, const QString&,
-                                               const QString&) {
+    mod_Print::Renderizadores().planilha = [&](mod_Print::Saida, const QString&, const QString&) {
         ++planilhas;
         EXPECT_FALSE(frm.cmdImprimir->isEnabled());
         frm.cmdCancela->click();
@@ -221,6 +222,27 @@ TEST_F(PrintDialog, ClosingDuringARunStopsItAndShowsNoPreview) {
     EXPECT_TRUE(frm.CancelaImpressao);
     EXPECT_TRUE(ui.dialogs.isEmpty());
     EXPECT_FALSE(frm.isVisible());
+}
+
+// A renderer that fails: its text in the error window, the pointer back, no preview, the
+// dialog ready for another run.
+TEST_F(PrintDialog, AFailingRendererShowsItsErrorAndNoPreview) {
+    Exec(Estudo(), "INSERT INTO setor (seto_pkey, seto_sequen, seto_descri) VALUES ('1', '01', "
+                   "'Setor')");
+    frmPrint frm;
+    mod_Print::Renderizadores().planilha = [](mod_Print::Saida, const QString&, const QString&) {
+        throw std::runtime_error("Planilha ilegível");
+    };
+    frm.cmdImprimir->click();
+    mod_Print::Renderizadores() = {};
+    EXPECT_TRUE(ui.dialogs.isEmpty());
+    ASSERT_FALSE(ui.messages.isEmpty());
+    EXPECT_EQ(ui.lastPrompt(), "Planilha ilegível");
+    EXPECT_EQ(ui.messages.last().style & 0xF0, ui::vbCritical);
+    EXPECT_FALSE(ui.busy);
+    EXPECT_EQ(frm.preview, nullptr);
+    EXPECT_TRUE(frm.cmdImprimir->isEnabled());
+    EXPECT_FALSE(frm.fraImpressao->isVisible());
 }
 
 TEST_F(PrintDialog, CheckListWithoutResultsHidesTheResultsSection) {

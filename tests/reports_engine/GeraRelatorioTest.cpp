@@ -1,10 +1,11 @@
-#include "tests/reports_engine/EngineFixture.h"
+#include "tests/reports_engine/RelatorioFixture.h"
 
 #include "data/MethodologyFactory.h"
 #include "data/cls_Estudo.h"
 #include "methodologies/cls_Metodologia.h"
 #include "platform/reportprinter/HtmlWriter.h"
 #include "platform/reportprinter/PageModel.h"
+#include "platform/reportprinter/PdfConverter.h"
 #include "platform/reportprinter/ReportDocument.h"
 #include "reports/engine/mod_PrintRelatorio.h"
 
@@ -14,112 +15,10 @@
 namespace zk::test {
 namespace {
 
-namespace rp = zk::reportprinter;
-using mod_Print::EntradaIndice;
 using mod_Print::PapelColuna;
 
-const QString kCapa = QStringLiteral("mtdo000001prin000101");
-const QString kSumario = QStringLiteral("mtdo000001prin000201");
-const QString kIndice = QStringLiteral("mtdo000001prin000301");
-const QString kResultados = QStringLiteral("mtdo000001prin000501");
-const QString kAnexos = QStringLiteral("mtdo000001prin000601");
-const QString kFolhaRosto = QStringLiteral("mtdo000001prin000801");
-
-QString Paginas(const rp::ReportDocument& doc, int n) {
-    return rp::TextsOf(doc.page(n)).join(u'|');
-}
-
-// Stops the run at its n-th question, counting them.
-class Progresso : public mod_Print::ProgressoRelatorio {
-public:
-    explicit Progresso(int pararEm = 0) : pararEm_(pararEm) {}
-    void ExibeProgresso(const QString& s) override { passos << s; }
-    bool Cancelada() override { return ++perguntas == pararEm_; }
-    QStringList passos;
-    int perguntas = 0;
-
-private:
-    int pararEm_;
-};
-
-class GeraRelatorio : public EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        Exec(Estudo(), "DELETE FROM print");
-        ModeloDoEstudo();
-        Exec(Estudo(), "INSERT INTO setor (seto_pkey, seto_sequen, seto_descri) VALUES "
-                       "('1', '01', 'Setor Norte'), ('2', '02', 'Setor Sul')");
-    }
-    void Texto(const QString& secao, int area, const QString& texto) {
-        ASSERT_TRUE(print.SetConfigure(secao, area, 1, texto, true));
-    }
-    void Custom(const QString& chave, const QString& titulo, int ordem, bool retrato, bool indice,
-                const QString& corpo) {
-        Exec(Estudo(),
-             "INSERT INTO print (prin_pkey, prin_prte_fkey, prin_sequen, prin_tipo_fkey, "
-             "prin_desc, prin_ordemimpre, prin_retrato, prin_Indice, prin_rtf) VALUES (?, "
-             "'mtdo000001', '01', 'prin0007', ?, ?, ?, ?, ?)",
-             {chave, titulo, ordem, retrato, indice, (titulo + u'\n' + corpo).toUtf8()});
-    }
-    // A section in print order with the texts its pages show.
-    void Ordem(const QString& chave, const char* tipo, int ordem) {
-        Secao(chave, QString::fromLatin1(tipo), ordem);
-        const struct {
-            const QString& secao;
-            int area;
-            const char* texto;
-        } textos[] = {{kCapa, 1, "Análise de Riscos"},
-                      {kSumario, 4, "Sumário do estudo"},
-                      {kIndice, 9, "ÍNDICE GERAL"},
-                      {kIndice, 14, "Controle de Revisões"},
-                      {kFolhaRosto, 54, "Planilhas de HAZOP"},
-                      {kResultados, 29, "Medidas Adicionais"}};
-        for (const auto& t : textos)
-            if (t.secao == chave)
-                Texto(t.secao, t.area, QString::fromUtf8(t.texto));
-    }
-    bool Gera(rp::ReportDocument& doc, const QString& revisao = QStringLiteral("102"),
-              mod_Print::ProgressoRelatorio* progresso = nullptr) {
-        mod_Print::ExecucaoRelatorio e;
-        e.sRevisao = revisao;
-        return mod_Print::GeraRelatorio(e, doc, progresso, &registro);
-    }
-    // Every shown entry of the section list and every annex stands on the page listed for it.
-    void TitulosNasPaginas(const rp::ReportDocument& doc) {
-        for (const EntradaIndice& e : registro.secoes) {
-            if (!e.mostrada)
-                continue;
-            ASSERT_GE(e.pagina, 1);
-            ASSERT_LE(e.pagina, doc.PageCount());
-            EXPECT_TRUE(Paginas(doc, e.pagina).contains(e.titulo))
-                << e.titulo.toStdString() << " on " << e.pagina;
-        }
-    }
-    mod_Print::RegistroIndice registro;
-};
-
 TEST_F(GeraRelatorio, WalksEverySectionInPrintOrderWithTheIndexInItsPlace) {
-    Ordem(kCapa, "prin0001", 1);
-    Ordem(kSumario, "prin0002", 2);
-    Ordem(kIndice, "prin0003", 3);
-    Ordem(kPlanilhas, "prin0004", 4);
-    Ordem(kFolhaRosto, "prin0008", 5);
-    Ordem(kResultados, "prin0005", 6);
-    Ordem(kAnexos, "prin0006", 7);
-    Custom("mtdo000001prin000701", "Procedimentos", 8, false, true, "<p>Corpo do anexo</p>");
-    Slots({{"05", "prcr0008"}});
-    auto& r = mod_Print::Renderizadores();
-    // Each sector page says what it is and whose.
-    r.folhaRosto = [](rp::ReportDocument& vs, const QString&, const QString& setor) {
-        vs.AddParagraph(QStringLiteral("Folha ") + setor);
-    };
-    r.planilha = [](rp::ReportDocument& vs, const QString& setor, const QString&) {
-        vs.AddParagraph(QStringLiteral("Planilha ") + setor);
-    };
-    r.medidas = [](rp::ReportDocument& vs, const QString& setor, const QString&) {
-        vs.AddParagraph(QStringLiteral("Medidas ") + setor);
-    };
+    SecoesCompletas();
     rp::ReportDocument doc;
     Progresso progresso;
     ASSERT_TRUE(Gera(doc, QStringLiteral("102"), &progresso));
@@ -144,8 +43,13 @@ TEST_F(GeraRelatorio, WalksEverySectionInPrintOrderWithTheIndexInItsPlace) {
     EXPECT_EQ(Paginas(doc, 7).left(7), "Folha 2");
     EXPECT_EQ(Paginas(doc, 8).left(10), "Planilha 2");
     EXPECT_EQ(Paginas(doc, 10).left(9), "Medidas 1");
-    r = {};
     TitulosNasPaginas(doc);
+    // And so they stand in the PDF, page by page.
+    const QString pdf = dir.filePath(QStringLiteral("relatorio.pdf"));
+    rp::PdfConverter::Convert(doc, pdf);
+    KeepOutput(pdf);
+    ASSERT_EQ(PdfPages(pdf), 12);
+    TitulosNasPaginasDoPdf(pdf, 3, 3, Listados());
     EXPECT_FALSE(Paginas(doc, 1).contains("Revisão Superada"));
     EXPECT_EQ(progresso.passos,
               (QStringList{"Capa", "Sumário", "Índice", "Folha de Rosto dos Setores",
@@ -168,16 +72,19 @@ TEST_F(GeraRelatorio, AnIndexAfterThreeOnePageSectionsIsPage4) {
     EXPECT_TRUE(Paginas(doc, 4).contains("Segunda|5|"));
     EXPECT_TRUE(Paginas(doc, 5).contains("Dois"));
     TitulosNasPaginas(doc);
+    // On Word the index is the fourth section: three section breaks stand before its title.
+    const QString arquivo = GeraWord(QStringLiteral("tres.docx"));
+    ASSERT_FALSE(arquivo.isEmpty());
+    const QString xml = QString::fromUtf8(Docx(arquivo).entry(QStringLiteral("word/document.xml")));
+    const int titulo = xml.indexOf(QStringLiteral("ÍNDICE GERAL"));
+    ASSERT_GE(titulo, 0);
+    EXPECT_EQ(xml.left(titulo).count(QStringLiteral("<w:sectPr")), 3);
+    EXPECT_EQ(xml.count(QStringLiteral("<w:sectPr")), 5);
 }
 
 TEST_F(GeraRelatorio, AnIndexLongerThanAPageMovesWhole) {
     Exec(Estudo(), "DELETE FROM print");
-    Ordem(kCapa, "prin0001", 1);
-    Ordem(kIndice, "prin0003", 2);
-    for (int i = 1; i <= 60; ++i)
-        Custom(QStringLiteral("mtdo000001prin0007%1").arg(i, 2, 10, QLatin1Char('0')),
-               QStringLiteral("Seção %1").arg(i), 2 + i, true, true,
-               QStringLiteral("Texto %1").arg(i));
+    SessentaSecoes();
     rp::ReportDocument doc;
     ASSERT_TRUE(Gera(doc));
     const int n = doc.PageCount() - 61; // the index's pages
@@ -187,6 +94,10 @@ TEST_F(GeraRelatorio, AnIndexLongerThanAPageMovesWhole) {
     EXPECT_TRUE(Paginas(doc, 2).contains("ÍNDICE GERAL"));
     EXPECT_TRUE(Paginas(doc, 2 + n).contains("Texto 1"));
     TitulosNasPaginas(doc);
+    const QString pdf = dir.filePath(QStringLiteral("indice-longo.pdf"));
+    rp::PdfConverter::Convert(doc, pdf);
+    KeepOutput(pdf);
+    TitulosNasPaginasDoPdf(pdf, 2, 1 + n, Listados());
 }
 
 TEST_F(GeraRelatorio, StopsAtEveryQuestionAndDrawsNothingOverTheStoppedDocument) {
@@ -229,7 +140,6 @@ TEST_F(GeraRelatorio, ExportsCarryHeadersFootersAndTheMovedIndexEscaped) {
     Custom("mtdo000001prin000701", "Procedimentos", 3, true, true, "Corpo");
     Texto(kCapa, 2, "<script>alert(1)</script>");
     Slots({{"05", "prcr0008"}});
-    QTemporaryDir dir;
     const struct {
         int tipo;
         const char* nome;

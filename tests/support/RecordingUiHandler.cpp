@@ -72,8 +72,9 @@ std::optional<QColor> RecordingUiHandler::chooseColor(const QColor&) {
     return answer;
 }
 
-void RecordingUiHandler::setBusy(bool) {
+void RecordingUiHandler::setBusy(bool b) {
     ++busyChanges;
+    busy = b;
 }
 
 void RecordingUiHandler::clear() {

@@ -361,13 +361,11 @@ void frmPrint::Imprimir() {
     Ocupado(true);
     bool bConcluido = false;
     try {
-        zk::ui::Hourglass ampulheta;
-        bConcluido = mod_Print::GeraRelatorio(execucao, *preview->vp, this);
+        bConcluido = mod_Print::Imprime(execucao, *preview->vp, this);
     } catch (const std::exception& erro) {
         Ocupado(false);
         preview.reset();
         fim();
-        zk::ui::ResetMousePointer();
         MsgBox(QString::fromStdString(erro.what()), zk::ui::vbCritical,
                QString::fromLatin1(zk::ui::kAppTitle));
         return;

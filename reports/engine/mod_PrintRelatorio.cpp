@@ -310,6 +310,9 @@ void Execucao::Secao(const QString& pkey, const QString& tipo, bool bIndice, con
         Verifica();
         if (Renderizadores().anexos)
             Renderizadores().anexos(Destino(), e_.sRevisao, registro.anexos, iniciado_);
+        else
+            ImprimeAnexos(Destino(), e_.sRevisao, registro.anexos, iniciado_,
+                          &registro.anexosIlegiveis);
         Entrada(QStringLiteral("Anexos"), PaginaAtual(), false, tipo);
     } else if (eh(PrintVocabulary::kSecaoPersonalizada)) {
         Progresso(QStringLiteral("Seções Customizadas"));
@@ -355,6 +358,8 @@ void Execucao::Planilhas() {
         Entrada(sDescricao, PaginaAtual(), false, QStringLiteral("-2"), Marca());
         if (Renderizadores().folhaRosto)
             Renderizadores().folhaRosto(Destino(), sFolhaRosto, sSetor);
+        else
+            ImprimeFolhaRostoSetor(sFolhaRosto, Destino(), sSetor);
         NovaPagina(1);
         Verifica();
         if (Renderizadores().planilha)

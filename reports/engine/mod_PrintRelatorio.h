@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -11,6 +12,12 @@
 // into a Word document, the table of contents placed where its section stands, headers and footers
 // drawn over the whole document.
 namespace mod_Print {
+
+// The back-end of a renderer: it draws on Word exactly when word is set, else on vs.
+struct Saida {
+    VSPrinter* vs = nullptr;
+    clsWord* word = nullptr;
+};
 
 // One entry of a table of contents: the page its part begins on, counted over the whole
 // document; shown entries of the section list are listed, the others only recorded. The type
@@ -26,10 +33,12 @@ struct EntradaIndice {
 };
 using ListaIndice = QList<EntradaIndice>;
 
-// The section list and the annex list of one run (the annex list is listed whole).
+// The section list and the annex list of one run (the annex list is listed whole), and the
+// titles of annexes left out because their bodies could not be read.
 struct RegistroIndice {
     ListaIndice secoes;
     ListaIndice anexos;
+    QStringList anexosIlegiveis;
 };
 
 void AdicionaEntradaIndice(ListaIndice& lista, const QString& titulo, int pagina, bool mostrada,
@@ -65,6 +74,15 @@ void ImprimeSecaoCustomizada(VSPrinter& vs, const QString& prinPkey, bool& bInic
 // sMarcador receives the bookmark set where the body begins.
 void ImprimeSecaoCustomizadaWord(clsWord& word, const QString& prinPkey, bool& bIniciado,
                                  int& iPagina, QString& sMarcador);
+
+// A sector's face sheet: title, then the study's and the sector's data and its team, in the
+// texts and formats of face-sheet section sPkeySecao, at the end of the document.
+void ImprimeFolhaRostoSetor(const QString& sPkeySecao, Saida saida, const QString& sSetor);
+// The revision's comments (when the annex section asks for them) and every annex, each on a
+// page of its own in its orientation, listed in anexos. Annexes whose bodies cannot be read are
+// left out and named in ilegiveis.
+void ImprimeAnexos(Saida saida, const QString& sRevisao, ListaIndice& anexos, bool& bIniciado,
+                   QStringList* ilegiveis);
 
 // The role column keys the table renderers read, filled per methodology by
 // CarregaCamposMetodologia (emptied first, so no key of an earlier study stays).
@@ -117,14 +135,9 @@ public:
     virtual bool Cancelada() = 0;
 };
 
-// The back-end of a renderer: it draws on Word exactly when word is set, else on vs.
-struct Saida {
-    VSPrinter* vs = nullptr;
-    clsWord* word = nullptr;
-};
-
-// The renderers of sector pages and annexes; a missing one leaves its pages blank. The annex
-// renderer opens its own pages, using and setting the run's started flag.
+// Stand-ins for the renderers of sector pages and annexes (tests put their own here); an
+// empty one leaves the program's own. The annex renderer opens its own pages, using and
+// setting the run's started flag.
 struct RenderizadoresSetor {
     std::function<void(Saida, const QString& sPkeyFolhaRosto, const QString& sSetor)> folhaRosto;
     std::function<void(Saida, const QString& sSetor, const QString& sRevisao)> planilha;

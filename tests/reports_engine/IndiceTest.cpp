@@ -8,31 +8,6 @@
 namespace zk::test {
 namespace {
 
-// Rows of each table of a document, each row its cells' texts joined by "|".
-std::map<int, QStringList> Tabelas(const rp::ReportDocument& doc) {
-    std::map<int, QStringList> tabelas;
-    for (int p = 1; p <= doc.PageCount(); ++p)
-        for (const rp::PageItem& item : doc.page(p).items)
-            if (const auto* linha = std::get_if<rp::TableRowBox>(&item)) {
-                QStringList celulas;
-                for (const rp::TextBox& c : linha->cells)
-                    celulas << c.lines.join(u' ');
-                tabelas[linha->table] << celulas.join(u'|');
-            }
-    return tabelas;
-}
-
-QStringList LinhasWord(const zk::word::Table& t) {
-    QStringList linhas;
-    for (const zk::word::Row& r : t.rows) {
-        QStringList celulas;
-        for (const zk::word::Cell& c : r.cells)
-            celulas << c.plainText();
-        linhas << celulas.join(u'|');
-    }
-    return linhas;
-}
-
 class Indice : public GeraRelatorio {
 protected:
     void SetUp() override {

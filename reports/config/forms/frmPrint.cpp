@@ -16,6 +16,7 @@
 #include "reports/config/forms/frmPrintConfigureCapa.h"
 #include "reports/config/forms/frmPrintConfigureItem.h"
 #include "reports/config/forms/frmPrintConfigureMargem.h"
+#include "reports/config/forms/frmPrintExport.h"
 #include "shell/JanelasExternas.h"
 
 #include <QApplication>
@@ -66,7 +67,11 @@ QHash<QString, frmPrint::AbreEditor>& frmPrint::Editores() {
 }
 
 std::function<bool(frmPrint&)>& frmPrint::Exportacao() {
-    static std::function<bool(frmPrint&)> exportacao;
+    static std::function<bool(frmPrint&)> exportacao = [](frmPrint& pai) {
+        frmPrintExport frm(pai, &pai);
+        zk::ui::ShowModal(frm);
+        return frm.pbEfetuouOperacao;
+    };
     return exportacao;
 }
 
@@ -319,6 +324,25 @@ void frmPrint::Ocupado(bool bOcupado) {
         w->setEnabled(!bOcupado);
 }
 
+bool frmPrint::ControleRevisaoExportado() const {
+    return chkImprimeControleRevisao->isChecked();
+}
+
+int frmPrint::SecoesListadas() const {
+    return lvwSecoes->topLevelItemCount();
+}
+
+void frmPrint::MostraProgresso(int iMaximo) {
+    panSecao->setText(QString());
+    fraImpressao->show();
+    pgbImpressaoSecao->setMaximum(iMaximo);
+    pgbImpressaoSecao->setValue(0);
+}
+
+void frmPrint::EscondeProgresso() {
+    fraImpressao->hide();
+}
+
 void frmPrint::ExibeProgresso(const QString& sSecao) {
     zk::ui::DoEvents();
     panSecao->setText(QStringLiteral("Gerando Seção.....") + sSecao);
@@ -360,8 +384,9 @@ void frmPrint::Imprimir() {
     preview = std::make_unique<frmPrintConfigure>(this);
     Ocupado(true);
     bool bConcluido = false;
+    mod_Print::RegistroIndice registro;
     try {
-        bConcluido = mod_Print::Imprime(execucao, *preview->vp, this);
+        bConcluido = mod_Print::Imprime(execucao, *preview->vp, this, &registro);
     } catch (const std::exception& erro) {
         Ocupado(false);
         preview.reset();
@@ -377,8 +402,10 @@ void frmPrint::Imprimir() {
         QDialog::reject();
         return;
     }
-    if (bConcluido && !CancelaImpressao)
+    if (bConcluido && !CancelaImpressao) {
+        AvisaAnexosIlegiveis(registro.anexosIlegiveis);
         zk::ui::ShowModal(*preview);
+    }
     preview.reset();
     fim();
 }

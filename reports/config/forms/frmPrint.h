@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/engine/mod_PrintRelatorio.h"
+#include "reports/config/forms/ExportacaoRelatorio.h"
 
 #include <QDialog>
 #include <QHash>
@@ -24,7 +24,7 @@ class frmPrintConfigure;
 // "Configuração de Impressão": the revision to report, the report's sections in print order
 // (moved, added, edited, removed), margins, header and footer, and the report run as a
 // preview, with its progress, or as an export.
-class frmPrint : public QDialog, public mod_Print::ProgressoRelatorio {
+class frmPrint : public QDialog, public PainelExportacao {
     Q_OBJECT
 public:
     explicit frmPrint(QWidget* parent = nullptr);
@@ -39,7 +39,8 @@ public:
     // built later add themselves here.
     using AbreEditor = std::function<void(QWidget* pai, const QString& sPkeySecao)>;
     static QHash<QString, AbreEditor>& Editores();
-    // The export dialog, opened on this dialog when "Exportar" passes its checks; none yet.
+    // The export dialog, opened on this dialog when "Exportar" passes its checks: True when
+    // it wrote the file.
     static std::function<bool(frmPrint&)>& Exportacao();
     // The template chooser: the chosen template's key, none when the user gave up; bNovo
     // offers "Novo Modelo" (saving) or not (loading). None yet.
@@ -48,6 +49,12 @@ public:
     // Progress of a run.
     void ExibeProgresso(const QString& sSecao) override;
     bool Cancelada() override { return CancelaImpressao; }
+    // What an export reads of this dialog and shows on it.
+    QString RevisaoExportada() const override { return RevisaoSelecionada(); }
+    bool ControleRevisaoExportado() const override;
+    int SecoesListadas() const override;
+    void MostraProgresso(int iMaximo) override;
+    void EscondeProgresso() override;
 
     QComboBox* cboRevisao;
     QLabel* lblAlertaRevisao;

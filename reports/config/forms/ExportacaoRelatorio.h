@@ -1,0 +1,59 @@
+#pragma once
+
+#include "reports/engine/mod_PrintRelatorio.h"
+
+#include <QString>
+
+#include <array>
+
+// The formats of the export dialog, in the list's order: the text shown, the Save As filter,
+// the export code (TipoExportacao) and the extension a name without one gets.
+struct FormatoExportacao {
+    const char* texto;
+    const char* filtro;
+    int tipo;
+    const char* extensao;
+};
+inline constexpr int kExportaWord = 5;
+inline constexpr int kExportaPdf = 1;
+inline constexpr std::array<FormatoExportacao, 5> kFormatosExportacao{{
+    {"DOC", "DOC | *.docx", kExportaWord, "docx"},
+    {"HTML - Única Página", "HTML | *.HTML", 3, "HTML"},
+    {"HTML - Várias Páginas", "HTML | *.HTML", 4, "HTML"},
+    {"PDF", "PDF | *.PDF", kExportaPdf, "PDF"},
+    {"RTF", "RTF | *.RTF", 2, "RTF"},
+}};
+
+// What an export reads of the print dialog and shows on it.
+class PainelExportacao : public mod_Print::ProgressoRelatorio {
+public:
+    virtual QString RevisaoExportada() const = 0;
+    virtual bool ControleRevisaoExportado() const = 0;
+    virtual int SecoesListadas() const = 0;
+    // The progress frame shown, its bar at 0 of iMaximo; hidden again.
+    virtual void MostraProgresso(int iMaximo) = 0;
+    virtual void EscondeProgresso() = 0;
+};
+
+// Names the annexes a run left out because their bodies could not be read; nothing when none.
+void AvisaAnexosIlegiveis(const QStringList& titulos);
+
+// The export dialog's road without its window: the format's question, Save As, the overwrite
+// question, the run on the format's back-end and the file written.
+class ExportacaoRelatorio {
+public:
+    explicit ExportacaoRelatorio(PainelExportacao& painel) : painel_(painel) {}
+
+    // Exports in format iFormato (an index of kFormatosExportacao; none below 0). True only
+    // when the file was written whole. A failure shows error -102 with its description.
+    bool Exporta(int iFormato);
+
+    // The name with the format's extension when it has none.
+    static QString ComExtensao(const QString& sArquivo, const FormatoExportacao& formato);
+
+private:
+    // False when the user stopped the run; a failure is thrown.
+    bool Gera(const FormatoExportacao& formato, const QString& sArquivo);
+
+    PainelExportacao& painel_;
+};

@@ -1,0 +1,217 @@
+#include "reports/config/forms/frmPrintExport.h"
+
+#include "data/MethodologyFactory.h"
+#include "platform/reportprinter/HtmlWriter.h"
+#include "platform/ui/MsgBox.h"
+#include "reports/config/forms/frmPrint.h"
+#include "tests/platform_word/DocxReader.h"
+#include "tests/reports_config/PrintFixture.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace zk::test {
+namespace {
+
+const QString kCapa = QStringLiteral("mtdo000001prin000101");
+const QString kCustom = QStringLiteral("mtdo000001prin000701");
+constexpr int kDoc = 0, kHtmlUnica = 1, kHtmlVarias = 2, kPdf = 3, kRtf = 4;
+const char* kPerguntaRtf =
+    "Nem todos os elementos do documento poderão ser visíveis no formato RTF. Deseja continuar ?";
+const char* kSubstituir = "Deseja substituir o arquivo existente?";
+
+// The print dialog as an export sees it.
+class Painel : public PainelExportacao {
+public:
+    QString RevisaoExportada() const override { return QStringLiteral("102"); }
+    bool ControleRevisaoExportado() const override { return false; }
+    int SecoesListadas() const override { return 2; }
+    void MostraProgresso(int iMaximo) override {
+        visivel = true;
+        maximo = iMaximo;
+    }
+    void EscondeProgresso() override { visivel = false; }
+    void ExibeProgresso(const QString& s) override { passos << s; }
+    bool Cancelada() override { return false; }
+    bool visivel = false;
+    int maximo = 0;
+    QStringList passos;
+};
+
+// A HAZOP study of two revisions whose report is a cover and a custom section.
+class ExportDialog : public PrintFixture {
+protected:
+    void SetUp() override {
+        PrintFixture::SetUp();
+        ASSERT_TRUE(CreateMethodologyObject(*gEstudo, 1));
+        ModeloDoEstudo();
+        Exec(Estudo(), "DELETE FROM Revisao");
+        Exec(Estudo(), "INSERT INTO Revisao (revi_pkey, revi_sequen) VALUES ('101', '01'), "
+                       "('102', '02')");
+        Exec(Estudo(), "DELETE FROM print");
+        Secao(kCapa, "prin0001", 1);
+        Exec(Estudo(),
+             "INSERT INTO print (prin_pkey, prin_prte_fkey, prin_sequen, prin_tipo_fkey, "
+             "prin_desc, prin_ordemimpre, prin_retrato, prin_Indice, prin_rtf) VALUES (?, "
+             "'mtdo000001', '01', 'prin0007', 'Procedimentos', 2, 1, 1, ?)",
+             {kCustom, QByteArray("<p>Corpo da seção</p>")});
+        ASSERT_TRUE(print.SetConfigure(kCapa, 1, 1, QStringLiteral("Análise de Riscos"), true));
+    }
+    QString Arquivo(const QString& nome) { return dir.filePath(nome); }
+    QString Le(const QString& caminho) {
+        QFile f(caminho);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    // The text LibreOffice reads from a written file.
+    QString TextoOffice(const QString& caminho) {
+        EXPECT_TRUE(HasOfficeConverter()) << "soffice is not installed: run scripts/setup.sh";
+        const QString txt =
+            ConvertWithOffice(caminho, dir.filePath(QStringLiteral("lido")),
+                              QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("txt"));
+        return Le(txt);
+    }
+    Painel painel;
+    QTemporaryDir dir;
+};
+
+// Every road of the dialog but a written file: nothing is written, the dialog stays.
+TEST_F(ExportDialog, RoadsThatWriteNothing) {
+    ExportacaoRelatorio exportacao(painel);
+    EXPECT_FALSE(exportacao.Exporta(-1));
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_TRUE(ui.fileRequests.isEmpty());
+    EXPECT_FALSE(painel.visivel);
+
+    // RTF answered No: no Save As.
+    ui.messageAnswers = {ui::vbNo};
+    EXPECT_FALSE(exportacao.Exporta(kRtf));
+    EXPECT_EQ(ui.lastPrompt(), kPerguntaRtf);
+    EXPECT_TRUE(ui.fileRequests.isEmpty());
+
+    // Save As cancelled: the progress frame goes again.
+    ui.clear();
+    EXPECT_FALSE(exportacao.Exporta(kPdf));
+    ASSERT_EQ(ui.fileRequests.size(), 1);
+    EXPECT_EQ(ui.fileRequests[0].filter, "PDF (*.PDF)");
+    EXPECT_FALSE(painel.visivel);
+    EXPECT_EQ(painel.maximo, 3);
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(erros.isEmpty());
+}
+
+// An existing file and "No": the road starts over, with the RTF question again; "Yes" replaces.
+TEST_F(ExportDialog, AnExistingFileIsReplacedOnlyAfterYes) {
+    const QString existente = Arquivo(QStringLiteral("antigo.rtf"));
+    {
+        QFile f(existente);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("conteúdo antigo");
+    }
+    ExportacaoRelatorio exportacao(painel);
+    ui.fileAnswers = {existente, existente};
+    ui.messageAnswers = {ui::vbYes, ui::vbNo, ui::vbYes, ui::vbYes};
+    EXPECT_TRUE(exportacao.Exporta(kRtf));
+    QStringList perguntas;
+    for (const auto& m : ui.messages)
+        perguntas << m.prompt;
+    EXPECT_EQ(perguntas, (QStringList{kPerguntaRtf, kSubstituir, kPerguntaRtf, kSubstituir}));
+    EXPECT_EQ(ui.fileRequests.size(), 2);
+    EXPECT_TRUE(Le(existente).startsWith("{\\rtf"));
+    EXPECT_TRUE(Le(existente).contains("de Riscos"));
+    KeepOutput(existente);
+}
+
+// A failed write, a Word save given up: error -102, the dialog open, no file.
+TEST_F(ExportDialog, AFailedExportShowsError102AndWritesNothing) {
+    ExportacaoRelatorio exportacao(painel);
+    for (int formato : {kPdf, kRtf, kHtmlUnica, kDoc}) {
+        ui.clear();
+        erros.clear();
+        const QString arquivo =
+            Arquivo(QStringLiteral("falta/relatorio.") +
+                    QString::fromLatin1(kFormatosExportacao[size_t(formato)].extensao));
+        ui.fileAnswers = {arquivo};
+        // Yes to the RTF question; Cancel when Word's save fails.
+        ui.messageAnswers = {formato == kRtf ? ui::vbYes : ui::vbCancel};
+        EXPECT_FALSE(exportacao.Exporta(formato)) << formato;
+        EXPECT_EQ(erros, QList<int>{-102}) << formato;
+        EXPECT_FALSE(QFile::exists(arquivo)) << formato;
+        EXPECT_FALSE(painel.visivel);
+        EXPECT_FALSE(ui.busy);
+    }
+}
+
+// Each format written and read back by its own reader; a name without extension gets one.
+TEST_F(ExportDialog, WritesEachFormatWhole) {
+    ExportacaoRelatorio exportacao(painel);
+    const struct {
+        int formato;
+        const char* nome;
+        const char* escrito;
+    } casos[] = {{kPdf, "relatorio", "relatorio.PDF"},
+                 {kRtf, "relatorio.rtf", "relatorio.rtf"},
+                 {kHtmlUnica, "unica.html", "unica.html"},
+                 {kHtmlVarias, "varias.html", "varias.html"},
+                 {kDoc, "relatorio", "relatorio.docx"}};
+    for (const auto& c : casos) {
+        ui.clear();
+        ui.fileAnswers = {Arquivo(QString::fromLatin1(c.nome))};
+        ui.messageAnswers = {ui::vbYes};
+        ASSERT_TRUE(exportacao.Exporta(c.formato)) << c.nome;
+        const QString escrito = Arquivo(QString::fromLatin1(c.escrito));
+        ASSERT_TRUE(QFile::exists(escrito)) << c.escrito;
+        KeepOutput(escrito);
+        QString texto;
+        if (c.formato == kPdf) {
+            EXPECT_EQ(PdfPages(escrito), 2);
+            texto = PdfText(escrito);
+        } else if (c.formato == kHtmlVarias) {
+            // The chosen file leads to the pages, each a file beside it.
+            texto = TextoOffice(zk::reportprinter::HtmlPageFile(escrito, 1)) +
+                    TextoOffice(zk::reportprinter::HtmlPageFile(escrito, 2));
+        } else {
+            texto = TextoOffice(escrito);
+        }
+        EXPECT_TRUE(texto.contains("Análise de Riscos")) << c.escrito;
+        EXPECT_TRUE(texto.contains("Corpo da seção")) << c.escrito;
+        if (c.formato == kDoc) {
+            const QString xml =
+                QString::fromUtf8(Docx(escrito).entry(QStringLiteral("word/document.xml")));
+            EXPECT_TRUE(xml.contains("Análise de Riscos"));
+            EXPECT_TRUE(xml.contains("Corpo da seção"));
+        }
+    }
+    EXPECT_TRUE(erros.isEmpty());
+}
+
+// Through the print dialog: the success message only after a written file.
+TEST_F(ExportDialog, ThePrintDialogSaysSoOnlyAfterAWrittenFile) {
+    frmPrint frm;
+    const auto exporta = [&](int formato) {
+        ui.dialogScripts.push_back([formato](QDialog& d) {
+            auto& exp = dynamic_cast<frmPrintExport&>(d);
+            EXPECT_EQ(exp.windowTitle(), "Exportar Arquivo");
+            EXPECT_EQ(exp.cboFile->currentIndex(), -1);
+            exp.cboFile->setCurrentIndex(formato);
+            exp.cmdOK->click();
+            if (exp.isVisible())
+                exp.cmdCancelar->click();
+            return exp.result();
+        });
+        frm.Command2->click();
+    };
+    ui.fileAnswers = {Arquivo(QStringLiteral("dialogo.pdf"))};
+    exporta(kPdf);
+    EXPECT_EQ(ui.dialogs, QStringList{"frmPrintExport"});
+    EXPECT_EQ(ui.lastPrompt(), "Exportação realizada com sucesso.");
+    EXPECT_TRUE(QFile::exists(Arquivo(QStringLiteral("dialogo.pdf"))));
+    ui.clear();
+    exporta(kPdf); // Save As cancelled
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_FALSE(frm.CancelaImpressao);
+}
+
+} // namespace
+} // namespace zk::test

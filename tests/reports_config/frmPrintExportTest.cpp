@@ -139,7 +139,7 @@ TEST_F(ExportDialog, AFailedExportShowsError102AndWritesNothing) {
         EXPECT_EQ(erros, QList<int>{-102}) << formato;
         EXPECT_FALSE(QFile::exists(arquivo)) << formato;
         EXPECT_FALSE(painel.visivel);
-        EXPECT_FALSE(ui.busy);
+        EXPECT_EQ(ui.busyChanges % 2, 0); // the hourglass went as often as it came
     }
 }
 

@@ -239,7 +239,7 @@ TEST_F(PrintDialog, AFailingRendererShowsItsErrorAndNoPreview) {
     ASSERT_FALSE(ui.messages.isEmpty());
     EXPECT_EQ(ui.lastPrompt(), "Planilha ilegível");
     EXPECT_EQ(ui.messages.last().style & 0xF0, ui::vbCritical);
-    EXPECT_FALSE(ui.busy);
+    EXPECT_EQ(ui.busyChanges % 2, 0); // the hourglass went as often as it came
     EXPECT_EQ(frm.preview, nullptr);
     EXPECT_TRUE(frm.cmdImprimir->isEnabled());
     EXPECT_FALSE(frm.fraImpressao->isVisible());

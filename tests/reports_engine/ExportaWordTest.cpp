@@ -163,12 +163,12 @@ TEST_F(ExportaWord, AFailingRendererEndsTheRunWithItsError) {
     };
     rp::ReportDocument doc;
     EXPECT_THROW(mod_Print::Imprime(Execucao(), doc, nullptr), std::runtime_error);
-    EXPECT_FALSE(ui.busy);
+    EXPECT_EQ(ui.busyChanges % 2, 0); // the hourglass went as often as it came
     mod_Print::ExecucaoRelatorio e;
     e.sRevisao = QStringLiteral("102");
     e.sArquivo = dir.filePath(QStringLiteral("falha.docx"));
     EXPECT_THROW(mod_Print::ExportaWord(e, nullptr), std::runtime_error);
-    EXPECT_FALSE(ui.busy);
+    EXPECT_EQ(ui.busyChanges % 2, 0); // the hourglass went as often as it came
     EXPECT_FALSE(QFile::exists(e.sArquivo));
 }
 

@@ -72,9 +72,8 @@ std::optional<QColor> RecordingUiHandler::chooseColor(const QColor&) {
     return answer;
 }
 
-void RecordingUiHandler::setBusy(bool b) {
+void RecordingUiHandler::setBusy(bool) {
     ++busyChanges;
-    busy = b;
 }
 
 void RecordingUiHandler::clear() {

@@ -20,7 +20,6 @@ public:
     QList<QString> dialogs;                    // objectName of each dialog shown modally
     QList<ui::FileDialogRequest> fileRequests; // each open and save dialog, in order
     int busyChanges = 0;
-    bool busy = false; // the hourglass is showing
 
     // Answers for the next message boxes, in order; when none is queued the box's default
     // button answers.

@@ -93,8 +93,8 @@ bool ExportacaoRelatorio::Exporta(int iFormato) {
             return Gera(formato, sArquivo);
         }
     } catch (const std::exception& erro) {
+        // The run's hourglass went with it.
         painel_.EscondeProgresso();
-        zk::ui::ResetMousePointer();
         ReportError(-102, QString::fromUtf8(erro.what()));
         return false;
     }

@@ -4,6 +4,7 @@
 #include "data/cls_Model.h"
 #include "data/forms/frmSenhaArquivo.h"
 #include "methodologies/MetodologiaFactory.h"
+#include "methodologies/fmea/forms/JanelasFmea.h"
 #include "methodologies/haccp/forms/JanelasHaccp.h"
 #include "methodologies/hazop/forms/JanelasHazop.h"
 #include "methodologies/pha/forms/JanelasPha.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
     InstalaImpressao();
     InstalaJanelasPha();
     InstalaJanelasHaccp();
+    InstalaJanelasFmea();
     InstalaAssistenteNovoEstudo();
     InstalaJanelasCusto();
     InstalaJanelasAssistente();

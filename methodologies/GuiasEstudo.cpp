@@ -4,6 +4,8 @@
 #include "data/cls_Database.h"
 #include "platform/ui/MsgBox.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace GuiasEstudo {
@@ -33,6 +35,35 @@ QString InsereEntrada(const QString& sTexto, int iInicio, int iSelecao, const QS
     if (inicio == 0 || (inicio == n && fim == n))
         return sTexto + sEntrada + sSufixo;
     return sTexto.left(inicio) + sEntrada + sTexto.mid(fim) + sSufixo;
+}
+
+QString InsereModoFalha(const QString& sTexto, int iInicio, int iSelecao, const QString& sModo,
+                        const QString& sQuebra) {
+    const QString sEspaco = QStringLiteral(" ");
+    if (!sTexto.isEmpty() && iInicio >= sTexto.size() && iSelecao <= 0)
+        return sTexto + sQuebra + sQuebra + sModo + sEspaco;
+    return InsereEntrada(sTexto, iInicio, iSelecao, sModo, sEspaco);
+}
+
+QList<bool> CategoriasMarcadas(const QString& sTexto, const QStringList& vCodigos) {
+    QSet<QString> vNaCelula;
+    for (const QString& sLinha : QString(sTexto).replace(u'\r', u'\n').split(u'\n'))
+        if (const QString s = TrimEspacos(sLinha).toUpper(); !s.isEmpty())
+            vNaCelula.insert(s);
+    QList<bool> vMarcados;
+    for (const QString& sCodigo : vCodigos) {
+        const QString s = TrimEspacos(sCodigo).toUpper();
+        vMarcados.append(!s.isEmpty() && vNaCelula.contains(s));
+    }
+    return vMarcados;
+}
+
+QString MontaTextoRetorno(const QStringList& vCodigos, const QList<bool>& vMarcados) {
+    QStringList vEscolhidos;
+    for (int i = 0; i < vCodigos.size() && i < vMarcados.size(); ++i)
+        if (vMarcados[i])
+            vEscolhidos.append(vCodigos[i]);
+    return vEscolhidos.join(QStringLiteral("\r\n\r\n"));
 }
 
 bool VerificaDadoListBox(const QString& sDado, const QStringList& vLista) {

@@ -249,7 +249,8 @@ QList<TemplateGuias> CarregaTemplates(const QString& sChaveMetodologia) {
 }
 
 QList<QStringList> CarregaGuiasTemplate(const QString& sChaveTemplate, const QStringList& vTipos) {
-    QList<QStringList> vListas(vTipos.size());
+    const bool bTodos = vTipos.isEmpty();
+    QList<QStringList> vListas(bTodos ? 1 : vTipos.size());
     cls_Database* models = ModelsDatabase();
     if (!models || TrimEspacos(sChaveTemplate).isEmpty())
         return vListas;
@@ -260,7 +261,7 @@ QList<QStringList> CarregaGuiasTemplate(const QString& sChaveTemplate, const QSt
                          {sChaveTemplate}))
         return vListas;
     for (; !rst->eof(); rst->moveNext()) {
-        const int i = vTipos.indexOf(CStr(rst->value("degu_tipo_fkey")));
+        const int i = bTodos ? 0 : vTipos.indexOf(CStr(rst->value("degu_tipo_fkey")));
         if (i >= 0)
             vListas[i].append(CStr(rst->value("degu_descri")));
     }

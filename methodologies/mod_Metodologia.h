@@ -85,6 +85,7 @@ QList<TemplateGuias> CarregaTemplates(const QString& sChaveMetodologia);
 
 // The entries of a template, one list per kind in the order of vTipos, each list in the
 // text order of its entries. Rows of another kind are left out. An empty key gives empty lists.
+// With no kinds given, one list holds the rows of every kind, by kind and then by text.
 QList<QStringList> CarregaGuiasTemplate(const QString& sChaveTemplate, const QStringList& vTipos);
 
 // Creates a new, empty, non-default template of a methodology under the next 2-digit

@@ -56,6 +56,8 @@ public:
     virtual int NovoItem(bool bInsereRedoUndo) = 0;
     // Moves the item numbered iAtualValorPos to iNovaValorPos; False when a number is not found.
     virtual bool RemanejaOrdemItem(int iAtualValorPos, int iNovaValorPos, bool bAddRedoUndo) = 0;
+    // False marks the sheet as changed, so that closing it asks to save.
+    virtual void SetItensSalvos(bool /*bSalvos*/) {}
 };
 
 // A cost sheet ("frmCustoOrganizacao", "frmCustoPessoas"), whose last row is "Sub-Total".

@@ -86,7 +86,9 @@ void mdiPrincipal::ClickSeletorFMEA(bool categoria) {
     if (grid->jvk_VerifyMerge(row))
         return;
     const QString coluna = gEstudo->Estudo_FMEA->RetornaPkeyCampo(categoria ? 6 : 5);
-    if (coluna.isEmpty() || grid->jvk_GetHideValue(0, col) != coluna)
+    // Keys are compared as the study stores them: without regard to case.
+    if (coluna.trimmed().isEmpty() || grid->jvk_GetHideValue(0, col).trimmed().compare(
+                                          coluna.trimmed(), Qt::CaseInsensitive) != 0)
         return;
     const auto& seletor = categoria ? Janelas().CategoriasFalha : Janelas().ModosFalha;
     if (!seletor)
@@ -100,6 +102,8 @@ void mdiPrincipal::ClickSeletorFMEA(bool categoria) {
         mod_Generic::MarcaAlteracaoCelula(grade, *gEstudo->Database, gEstudo->PkeyRevisao(), row,
                                           col, *texto);
     }
+    // Else closing the sheet would drop the pick without asking.
+    planilha->SetItensSalvos(false);
 }
 
 void mdiPrincipal::ClickCusto(bool remover) {

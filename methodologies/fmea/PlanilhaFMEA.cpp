@@ -1,7 +1,11 @@
 #include "methodologies/fmea/PlanilhaFMEA.h"
 
+#include "data/cls_Estudo.h"
+#include "gridcontrol/Celvix.h"
 #include "methodologies/fmea/TipoCampoFMEA.h"
+#include "methodologies/fmea/cls_FMEA.h"
 #include "methodologies/hazop/mod_HazopPalavraGuiaPlanilha.h"
+#include "worksheet/mod_Planilha.h"
 
 namespace tc = TipoCampoFMEA;
 
@@ -32,4 +36,27 @@ PlanilhaFMEA::PlanilhaFMEA() : PlanilhaPadrao(TabelaPlanilhaFMEA()) {}
 
 void PlanilhaFMEA::ContinuaItemAnterior(CelvixLib::Celvix& flxItem, int iRow) {
     mod_HazopPalavraGuia::CopiaItemAnterior(flxItem, iRow);
+}
+
+std::function<std::optional<QString>(const QString&)>& PlanilhaFMEA::AbreCategoriasFalha() {
+    static std::function<std::optional<QString>(const QString&)> abre;
+    return abre;
+}
+
+bool PlanilhaFMEA::ClicaCelula(CelvixLib::Celvix& flx, int iRow, int iCol) {
+    cls_FMEA* fmea = gEstudo ? gEstudo->Estudo_FMEA.get() : nullptr;
+    if (!fmea || !AbreCategoriasFalha() || iRow < 1 || iRow >= flx.jvk_Rows() || iCol < 1 ||
+        flx.jvk_VerifyMerge(qint16(iRow)))
+        return false;
+    const QString sColuna = fmea->RetornaPkeyCampo(tc::CategoriaFalha).trimmed();
+    if (sColuna.isEmpty() ||
+        flx.jvk_GetHideValue(0, qint16(iCol)).trimmed().compare(sColuna, Qt::CaseInsensitive) != 0)
+        return false;
+    const std::optional<QString> texto =
+        AbreCategoriasFalha()(flx.jvk_GetValue(qint16(iRow), qint16(iCol)));
+    if (!texto)
+        return false;
+    flx.jvk_SetValue(qint16(iRow), qint16(iCol), *texto);
+    mod_Planilha::MarcaAlteracaoCelula(flx, iRow, iCol, *texto);
+    return true;
 }

@@ -69,5 +69,43 @@ bool SalvaModosFalhaEquipamento(const QString& sChaveEquipamento, const QStringL
 QList<EntradaChave> CarregaEquipamentosTemplate(const QString& sChaveTemplate);
 // The item's failure modes by position.
 QStringList CarregaModosFalhaEquipamento(const QString& sChaveEquipamento);
+// True for a default template (its items and modes are not changed); a missing template is not
+// one.
+bool ModosFalhaTemplatePadrao(const QString& sChaveTemplate);
+// Whether a library row may be deleted: it exists and its template is not a default one.
+bool PodeExcluirModosFalhaTemplate(const QString& sChaveTemplate);
+bool PodeExcluirEquipamento(const QString& sChaveEquipamento);
+// Delete a non-default template or an item of one; its items and modes go by the relations.
+// True only when the row went.
+bool ExcluiModosFalhaTemplate(const QString& sChaveTemplate);
+bool ExcluiEquipamento(const QString& sChaveEquipamento);
+// The study's own copy of its template: its items by name, and the modes of one item by text
+// (the picker) or by position (the viewer).
+QList<EntradaChave> EquipamentosEstudo();
+QStringList ModosFalhaEstudo(const QString& sChaveEquipamento, bool bPorTexto);
+
+// ---- Failure categories ----
+
+// TipoCategoriaDefault of the default failure categories.
+inline const QString kTipoCategoriaFalha = QStringLiteral("fa");
+
+struct CategoriaFalha {
+    QString codigo;
+    QString descricao;
+};
+
+// The default failure categories of the models database in code order (textual: "C10" before
+// "C2"); empty when there are none or the query failed.
+QList<CategoriaFalha> CarregaCategoriasFalhaDefault();
+// True when every code is filled in and no two are equal (trimmed, letter case ignored);
+// otherwise says which and gives False.
+bool VerificaCategoriasFalha(const QList<CategoriaFalha>& vCategorias);
+// Replaces every default failure category by the list, in list order, in one transaction: True
+// when all was written; a refused list (VerificaCategoriasFalha) or a failed statement leaves
+// the former categories and gives False.
+bool SalvaCategoriasFalhaDefault(const QList<CategoriaFalha>& vCategorias);
+// The open study's failure categories (those of its failure-category column) in code order;
+// empty without an open study or such a column.
+QList<CategoriaFalha> CarregaCategoriasFalhaEstudo();
 
 } // namespace mod_FMEA

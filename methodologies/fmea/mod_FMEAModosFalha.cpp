@@ -6,7 +6,9 @@
 #include "data/ModelsDatabase.h"
 #include "data/RuntimeError.h"
 #include "data/cls_Database.h"
+#include "data/cls_Estudo.h"
 #include "data/mod_Model.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
@@ -21,11 +23,11 @@ void Mensagem(const QString& sTexto, int iIcone) {
 
 // The entries of a query of descriptions and keys; empty when it found none or failed.
 QList<EntradaChave> Entradas(const QString& sConsulta, const QVariantList& vParametros,
-                             const char* sDescricao, const char* sChave) {
+                             const char* sDescricao, const char* sChave,
+                             cls_Database* modelos = ModelsDatabase()) {
     QList<EntradaChave> vEntradas;
-    cls_Database* modelos = ModelsDatabase();
     Recordset rst;
-    if (!modelos || !modelos->OpenRst(rst, sConsulta, vParametros))
+    if (!modelos || !modelos->Connected() || !modelos->OpenRst(rst, sConsulta, vParametros))
         return vEntradas;
     for (; !rst->eof(); rst->moveNext())
         vEntradas.append({CStr(rst->value(sDescricao)), CStr(rst->value(sChave))});
@@ -141,6 +143,68 @@ QStringList CarregaModosFalhaEquipamento(const QString& sChaveEquipamento) {
     for (const EntradaChave& e :
          Entradas("SELECT * FROM ModosFalha WHERE mofa_moeq_fkey = ? ORDER BY mofa_Sequen",
                   {sChaveEquipamento}, "mofa_Desc", "mofa_Pkey"))
+        vModos << e.descricao;
+    return vModos;
+}
+
+bool ModosFalhaTemplatePadrao(const QString& sChaveTemplate) {
+    cls_Database* modelos = ModelsDatabase();
+    return modelos && modelos->GetField("mote_Padrao", "ModosFalha_Template", "mote_Pkey = ?",
+                                        {sChaveTemplate})
+                              .compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+}
+
+namespace {
+
+// True when sTabela has a row where sCondicao holds for the key.
+bool Existe(const QString& sTabela, const QString& sCondicao, const QString& sChave) {
+    cls_Database* modelos = ModelsDatabase();
+    return modelos && !TrimEspacos(sChave).isEmpty() &&
+           modelos->GetField("count(*)", sTabela, sCondicao, {sChave}).toInt() > 0;
+}
+
+bool Exclui(const QString& sComando, const QString& sChave) {
+    cls_Database* modelos = ModelsDatabase();
+    if (!modelos || TrimEspacos(sChave).isEmpty() || !modelos->sqlExec(sComando, {sChave}))
+        return false;
+    return modelos->Connection().changes() > 0;
+}
+
+} // namespace
+
+bool PodeExcluirModosFalhaTemplate(const QString& sChaveTemplate) {
+    return Existe("ModosFalha_Template", "mote_Pkey = ? AND mote_Padrao = 0", sChaveTemplate);
+}
+
+bool PodeExcluirEquipamento(const QString& sChaveEquipamento) {
+    return Existe("ModosFalha_Equipamento INNER JOIN ModosFalha_Template "
+                  "ON moeq_mote_Fkey = mote_Pkey",
+                  "moeq_Pkey = ? AND mote_Padrao = 0", sChaveEquipamento);
+}
+
+bool ExcluiModosFalhaTemplate(const QString& sChaveTemplate) {
+    return Exclui("DELETE FROM ModosFalha_Template WHERE mote_Pkey = ? AND mote_Padrao = 0",
+                  sChaveTemplate);
+}
+
+bool ExcluiEquipamento(const QString& sChaveEquipamento) {
+    return Exclui("DELETE FROM ModosFalha_Equipamento WHERE moeq_Pkey = ? AND moeq_mote_Fkey IN "
+                  "(SELECT mote_Pkey FROM ModosFalha_Template WHERE mote_Padrao = 0)",
+                  sChaveEquipamento);
+}
+
+QList<EntradaChave> EquipamentosEstudo() {
+    return Entradas("SELECT * FROM ModosFalha_Equipamento ORDER BY moeq_Desc", {}, "moeq_Desc",
+                    "moeq_Pkey", gEstudo ? gEstudo->Database.get() : nullptr);
+}
+
+QStringList ModosFalhaEstudo(const QString& sChaveEquipamento, bool bPorTexto) {
+    QStringList vModos;
+    for (const EntradaChave& e : Entradas(
+             bPorTexto ? "SELECT * FROM ModosFalha WHERE mofa_moeq_fkey = ? ORDER BY mofa_Desc"
+                       : "SELECT * FROM ModosFalha WHERE mofa_moeq_fkey = ? ORDER BY mofa_Sequen",
+             {sChaveEquipamento}, "mofa_Desc", "mofa_Pkey",
+             gEstudo ? gEstudo->Database.get() : nullptr))
         vModos << e.descricao;
     return vModos;
 }

@@ -73,8 +73,6 @@ void RemoveItem(QTreeWidget& lista) {
         delete item;
 }
 
-namespace {
-
 QPushButton* NovoBotao(QWidget* pai, const char* nome, const QString& texto, bool bNegrito) {
     auto* cmd = new QPushButton(texto, pai);
     cmd->setObjectName(QString::fromLatin1(nome));
@@ -86,8 +84,6 @@ QPushButton* NovoBotao(QWidget* pai, const char* nome, const QString& texto, boo
     }
     return cmd;
 }
-
-} // namespace
 
 QGroupBox* NovoQuadroModelo(QWidget* pai, QComboBox*& cboTemplates, QPushButton*& cmdNovoTemplate,
                             QPushButton*& cmdExcluirModelo) {
@@ -123,10 +119,15 @@ QString ParaCelula(QString sTexto) {
 }
 
 void InsereNaCaixa(QPlainTextEdit& txt, const QString& sEntrada, const QString& sSufixo) {
+    InsereNaCaixa(txt, [&](const QString& sTexto, int iInicio, int iSelecao) {
+        return GuiasEstudo::InsereEntrada(sTexto, iInicio, iSelecao, sEntrada, sSufixo);
+    });
+}
+
+void InsereNaCaixa(QPlainTextEdit& txt, const Insercao& insere) {
     QTextCursor cursor = txt.textCursor();
-    txt.setPlainText(GuiasEstudo::InsereEntrada(txt.toPlainText(), cursor.selectionStart(),
-                                                cursor.selectionEnd() - cursor.selectionStart(),
-                                                sEntrada, sSufixo));
+    txt.setPlainText(insere(txt.toPlainText(), cursor.selectionStart(),
+                            cursor.selectionEnd() - cursor.selectionStart()));
     cursor = txt.textCursor();
     cursor.movePosition(QTextCursor::End);
     txt.setTextCursor(cursor);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QComboBox;
 class QGroupBox;
 class QHBoxLayout;
@@ -31,6 +33,9 @@ void RenomeiaItem(QWidget* pai, QTreeWidget& lista);
 // Remover: removes the selected entry without a question.
 void RemoveItem(QTreeWidget& lista);
 
+// A button of these windows, named sNome, bold when asked; never a default button.
+QPushButton* NovoBotao(QWidget* pai, const char* nome, const QString& texto, bool bNegrito);
+
 // The template editors' frame "Modelo": the combo cboTemplates, "Novo Modelo" (bold) and
 // "Excluir Modelo".
 QGroupBox* NovoQuadroModelo(QWidget* pai, QComboBox*& cboTemplates, QPushButton*& cmdNovoTemplate,
@@ -44,5 +49,9 @@ QString ParaCelula(QString sTexto);
 // A picker's double-click: inserts sEntrada into the box at its caret (GuiasEstudo::InsereEntrada,
 // sSufixo in the box's line feeds), moves the caret to the end and gives the box the focus.
 void InsereNaCaixa(QPlainTextEdit& txt, const QString& sEntrada, const QString& sSufixo);
+// The same with the picker's own rule: the new text from the box's text, the caret (characters
+// before it or the selection) and the selection's length.
+using Insercao = std::function<QString(const QString& sTexto, int iInicio, int iSelecao)>;
+void InsereNaCaixa(QPlainTextEdit& txt, const Insercao& insere);
 
 } // namespace ListaGuias

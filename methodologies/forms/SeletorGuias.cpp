@@ -4,6 +4,7 @@
 #include "data/forms/FiltroEnterEsc.h"
 #include "methodologies/GuiasEstudo.h"
 #include "methodologies/forms/ListaGuias.h"
+#include "platform/ui/UiHandler.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -110,6 +111,13 @@ void SeletorGuias::showEvent(QShowEvent* event) {
         CarregaGuias();
     }
     QDialog::showEvent(event);
+}
+
+std::optional<QString> SeletorGuias::Resultado(SeletorGuias& form) {
+    zk::ui::ShowModal(form);
+    if (!form.pbEfetuouOperacao)
+        return std::nullopt;
+    return form.psTexto;
 }
 
 void SeletorGuias::PreencheLista(QTreeWidget& lista, const QString& sChaveGuia) {

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <optional>
+
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
@@ -37,6 +39,8 @@ public:
     QPushButton* cmdFechar;
 
 protected:
+    // Shows the picker modally: the edited text, nothing when it was cancelled.
+    static std::optional<QString> Resultado(SeletorGuias& form);
     // Sets the captions and the lists when the picker is first shown; txtDescricao already
     // holds psTexto.
     virtual void PreparaGuias() = 0;

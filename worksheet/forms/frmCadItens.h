@@ -43,7 +43,7 @@ public:
     bool SalvaItens();
 
     bool bItensSalvos() const;
-    void SetItensSalvos(bool bSalvos);
+    void SetItensSalvos(bool bSalvos) override;
     PlanilhaItens& Planilha() { return *planilha_; }
 
     // Forwarded to the item operations.

@@ -3,7 +3,6 @@
 #include "data/cls_Estudo.h"
 #include "methodologies/pha/TipoCampoPHA.h"
 #include "methodologies/pha/cls_Pha.h"
-#include "platform/ui/UiHandler.h"
 
 #include <QLabel>
 
@@ -22,10 +21,7 @@ std::optional<QString> frmGuiasPHA::Mostra(int pCampo, const QString& psTexto, Q
     frmGuiasPHA form(parent);
     form.pCampo = pCampo;
     form.psTexto = psTexto;
-    zk::ui::ShowModal(form);
-    if (!form.pbEfetuouOperacao)
-        return std::nullopt;
-    return form.psTexto;
+    return Resultado(form);
 }
 
 QString frmGuiasPHA::TituloGuia(int pCampo) {

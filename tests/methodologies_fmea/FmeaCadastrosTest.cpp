@@ -237,6 +237,22 @@ TEST_F(FmeaEditors, LibraryEditorCreatesAndDeletesItemsAndTemplates) {
     EXPECT_EQ(Count("ModosFalha", "mofa_moeq_fkey = ?", {outro}), 0);
 }
 
+TEST_F(FmeaEditors, TheItemPromptRefusesABlankNameAndKeepsTheTypedOne) {
+    frmCadEquipamento prompt;
+    EXPECT_EQ(prompt.windowTitle(), "Novo Item");
+    EXPECT_EQ(prompt.txtNovoTemplate->maxLength(), 255);
+    prompt.show();
+    prompt.txtNovoTemplate->setText("   ");
+    prompt.cmdOK->click();
+    EXPECT_EQ(ui.lastPrompt(), "Informe o nome do novo modelo.");
+    EXPECT_FALSE(prompt.pbEfetuouOperacao);
+    EXPECT_TRUE(prompt.isVisible());
+    prompt.txtNovoTemplate->setText(" Bomba d'água ");
+    prompt.cmdOK->click();
+    EXPECT_TRUE(prompt.pbEfetuouOperacao);
+    EXPECT_EQ(prompt.psModeloDescricao, " Bomba d'água ");
+}
+
 TEST_F(FmeaEditors, AHundredLibraryTemplatesDisableNovoModeloAtLoad) {
     ASSERT_TRUE(Models().SetTransation(1));
     for (int i = 1; i < 99; ++i)

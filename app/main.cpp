@@ -8,6 +8,7 @@
 #include "methodologies/haccp/forms/JanelasHaccp.h"
 #include "methodologies/hazop/forms/JanelasHazop.h"
 #include "methodologies/pha/forms/JanelasPha.h"
+#include "methodologies/whatif_checklist/forms/JanelasWhatIfCheckList.h"
 #include "platform/db/Connection.h"
 #include "platform/folder/ProgramFolder.h"
 #include "platform/ui/MsgBox.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
     InstalaJanelasPha();
     InstalaJanelasHaccp();
     InstalaJanelasFmea();
+    InstalaJanelasWhatIfCheckList();
     InstalaAssistenteNovoEstudo();
     InstalaJanelasCusto();
     InstalaJanelasAssistente();

@@ -1,10 +1,101 @@
 #include "methodologies/whatif_checklist/cls_WhatIf.h"
 
+#include "methodologies/EscritaEstudo.h"
+#include "methodologies/whatif_checklist/TipoCampoWhatIf.h"
+#include "methodologies/whatif_checklist/mod_WHATIF.h"
+
+namespace mm = mod_Metodologia;
+namespace tc = TipoCampoWhatIf;
+
+const TabelaTipoCampo* cls_WhatIf::TabelaCampos() const {
+    return &tc::Tabela();
+}
+
+void cls_WhatIf::GuardaChaveCampo(int iTipo, const QString& sChave) {
+    // iTipo counts in key order; the kept columns lie below the crossed pair 9 and 10.
+    const std::pair<int, QString cls_WhatIf::*> kChavesGuardadas[] = {
+        {tc::Frequencia, &cls_WhatIf::sPkeyCampoFrequencia},
+        {tc::Severidade, &cls_WhatIf::sPkeyCampoSeveridade},
+        {tc::Risco, &cls_WhatIf::sPkeyCampoRisco},
+        {tc::Causas, &cls_WhatIf::sPkeyCampoCausas},
+        {tc::Eventos, &cls_WhatIf::sPkeyCampoEventosConsequencias},
+    };
+    for (const auto& [iGuardado, pChave] : kChavesGuardadas)
+        if (iGuardado == iTipo)
+            this->*pChave = sChave;
+}
+
 QString cls_WhatIf::RetornaPkeyTipoCampo(int TipoCampo) const {
-    // Field numbers 9 and 10 carry each other's type.
-    if (TipoCampo == 9)
-        return QStringLiteral("esco0409");
-    if (TipoCampo == 10)
-        return QStringLiteral("esco0408");
-    return ChaveTipoCampoDoGrupo(QStringLiteral("04"), TipoCampo, 13);
+    return tc::Chave(TipoCampo);
+}
+
+QString cls_WhatIf::RetornaDescTipoCampo(const QString&) {
+    return {};
+}
+
+int cls_WhatIf::RetornaLarguraPadrao(const QString& sTipoCampo, int iPlanilha) {
+    return tc::Tabela().LarguraPadrao(sTipoCampo, iPlanilha);
+}
+
+bool cls_WhatIf::CriaGuias() {
+    cls_Database* db = Db();
+    return db &&
+           mod_EscritaEstudo::CriaGuias(*db, {{sPkeyCampoEventosConsequencias, QStringLiteral("1"),
+                                               tc::kDescricaoGuia, nullptr}});
+}
+
+bool cls_WhatIf::SalvaGuiaItem(const QString& sDescri, int TipoGuia) {
+    cls_Database* db = Db();
+    if (!db || TipoGuia != tc::kGuiaEventos)
+        return false;
+    const QString sColuna = RetornaPkeyCampo(tc::Eventos).trimmed();
+    if (sColuna.isEmpty())
+        return true; // no events column, so no bank to fill
+    return mm::SalvaGuiaItem(*db, sColuna + QStringLiteral("1"), sDescri);
+}
+
+bool cls_WhatIf::SalvaCategorias(const QString& sCategoria, const QString& sDenominacao,
+                                 const QString& sDescricao, int Campo) {
+    const QString sColuna = Campo == 1   ? sPkeyCampoFrequencia
+                            : Campo == 2 ? sPkeyCampoSeveridade
+                            : Campo == 3 ? sPkeyCampoRisco
+                                         : QString();
+    return SalvaCategoriaNaColuna(sColuna, sCategoria, sDenominacao, sDescricao);
+}
+
+bool cls_WhatIf::SalvaMatrizRisco(const QString& sCategoriaFrequencia,
+                                  const QString& sCategoriaSeveridade,
+                                  const QString& sCategoriaRisco) {
+    cls_Database* db = Db();
+    return db &&
+           mm::SalvaMatrizRisco(*db, sPkeyCampoFrequencia, sPkeyCampoSeveridade, sPkeyCampoRisco,
+                                sCategoriaFrequencia, sCategoriaSeveridade, sCategoriaRisco);
+}
+
+bool cls_WhatIf::RetornaRisco(const QString& sDescFrequencia, const QString& sDescSeveridade,
+                              QString& sReturnDescRisco) {
+    return RetornaRiscoDosCampos(tc::Frequencia, tc::Severidade, sDescFrequencia, sDescSeveridade,
+                                 sReturnDescRisco);
+}
+
+bool cls_WhatIf::CriaEstudo(const DefinicaoEstudo& def, bool bFrequencia, bool bSeveridade,
+                            bool bRisco, int Tipo) {
+    return mod_WHATIF::CriaEstudo(def, bFrequencia, bSeveridade, bRisco, Tipo);
+}
+
+QList<cls_Metodologia::TemplateGuias> cls_WhatIf::CarregaTemplates() {
+    return mod_WHATIF::CarregaTemplates();
+}
+
+QList<QStringList> cls_WhatIf::CarregaGuiasTemplate(const QString& sChaveTemplate) {
+    return {mod_WHATIF::CarregaGuiasTemplate(sChaveTemplate)};
+}
+
+QString cls_WhatIf::CriaGuiaTemplate(const QString& sDescricao) {
+    return mod_WHATIF::CriaGuiaTemplate(sDescricao);
+}
+
+bool cls_WhatIf::SalvaGuiasTemplate(const QString& sChaveTemplate,
+                                    const QList<QStringList>& vListas) {
+    return mod_WHATIF::SalvaGuiasTemplate(sChaveTemplate, vListas.value(0));
 }

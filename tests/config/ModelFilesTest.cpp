@@ -367,13 +367,13 @@ TEST(ModelsDatabase, HasItsTablesAndShipsNoUserData) {
     expectTables(db, kReportTables);
     for (const char* table : {"DadosUsuario", "files"})
         EXPECT_EQ(count(db, QString::fromLatin1(table)), 0) << table;
-    // The only field templates are the built-in HAZOP, PHA, FMEA and HACCP ones.
-    EXPECT_EQ(count(db, "CamposTemplate"), 4);
+    // The only field templates are the built-in HAZOP, PHA, FMEA, HACCP and What-If ones.
+    EXPECT_EQ(count(db, "CamposTemplate"), 5);
     EXPECT_EQ(count(db, "CamposTemplate WHERE cate_pkey IN ('mtdo000000', 'mtdo000300', "
-                        "'mtdo000400', 'mtdo000500') AND Cate_Padrao = 1"),
-              4);
+                        "'mtdo000400', 'mtdo000500', 'mtdo000600') AND Cate_Padrao = 1"),
+              5);
     EXPECT_EQ(count(db, "Campos WHERE camp_cate_fkey NOT IN ('mtdo000000', 'mtdo000300', "
-                        "'mtdo000400', 'mtdo000500')"),
+                        "'mtdo000400', 'mtdo000500', 'mtdo000600')"),
               0);
 }
 

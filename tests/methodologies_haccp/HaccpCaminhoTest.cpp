@@ -15,6 +15,7 @@
 #include "shell/mdiPrincipal.h"
 #include "tests/methodologies_haccp/HaccpStudy.h"
 #include "tests/methodologies_hazop/GuiasHazopEstudo.h"
+#include "tests/support/EstradaPrincipal.h"
 #include "wizard/forms/InstalaAssistente.h"
 #include "wizard/forms/frmHAZOPCadEstudo.h"
 #include "worksheet/FolhaRosto.h"
@@ -40,93 +41,40 @@ namespace {
 namespace tc = TipoCampoHACCP;
 using zk::test::DuploClique;
 
-// A HACCP study made with the wizard, with one sector, opened in the main window as the program
-// opens it, with the dispatcher, the worksheet's windows and the HACCP windows installed.
-class HaccpRoad : public zk::test::ZuvFixture {
+// A HACCP study made with the wizard and the shipped hazard template, opened in the main window
+// with the HACCP windows installed.
+class HaccpRoad : public zk::test::EstradaPrincipal {
 protected:
     void SetUp() override {
-        ZuvFixture::SetUp();
-        ASSERT_TRUE(CriaComAssistente());
-        ASSERT_EQ(gEstudo->EstudoAtual(), 5);
-        gEstudo->SetPkeyRevisao("101");
-        FolhaRosto::Setor s;
-        s.descri = "Pasteurizador";
-        s.data = QDateTime::currentDateTime();
-        ASSERT_EQ(FolhaRosto::CriaSetor(s, {}, setor), FolhaRosto::Resultado::Ok);
-        gEstudo->FecharEstudo();
-
-        Janelas() = JanelasExternas{};
-        InstalaJanelasPlanilha();
-        InstalaMenu();
-        gMenu = CriaMenuDispatcher();
-        InstalaJanelasHaccp();
-        w = std::make_unique<mdiPrincipal>();
-        w->Carrega();
-        w->show();
-        Abre();
+        EstradaPrincipal::SetUp();
+        path = folder.file("leite.hac");
+        Prepara(
+            5,
+            [this](frmHAZOPCadEstudo& f) {
+                f.cmdProximo->click();
+                f.txtEmpresa->setText("Laticínios d'Oeste");
+                f.txtPlanta->setText("Pasteurização");
+                f.cmdProximo->click();
+                f.cboTemplates->setCurrentIndex(0);
+                f.cmdProximo->click();
+                EXPECT_EQ(f.tabCriaEstudo->currentIndex(), 15);
+                EXPECT_EQ(f.cboGuiasTemplateHACCP->currentData().toString(), "mtdo000500");
+                hazards = {f.lvwPerigoBiologico->topLevelItemCount(),
+                           f.lvwPerigosFisicos->topLevelItemCount(),
+                           f.lvwPerigosQuimicos->topLevelItemCount(),
+                           f.lvwPerigosOutros->topLevelItemCount()};
+                f.tbsGuiasHACCP->setCurrentIndex(2);
+                EXPECT_TRUE(f.fmePerigosQuimicos->isVisible());
+                EXPECT_FALSE(f.fmePerigosBiologicos->isVisible());
+            },
+            InstalaJanelasHaccp);
     }
     void TearDown() override {
-        if (frmCadItens* itens = frmCadItens::Aberta())
-            itens->SetItensSalvos(true);
-        for (QMdiSubWindow* sub : w->mdiArea->subWindowList())
-            delete sub;
-        w.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Janelas() = JanelasExternas{};
-        gMenu.reset();
-        SetMenuDispatcherFactory(nullptr);
         SeletoresGuia().remove("frmGuiasHACCP");
         DefinePCCHACCP() = nullptr;
         PlanilhaHACCP::DefinePCCNaCelula() = nullptr;
         cls_HACCP::MostraDecisao() = nullptr;
-        frmCadItens::bInformaDescricao = true;
-        zk::test::KeepOutput(path);
-        ZuvFixture::TearDown();
-    }
-    // Walks the wizard with the shipped field template and the shipped hazard template.
-    bool CriaComAssistente() {
-        frmHAZOPCadEstudo frm;
-        ConfiguraAssistente(frm);
-        frm.MostraEstudo = [](const QString& sArquivo) { gEstudo->AbrirEstudo(sArquivo); };
-        frm.peTipoEstudo = 5;
-        ui.fileAnswers.push_back(path);
-        ui.dialogScripts.push_front([this](QDialog& dlg) {
-            QApplication::setActiveWindow(&dlg);
-            auto& f = static_cast<frmHAZOPCadEstudo&>(dlg);
-            f.cmdProximo->click();
-            f.txtEmpresa->setText("Laticínios d'Oeste");
-            f.txtPlanta->setText("Pasteurização");
-            f.cmdProximo->click();
-            f.cboTemplates->setCurrentIndex(0);
-            f.cmdProximo->click();
-            EXPECT_EQ(f.tabCriaEstudo->currentIndex(), 15);
-            EXPECT_EQ(f.cboGuiasTemplateHACCP->currentData().toString(), "mtdo000500");
-            hazards = {
-                f.lvwPerigoBiologico->topLevelItemCount(), f.lvwPerigosFisicos->topLevelItemCount(),
-                f.lvwPerigosQuimicos->topLevelItemCount(), f.lvwPerigosOutros->topLevelItemCount()};
-            f.tbsGuiasHACCP->setCurrentIndex(2);
-            EXPECT_TRUE(f.fmePerigosQuimicos->isVisible());
-            EXPECT_FALSE(f.fmePerigosBiologicos->isVisible());
-            for (int i = 0; i < 8 && f.isVisible(); ++i)
-                f.cmdProximo->click();
-            return dlg.result();
-        });
-        return zk::ui::ShowModal(frm) == QDialog::Accepted;
-    }
-    void Abre() {
-        QString p = path;
-        w->Abre(p);
-        ASSERT_EQ(gEstudo->FileName(), path);
-        ui.clear();
-    }
-    frmCadItens* AbrePlanilha() {
-        for (QTreeWidgetItemIterator it(w->trvEstudo); *it; ++it)
-            if ((*it)->data(0, Qt::UserRole).toString() == "DE" + setor)
-                emit w->trvEstudo->itemClicked(*it, 0);
-        frmCadItens* itens = frmCadItens::Aberta();
-        EXPECT_NE(itens, nullptr);
-        ui.clear();
-        return itens;
+        EstradaPrincipal::TearDown();
     }
     int Coluna(frmCadItens& itens, int tipo) {
         return itens.RetornaColunaCampo(gEstudo->Estudo_HACCP->RetornaPkeyCampo(tipo));
@@ -152,10 +100,7 @@ protected:
         });
     }
 
-    QString path = folder.file("leite.hac");
-    QString setor;
     QList<int> hazards;
-    std::unique_ptr<mdiPrincipal> w;
 };
 
 TEST_F(HaccpRoad, CommandsOpenTheirWindows) {
@@ -250,14 +195,7 @@ TEST_F(HaccpRoad, APickedHazardAndADecidedPccSurviveSaveCloseAndReopen) {
     gMenu->FazOperacao(116);
     EXPECT_EQ(flx->jvk_GetValue(row, colPCC), "S");
 
-    gMenu->FazOperacao(3);
-    EXPECT_TRUE(itens->bItensSalvos());
-    gMenu->FazOperacao(5);
-    EXPECT_EQ(gEstudo->EstudoAtual(), 0);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-    Abre();
-    itens = AbrePlanilha();
+    itens = SalvaFechaReabre(*itens);
     ASSERT_NE(itens, nullptr);
     ASSERT_GE(itens->flxItem->jvk_Rows(), 2);
     EXPECT_EQ(itens->flxItem->jvk_GetValue(1, Coluna(*itens, tc::Perigo)),

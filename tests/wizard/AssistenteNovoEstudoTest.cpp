@@ -623,8 +623,8 @@ TEST_F(MethodologyChooser, ShowsTheDescriptionUnderTheMouseAndReturnsTheChosenCo
     EXPECT_FALSE(cancelado.pbEfetuouOperacao);
 }
 
-TEST_F(MethodologyChooser, OffersOnlyTheHazopPhaFmeaAndHaccpStudiesForCreation) {
-    for (int codigo : {6, 7}) {
+TEST_F(MethodologyChooser, OffersEveryStudyButCheckListForCreation) {
+    for (int codigo : {7}) {
         ui.clear();
         EXPECT_FALSE(AbreAssistenteNovoEstudo(codigo));
         EXPECT_TRUE(ui.dialogs.isEmpty());
@@ -712,7 +712,7 @@ TEST_F(MainWindowNewStudy, KeepsTheOpenStudyUntilTheNewOneIsReallyCreated) {
     };
 
     // A methodology that cannot be created yet, then Cancelar.
-    ui.dialogScripts = {escolhe(&frmSelecionaMetodologia::cmdWhatIf), cancela};
+    ui.dialogScripts = {escolhe(&frmSelecionaMetodologia::cmdCheckList), cancela};
     w->NovoEstudo();
     EXPECT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(gEstudo->FileName(), aberto);

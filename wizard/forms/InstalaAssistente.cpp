@@ -45,8 +45,8 @@ int EscolheMetodologia() {
 }
 
 bool AbreAssistenteNovoEstudo(int peTipoEstudo) {
-    if (peTipoEstudo < 1 || peTipoEstudo > 5) {
-        // Only the HAZOP, PHA, FMEA and HACCP studies can be created in this version.
+    if (peTipoEstudo < 1 || peTipoEstudo > 6) {
+        // Check-List studies cannot be created in this version.
         zk::ui::MsgBox(QStringLiteral("A criação de estudos ") +
                            mod_TextosMetodologia::NomeMetodologia(peTipoEstudo) +
                            QStringLiteral(" ainda não está disponível nesta versão."),

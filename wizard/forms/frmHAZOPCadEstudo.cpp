@@ -98,7 +98,7 @@ void frmHAZOPCadEstudo::CriaPaginas() {
         // The pages of the other methodologies come with their own studies.
         {CriaPaginaModosFalha(), u"Modos de Falha"},
         {CriaPaginaCategoriaFalha(), u"Categoria de Falha"},
-        {CriaPaginaVazia(), u"Definição da Guia"},
+        {CriaPaginaGuiaWhatIf(), u"Definição da Guia"},
         {CriaPaginaGuiasHACCP(), u"Definição das Guias"},
         {CriaPaginaVazia(), u"Definição de Conformidades"},
         {CriaPaginaGuiasFMEA(), u"Definição das Guias"},
@@ -480,6 +480,8 @@ void frmHAZOPCadEstudo::Form_Load() {
         CarregaPaginasFMEA();
     if (peTipoEstudo == 5)
         CarregaPaginasHACCP();
+    if (peTipoEstudo == 6)
+        CarregaPaginasWhatIf();
 
     fraParametros->setVisible(true);
     fraBancoCausas->setVisible(false);

@@ -99,6 +99,10 @@ public:
     QComboBox* cboFatoresTemplate;
     QTreeWidget* lvwFatores;
     QCheckBox* chkUtilizarFatoresAutomatico;
+    // Page 14 (What-If events).
+    QComboBox* cboGuiasTemplateWhatIf;
+    QTabBar* tbsGuiaWhatIf;
+    QTreeWidget* lvwEventosWhatIf;
     // Page 15 (HACCP hazards).
     QComboBox* cboGuiasTemplateHACCP;
     QTabBar* tbsGuiasHACCP;
@@ -213,7 +217,10 @@ private:
     QWidget* CriaPaginaGuiasHACCP();
     void CarregaPaginasHACCP();
     void tbsGuiasHACCP_Click();
-    void DefinicaoHACCP(DefinicaoEstudo& def) const;
+    QWidget* CriaPaginaGuiaWhatIf();
+    void CarregaPaginasWhatIf();
+    // The guide page's lists as the methodology's banks (HACCP, What-If).
+    void DefinicaoGuias(DefinicaoEstudo& def) const;
     void CarregaPaginasFMEA();
     void CarregaComboModosFalha();
     void cboModosFalha_Click();

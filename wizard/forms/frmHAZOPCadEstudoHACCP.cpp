@@ -65,10 +65,3 @@ void frmHAZOPCadEstudo::CarregaPaginasHACCP() {
     tbsGuiasHACCP->setCurrentIndex(0);
     tbsGuiasHACCP_Click();
 }
-
-void frmHAZOPCadEstudo::DefinicaoHACCP(DefinicaoEstudo& def) const {
-    def.guias.clear();
-    const QList<QStringList> listas = GuiasDaPagina();
-    for (int i = 0; i < TipoCampoHACCP::kGuias; ++i)
-        def.guias[i + 1] = listas.value(i);
-}

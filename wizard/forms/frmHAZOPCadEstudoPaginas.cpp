@@ -255,6 +255,8 @@ frmHAZOPCadEstudo::PaginaGuias frmHAZOPCadEstudo::GuiasDaMetodologia() const {
     case 5:
         return {cboGuiasTemplateHACCP,
                 {lvwPerigoBiologico, lvwPerigosFisicos, lvwPerigosQuimicos, lvwPerigosOutros}};
+    case 6:
+        return {cboGuiasTemplateWhatIf, {lvwEventosWhatIf}};
     default:
         return {};
     }
@@ -273,6 +275,14 @@ void frmHAZOPCadEstudo::CarregaGuias() {
         metodologia->CarregaGuiasTemplate(pagina.combo->currentData().toString());
     for (int i = 0; i < pagina.listas.size(); ++i)
         Preenche(*pagina.listas[i], guias.value(i));
+}
+
+void frmHAZOPCadEstudo::DefinicaoGuias(DefinicaoEstudo& def) const {
+    // The page's lists are the methodology's banks 1, 2 …
+    def.guias.clear();
+    const QList<QStringList> listas = GuiasDaPagina();
+    for (int i = 0; i < listas.size(); ++i)
+        def.guias[i + 1] = listas[i];
 }
 
 QList<QStringList> frmHAZOPCadEstudo::GuiasDaPagina() const {
@@ -331,7 +341,7 @@ void frmHAZOPCadEstudo::cmdAdicionar_Click(int Index) {
                                                u"Novo Evento",
                                                u"Novo Fator",
                                                u"",
-                                               u"",
+                                               u"Novo Evento e Conseqüencia",
                                                u"Novo Perigo Biológico",
                                                u"",
                                                u"Novo Perigo Físico",
@@ -595,7 +605,7 @@ DefinicaoEstudo frmHAZOPCadEstudo::Definicao() const {
     }
     if (peTipoEstudo == 4)
         DefinicaoFMEA(def);
-    if (peTipoEstudo == 5)
-        DefinicaoHACCP(def);
+    if (peTipoEstudo == 5 || peTipoEstudo == 6)
+        DefinicaoGuias(def);
     return def;
 }

@@ -1,0 +1,122 @@
+// The What-If road as a user walks it: a study made with the wizard and the shipped events
+// template, an events cell filled from the events picker, saved, closed and opened again; and
+// the What-If commands of the main window.
+#include "commands/SeletorGuia.h"
+#include "commands/clsMenu.h"
+#include "gridcontrol/Celvix.h"
+#include "methodologies/whatif_checklist/TipoCampoWhatIf.h"
+#include "methodologies/whatif_checklist/cls_WhatIf.h"
+#include "methodologies/whatif_checklist/forms/JanelasWhatIfCheckList.h"
+#include "methodologies/whatif_checklist/forms/frmCadGuiasWhatIf.h"
+#include "methodologies/whatif_checklist/forms/frmEstudoGuiasWHATIF.h"
+#include "methodologies/whatif_checklist/forms/frmGuiasWHATIF.h"
+#include "methodologies/whatif_checklist/mod_WHATIF.h"
+#include "shell/JanelasExternas.h"
+#include "shell/mdiPrincipal.h"
+#include "tests/methodologies_hazop/GuiasHazopEstudo.h"
+#include "tests/support/EstradaPrincipal.h"
+#include "tests/support/OutputFiles.h"
+#include "tests/support/ZuvFixture.h"
+#include "wizard/forms/InstalaAssistente.h"
+#include "wizard/forms/frmHAZOPCadEstudo.h"
+#include "worksheet/FolhaRosto.h"
+#include "worksheet/forms/JanelasPlanilha.h"
+#include "worksheet/forms/frmCadItens.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace tc = TipoCampoWhatIf;
+using zk::test::DuploClique;
+
+// A What-If study made with the wizard and the shipped events template, opened in the main
+// window with the What-If windows installed.
+class WhatIfRoad : public zk::test::EstradaPrincipal {
+protected:
+    void SetUp() override {
+        EstradaPrincipal::SetUp();
+        path = folder.file("tanques.whf");
+        Prepara(
+            6,
+            [this](frmHAZOPCadEstudo& f) {
+                f.cmdProximo->click();
+                f.txtEmpresa->setText("Refinaria d'Oeste");
+                f.txtPlanta->setText("Tancagem");
+                f.cmdProximo->click();
+                f.cboTemplates->setCurrentIndex(0);
+                f.cmdProximo->click();
+                EXPECT_EQ(f.tabCriaEstudo->currentIndex(), 14);
+                EXPECT_EQ(f.cboGuiasTemplateWhatIf->currentIndex(), -1);
+                EXPECT_EQ(f.lvwEventosWhatIf->topLevelItemCount(), 0);
+                f.cboGuiasTemplateWhatIf->setCurrentIndex(0);
+                eventos = f.lvwEventosWhatIf->topLevelItemCount();
+            },
+            InstalaJanelasWhatIfCheckList);
+    }
+    void TearDown() override {
+        SeletoresGuia().remove("frmGuiasWHATIF");
+        EstradaPrincipal::TearDown();
+    }
+    int Coluna(frmCadItens& itens, int tipo) {
+        return itens.RetornaColunaCampo(gEstudo->Estudo_WHATIF->RetornaPkeyCampo(tipo));
+    }
+
+    int eventos = 0;
+};
+
+TEST_F(WhatIfRoad, CommandsOpenTheirWindowsAndAPickedEventSurvivesReopening) {
+    ASSERT_GT(eventos, 0);
+    EXPECT_EQ(gEstudo->Database->GetField("count(*)", "GuiaItem", QString()).toInt(), eventos);
+    QStringList vistas;
+    for (int codigo : {119, 171}) {
+        ui.dialogScripts.push_back([&vistas](QDialog& dlg) {
+            QString s = dlg.objectName();
+            if (auto* f = qobject_cast<frmEstudoGuiasWHATIF*>(&dlg))
+                s += QString(":%1:%2:%3")
+                         .arg(f->peTipoGuia)
+                         .arg(f->psTitulo)
+                         .arg(f->lvwGuia->topLevelItemCount());
+            vistas << s;
+            return int(QDialog::Rejected);
+        });
+        gMenu->FazOperacao(codigo);
+    }
+    EXPECT_EQ(vistas, (QStringList{
+                          QString("frmEstudoGuiasWHATIF:1:Eventos / Conseqüências:%1").arg(eventos),
+                          "frmCadGuiasWhatIf"}));
+
+    frmCadItens* itens = AbrePlanilha();
+    ASSERT_NE(itens, nullptr);
+    CelvixLib::Celvix* flx = itens->flxItem;
+    qint16 row = 0;
+    ASSERT_TRUE(itens->NovoItem(row, false));
+    const int colEventos = Coluna(*itens, tc::Eventos);
+    ASSERT_GT(colEventos, 0);
+    flx->jvk_GoTo(row, colEventos);
+    ui.dialogScripts.push_back([](QDialog& dlg) {
+        auto& f = static_cast<frmGuiasWHATIF&>(dlg);
+        DuploClique(*f.lvwGuia1, "E se a bomba parar?");
+        f.cmdRetorna->click();
+        return dlg.result();
+    });
+    gMenu->FazOperacao(120);
+    EXPECT_EQ(flx->jvk_GetValue(row, colEventos), "E se a bomba parar?\r\n\r\n");
+    itens = SalvaFechaReabre(*itens);
+    ASSERT_NE(itens, nullptr);
+    ASSERT_GE(itens->flxItem->jvk_Rows(), 2);
+    EXPECT_EQ(itens->flxItem->jvk_GetValue(1, Coluna(*itens, tc::Eventos)),
+              "E se a bomba parar?\r\n\r\n");
+}
+
+} // namespace

@@ -1,25 +1,20 @@
 // Six header and footer slots and two logos drawn over a 200-page report and painted, beside a
 // plain QPainter loop painting the same texts and pictures on the same pages. Prints the ratio.
-#include "bench/Pares.h"
+#include "bench/reports/EstudoBench.h"
 #include "data/cls_Database.h"
 #include "data/cls_Estudo.h"
-#include "platform/folder/ProgramFolder.h"
 #include "platform/reportprinter/PagePainter.h"
 #include "platform/reportprinter/ReportDocument.h"
 #include "reports/engine/mod_Print.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QDate>
-#include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
 
 namespace rp = zk::reportprinter;
 
@@ -39,16 +34,8 @@ QByteArray Png(int w, int h, QColor cor) {
 
 // A study copy with its identification, two logos (one at 3 × 1.5 cm) and six slots.
 bool PreparaEstudo(const QTemporaryDir& dir) {
-    const QString path = dir.filePath(QStringLiteral("cabecalho.zuv"));
-    QFile::copy(
-        zk::folder::findFileNoCase(QStringLiteral(ZK_BUILD_CONFIG_DIR), QStringLiteral("zuv.cfg")),
-        path);
-    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    gEstudo = std::make_unique<cls_Estudo>();
-    gEstudo->Database = std::make_unique<cls_Database>();
-    if (!gEstudo->Database->OpenDB(path))
+    if (!zk::bench::AbreEstudoModelo(dir, QStringLiteral("cabecalho.zuv")))
         return false;
-    gEstudo->SetEstudoAtual(1);
     cls_Database& db = *gEstudo->Database;
     const char* vagas[][2] = {{"01", "prcr0006"}, {"02", "prcr0001"}, {"03", "prcr0011"},
                               {"04", "prcr0003"}, {"05", "prcr0008"}, {"06", "prcr0007"}};
@@ -145,16 +132,6 @@ void CabecalhoRodape(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                    : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    if (!PreparaEstudo(dir)) {
-        std::fprintf(stderr, "could not prepare the study\n");
-        return 1;
-    }
-    zk::bench::RegistraPar("CabecalhoRodape", CabecalhoRodape);
-    zk::bench::RodaPares(argc, argv);
-    gEstudo.reset();
-    return 0;
+    return zk::bench::RodaParComEstudo(argc, argv, "CabecalhoRodape", PreparaEstudo,
+                                       CabecalhoRodape);
 }

@@ -1,16 +1,13 @@
 // A report of a cover, a summary, an index and a 15-page custom section generated and written
 // as PDF, beside a QTextDocument holding the same texts printed to PDF. Prints the ratio.
-#include "bench/Pares.h"
+#include "bench/reports/EstudoBench.h"
 #include "data/cls_Database.h"
 #include "data/cls_Estudo.h"
-#include "platform/folder/ProgramFolder.h"
 #include "platform/reportprinter/PdfConverter.h"
 #include "platform/reportprinter/ReportDocument.h"
 #include "reports/config/cls_Print.h"
 #include "reports/engine/mod_PrintRelatorio.h"
 
-#include <QApplication>
-#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -18,8 +15,6 @@
 #include <QTextDocument>
 
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
 
 namespace rp = zk::reportprinter;
 
@@ -36,16 +31,8 @@ QString Corpo() {
 }
 
 bool PreparaEstudo(const QTemporaryDir& dir) {
-    const QString path = dir.filePath(QStringLiteral("relatorio.zuv"));
-    QFile::copy(
-        zk::folder::findFileNoCase(QStringLiteral(ZK_BUILD_CONFIG_DIR), QStringLiteral("zuv.cfg")),
-        path);
-    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    gEstudo = std::make_unique<cls_Estudo>();
-    gEstudo->Database = std::make_unique<cls_Database>();
-    if (!gEstudo->Database->OpenDB(path))
+    if (!zk::bench::AbreEstudoModelo(dir, QStringLiteral("relatorio.zuv")))
         return false;
-    gEstudo->SetEstudoAtual(1);
     cls_Database& db = *gEstudo->Database;
     const char* secoes[][3] = {{"mtdo000001prin000101", "prin0001", "1"},
                                {"mtdo000001prin000201", "prin0002", "2"},
@@ -105,16 +92,5 @@ void RelatorioEmPdf(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                    : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    if (!PreparaEstudo(dir)) {
-        std::fprintf(stderr, "could not prepare the study\n");
-        return 1;
-    }
-    zk::bench::RegistraPar("RelatorioEmPdf", RelatorioEmPdf);
-    zk::bench::RodaPares(argc, argv);
-    gEstudo.reset();
-    return 0;
+    return zk::bench::RodaParComEstudo(argc, argv, "RelatorioEmPdf", PreparaEstudo, RelatorioEmPdf);
 }

@@ -1,6 +1,7 @@
 -- Report configuration tables that the study and the models database declare alike: the
 -- template header (prte_padrao marks a built-in template; new ones take the default) and the
--- area texts and formats, which go with their section and area.
+-- area texts and formats. A removed section leaves its areas behind, unlinked, under its key:
+-- a section of the same type added again finds them. Formats go with their area.
 
 CREATE TABLE Print_Templates (
     prte_pkey      TEXT PRIMARY KEY COLLATE NOCASE,
@@ -13,7 +14,7 @@ CREATE TABLE Print_Templates (
 CREATE TABLE print_configure (
     prco_pkey      TEXT PRIMARY KEY COLLATE NOCASE,
     prco_prin_fkey TEXT COLLATE NOCASE
-                   REFERENCES print (prin_pkey) ON DELETE CASCADE,
+                   REFERENCES print (prin_pkey) ON DELETE SET NULL,
     prco_area      TEXT COLLATE NOCASE,
     prco_conf      TEXT COLLATE NOCASE,
     prco_value     TEXT COLLATE NOCASE

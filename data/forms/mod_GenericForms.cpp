@@ -128,6 +128,19 @@ void MoveItemListView(QTreeWidget& lista, int iDestino, int iOrigem) {
     lista.insertTopLevelItem(iDestino - 1, item);
 }
 
+bool MoveItemSelecionado(QTreeWidget& lista, int iDirecao) {
+    QTreeWidgetItem* item = lista.currentItem();
+    if (!item)
+        return false;
+    const int i = lista.indexOfTopLevelItem(item);
+    const int j = i + iDirecao;
+    if (i < 0 || j < 0 || j >= lista.topLevelItemCount())
+        return false;
+    MoveItemListView(lista, j + 1, i + 1);
+    lista.setCurrentItem(lista.topLevelItem(j));
+    return true;
+}
+
 void CarregaCamposTemplate(QComboBox& cbo, const QString& sTipo, int iIndice) {
     const QList<CampoTemplate> campos = CamposTemplateDoTipo(sTipo);
     if (!campos.isEmpty()) {

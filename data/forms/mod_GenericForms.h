@@ -35,6 +35,9 @@ void AjustaLarguraPainel(QWidget& janela, float fLargura);
 // Moves the entry at iOrigem to iDestino (both from 1), keeping its text, key, colour, icon,
 // check mark and sub-items.
 void MoveItemListView(QTreeWidget& lista, int iDestino, int iOrigem);
+// Moves the selected entry one place up (iDirecao -1) or down (1), keeping it selected; False
+// with nothing selected or at the list's edge.
+bool MoveItemSelecionado(QTreeWidget& lista, int iDirecao);
 
 // Fills the combo with the field templates of the type (the key in each entry's data) and selects
 // iIndice when there is such an entry, otherwise nothing. No templates: the combo keeps its

@@ -2,6 +2,7 @@
 
 #include "data/mod_Model.h"
 
+#include <algorithm>
 #include <array>
 
 namespace PrintVocabulary {
@@ -103,16 +104,33 @@ QString CodigoArea(AreaImpressao area) {
 
 const std::vector<TipoSecaoInfo>& TiposSecao() {
     static const std::vector<TipoSecaoInfo> tipos = {
-        {kSecaoCapa, "Capa"},
-        {kSecaoSumario, "Sumário"},
-        {kSecaoIndice, "Índice"},
-        {kSecaoPlanilhas, ""},
-        {kSecaoResultados, "Medidas de Proteção Adicionais"},
-        {kSecaoAnexos, "Anexos"},
-        {kSecaoPersonalizada, ""},
-        {kSecaoFolhaRosto, "Folha de Rosto"},
+        {kSecaoCapa, "Capa", 1},
+        {kSecaoSumario, "Sumário", 2},
+        {kSecaoIndice, "Índice", 3},
+        {kSecaoPlanilhas, "", 5},
+        {kSecaoResultados, "Medidas de Proteção Adicionais", 6},
+        {kSecaoAnexos, "Anexos", 7},
+        {kSecaoPersonalizada, "", 0},
+        {kSecaoFolhaRosto, "Folha de Rosto", 4},
     };
     return tipos;
+}
+
+std::vector<SecaoPreDefinida> SecoesPreDefinidas(int iCodigoMetodologia, bool bResultados) {
+    std::vector<const TipoSecaoInfo*> listados;
+    for (const TipoSecaoInfo& t : TiposSecao()) {
+        if (t.posicaoNova == 0 || (!bResultados && QLatin1String(t.codigo) == kSecaoResultados))
+            continue;
+        listados.push_back(&t);
+    }
+    std::sort(listados.begin(), listados.end(),
+              [](const auto* a, const auto* b) { return a->posicaoNova < b->posicaoNova; });
+    std::vector<SecaoPreDefinida> secoes;
+    for (const TipoSecaoInfo* t : listados) {
+        const QString tipo = QString::fromLatin1(t->codigo);
+        secoes.push_back({tipo, TituloSecao(tipo, iCodigoMetodologia)});
+    }
+    return secoes;
 }
 
 QString SiglaMetodologia(int iCodigoMetodologia) {

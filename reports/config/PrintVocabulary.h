@@ -39,9 +39,19 @@ inline constexpr const char* kSecaoFolhaRosto = "prin0008";
 struct TipoSecaoInfo {
     const char* codigo;
     const char* titulo; // given at creation; empty where the methodology or the user names it
+    int posicaoNova;    // 1-based place in the new-section list; 0 for a type not listed there
 };
 
 const std::vector<TipoSecaoInfo>& TiposSecao();
+
+// One entry of the new-section list: the type and the title the new section takes.
+struct SecaoPreDefinida {
+    QString tipo;
+    QString titulo;
+};
+// The predefined sections a study of CodigoMetodologia iCodigoMetodologia can add, in the
+// list's order; without bResultados the results sheet is left out.
+std::vector<SecaoPreDefinida> SecoesPreDefinidas(int iCodigoMetodologia, bool bResultados);
 
 // Title a new section of the type gets: the methodology's worksheet title for "prin0004",
 // the empty text for a custom section and for an unknown type.

@@ -61,7 +61,7 @@ public:
     int GetSectionOrientation(const QString& sPkeySecao);
 
     // Replaces annex iPkey with the document as its body, keeping its place in the print
-    // order. Orientacao 1 portrait, any other landscape.
+    // order; a new annex comes last. Orientacao 1 portrait, any other landscape.
     bool SaveAnexo(int iPkey, const QString& sAnexoTitulo, const QTextDocument& rtf,
                    int Orientacao);
     // Replaces custom section sPkey with the document as its body; a section saved before

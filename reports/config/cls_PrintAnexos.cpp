@@ -29,9 +29,18 @@ bool cls_Print::SaveAnexo(int iPkey, const QString& sAnexoTitulo, const QTextDoc
         ReportError(0, QString());
         return false;
     }
-    // The annexes dialog's print order survives a new title or body.
-    const QVariant sequen = PrimeiroValor(
-        *db, QStringLiteral("select pran_sequen from print_anexos where pran_pkey = ?"), {iPkey});
+    // The annexes dialog's print order survives a new title or body; a new annex goes last.
+    QVariant sequen;
+    Recordset rst;
+    if (db->OpenRst(rst, QStringLiteral("select pran_sequen from print_anexos where pran_pkey = ?"),
+                    {iPkey})) {
+        sequen = rst->value(0);
+        rst->close();
+    } else {
+        sequen = PrimeiroValor(*db, QStringLiteral("select max(pran_sequen) from print_anexos"))
+                     .toDouble() +
+                 1;
+    }
     const bool ok =
         db->sqlExec(QStringLiteral("delete from print_anexos where pran_pkey = ?"), {iPkey}) &&
         db->sqlExec(QStringLiteral("INSERT INTO print_anexos (pran_pkey, pran_titulo, "

@@ -25,7 +25,8 @@ public:
     static bool SalvaSequenciaImpressao(const QStringList& chaves);
     // The keys a removal of sChave takes away: the face sheet and the worksheets go together.
     static QStringList ChavesExcluidas(const QString& sChave);
-    // Removes those sections in one transaction (their texts and formats stay stored).
+    // Removes those sections in one transaction (their texts and formats stay stored, unlinked,
+    // for a section of the same key added again).
     static bool ExcluiSecao(const QStringList& chaves);
     // Whether the study has a report configuration (a Print_Templates row).
     static bool TemConfiguracao();

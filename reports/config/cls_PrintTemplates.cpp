@@ -203,15 +203,20 @@ bool cls_Print::ExcluiTemplate(const QString& PkeyTemplate) {
         ReportError(-253, QString());
         return false;
     }
-    // The statement itself spares built-in templates; the template's rows go with it.
-    if (!modelos->sqlExec(QStringLiteral("DELETE FROM Print_Templates WHERE prte_Pkey = ? "
-                                         "AND prte_padrao = 0"),
-                          {PkeyTemplate}) ||
-        modelos->Connection().changes() == 0) {
+    // The statement itself spares built-in templates; the template's rows go with it, its
+    // areas (which outlive their sections) by their key.
+    const bool ok = PrintDatabases::EmTransacao(*modelos, [&] {
+        return modelos->sqlExec(QStringLiteral("DELETE FROM Print_Templates WHERE prte_Pkey = ? "
+                                               "AND prte_padrao = 0"),
+                                {PkeyTemplate}) &&
+               modelos->Connection().changes() > 0 &&
+               modelos->sqlExec(
+                   QStringLiteral("DELETE FROM Print_Configure WHERE Left(prco_pkey, 10) = ?"),
+                   {PkeyTemplate});
+    });
+    if (!ok)
         ReportError(-250, QString());
-        return false;
-    }
-    return true;
+    return ok;
 }
 
 namespace {
@@ -246,7 +251,8 @@ const std::vector<CopiaParaTemplate>& CopiasParaTemplate() {
              return Substituicoes{{"prin_pkey", t + Chave(l, kSecoes).mid(kTamanhoChaveTemplate)},
                                   {"prin_prte_fkey", t}};
          }},
-        {&kAreas, "Select * From Print_Configure",
+        // Areas left behind by a removed section are not part of the configuration.
+        {&kAreas, "Select * From Print_Configure Where prco_prin_fkey Is Not Null",
          "Delete From Print_Configure Where Left(prco_pkey, 10) = ?",
          [](const Linha& l, const QString& t) {
              const QString chave = t + Chave(l, kAreas).mid(kTamanhoChaveTemplate);
@@ -254,7 +260,9 @@ const std::vector<CopiaParaTemplate>& CopiasParaTemplate() {
                                   {"prco_prin_fkey", chave.chopped(2)},
                                   {"prco_area", chave.right(2)}};
          }},
-        {&kFormatos, "Select * from Print_ConfigureFont",
+        {&kFormatos,
+         "Select * from Print_ConfigureFont Where prcf_prco_fkey In (Select prco_pkey From "
+         "Print_Configure Where prco_prin_fkey Is Not Null)",
          "Delete From Print_ConfigureFont Where Left(prcf_pkey, 10) = ?",
          [](const Linha& l, const QString& t) {
              return Substituicoes{{"prcf_pkey", t + Chave(l, kFormatos).right(12)},
@@ -401,7 +409,7 @@ bool cls_Print::AplicarTemplate(const QString& sPkeyTemplate) {
         break;
     }
 
-    // The study's area texts and formats go with its sections.
+    // The study's sections, area texts and formats give way to the template's.
     switch (
         Le(*modelos, rst, QStringLiteral("SELECT * FROM Print WHERE prin_prte_fkey = ?"), {T})) {
     case Leitura::Falhou:
@@ -409,7 +417,8 @@ bool cls_Print::AplicarTemplate(const QString& sPkeyTemplate) {
     case Leitura::Vazia:
         break;
     case Leitura::ComLinhas:
-        if (!estudo->sqlExec(QStringLiteral("Delete From Print")))
+        if (!estudo->sqlExec(QStringLiteral("Delete From Print")) ||
+            !estudo->sqlExec(QStringLiteral("Delete From Print_Configure")))
             return falha();
         for (; !rst->eof(); rst->moveNext()) {
             if (!InsereLinha(*estudo, kSecoes, *rst, {{"prin_prte_fkey", T}}))

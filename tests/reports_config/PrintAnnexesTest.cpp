@@ -28,7 +28,7 @@ TEST_F(PrintAnnexes, SaveAnexoReplacesTheAnnexAndKeepsItsPlace) {
     ASSERT_TRUE(print.SaveAnexo(3, "Anexo 'A'", corpo, 1));
     EXPECT_EQ(Linhas(Estudo(), "select pran_pkey, pran_titulo, pran_retrato, pran_sequen "
                                "from print_anexos"),
-              QStringList{"3|Anexo 'A'|true|<null>"});
+              QStringList{"3|Anexo 'A'|true|1"});
     EXPECT_EQ(CorpoLido(Valor(Estudo(), "select pran_rtf from print_anexos")), "Primeiro anexo");
 
     // The annexes dialog placed it; a new title and body keep the place.
@@ -41,6 +41,14 @@ TEST_F(PrintAnnexes, SaveAnexoReplacesTheAnnexAndKeepsItsPlace) {
                   QStringList{"3|Novo título|false|2"});
     }
     EXPECT_EQ(CorpoLido(Valor(Estudo(), "select pran_rtf from print_anexos")), "Segundo texto");
+
+    // A new annex comes after the last one placed; one never placed keeps no place.
+    Exec(Estudo(), "INSERT INTO print_anexos (pran_pkey, pran_titulo) VALUES (4, 'Solto')");
+    ASSERT_TRUE(print.SaveAnexo(5, "Último", corpo, 1));
+    ASSERT_TRUE(print.SaveAnexo(4, "Solto", corpo, 1));
+    EXPECT_EQ(Linhas(Estudo(), "select pran_pkey, pran_sequen from print_anexos "
+                               "order by pran_pkey"),
+              (QStringList{"3|2", "4|<null>", "5|3"}));
     EXPECT_TRUE(erros.isEmpty());
 }
 

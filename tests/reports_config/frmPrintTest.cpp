@@ -6,6 +6,7 @@
 #include "reports/config/forms/frmPrintConfigure.h"
 #include "reports/config/forms/frmPrintConfigureCapa.h"
 #include "reports/config/forms/frmPrintConfigureItem.h"
+#include "reports/config/forms/frmPrintInformaTemplate.h"
 #include "shell/JanelasExternas.h"
 #include "tests/reports_config/PrintFixture.h"
 
@@ -271,9 +272,11 @@ TEST_F(PrintDialog, LoadingATemplateReloadsBothLists) {
     EXPECT_EQ(menu->actions()[0]->text(), "Carregar um modelo de impressão");
     EXPECT_TRUE(menu->actions()[1]->isSeparator());
     ui.dialogScripts.push_back([](QDialog& d) {
-        auto* cbo = d.findChild<QComboBox*>();
-        EXPECT_EQ(cbo->currentData().toString(), "mtdo000000");
-        return int(QDialog::Accepted);
+        auto& escolha = dynamic_cast<frmPrintInformaTemplate&>(d);
+        EXPECT_FALSE(escolha.cmdNovo->isEnabled());
+        escolha.cboTemplates->setCurrentIndex(escolha.cboTemplates->findData("mtdo000000"));
+        escolha.cmdOK->click();
+        return escolha.result();
     });
     menu->actions()[0]->trigger();
     EXPECT_EQ(ui.dialogs, QStringList{"frmPrintInformaTemplate"});

@@ -12,18 +12,21 @@
 #include "reports/config/cls_Print.h"
 #include "reports/config/cls_PrintSecoes.h"
 #include "reports/config/forms/frmPrintConfigure.h"
+#include "reports/config/forms/frmPrintConfigureAnexoAdd.h"
+#include "reports/config/forms/frmPrintConfigureAnexos.h"
 #include "reports/config/forms/frmPrintConfigureCabecalho.h"
 #include "reports/config/forms/frmPrintConfigureCapa.h"
 #include "reports/config/forms/frmPrintConfigureItem.h"
 #include "reports/config/forms/frmPrintConfigureMargem.h"
+#include "reports/config/forms/frmPrintConfigureNovaSecao.h"
 #include "reports/config/forms/frmPrintExport.h"
+#include "reports/config/forms/frmPrintInformaTemplate.h"
 #include "shell/JanelasExternas.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -62,6 +65,19 @@ QHash<QString, frmPrint::AbreEditor>& frmPrint::Editores() {
     static QHash<QString, AbreEditor> editores = {
         {QString::fromLatin1(PrintVocabulary::kSecaoCapa), Editor_<frmPrintConfigureCapa>()},
         {QString::fromLatin1(PrintVocabulary::kSecaoPlanilhas), Editor_<frmPrintConfigureItem>()},
+        {QString::fromLatin1(PrintVocabulary::kSecaoAnexos), Editor_<frmPrintConfigureAnexos>()},
+        {QString::fromLatin1(PrintVocabulary::kSecaoPersonalizada),
+         [](QWidget* pai, const QString& sPkeySecao) {
+             frmPrintConfigureAnexoAdd frm(pai);
+             frm.pTipo = 1;
+             frm.psPkey = sPkeySecao;
+             zk::ui::ShowModal(frm);
+         }},
+        {QStringLiteral("NOVO"),
+         [](QWidget* pai, const QString&) {
+             frmPrintConfigureNovaSecao frm(pai);
+             zk::ui::ShowModal(frm);
+         }},
     };
     return editores;
 }
@@ -211,28 +227,15 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent) {
 
 frmPrint::~frmPrint() = default;
 
-// Until the template dialogs come: the type's templates in a list, the chosen one's key.
-static std::optional<QString> EscolheModeloDaLista(QWidget* pai) {
-    QDialog dlg(pai);
-    dlg.setObjectName(QStringLiteral("frmPrintInformaTemplate"));
-    dlg.setWindowTitle(QStringLiteral("Modelos de Impressão"));
-    auto* layout = new QVBoxLayout(&dlg);
-    auto* cboTemplates = new QComboBox(&dlg);
-    int indice = 0;
-    cls_Print().CarregaTemplates(*cboTemplates, indice);
-    layout->addWidget(cboTemplates);
-    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
-    QObject::connect(botoes, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
-    QObject::connect(botoes, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
-    layout->addWidget(botoes);
-    if (zk::ui::ShowModal(dlg) != QDialog::Accepted || cboTemplates->currentIndex() < 0)
-        return std::nullopt;
-    return cboTemplates->currentData().toString();
-}
-
 std::function<std::optional<QString>(bool)>& frmPrint::EscolheModelo() {
-    static std::function<std::optional<QString>(bool)> escolhe = [](bool) {
-        return EscolheModeloDaLista(QApplication::activeWindow());
+    static std::function<std::optional<QString>(bool)> escolhe =
+        [](bool bNovo) -> std::optional<QString> {
+        frmPrintInformaTemplate frm(QApplication::activeWindow());
+        frm.cmdNovo->setEnabled(bNovo);
+        zk::ui::ShowModal(frm);
+        if (!frm.pbEfetuouOperacao)
+            return std::nullopt;
+        return frm.psPkeyTemplate;
     };
     return escolhe;
 }
@@ -286,15 +289,7 @@ void frmPrint::EditarSecao() {
 }
 
 void frmPrint::Move(int iDirecao) {
-    QTreeWidgetItem* item = lvwSecoes->currentItem();
-    if (!item)
-        return;
-    const int i = lvwSecoes->indexOfTopLevelItem(item);
-    const int j = i + iDirecao;
-    if (j < 0 || j >= lvwSecoes->topLevelItemCount())
-        return;
-    mod_Generic::MoveItemListView(*lvwSecoes, j + 1, i + 1);
-    lvwSecoes->setCurrentItem(lvwSecoes->topLevelItem(j));
+    mod_Generic::MoveItemSelecionado(*lvwSecoes, iDirecao);
 }
 
 void frmPrint::Excluir() {

@@ -43,7 +43,7 @@ public:
     // it wrote the file.
     static std::function<bool(frmPrint&)>& Exportacao();
     // The template chooser: the chosen template's key, none when the user gave up; bNovo
-    // offers "Novo Modelo" (saving) or not (loading). None yet.
+    // offers "Novo Modelo" (saving) or not (loading).
     static std::function<std::optional<QString>(bool bNovo)>& EscolheModelo();
 
     // Progress of a run.

@@ -6,6 +6,15 @@
 #include "reports/config/FormatoArea.h"
 #include "reports/config/forms/frmPrintFormat.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextImageFormat>
+#include <QUrl>
+
 namespace mod_Print {
 
 int RetornaAlinhamentoGrade(int codigo) {
@@ -54,6 +63,41 @@ bool ConfiguraFonteArea(const QString& pkeySecao, bool habilitaFonte, bool habil
     frm.psPkeySecao = pkeySecao;
     zk::ui::ShowModal(frm);
     return frm.pbEfetuouOperacao;
+}
+
+bool ColaFiguraRtf(QTextEdit& rtb, const QByteArray& figura) {
+    QBuffer buffer;
+    buffer.setData(figura);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader leitor(&buffer);
+    QByteArray formato = leitor.format().toLower();
+    const QImage imagem = leitor.read();
+    if (imagem.isNull())
+        return false;
+    QByteArray dados = figura;
+    if (formato == "jpg")
+        formato = "jpeg";
+    if (formato != "png" && formato != "jpeg" && formato != "gif") {
+        dados.clear();
+        QBuffer saida(&dados);
+        saida.open(QIODevice::WriteOnly);
+        imagem.save(&saida, "PNG");
+        formato = "png";
+    }
+    // The address is the picture itself: the body's HTML carries it to the store and to every
+    // writer, where a resource of the document alone would be lost on save.
+    const QString sEndereco = QStringLiteral("data:image/") + QString::fromLatin1(formato) +
+                              QStringLiteral(";base64,") + QString::fromLatin1(dados.toBase64());
+    rtb.document()->addResource(QTextDocument::ImageResource, QUrl(sEndereco), imagem);
+    QTextImageFormat f;
+    f.setName(sEndereco);
+    f.setWidth(imagem.width());
+    f.setHeight(imagem.height());
+    QTextCursor cursor = rtb.textCursor();
+    cursor.removeSelectedText();
+    cursor.insertImage(f);
+    rtb.setTextCursor(cursor);
+    return true;
 }
 
 } // namespace mod_Print

@@ -2,8 +2,11 @@
 
 #include "reports/config/PrintVocabulary.h"
 
+#include <QByteArray>
 #include <QString>
 #include <Qt>
+
+class QTextEdit;
 
 // The report configuration's launchers that show a window.
 namespace mod_Print {
@@ -18,5 +21,11 @@ bool ConfiguraFonteArea(const QString& pkeySecao, bool habilitaFonte, bool habil
 int RetornaAlinhamentoGrade(int codigo);
 // A grid cell alignment as Qt aligns the sample's text.
 Qt::Alignment AlinhamentoQt(int iGrade);
+
+// Puts the picture whose file bytes are given at the caret of the box, replacing the
+// selection, as a data: address that the stored body keeps; the clipboard is not used. PNG,
+// JPEG and GIF keep their bytes, other formats go as PNG. False, with nothing inserted, when the
+// bytes are no picture.
+bool ColaFiguraRtf(QTextEdit& rtb, const QByteArray& figura);
 
 } // namespace mod_Print

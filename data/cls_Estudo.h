@@ -121,6 +121,9 @@ public:
     QString NumeroItensNaRevisao();
     // Renumbers item_Descri of the current revision's live items; False when an update failed.
     bool ReordenaItens();
+    // The same after a save of one sector, at the cost of that sector: only what the save can
+    // have moved is read and written.
+    bool ReordenaItens(const QString& sPkeySetor);
     // Stores one column of the copied item (columns from 1).
     void CopyItem(const QString& sItemDesc, const QString& sItemDescHide, int iCol);
     // Gives back one column of the copied item; False beyond the copied columns.

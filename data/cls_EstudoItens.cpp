@@ -4,6 +4,7 @@
 #include "data/CStr.h"
 #include "data/EstudoInterno.h"
 #include "data/mod_Model.h"
+#include "platform/db/Connection.h"
 
 using namespace estudo_interno;
 
@@ -16,21 +17,103 @@ QString cls_Estudo::NumeroItensNaRevisao() {
     return n.isEmpty() ? QStringLiteral("0") : n;
 }
 
-bool cls_Estudo::ReordenaItens() {
-    if (!Database || !Database->Connected())
-        return false;
-    // The live items of the revision numbered from 1 in key order, in one statement that writes
-    // only the items whose number changes. The numbers are compared inside the walk over the
-    // revision's index (in key order, no sort), so only changed items are looked up again.
-    return Database->sqlExec(
+namespace {
+
+// Numbers the revision's live items with keys from desde to ate (either blank: no bound) in key
+// order from antes + 1, in one statement that writes only the items whose number changes. The
+// numbers are compared inside the walk over the revision's index (in key order, no sort), so only
+// changed items are looked up again.
+bool Renumera(cls_Database& db, const QString& revisao, qint64 antes = 0,
+              const QString& desde = QString(), const QString& ate = QString()) {
+    QString faixa;
+    QVariantList params{antes, revisao};
+    if (!desde.isEmpty()) {
+        faixa += QStringLiteral(" and item_pkey >= ?");
+        params << desde;
+    }
+    if (!ate.isEmpty()) {
+        faixa += QStringLiteral(" and item_pkey <= ?");
+        params << ate;
+    }
+    return db.sqlExec(
         QStringLiteral("update item set item_descri = n.numero from ("
                        "select chave, numero from (select item_pkey as chave, "
                        "item_descri as atual, "
-                       "cast(row_number() over (order by item_pkey) as text) as numero "
-                       "from item where item_revi_fkey = ? and item_excluido = false) "
+                       "cast(? + row_number() over (order by item_pkey) as text) as numero "
+                       "from item where item_revi_fkey = ? and item_excluido = false%1) "
                        "where atual is not numero) as n "
-                       "where item.item_pkey = n.chave"),
-        {m_PkeyRevisao});
+                       "where item.item_pkey = n.chave")
+            .arg(faixa),
+        params);
+}
+
+} // namespace
+
+bool cls_Estudo::ReordenaItens() {
+    if (!Database || !Database->Connected())
+        return false;
+    return Renumera(*Database, m_PkeyRevisao);
+}
+
+bool cls_Estudo::ReordenaItens(const QString& sPkeySetor) {
+    if (!Database || !Database->Connected())
+        return false;
+    // Numbers run 1.. over the revision's live items in key order, and every save keeps them so:
+    // the items before the sector keep theirs, so the sector continues from the one before it,
+    // and the items after it move only when the sector's count moved. Whatever does not fit that
+    // (another sector's item among this one's keys, a number that is not one) renumbers the
+    // whole revision as before.
+    zk::db::Connection& c = Database->Connection();
+    const QString prefixo = m_PkeyRevisao + sPkeySetor;
+    int n = 0;
+    QString primeiro = prefixo, ultimo = prefixo;
+    if (auto rst = c.query(QStringLiteral("select count(*), min(item_pkey), max(item_pkey) from "
+                                          "item where item_seto_fkey = ? and item_revi_fkey = ? "
+                                          "and item_excluido = false"),
+                           {sPkeySetor, m_PkeyRevisao});
+        rst && !rst->eof()) {
+        n = rst->value(0).toInt();
+        if (n > 0) {
+            primeiro = rst->value(1).toString();
+            ultimo = rst->value(2).toString();
+        }
+    } else {
+        return ReordenaItens();
+    }
+    if (n > 0) {
+        const auto rst = c.query(QStringLiteral("select count(*) from item where item_revi_fkey = "
+                                                "? and item_excluido = false and item_pkey "
+                                                "between ? and ?"),
+                                 {m_PkeyRevisao, primeiro, ultimo});
+        if (!rst || rst->eof() || rst->value(0).toInt() != n)
+            return ReordenaItens();
+    }
+    // The number of the live item next to the sector on one side, 0 when there is none and -1
+    // when what is stored is not a number.
+    auto vizinho = [&](const QString& sql, const QString& chave) {
+        const auto rst = c.query(sql, {m_PkeyRevisao, chave});
+        if (!rst)
+            return qint64(-1);
+        if (rst->eof())
+            return qint64(0);
+        const QString texto = rst->value(0).toString();
+        bool ok = false;
+        const qint64 v = texto.toLongLong(&ok);
+        return ok && v > 0 && QString::number(v) == texto ? v : qint64(-1);
+    };
+    const qint64 antes = vizinho(
+        QStringLiteral("select item_descri from item where item_revi_fkey = ? and item_excluido = "
+                       "false and item_pkey < ? order by item_pkey desc limit 1"),
+        primeiro);
+    const qint64 depois = vizinho(
+        QStringLiteral("select item_descri from item where item_revi_fkey = ? and item_excluido = "
+                       "false and item_pkey > ? order by item_pkey limit 1"),
+        ultimo);
+    if (antes < 0 || depois < 0)
+        return ReordenaItens();
+    // The sector alone, or from it to the end of the revision when the next item moves.
+    const bool bAteOFim = depois != 0 && depois != antes + n + 1;
+    return Renumera(*Database, m_PkeyRevisao, antes, primeiro, bAteOFim ? QString() : ultimo);
 }
 
 bool cls_Estudo::SalvaItem(int iPosicao, QString& sReturnPkeyItem, QString& sPkeyItem,

@@ -283,7 +283,7 @@ bool PlanilhaPadrao::SalvaItens(const Celvix& flx, const QString& sPkeySetor) {
                     return false;
             }
         }
-        return gEstudo->ReordenaItens();
+        return gEstudo->ReordenaItens(sPkeySetor);
     });
 }
 

@@ -96,6 +96,65 @@ TEST_F(EstudoItens, CountsAndRenumbersTheLiveItemsOfTheRevision) {
     EXPECT_TRUE(gEstudo->ReordenaItens());
 }
 
+TEST_F(EstudoItens, RenumberingAfterASectorSaveGivesTheNumbersOfTheWholeRevision) {
+    // Each case rewrites sector 102 as a save does (its items deleted and written again, with
+    // the grid's numbers), then renumbers from that sector alone: the numbers must be those
+    // the whole revision's renumbering gives, and that renumbering then changes nothing.
+    struct Caso {
+        const char* nome;
+        QList<bool> setor; // the sector's items after the save, true when deleted (merged)
+    };
+    const Caso casos[] = {
+        {"the same count", {false, false, false}},
+        {"one item more", {false, false, false, false}},
+        {"one item fewer", {false, false}},
+        {"emptied", {}},
+        {"deleted items among the live ones", {true, false, true, false, false}},
+        {"only deleted items", {true, true}},
+    };
+    int estudo = 0;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        NovoEstudo(1, QStringLiteral("estudo%1.zuv").arg(++estudo));
+        QString chave;
+        const QDateTime semFim(QDate(1001, 1, 1), QTime());
+        for (const char* setor : {"S1", "S2", "S3"})
+            ASSERT_TRUE(
+                gEstudo->SalvaSetor(setor, "", QDateTime::currentDateTime(), "", chave, semFim));
+        for (const QString setor : {"101", "102", "103"})
+            for (int i = 1; i <= 3; ++i)
+                Item(i, setor, "0", i == 2 && setor == "101");
+        ASSERT_TRUE(gEstudo->ReordenaItens());
+        Exec("delete from item where item_seto_fkey = '102'");
+        for (int i = 0; i < caso.setor.size(); ++i)
+            Item(i + 1, "102", QString::number(i + 1), caso.setor[i]);
+        ASSERT_TRUE(gEstudo->ReordenaItens("102"));
+        const QStringList numeros = Coluna("select item_Descri from item order by item_pkey");
+        ASSERT_TRUE(gEstudo->ReordenaItens());
+        EXPECT_EQ(Coluna("select item_Descri from item order by item_pkey"), numeros);
+        EXPECT_EQ(numeros.value(0), "1");
+    }
+}
+
+TEST_F(EstudoItens, RenumberingASectorAmongUnnumberedItemsRenumbersTheRevision) {
+    // Numbers a sector save could not continue from: a text before it, another sector's item
+    // among its keys.
+    ComSetores();
+    Item(1, "101", "x");
+    Item(2, "101", "x");
+    Item(1, "102", "5");
+    ASSERT_TRUE(gEstudo->ReordenaItens("102"));
+    EXPECT_EQ(Coluna("select item_Descri from item order by item_pkey"),
+              QStringList({"1", "2", "3"}));
+    // Sector 101's item under a key of sector 102's.
+    Exec("insert into item (item_pkey, item_revi_fkey, item_seto_fkey, item_descri) "
+         "values ('101102002', '101', '101', '9')");
+    Item(3, "102", "9");
+    ASSERT_TRUE(gEstudo->ReordenaItens("102"));
+    EXPECT_EQ(Coluna("select item_Descri from item order by item_pkey"),
+              QStringList({"1", "2", "3", "4", "5"}));
+}
+
 TEST_F(EstudoItens, AFailedRenumberingIsReported) {
     ComSetores();
     Item(1, "101", "9");

@@ -1,7 +1,7 @@
 // Filling the deviation wizard's lists (the count per parameter and the red marks of the used
 // guide words) on a full worksheet of 999 rows, with 30 parameters and 20 guide words, beside one
-// pass over the same texts held in plain vectors.
-#include "bench/MediaTempo.h"
+// pass over the same texts held in plain vectors, each iteration timing both (bench/Pares.h).
+#include "bench/Pares.h"
 #include "data/cls_Estudo.h"
 #include "gridcontrol/Celvix.h"
 #include "methodologies/hazop/forms/frmGuiasHazopPalavraGuia.h"
@@ -111,17 +111,11 @@ int PassagemVetores() {
     return int(usadas.size()) + contagem[3];
 }
 
-void BM_PreencheListas(benchmark::State& state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(PreencheListas());
+void ListasDoAssistente(benchmark::State& state) {
+    zk::bench::Par(
+        state, [] { return PreencheListas() == kParametros + kPalavras; },
+        [] { return PassagemVetores() > 0; });
 }
-void BM_PassagemVetores(benchmark::State& state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(PassagemVetores());
-}
-
-BENCHMARK(BM_PreencheListas)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PassagemVetores)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -137,11 +131,9 @@ int main(int argc, char** argv) {
         fprintf(stderr, "the study's guides were not made\n");
         return 1;
     }
-    benchmark::RunSpecifiedBenchmarks();
-    const double listas = MediaMs(PreencheListas, 5);
-    const double vetores = MediaMs(PassagemVetores, 200);
-    printf("wizard lists: %.3f ms; plain vectors: %.3f ms; ratio %.1f\n", listas, vetores,
-           vetores > 0 ? listas / vetores : 0.0);
+    zk::bench::RegistraPar("ListasDoAssistente", ListasDoAssistente);
+    zk::bench::RazaoPares reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     estudo.Fecha();
     return 0;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "gridcontrol/Celvix.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DatabaseKey.h"
 
 #include <QByteArray>
 #include <QList>
+#include <QStringList>
 #include <QTableWidget>
 
 #include <sqlite3.h>
@@ -134,4 +137,38 @@ inline void PreencheLinhas(CelvixLib::Celvix& flx, int n) {
         for (int c = 1; c < flx.jvk_Cols(); ++c)
             flx.jvk_SetValue(row, c, QStringLiteral("Texto da célula %1 do item %2").arg(c).arg(i));
     }
+}
+
+// Grows the study file of one full sector ("101" items numbered 1..) into one of n sectors of
+// the same size, by prepared raw inserts: every other sector with the given cells of each item.
+// Their numbers follow the sectors' own; the open that times a save renumbers them once.
+inline bool AcrescentaSetores(const QString& arquivo, int n, int itens,
+                              const QStringList& colunas) {
+    if (n <= 1)
+        return true;
+    zk::db::Connection c;
+    if (!c.open(arquivo, zk::db::databaseKey()))
+        return false;
+    sqlite3* db = c.handle();
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    {
+        InsercaoBruta insere(db);
+        for (int s = 2; s <= n; ++s) {
+            const QByteArray chave = QByteArray::number(s).rightJustified(3, '0');
+            if (!c.exec("insert into setor (seto_pkey, seto_estu_fkey, seto_sequen, "
+                        "seto_descri) values (?, '1', ?, ?)",
+                        {QString::fromLatin1(chave), QString::fromLatin1(chave),
+                         QStringLiteral("Setor %1").arg(s)}))
+                return false;
+            for (int i = 1; i <= itens; ++i) {
+                const QByteArray pos = QByteArray::number(i).rightJustified(3, '0');
+                const QByteArray item = "101" + chave + pos;
+                insere.Item(item, chave, pos, QByteArray::number(i));
+                for (const QString& col : colunas)
+                    insere.Celula(item, col.toUtf8(),
+                                  "Texto da célula do item " + QByteArray::number(i));
+            }
+        }
+    }
+    return sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
 }

@@ -1,13 +1,9 @@
 // Opening and saving a full PHA sector (999 items x 12 columns) through the one sheet road
-// (grid build and load, items save in one transaction after one edited cell), each interleaved
-// with the same plain baselines as HAZOP's sector on the same study file: one query reading the
-// same cells into a plain QTableWidget, and the same deletes and prepared inserts.
-#include "bench/Pares.h"
-#include "bench/worksheet/InsercaoBruta.h"
-#include "data/cls_Estudo.h"
-#include "gridcontrol/Celvix.h"
+// (grid build and load, items save in one transaction after one edited cell), in studies of 1,
+// 10 and 100 such sectors, each beside the same plain baselines as HAZOP's sector
+// (bench/worksheet/SetoresBench.h).
+#include "bench/worksheet/SetoresBench.h"
 #include "methodologies/pha/PlanilhaPHA.h"
-#include "platform/db/Connection.h"
 #include "platform/folder/ProgramFolder.h"
 #include "tests/methodologies_pha/PhaStudy.h"
 #include "worksheet/FolhaRosto.h"
@@ -16,76 +12,40 @@
 
 #include <cstdio>
 
-#include <benchmark/benchmark.h>
-#include <sqlite3.h>
-
 namespace {
 
 namespace tc = TipoCampoPHA;
 
-// A sector holds at most 999 items.
-constexpr int kItens = 999;
-
-// The test fixture's study, made once for the whole run.
-class Estudo : public zk::test::PhaStudy {
+// The test fixture's study with one full sector of 12 columns.
+class Estudo : public EstudosSetores<zk::test::PhaStudy> {
 public:
-    void TestBody() override {}
-    void Abre() {
+    bool Prepara() {
         SetUp();
-        mod_PHA::CriaEstudo(
-            Definicao({tc::Numero, tc::PerigoEvento, tc::Causas, tc::Consequencias, tc::Texto,
-                       tc::Frequencia, tc::Severidade, tc::Risco, tc::TextoResultados,
-                       tc::Resultado1, tc::Resultado2, tc::Usuario}),
-            true, true, true, 3);
+        if (!mod_PHA::CriaEstudo(
+                Definicao({tc::Numero, tc::PerigoEvento, tc::Causas, tc::Consequencias, tc::Texto,
+                           tc::Frequencia, tc::Severidade, tc::Risco, tc::TextoResultados,
+                           tc::Resultado1, tc::Resultado2, tc::Usuario}),
+                true, true, true, 3))
+            return false;
         gEstudo->SetEstudoAtual(3);
         gEstudo->SetPkeyRevisao("101");
         FolhaRosto::Setor s;
         s.descri = "Setor";
         s.data = QDateTime::currentDateTime();
-        FolhaRosto::CriaSetor(s, {}, setor);
-        CelvixLib::Celvix flx;
-        planilha.MontaPlanilhaItens(flx, setor);
-        PreencheLinhas(flx, kItens);
-        planilha.SalvaItens(flx, setor);
+        QString setor;
+        if (FolhaRosto::CriaSetor(s, {}, setor) != FolhaRosto::Resultado::Ok)
+            return false;
+        return Copia(3, setor,
+                     {[this](CelvixLib::Celvix& flx, const QString& k) {
+                          planilha.MontaPlanilhaItens(flx, k);
+                      },
+                      [this](const CelvixLib::Celvix& flx, const QString& k) {
+                          return planilha.SalvaItens(flx, k);
+                      }});
     }
-    void Fecha() { TearDown(); }
 
     PlanilhaPHA planilha;
-    QString setor;
 };
-
-Estudo* gBench = nullptr;
-
-void PhaAbreSetor(benchmark::State& state) {
-    sqlite3* db = gEstudo->Database->Connection().handle();
-    const QByteArray setor = gBench->setor.toUtf8();
-    zk::bench::Par(
-        state,
-        [] {
-            CelvixLib::Celvix flx;
-            gBench->planilha.MontaPlanilhaItens(flx, gBench->setor);
-            return flx.jvk_Rows() == kItens + 1;
-        },
-        [&] { return LeituraBruta(db, setor, 12) == kItens + 1; });
-}
-
-void PhaSalvaSetor(benchmark::State& state) {
-    CelvixLib::Celvix flx;
-    gBench->planilha.MontaPlanilhaItens(flx, gBench->setor);
-    QList<QByteArray> colunas;
-    QList<QList<QByteArray>> linhas;
-    LinhasDaPlanilha(flx, colunas, linhas);
-    sqlite3* db = gEstudo->Database->Connection().handle();
-    const QByteArray setor = gBench->setor.toUtf8();
-    int vez = 0;
-    zk::bench::Par(
-        state,
-        [&] {
-            flx.jvk_SetValue(500, 4, QStringLiteral("Editada %1").arg(++vez));
-            return gBench->planilha.SalvaItens(flx, gBench->setor);
-        },
-        [&] { return RegravacaoBruta(db, setor, colunas, linhas); });
-}
 
 } // namespace
 
@@ -95,19 +55,11 @@ int main(int argc, char** argv) {
     zk::folder::setInstalledConfigFolder(QStringLiteral(ZK_BUILD_CONFIG_DIR));
     benchmark::Initialize(&argc, argv);
     Estudo estudo;
-    estudo.Abre();
-    gBench = &estudo;
-    {
-        CelvixLib::Celvix flx;
-        estudo.planilha.MontaPlanilhaItens(flx, estudo.setor);
-        if (flx.jvk_Rows() != kItens + 1 || flx.jvk_Cols() != 12) {
-            fprintf(stderr, "the study was not made: %d rows, %d columns\n", flx.jvk_Rows(),
-                    flx.jvk_Cols());
-            return 1;
-        }
+    if (!estudo.Prepara()) {
+        std::fprintf(stderr, "the studies were not made\n");
+        return 1;
     }
-    zk::bench::RegistraPar("PhaAbreSetor", PhaAbreSetor);
-    zk::bench::RegistraPar("PhaSalvaSetor", PhaSalvaSetor);
+    estudo.Registra("Pha");
     zk::bench::RazaoPares reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     estudo.Fecha();

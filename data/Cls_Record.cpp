@@ -92,6 +92,28 @@ void Cls_Record::Fd(const QString& sCampo, const QVariant& vValor, int eForcarTi
         throw RuntimeError(-1001, kSourceRecord, kSemInicio);
     if (eForcarTipo < tcBruto || eForcarTipo > tcData)
         ErroTipo();
+    // A quoted text (the most common value) is bound as the text itself: what SQLite reads
+    // from its literal, without taking the literal apart again.
+    if (eForcarTipo == tcTexto && eFormato == 1 && !(ForceEmptyToNull && EmBranco(vValor))) {
+        QString texto = CStr(vValor);
+        if (texto.contains(QChar(u'\0')))
+            ErroTipo();
+        if (texto.isNull())
+            texto = QLatin1String("");
+        QString literal;
+        literal.reserve(texto.size() + 2);
+        literal.append(u'\'');
+        if (texto.contains(u'\''))
+            literal.append(QString(texto).replace(u'\'', QStringLiteral("''")));
+        else
+            literal.append(texto);
+        literal.append(u'\'');
+        m_campos.append(TrimEspacos(sCampo));
+        m_valores.append(literal);
+        m_marcas.append(QStringLiteral("?"));
+        m_ligados.append(QVariant(texto));
+        return;
+    }
     const QString literal = Literal(vValor, eForcarTipo, eFormato, ForceEmptyToNull);
     m_campos.append(TrimEspacos(sCampo));
     m_valores.append(literal);
@@ -169,19 +191,50 @@ QString Cls_Record::Literal(const QVariant& vValor, int eForcarTipo, int eFormat
 void Cls_Record::CreateSQL() {
     if (m_eTipoSql == sqlNenhum)
         throw RuntimeError(-1001, kSourceError, kSemInicio);
-    auto monta = [&](const QStringList& valores) {
-        if (m_eTipoSql == sqlInsert)
-            return QStringLiteral("INSERT INTO ") + m_sTabela + QStringLiteral(" (") +
-                   m_campos.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                   valores.join(QStringLiteral(", ")) + u')';
-        QStringList pares;
-        for (qsizetype i = 0; i < m_campos.size(); ++i)
-            pares.append(m_campos[i] + QStringLiteral("= ") + valores[i]);
-        return QStringLiteral("UPDATE ") + m_sTabela + QStringLiteral(" SET ") +
-               pares.join(QStringLiteral(", ")) + u' ' + m_sWhere;
+    // Both texts in one pass, each in one allocation: the builder runs once per stored row.
+    qsizetype tamanho = m_sTabela.size() + m_sWhere.size() + 32;
+    for (qsizetype i = 0; i < m_campos.size(); ++i)
+        tamanho += m_campos[i].size() + m_valores[i].size() + 4;
+    m_sSql.clear();
+    m_sSqlParametrizado.clear();
+    m_sSql.reserve(tamanho);
+    m_sSqlParametrizado.reserve(tamanho);
+    auto ambos = [&](QStringView texto) {
+        m_sSql.append(texto);
+        m_sSqlParametrizado.append(texto);
     };
-    m_sSql = monta(m_valores);
-    m_sSqlParametrizado = monta(m_marcas);
+    if (m_eTipoSql == sqlInsert) {
+        ambos(u"INSERT INTO ");
+        ambos(m_sTabela);
+        ambos(u" (");
+        for (qsizetype i = 0; i < m_campos.size(); ++i) {
+            if (i > 0)
+                ambos(u", ");
+            ambos(m_campos[i]);
+        }
+        ambos(u") VALUES (");
+        for (qsizetype i = 0; i < m_campos.size(); ++i) {
+            if (i > 0)
+                ambos(u", ");
+            m_sSql.append(m_valores[i]);
+            m_sSqlParametrizado.append(m_marcas[i]);
+        }
+        ambos(u")");
+    } else {
+        ambos(u"UPDATE ");
+        ambos(m_sTabela);
+        ambos(u" SET ");
+        for (qsizetype i = 0; i < m_campos.size(); ++i) {
+            if (i > 0)
+                ambos(u", ");
+            ambos(m_campos[i]);
+            ambos(u"= ");
+            m_sSql.append(m_valores[i]);
+            m_sSqlParametrizado.append(m_marcas[i]);
+        }
+        ambos(u" ");
+        ambos(m_sWhere);
+    }
     m_parametros = m_ligados;
     m_eTipoSql = sqlNenhum;
     m_campos.clear();

@@ -112,9 +112,10 @@ bool cls_Database::sqlExec(const QString& sSql, const QVariantList& params) {
     // The builder's own statement runs in its bound form: its text repeats for every row, so the
     // connection prepares it once. The error box still shows the statement as written.
     const bool bConstruido = !Record.SqlParametrizado().isEmpty() && sSql == Record.Sql();
-    const bool ok = bConstruido
-                        ? conn_->exec(Record.SqlParametrizado(), Record.Parametros() + params)
-                        : conn_->exec(sSql, params);
+    const bool ok = !bConstruido ? conn_->exec(sSql, params)
+                    : params.isEmpty()
+                        ? conn_->exec(Record.SqlParametrizado(), Record.Parametros())
+                        : conn_->exec(Record.SqlParametrizado(), Record.Parametros() + params);
     if (!ok) {
         ShowSqlError("sqlExec()", sSql);
         return false;

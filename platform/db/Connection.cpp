@@ -82,7 +82,10 @@ QByteArray isoText(const QDateTime& when) {
 }
 
 // Binds params to '?' in order. false (with *error) when the counts differ or a value cannot go.
-bool bindParams(sqlite3_stmt* stmt, const QVariantList& params, QString* error) {
+// Texts are copied by SQLite, unless held (textos) until the statement is reset: a kept
+// statement runs and resets before its call returns, so its texts are bound where they stand.
+bool bindParams(sqlite3_stmt* stmt, const QVariantList& params, QString* error,
+                QList<QByteArray>* textos = nullptr) {
     const int expected = sqlite3_bind_parameter_count(stmt);
     if (expected != params.size()) {
         *error = QStringLiteral("the statement takes %1 parameter(s), %2 given")
@@ -162,9 +165,17 @@ bool bindParams(sqlite3_stmt* stmt, const QVariantList& params, QString* error) 
             }
             [[fallthrough]];
         case QMetaType::QString: {
-            const QByteArray text = v.toString().toUtf8();
-            rc = sqlite3_bind_text64(stmt, n, text.constData(), sqlite3_uint64(text.size()),
-                                     SQLITE_TRANSIENT, SQLITE_UTF8);
+            QByteArray text = v.toString().toUtf8();
+            if (textos) {
+                textos->append(std::move(text));
+                const QByteArray& guardado = textos->constLast();
+                rc = sqlite3_bind_text64(stmt, n, guardado.constData(),
+                                         sqlite3_uint64(guardado.size()), SQLITE_STATIC,
+                                         SQLITE_UTF8);
+            } else {
+                rc = sqlite3_bind_text64(stmt, n, text.constData(), sqlite3_uint64(text.size()),
+                                         SQLITE_TRANSIENT, SQLITE_UTF8);
+            }
             break;
         }
         }
@@ -425,7 +436,8 @@ struct Connection::Impl {
     // runs the same few statements for every row. Keyed by the caller's text (before rewriting).
     static constexpr int kStatementsKept = 16;
     QHash<QString, sqlite3_stmt*> kept;
-    QStringList keptOrder; // oldest first
+    QStringList keptOrder;       // oldest first
+    QList<QByteArray> keptTexts; // the texts bound to the kept statement running now
 
     void forgetKey() {
         key.fill('\0');
@@ -477,8 +489,10 @@ struct Connection::Impl {
             kept.insert(jetSql, stmt);
             keptOrder.append(jetSql);
         }
-        if (!bindParams(stmt, params, &error)) {
+        keptTexts.clear();
+        if (!bindParams(stmt, params, &error, &keptTexts)) {
             sqlite3_clear_bindings(stmt);
+            keptTexts.clear();
             return nullptr;
         }
         return stmt;
@@ -561,6 +575,7 @@ bool Connection::exec(const QString& jetSql, const QVariantList& params) {
     // Reset at once, so the kept statement holds no lock and no value between calls.
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
+    d->keptTexts.clear();
     return rc == SQLITE_DONE;
 }
 

@@ -215,18 +215,30 @@ bool PlanilhaPadrao::CarregaItens(Celvix& flx, const QString& sPkeySetor) {
         return false;
     const QHash<QString, qint16> colunas = ColunasPorChave(flx);
     PreparaCarga(sPkeySetor);
+    // What a cell needs of its study column, found once per column (its key names one row of
+    // the study's columns, so one type) rather than once per cell.
+    struct Destino {
+        qint16 col = 0;
+        QString tipo;
+        qint16 alinhamento = 0;
+    };
+    QHash<QString, Destino> destinos;
     const bool bOk = PercorreItens(
         flx, sPkeySetor, true, tabela_.numeroDoExcluido, [&](qint16 row, const Recordset& rst) {
+            const QString chave = Texto(rst, fColunaPkey);
+            auto d = destinos.constFind(chave);
+            if (d == destinos.cend()) {
+                const QString tipo = Texto(rst, fColunaTipo);
+                const ColunaPlanilha* def = tabela_.Coluna(tipo);
+                d = destinos.insert(chave, {colunas.value(chave.toUpper(), 0), tipo,
+                                            def && def->centrada ? kAlinhaCentro : qint16(0)});
+            }
             // A cell whose column is not on the sheet is left out.
-            const qint16 col = colunas.value(Texto(rst, fColunaPkey).toUpper(), 0);
-            if (col < 1)
+            if (d->col < 1)
                 return;
-            const QString tipo = Texto(rst, fColunaTipo);
-            const ColunaPlanilha* def = tabela_.Coluna(tipo);
             const QString oculto =
-                OcultoCarregado(tipo, Texto(rst, fCelulaPkey), Texto(rst, fCelulaAnterior));
-            flx.jvk_SetValue(row, col, Texto(rst, fCelulaDescri), oculto, false,
-                             def && def->centrada ? kAlinhaCentro : 0);
+                OcultoCarregado(d->tipo, Texto(rst, fCelulaPkey), Texto(rst, fCelulaAnterior));
+            flx.jvk_SetValue(row, d->col, Texto(rst, fCelulaDescri), oculto, false, d->alinhamento);
         });
     return bOk && flx.jvk_Rows() > 1;
 }

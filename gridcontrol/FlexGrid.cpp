@@ -13,6 +13,8 @@
 #include <QTableView>
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace CelvixLib {
 
@@ -23,10 +25,17 @@ namespace {
 // The scrolling view leaves margins for the fixed rows and columns.
 class MarginView : public QTableView {
 public:
-    using QTableView::QTableView;
+    MarginView(QWidget* parent, std::function<void(bool)> press)
+        : QTableView(parent), press_(std::move(press)) {}
     using QTableView::setViewportMargins;
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        press_(true);
+        QTableView::mousePressEvent(event);
+        press_(false);
+    }
+
     // Dead keys and input methods compose for a closed cell too: the grid takes their text. (The
     // view's own attribute follows its model's read-only cells; the platform asks this.)
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
@@ -35,12 +44,16 @@ protected:
         }
         return QTableView::inputMethodQuery(query);
     }
+
+private:
+    std::function<void(bool)> press_;
 };
 
 } // namespace
 
 FlexGrid::FlexGrid(QWidget* parent)
-    : QWidget(parent), model_(new FlexGridModel(this)), view_(new MarginView(this)),
+    : QWidget(parent), model_(new FlexGridModel(this)),
+      view_(new MarginView(this, [this](bool begins) { begins ? pressBegins() : pressEnds(); })),
       ownFont_(new StdFont(this)) {
     setObjectName(QStringLiteral("grdDados"));
     view_->setObjectName(QStringLiteral("grdDadosView"));
@@ -50,7 +63,8 @@ FlexGrid::FlexGrid(QWidget* parent)
     view_->setAutoScroll(false);
     const char* names[] = {"grdDadosFixedRows", "grdDadosFixedCols", "grdDadosCorner"};
     for (int i = 0; i < 3; ++i) {
-        frozen_[i] = new QTableView(view_);
+        frozen_[i] =
+            new MarginView(view_, [this](bool begins) { begins ? pressBegins() : pressEnds(); });
         frozen_[i]->setObjectName(QLatin1String(names[i]));
         configureView(frozen_[i]);
         frozen_[i]->setSelectionModel(view_->selectionModel());
@@ -256,6 +270,19 @@ void FlexGrid::moveCurrent(int r, int c) {
     colSel_ = c;
     scheduleViewSync();
     if (changed) {
+        if (pressing_ > 0) {
+            movedInPress_ = true;
+        } else {
+            emit RowColChange();
+        }
+    }
+}
+
+void FlexGrid::pressEnds() {
+    // A host may let pending events through when the cell moves (a status-bar refresh): told
+    // once the view has handled the whole press, the click's release that a real display has
+    // already queued reaches a view that saw its press.
+    if (--pressing_ == 0 && std::exchange(movedInPress_, false)) {
         emit RowColChange();
     }
 }

@@ -221,6 +221,8 @@ private:
     void checkCol(int c) const;
     void checkCell() const;
     void moveCurrent(int r, int c);
+    void pressBegins() { ++pressing_; }
+    void pressEnds();
     void scheduleViewSync();
     void syncView();
     void applyFont();
@@ -261,6 +263,9 @@ private:
     bool syncPending_ = false;
     bool spansDirty_ = false;
     bool syncing_ = false;
+    // Inside a view's own handling of a mouse press, and whether the current cell moved there.
+    int pressing_ = 0;
+    bool movedInPress_ = false;
     std::function<void()> layoutHook_;
     mutable qint32 defaultRowHeight_ = -1; // twips; -1 until measured with the current font
     mutable int defaultRowHeightDpi_ = 0;

@@ -316,6 +316,33 @@ TEST_F(CelvixTextEditor, AClickOpensTheEditorAsTheEditModeSays) {
     }
 }
 
+TEST_F(CelvixTextEditor, AClickTellsTheHostOfTheMoveOnceTheViewHasHandledThePress) {
+    // A host may let pending events through when the cell moves (a status-bar refresh). On a
+    // real display the click's release is then already queued: were the host told in the middle
+    // of the press, the release would reach a view still handling it and the click be lost.
+    bool pressHandled = false;
+    QStringList seen;
+    QObject::connect(flex().view(), &QAbstractItemView::pressed, grid,
+                     [&pressHandled] { pressHandled = true; });
+    QObject::connect(grid, &CelvixLib::Celvix::jvkRowColChange, grid,
+                     [&](qint16& r, qint16& c, QString&) {
+                         seen << QStringLiteral("%1 %2 %3").arg(r).arg(c).arg(pressHandled);
+                         QCoreApplication::processEvents();
+                     });
+    grid->setJvk_AutoEditMode(true);
+    openTextEditor(1, 1);
+    QTest::keyClick(textEditor(), Qt::Key_X);
+    seen.clear();
+    flex().flushView();
+    QWidget* viewport = flex().view()->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {},
+                      flex().view()->visualRect(flex().model()->index(1, 3)).center());
+    EXPECT_EQ(seen, QStringList{QStringLiteral("1 3 1")});
+    EXPECT_EQ(grid->jvk_GetValue(1, 1), QStringLiteral("r1c1x"));
+    EXPECT_TRUE(listEditor()->isVisible());
+    EXPECT_FALSE(textEditor()->isVisible());
+}
+
 class CelvixListEditor : public CelvixInputFixture {
 protected:
     void openList(int row) {

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace JanelaPequena {
 
 void Configura(QDialog& dlg, const char* nome, const QString& titulo) {
@@ -18,13 +20,30 @@ void Configura(QDialog& dlg, const char* nome, const QString& titulo) {
 
 void Centraliza(QWidget& w, bool noDono) {
     w.adjustSize();
-    QWidget* dono = noDono ? w.parentWidget() : nullptr;
+    CentralizaNaTela(w, noDono ? w.parentWidget() : nullptr);
+}
+
+void CentralizaNaTela(QWidget& w, const QWidget* dono) {
+    const QScreen* tela = nullptr;
+    QPoint centro;
     if (dono && dono->isVisible()) {
-        const QPoint centro = dono->mapToGlobal(dono->rect().center());
-        w.move(centro - w.rect().center());
-    } else if (const QScreen* tela = QApplication::primaryScreen()) {
-        w.move(tela->availableGeometry().center() - w.rect().center());
+        centro = dono->mapToGlobal(dono->rect().center());
+        tela = QGuiApplication::screenAt(centro);
+        if (!tela)
+            tela = dono->screen();
+    } else if ((tela = QGuiApplication::primaryScreen())) {
+        centro = tela->availableGeometry().center();
+    } else {
+        return;
     }
+    // Centred on a small or half-hidden owner the window could lose its title bar off the
+    // screen's edge: it stays whole on the screen, its top-left corner first when too big.
+    const QRect livre = tela->availableGeometry();
+    const QSize moldura = w.frameGeometry().size();
+    QPoint canto = centro - w.rect().center();
+    canto.setX(std::max(livre.left(), std::min(canto.x(), livre.right() + 1 - moldura.width())));
+    canto.setY(std::max(livre.top(), std::min(canto.y(), livre.bottom() + 1 - moldura.height())));
+    w.move(canto);
 }
 
 QLabel* NomeProduto(QWidget* pai, int pontos) {

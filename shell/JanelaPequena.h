@@ -16,6 +16,9 @@ namespace JanelaPequena {
 void Configura(QDialog& dlg, const char* nome, const QString& titulo);
 // Centres w on the screen, or on its owner window when it has one and noOwner is false.
 void Centraliza(QWidget& w, bool noDono);
+// Centres w at its present size on the owner (on the screen without one), kept whole within
+// the screen's free area.
+void CentralizaNaTela(QWidget& w, const QWidget* dono);
 // The product's name in large bold type with the registered sign beside it.
 QLabel* NomeProduto(QWidget* pai, int pontos);
 // A row of buttons at the right.

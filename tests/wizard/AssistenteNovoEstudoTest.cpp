@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -435,6 +436,8 @@ void Clica(CelvixLib::Celvix& g, int r, int c) {
     g.jvk_ReturnPosition(row, col);
     EXPECT_EQ(row, r);
     EXPECT_EQ(col, c);
+    // One click opens the cell's list.
+    EXPECT_TRUE(g.jvk_oComboBox->isVisible());
 }
 
 TEST_F(NewStudyWizard, ReachesEveryMatrixCellWithThreeFourAndEightCategoriesAndCreatesTheStudy) {
@@ -745,3 +748,24 @@ TEST_F(MainWindowNewStudy, KeepsTheOpenStudyUntilTheNewOneIsReallyCreated) {
 }
 
 } // namespace
+
+TEST_F(NewStudyWizard, CentredOnASmallMainWindowStaysWholeOnTheScreen) {
+    const QRect livre = QApplication::primaryScreen()->availableGeometry();
+    // Small windows in two corners: centred on either, the wizard would cross the edge.
+    for (const QPoint canto : {livre.topLeft(), livre.bottomRight() - QPoint(199, 149)}) {
+        SCOPED_TRACE(canto.y());
+        QWidget principal;
+        principal.setGeometry(QRect(canto, QSize(200, 150)));
+        principal.show();
+        frmHAZOPCadEstudo wizard(&principal);
+        ConfiguraAssistente(wizard);
+        wizard.peTipoEstudo = 2;
+        QRect onde;
+        ui.dialogScripts.push_front([&onde](QDialog& dlg) {
+            onde = dlg.frameGeometry();
+            return QDialog::Rejected;
+        });
+        zk::ui::ShowModal(wizard);
+        EXPECT_TRUE(livre.contains(onde)) << onde.x() << "," << onde.y();
+    }
+}

@@ -6,6 +6,7 @@
 #include "gridcontrol/FlexGrid.h"
 #include "methodologies/hazop/cls_Hazop.h"
 #include "methodologies/pha/cls_Pha.h"
+#include "shell/JanelaPequena.h"
 #include "wizard/CamposAssistente.h"
 #include "wizard/NavegacaoAssistente.h"
 #include "wizard/TextosMetodologia.h"
@@ -341,6 +342,9 @@ QWidget* frmHAZOPCadEstudo::CriaPaginaMatriz() {
     fraMatrizRisco->setObjectName(QStringLiteral("fraMatrizRisco"));
     flxMatrizRisco = new CelvixLib::Celvix(fraMatrizRisco);
     flxMatrizRisco->setObjectName(QStringLiteral("flxMatrizRisco"));
+    // As placed on the form: one click opens a cell's list, and a chosen code is centred.
+    flxMatrizRisco->setJvk_AutoEditMode(true);
+    flxMatrizRisco->setJvk_cboAlign(3);
     auto* centro = new QHBoxLayout(fraMatrizRisco);
     centro->addStretch(1);
     centro->addWidget(flxMatrizRisco);
@@ -451,7 +455,7 @@ void frmHAZOPCadEstudo::Form_Load() {
     pbCriouEstudo = true;
     // Centred on the main window, where the chooser before it stood.
     if (const QWidget* dono = parentWidget(); dono && dono->isVisible())
-        move(dono->mapToGlobal(dono->rect().center()) - rect().center());
+        JanelaPequena::CentralizaNaTela(*this, dono);
 
     for (int i = 1; i < tabCriaEstudo->count(); ++i)
         tabCriaEstudo->setTabVisible(i, false);

@@ -43,6 +43,7 @@ QString ArquivoTrava() {
 } // namespace
 
 int main(int argc, char** argv) {
+    zk::ui::useProgramProcessLocaleWhenUnset();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZUV-KEL"));
     QApplication::setOrganizationName(QStringLiteral("ZUV-KEL"));

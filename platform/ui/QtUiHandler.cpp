@@ -61,6 +61,29 @@ QMessageBox::Icon iconFor(int style) {
     }
 }
 
+// Texts Qt's Brazilian translation lacks: the kinds the file dialogs show beside each entry.
+class TraducoesQtFaltantes : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* contexto, const char* texto, const char* = nullptr,
+                      int = -1) const override {
+        static const struct {
+            const char* ingles;
+            const char* portugues;
+        } tipos[] = {{"Drive", "Unidade"},
+                     {"Folder", "Pasta"},
+                     {"Shortcut", "Atalho"},
+                     {"Unknown", "Desconhecido"}};
+        if (qstrcmp(contexto, "QAbstractFileIconProvider") != 0)
+            return {};
+        for (const auto& t : tipos)
+            if (qstrcmp(texto, t.ingles) == 0)
+                return QString::fromUtf8(t.portugues);
+        return {};
+    }
+};
+
 } // namespace
 
 int QtUiHandler::messageBox(const MessageRequest& request) {
@@ -132,6 +155,7 @@ bool CarregaTraducoesQt() {
         return false;
     }
     QCoreApplication::installTranslator(traducao);
+    QCoreApplication::installTranslator(new TraducoesQtFaltantes(qApp));
     return true;
 }
 

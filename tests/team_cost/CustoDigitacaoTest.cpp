@@ -35,6 +35,36 @@ TEST(ProgramLocale, ACOrPosixMachineSpeaksBrazilianPortugueseAndAnyOtherKeepsIts
     }
 }
 
+// What the process tells Qt's system locale, for each way a machine can be left.
+TEST(ProgramLocale, ACOrPosixProcessIsGivenBrazilianPortugueseBeforeQtReadsIt) {
+    const struct {
+        const char* todas;
+        const char* lang;
+        const char* todasDepois;
+        const char* langDepois;
+    } casos[] = {
+        {"", "", "", "pt_BR.UTF-8"},
+        {"", "C", "", "pt_BR.UTF-8"},
+        {"", "C.UTF-8", "", "pt_BR.UTF-8"},
+        {"", "POSIX", "", "pt_BR.UTF-8"},
+        {"C", "de_DE.UTF-8", "pt_BR.UTF-8", "de_DE.UTF-8"},
+        {"", "de_DE.UTF-8", "", "de_DE.UTF-8"},
+        {"fr_FR.UTF-8", "C", "fr_FR.UTF-8", "C"},
+    };
+    const QByteArray todas = qgetenv("LC_ALL");
+    const QByteArray lang = qgetenv("LANG");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.todas) + "|" + c.lang);
+        qputenv("LC_ALL", c.todas);
+        qputenv("LANG", c.lang);
+        zk::ui::useProgramProcessLocaleWhenUnset();
+        EXPECT_EQ(qgetenv("LC_ALL"), c.todasDepois);
+        EXPECT_EQ(qgetenv("LANG"), c.langDepois);
+    }
+    qputenv("LC_ALL", todas);
+    qputenv("LANG", lang);
+}
+
 // A people cost sheet on the screen, typed into with real keys.
 class CustoDigitado : public zk::test::ZuvFixture {
 protected:

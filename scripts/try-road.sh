@@ -2,6 +2,7 @@
 # Helpers for trying the program as a user would on a virtual display, one step at a time:
 #   source scripts/try-road.sh; inicia            # Xvfb, model files of this run, the program
 #   tecla ctrl+n; digita 'Área de reação'; clica 300 200; foto nome; le estudo.zuv "select ..."
+#   janela 'Setor' setor; em 'Setor' 416 65     # waits for a window; clicks inside it
 #   termina
 # Each run has its own key for the model and study files, so a study it saves can be read back
 # with the sqlcipher shell. Pictures go to ZUVKEL_KEEP_OUTPUT when set. Needs xvfb, xdotool,
@@ -70,6 +71,24 @@ espera() {
 }
 clica() { xdotool mousemove "$1" "$2" click "${3:-1}"; sleep 0.4; }
 duplo() { xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1; sleep 0.4; }
+# Waits for a window whose title matches $1 and keeps a picture of the screen as $2.
+janela() {
+  local id=""
+  for _ in $(seq 50); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1) && [ -n "$id" ] && break
+    sleep 0.2
+  done
+  [ -n "$id" ] || { echo "no window '$1'" >&2; return 1; }
+  sleep 0.6
+  foto "$2" >/dev/null
+}
+# Clicks at ($2, $3) inside the window whose title matches $1, wherever it was placed.
+em() {
+  local id X Y WIDTH HEIGHT SCREEN WINDOW
+  id=$(xdotool search --onlyvisible --name "$1" | tail -n 1)
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  clica $((X + $2)) $((Y + $3))
+}
 # The titles of the windows shown.
 janelas() {
   for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do

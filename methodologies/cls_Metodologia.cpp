@@ -24,13 +24,30 @@ bool cls_Metodologia::SalvaCampos(const QString& sCampoDescricao, const QString&
     if (!tabela || !db)
         return false;
     QString sChave;
-    const bool bOk = mod_Metodologia::SalvaColuna(*db, sCampoDescricao, sTipoCampo,
-                                                  tabela->LarguraPadrao(sTipoCampo, 1),
-                                                  tabela->LarguraPadrao(sTipoCampo, 2), sChave);
+    const bool bOk =
+        mod_Metodologia::SalvaColuna(*db, sCampoDescricao, sTipoCampo, LarguraPadrao(sTipoCampo, 1),
+                                     LarguraPadrao(sTipoCampo, 2), sChave);
     if (sChave.isEmpty())
         return false;
+    GuardaChaveRisco(sTipoCampo, sChave);
     GuardaChaveCampo(tabela->TipoDaChave(sTipoCampo), sChave);
     return bOk;
+}
+
+void cls_Metodologia::GuardaChaveRisco(const QString& sTipoCampo, const QString& sChave) {
+    const CamposRisco campos = CamposDeRisco();
+    const std::pair<int, QString*> vGuardadas[] = {{campos.frequencia, &sPkeyCampoFrequencia},
+                                                   {campos.severidade, &sPkeyCampoSeveridade},
+                                                   {campos.risco, &sPkeyCampoRisco}};
+    for (const auto& [iCampo, pChave] : vGuardadas)
+        if (iCampo != 0 &&
+            RetornaPkeyTipoCampo(iCampo).compare(sTipoCampo, Qt::CaseInsensitive) == 0)
+            *pChave = sChave;
+}
+
+int cls_Metodologia::LarguraPadrao(const QString& sTipoCampo, int iPlanilha) {
+    const TabelaTipoCampo* tabela = TabelaCampos();
+    return tabela ? tabela->LarguraPadrao(sTipoCampo, iPlanilha) : 0;
 }
 
 bool cls_Metodologia::CriaGuias() {
@@ -41,16 +58,35 @@ bool cls_Metodologia::SalvaGuiaItem(const QString&, int) {
     return false;
 }
 
-bool cls_Metodologia::SalvaCategorias(const QString&, const QString&, const QString&, int) {
-    return false;
+bool cls_Metodologia::SalvaCategorias(const QString& sCategoria, const QString& sDenominacao,
+                                      const QString& sDescricao, int Campo) {
+    const QString sColuna = Campo == 1   ? sPkeyCampoFrequencia
+                            : Campo == 2 ? sPkeyCampoSeveridade
+                            : Campo == 3 ? sPkeyCampoRisco
+                                         : QString();
+    return SalvaCategoriaNaColuna(sColuna, sCategoria, sDenominacao, sDescricao);
 }
 
-bool cls_Metodologia::SalvaMatrizRisco(const QString&, const QString&, const QString&) {
-    return false;
+bool cls_Metodologia::SalvaMatrizRisco(const QString& sCategoriaFrequencia,
+                                       const QString& sCategoriaSeveridade,
+                                       const QString& sCategoriaRisco) {
+    cls_Database* db = Db();
+    return db && CamposDeRisco().risco != 0 &&
+           mod_Metodologia::SalvaMatrizRisco(*db, sPkeyCampoFrequencia, sPkeyCampoSeveridade,
+                                             sPkeyCampoRisco, sCategoriaFrequencia,
+                                             sCategoriaSeveridade, sCategoriaRisco);
 }
 
-bool cls_Metodologia::RetornaRisco(const QString&, const QString&, QString&) {
-    return false;
+bool cls_Metodologia::RetornaRisco(const QString& sDescFrequencia, const QString& sDescSeveridade,
+                                   QString& sReturnDescRisco) {
+    const CamposRisco campos = CamposDeRisco();
+    if (campos.frequencia == 0 || campos.severidade == 0)
+        return false;
+    sReturnDescRisco.clear();
+    cls_Database* db = Db();
+    return db && mod_Metodologia::RetornaRisco(*db, RetornaPkeyCampo(campos.frequencia),
+                                               RetornaPkeyCampo(campos.severidade), sDescFrequencia,
+                                               sDescSeveridade, sReturnDescRisco);
 }
 
 QString cls_Metodologia::RetornaDescTipoCampo(const QString&) {
@@ -79,17 +115,6 @@ bool cls_Metodologia::SalvaCategoriaNaColuna(const QString& sColuna, const QStri
     cls_Database* db = Db();
     return db && !sColuna.trimmed().isEmpty() &&
            mod_Metodologia::SalvaCategoria(*db, sColuna, sCategoria, sDenominacao, sDescricao);
-}
-
-bool cls_Metodologia::RetornaRiscoDosCampos(int iFrequencia, int iSeveridade,
-                                            const QString& sDescFrequencia,
-                                            const QString& sDescSeveridade,
-                                            QString& sReturnDescRisco) {
-    sReturnDescRisco.clear();
-    cls_Database* db = Db();
-    return db && mod_Metodologia::RetornaRisco(*db, RetornaPkeyCampo(iFrequencia),
-                                               RetornaPkeyCampo(iSeveridade), sDescFrequencia,
-                                               sDescSeveridade, sReturnDescRisco);
 }
 
 QString cls_Metodologia::ChaveTipoCampoDoGrupo(const QString& sGrupo, int n, int iUltimo) {

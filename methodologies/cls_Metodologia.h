@@ -1,5 +1,6 @@
 #pragma once
 
+#include "methodologies/CamposRisco.h"
 #include "methodologies/mod_Metodologia.h"
 
 #include <QList>
@@ -32,14 +33,18 @@ public:
     virtual bool CriaGuias();
     // Appends one entry to a guide bank created by CriaGuias on this object.
     virtual bool SalvaGuiaItem(const QString& sDescri, int TipoGuia);
-    // Appends one category to the column of Campo (1 frequency, 2 severity, 3 risk).
+    // Appends one category to the column of Campo (1 frequency, 2 severity, 3 risk) that this
+    // object's creation wrote; False, writing nothing, when it wrote no such column.
     virtual bool SalvaCategorias(const QString& sCategoria, const QString& sDenominacao,
                                  const QString& sDescricao, int Campo);
-    // Appends one cell of the risk matrix.
+    // Appends one cell of the risk matrix over the columns this object's creation wrote; each
+    // code is looked up among its own column's categories.
     virtual bool SalvaMatrizRisco(const QString& sCategoriaFrequencia,
                                   const QString& sCategoriaSeveridade,
                                   const QString& sCategoriaRisco);
-    // Writes the risk code of a frequency and a severity into sReturnDescRisco.
+    // Writes the risk code of a frequency and a severity of the open study into
+    // sReturnDescRisco: True when the lookup ran ("ND" included), the code empty when the pair
+    // has no cell. False, leaving sReturnDescRisco alone, for a methodology without risk.
     virtual bool RetornaRisco(const QString& sDescFrequencia, const QString& sDescSeveridade,
                               QString& sReturnDescRisco);
     // ChaveTipoCampo of a field number; empty outside the methodology's range.
@@ -50,6 +55,15 @@ public:
     virtual QString RetornaNomeCampo(int TipoCampo);
     // ChaveColuna of the study column of a field number; empty when the study has none.
     virtual QString RetornaPkeyCampo(int Campo);
+
+    // The keys of the frequency, severity and risk columns this object's creation wrote; empty on
+    // an object that did not write the study.
+    const QString& PkeyCampoFrequencia() const { return sPkeyCampoFrequencia; }
+    void SetPkeyCampoFrequencia(const QString& s) { sPkeyCampoFrequencia = s; }
+    const QString& PkeyCampoSeveridade() const { return sPkeyCampoSeveridade; }
+    void SetPkeyCampoSeveridade(const QString& s) { sPkeyCampoSeveridade = s; }
+    const QString& PkeyCampoRisco() const { return sPkeyCampoRisco; }
+    void SetPkeyCampoRisco(const QString& s) { sPkeyCampoRisco = s; }
 
     // Writes what a new sector of the study needs beyond its own rows (PHA: one unticked factor
     // mark per study factor), inside the sector's transaction; True when there is nothing to do.
@@ -91,21 +105,32 @@ protected:
     static cls_Database* Db();
     // The field types whose columns SalvaCampos writes; null when the methodology writes none.
     virtual const TabelaTipoCampo* TabelaCampos() const { return nullptr; }
+    // The width SalvaCampos stores for a field type on sheet 1 (items) or 2 (results): the
+    // table's, unless a methodology's widths depend on the open study.
+    virtual int LarguraPadrao(const QString& sTipoCampo, int iPlanilha);
+    // The field numbers of the frequency, severity and risk columns; zeros for a methodology
+    // without risk.
+    virtual CamposRisco CamposDeRisco() const { return {}; }
     // Keeps the key of a column SalvaCampos wrote (iTipo its field number, 0 for a key outside
     // the table) for the later writes of the same creation; a later column of a type replaces it.
+    // The frequency, severity and risk keys are kept here already.
     virtual void GuardaChaveCampo(int /*iTipo*/, const QString& /*sChave*/) {}
 
     // Appends a category to a column this object's creation wrote: never a row with an empty
     // column key.
     static bool SalvaCategoriaNaColuna(const QString& sColuna, const QString& sCategoria,
                                        const QString& sDenominacao, const QString& sDescricao);
-    // The open study's matrix risk of a frequency and a severity code, the columns found by
-    // their field numbers; sReturnDescRisco empty first.
-    bool RetornaRiscoDosCampos(int iFrequencia, int iSeveridade, const QString& sDescFrequencia,
-                               const QString& sDescSeveridade, QString& sReturnDescRisco);
 
     // "esco" + group + (n - 1) as 2 digits, for n from 1 to iUltimo; empty otherwise.
     static QString ChaveTipoCampoDoGrupo(const QString& sGrupo, int n, int iUltimo);
+
+private:
+    // Keeps the key of a frequency, severity or risk column SalvaCampos wrote.
+    void GuardaChaveRisco(const QString& sTipoCampo, const QString& sChave);
+
+    QString sPkeyCampoFrequencia;
+    QString sPkeyCampoSeveridade;
+    QString sPkeyCampoRisco;
 };
 
 // The methodology object of a CodigoMetodologia as the study object holds it (1 and 2 share the

@@ -27,11 +27,12 @@ const TabelaTipoCampo* cls_FMEA::TabelaCampos() const {
     return &TipoCampoFMEA::Tabela();
 }
 
+CamposRisco cls_FMEA::CamposDeRisco() const {
+    return CamposRiscoDaMetodologia(4);
+}
+
 void cls_FMEA::GuardaChaveCampo(int iTipo, const QString& sChave) {
     const std::pair<int, QString cls_FMEA::*> kChavesGuardadas[] = {
-        {TipoCampoFMEA::Frequencia, &cls_FMEA::sPkeyCampoFrequencia},
-        {TipoCampoFMEA::Severidade, &cls_FMEA::sPkeyCampoSeveridade},
-        {TipoCampoFMEA::Risco, &cls_FMEA::sPkeyCampoRisco},
         {TipoCampoFMEA::ModosFalha, &cls_FMEA::sPkeyCampoModosDeFalha},
         {TipoCampoFMEA::CategoriaFalha, &cls_FMEA::sPkeyCampoCategoriaFalha},
         {TipoCampoFMEA::Eventos, &cls_FMEA::sPkeyCampoEventosConsequencias},
@@ -62,37 +63,9 @@ bool cls_FMEA::SalvaGuiaItem(const QString& sDescri, int TipoGuia) {
 
 bool cls_FMEA::SalvaCategorias(const QString& sCategoria, const QString& sDenominacao,
                                const QString& sDescricao, int Campo) {
-    cls_Database* db = Db();
-    if (!db)
-        return false;
-    const QString sColuna = Campo == 1   ? sPkeyCampoFrequencia
-                            : Campo == 2 ? sPkeyCampoSeveridade
-                            : Campo == 3 ? sPkeyCampoRisco
-                            : Campo == 4 ? sPkeyCampoCategoriaFalha
-                                         : QString();
-    // A category needs its column: never a row with an empty key.
-    return !sColuna.isEmpty() &&
-           mm::SalvaCategoria(*db, sColuna, sCategoria, sDenominacao, sDescricao);
-}
-
-bool cls_FMEA::SalvaMatrizRisco(const QString& sCategoriaFrequencia,
-                                const QString& sCategoriaSeveridade,
-                                const QString& sCategoriaRisco) {
-    cls_Database* db = Db();
-    return db &&
-           mm::SalvaMatrizRisco(*db, sPkeyCampoFrequencia, sPkeyCampoSeveridade, sPkeyCampoRisco,
-                                sCategoriaFrequencia, sCategoriaSeveridade, sCategoriaRisco);
-}
-
-bool cls_FMEA::RetornaRisco(const QString& sDescFrequencia, const QString& sDescSeveridade,
-                            QString& sReturnDescRisco) {
-    sReturnDescRisco.clear();
-    cls_Database* db = Db();
-    if (!db)
-        return false;
-    return mm::RetornaRisco(*db, RetornaPkeyCampo(TipoCampoFMEA::Frequencia),
-                            RetornaPkeyCampo(TipoCampoFMEA::Severidade), sDescFrequencia,
-                            sDescSeveridade, sReturnDescRisco);
+    if (Campo != 4)
+        return cls_Metodologia::SalvaCategorias(sCategoria, sDenominacao, sDescricao, Campo);
+    return SalvaCategoriaNaColuna(sPkeyCampoCategoriaFalha, sCategoria, sDenominacao, sDescricao);
 }
 
 namespace {

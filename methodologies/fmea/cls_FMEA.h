@@ -13,12 +13,6 @@ public:
     // Campo 4 is the failure-category column.
     bool SalvaCategorias(const QString& sCategoria, const QString& sDenominacao,
                          const QString& sDescricao, int Campo) override;
-    bool SalvaMatrizRisco(const QString& sCategoriaFrequencia, const QString& sCategoriaSeveridade,
-                          const QString& sCategoriaRisco) override;
-    // True when the lookup ran ("ND" included); the risk code, or an empty text when the pair
-    // has no cell, comes back in sReturnDescRisco.
-    bool RetornaRisco(const QString& sDescFrequencia, const QString& sDescSeveridade,
-                      QString& sReturnDescRisco) override;
     // Replaces the study's copy of a failure-mode library template (template, items and
     // modes) in a transaction of its own level; False, with nothing copied, when the library
     // lacks the template or a read or a write failed.
@@ -39,12 +33,6 @@ public:
                             const QList<QStringList>& vListas) override;
 
     // The keys this object's creation wrote; empty on an object that did not write the study.
-    const QString& PkeyCampoFrequencia() const { return sPkeyCampoFrequencia; }
-    void SetPkeyCampoFrequencia(const QString& s) { sPkeyCampoFrequencia = s; }
-    const QString& PkeyCampoSeveridade() const { return sPkeyCampoSeveridade; }
-    void SetPkeyCampoSeveridade(const QString& s) { sPkeyCampoSeveridade = s; }
-    const QString& PkeyCampoRisco() const { return sPkeyCampoRisco; }
-    void SetPkeyCampoRisco(const QString& s) { sPkeyCampoRisco = s; }
     const QString& PkeyCampoModosDeFalha() const { return sPkeyCampoModosDeFalha; }
     void SetPkeyCampoModosDeFalha(const QString& s) { sPkeyCampoModosDeFalha = s; }
     const QString& PkeyCampoCategoriaFalha() const { return sPkeyCampoCategoriaFalha; }
@@ -58,12 +46,10 @@ public:
 
 protected:
     const TabelaTipoCampo* TabelaCampos() const override;
+    CamposRisco CamposDeRisco() const override;
     void GuardaChaveCampo(int iTipo, const QString& sChave) override;
 
 private:
-    QString sPkeyCampoFrequencia;
-    QString sPkeyCampoSeveridade;
-    QString sPkeyCampoRisco;
     QString sPkeyCampoModosDeFalha;
     QString sPkeyCampoCategoriaFalha;
     QString sPkeyCampoEventosConsequencias;

@@ -12,11 +12,12 @@ const TabelaTipoCampo* cls_HACCP::TabelaCampos() const {
     return &tc::Tabela();
 }
 
+CamposRisco cls_HACCP::CamposDeRisco() const {
+    return CamposRiscoDaMetodologia(5);
+}
+
 void cls_HACCP::GuardaChaveCampo(int iTipo, const QString& sChave) {
     const std::pair<int, QString cls_HACCP::*> kChavesGuardadas[] = {
-        {tc::Frequencia, &cls_HACCP::sPkeyCampoFrequencia},
-        {tc::Severidade, &cls_HACCP::sPkeyCampoSeveridade},
-        {tc::Risco, &cls_HACCP::sPkeyCampoRisco},
         {tc::Perigo, &cls_HACCP::sPkeyCampoPerigo},
     };
     for (const auto& [iGuardado, pChave] : kChavesGuardadas)
@@ -55,30 +56,6 @@ QString cls_HACCP::RetornaDescTipoCampo(const QString& TipoCampo) {
 
 int cls_HACCP::RetornaLarguraPadrao(const QString& sTipoCampo, int iPlanilha) {
     return tc::Tabela().LarguraPadrao(sTipoCampo, iPlanilha);
-}
-
-bool cls_HACCP::SalvaCategorias(const QString& sCategoria, const QString& sDenominacao,
-                                const QString& sDescricao, int Campo) {
-    const QString sColuna = Campo == 1   ? sPkeyCampoFrequencia
-                            : Campo == 2 ? sPkeyCampoSeveridade
-                            : Campo == 3 ? sPkeyCampoRisco
-                                         : QString();
-    return SalvaCategoriaNaColuna(sColuna, sCategoria, sDenominacao, sDescricao);
-}
-
-bool cls_HACCP::SalvaMatrizRisco(const QString& sCategoriaFrequencia,
-                                 const QString& sCategoriaSeveridade,
-                                 const QString& sCategoriaRisco) {
-    cls_Database* db = Db();
-    return db &&
-           mm::SalvaMatrizRisco(*db, sPkeyCampoFrequencia, sPkeyCampoSeveridade, sPkeyCampoRisco,
-                                sCategoriaFrequencia, sCategoriaSeveridade, sCategoriaRisco);
-}
-
-bool cls_HACCP::RetornaRisco(const QString& sDescFrequencia, const QString& sDescSeveridade,
-                             QString& sReturnDescRisco) {
-    return RetornaRiscoDosCampos(tc::Frequencia, tc::Severidade, sDescFrequencia, sDescSeveridade,
-                                 sReturnDescRisco);
 }
 
 cls_HACCP::DialogoPCC& cls_HACCP::MostraDecisao() {

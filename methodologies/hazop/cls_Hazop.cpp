@@ -16,12 +16,13 @@ const TabelaTipoCampo* cls_Hazop::TabelaCampos() const {
     return &TipoCampoHazop::Tabela();
 }
 
+CamposRisco cls_Hazop::CamposDeRisco() const {
+    return CamposRiscoDaMetodologia(1);
+}
+
 void cls_Hazop::GuardaChaveCampo(int iTipo, const QString& sChave) {
     // The keys the later writes of this creation refer to.
     const std::pair<int, QString cls_Hazop::*> kChavesGuardadas[] = {
-        {TipoCampoHazop::Frequencia, &cls_Hazop::PkeyCampoFrequencia},
-        {TipoCampoHazop::Severidade, &cls_Hazop::PkeyCampoSeveridade},
-        {TipoCampoHazop::Risco, &cls_Hazop::PkeyCampoRisco},
         {TipoCampoHazop::Causas, &cls_Hazop::PkeyCampoCausas},
         {TipoCampoHazop::DesvioPerigo, &cls_Hazop::PkeyCampoDesvioPerigo},
         {TipoCampoHazop::Eventos, &cls_Hazop::PkeyCampoEventos},
@@ -51,37 +52,6 @@ bool cls_Hazop::SalvaGuiaItem(const QString& sDescri, int TipoGuia) {
                                : TipoGuia == mod_Hazop::GuiaEventos   ? PkeyGuiaEventos
                                                                       : QString();
     return mm::SalvaGuiaItem(*db, sChaveGuia, sDescri);
-}
-
-bool cls_Hazop::SalvaCategorias(const QString& sCategoria, const QString& sDenominacao,
-                                const QString& sDescricao, int Campo) {
-    cls_Database* db = Db();
-    if (!db)
-        return false;
-    const QString sColuna = Campo == 1   ? PkeyCampoFrequencia
-                            : Campo == 2 ? PkeyCampoSeveridade
-                            : Campo == 3 ? PkeyCampoRisco
-                                         : QString();
-    return mm::SalvaCategoria(*db, sColuna, sCategoria, sDenominacao, sDescricao);
-}
-
-bool cls_Hazop::SalvaMatrizRisco(const QString& sCategoriaFrequencia,
-                                 const QString& sCategoriaSeveridade,
-                                 const QString& sCategoriaRisco) {
-    cls_Database* db = Db();
-    return db && mm::SalvaMatrizRisco(*db, PkeyCampoFrequencia, PkeyCampoSeveridade, PkeyCampoRisco,
-                                      sCategoriaFrequencia, sCategoriaSeveridade, sCategoriaRisco);
-}
-
-bool cls_Hazop::RetornaRisco(const QString& sDescFrequencia, const QString& sDescSeveridade,
-                             QString& sReturnDescRisco) {
-    sReturnDescRisco.clear();
-    cls_Database* db = Db();
-    if (!db)
-        return false;
-    return mm::RetornaRisco(*db, RetornaPkeyCampo(TipoCampoHazop::Frequencia),
-                            RetornaPkeyCampo(TipoCampoHazop::Severidade), sDescFrequencia,
-                            sDescSeveridade, sReturnDescRisco);
 }
 
 QString cls_Hazop::RetornaPkeyTipoCampo(int TipoCampo) const {

@@ -9,14 +9,6 @@ class cls_Hazop : public cls_Metodologia {
 public:
     bool CriaGuias() override;
     bool SalvaGuiaItem(const QString& sDescri, int TipoGuia) override;
-    bool SalvaCategorias(const QString& sCategoria, const QString& sDenominacao,
-                         const QString& sDescricao, int Campo) override;
-    bool SalvaMatrizRisco(const QString& sCategoriaFrequencia, const QString& sCategoriaSeveridade,
-                          const QString& sCategoriaRisco) override;
-    // True when the lookup ran ("ND" included); the risk code, or an empty text when the pair
-    // has no cell, comes back in sReturnDescRisco.
-    bool RetornaRisco(const QString& sDescFrequencia, const QString& sDescSeveridade,
-                      QString& sReturnDescRisco) override;
     QString RetornaPkeyTipoCampo(int TipoCampo) const override;
     QString RetornaDescTipoCampo(const QString& TipoCampo) override;
 
@@ -35,12 +27,10 @@ public:
 
 protected:
     const TabelaTipoCampo* TabelaCampos() const override;
+    CamposRisco CamposDeRisco() const override;
     void GuardaChaveCampo(int iTipo, const QString& sChave) override;
 
 private:
-    QString PkeyCampoFrequencia;
-    QString PkeyCampoSeveridade;
-    QString PkeyCampoRisco;
     QString PkeyCampoDesvioPerigo;
     QString PkeyCampoCausas;
     QString PkeyCampoEventos;

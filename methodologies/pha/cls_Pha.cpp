@@ -18,6 +18,10 @@ const TabelaTipoCampo* cls_Pha::TabelaCampos() const {
     return &tc::Tabela();
 }
 
+CamposRisco cls_Pha::CamposDeRisco() const {
+    return CamposRiscoDaMetodologia(3);
+}
+
 void cls_Pha::GuardaChaveCampo(int iTipo, const QString& sChave) {
     // A guided column's key, for its bank.
     const int iGuia = tc::GuiaDoCampo(iTipo);
@@ -45,43 +49,6 @@ bool cls_Pha::SalvaGuiaItem(const QString& sDescri, int TipoGuia) {
     if (TrimEspacos(sChaveGuia).isEmpty())
         return true; // the study has no such column, so no bank to fill
     return mm::SalvaGuiaItem(*db, sChaveGuia, sDescri);
-}
-
-bool cls_Pha::SalvaCategorias(const QString& sPkeyCampo, const QString& sCategoria,
-                              const QString& sDenominacao, const QString& sDescricao) {
-    cls_Database* db = Db();
-    return db && mm::SalvaCategoria(*db, sPkeyCampo, sCategoria, sDenominacao, sDescricao);
-}
-
-bool cls_Pha::SalvaCategorias(const QString& sCategoria, const QString& sDenominacao,
-                              const QString& sDescricao, int Campo) {
-    const int iTipo = Campo == 1   ? tc::Frequencia
-                      : Campo == 2 ? tc::Severidade
-                      : Campo == 3 ? tc::Risco
-                                   : 0;
-    const QString sColuna = iTipo ? RetornaPkeyCampo(iTipo) : QString();
-    if (sColuna.isEmpty())
-        return false;
-    return SalvaCategorias(sColuna, sCategoria, sDenominacao, sDescricao);
-}
-
-bool cls_Pha::SalvaMatrizRisco(const QString& sCategoriaFrequencia,
-                               const QString& sCategoriaSeveridade,
-                               const QString& sCategoriaRisco) {
-    cls_Database* db = Db();
-    return db && mm::SalvaMatrizRisco(*db, RetornaPkeyCampo(tc::Frequencia),
-                                      RetornaPkeyCampo(tc::Severidade), RetornaPkeyCampo(tc::Risco),
-                                      sCategoriaFrequencia, sCategoriaSeveridade, sCategoriaRisco);
-}
-
-bool cls_Pha::RetornaRisco(const QString& sDescFrequencia, const QString& sDescSeveridade,
-                           QString& sReturnDescRisco) {
-    sReturnDescRisco.clear();
-    cls_Database* db = Db();
-    if (!db)
-        return false;
-    return mm::RetornaRisco(*db, RetornaPkeyCampo(tc::Frequencia), RetornaPkeyCampo(tc::Severidade),
-                            sDescFrequencia, sDescSeveridade, sReturnDescRisco);
 }
 
 QString cls_Pha::RetornaPkeyTipoCampo(int TipoCampo) const {

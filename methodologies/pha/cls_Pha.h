@@ -12,19 +12,6 @@ public:
     // Appends one entry to the bank of a TipoGuiaPHA; a bank the study does not have takes
     // nothing and that is no failure.
     bool SalvaGuiaItem(const QString& sDescri, int TipoGuia) override;
-    // Appends one category to the column sPkeyCampo.
-    bool SalvaCategorias(const QString& sPkeyCampo, const QString& sCategoria,
-                         const QString& sDenominacao, const QString& sDescricao);
-    // The same for the frequency (1), severity (2) or risk (3) column of the open study.
-    bool SalvaCategorias(const QString& sCategoria, const QString& sDenominacao,
-                         const QString& sDescricao, int Campo) override;
-    // One matrix cell; each code is looked up among its own column's categories.
-    bool SalvaMatrizRisco(const QString& sCategoriaFrequencia, const QString& sCategoriaSeveridade,
-                          const QString& sCategoriaRisco) override;
-    // True when the lookup ran ("ND" included); the risk code, or an empty text when the pair
-    // has no cell, comes back in sReturnDescRisco.
-    bool RetornaRisco(const QString& sDescFrequencia, const QString& sDescSeveridade,
-                      QString& sReturnDescRisco) override;
     QString RetornaPkeyTipoCampo(int TipoCampo) const override;
     QString RetornaDescTipoCampo(const QString& TipoCampo) override;
     // Whether the open study has a column of field number Campo.
@@ -52,6 +39,7 @@ public:
 
 protected:
     const TabelaTipoCampo* TabelaCampos() const override;
+    CamposRisco CamposDeRisco() const override;
     void GuardaChaveCampo(int iTipo, const QString& sChave) override;
 
 private:

@@ -11,12 +11,13 @@ const TabelaTipoCampo* cls_WhatIf::TabelaCampos() const {
     return &tc::Tabela();
 }
 
+CamposRisco cls_WhatIf::CamposDeRisco() const {
+    return CamposRiscoDaMetodologia(6);
+}
+
 void cls_WhatIf::GuardaChaveCampo(int iTipo, const QString& sChave) {
     // iTipo counts in key order; the kept columns lie below the crossed pair 9 and 10.
     const std::pair<int, QString cls_WhatIf::*> kChavesGuardadas[] = {
-        {tc::Frequencia, &cls_WhatIf::sPkeyCampoFrequencia},
-        {tc::Severidade, &cls_WhatIf::sPkeyCampoSeveridade},
-        {tc::Risco, &cls_WhatIf::sPkeyCampoRisco},
         {tc::Causas, &cls_WhatIf::sPkeyCampoCausas},
         {tc::Eventos, &cls_WhatIf::sPkeyCampoEventosConsequencias},
     };
@@ -52,30 +53,6 @@ bool cls_WhatIf::SalvaGuiaItem(const QString& sDescri, int TipoGuia) {
     if (sColuna.isEmpty())
         return true; // no events column, so no bank to fill
     return mm::SalvaGuiaItem(*db, sColuna + QStringLiteral("1"), sDescri);
-}
-
-bool cls_WhatIf::SalvaCategorias(const QString& sCategoria, const QString& sDenominacao,
-                                 const QString& sDescricao, int Campo) {
-    const QString sColuna = Campo == 1   ? sPkeyCampoFrequencia
-                            : Campo == 2 ? sPkeyCampoSeveridade
-                            : Campo == 3 ? sPkeyCampoRisco
-                                         : QString();
-    return SalvaCategoriaNaColuna(sColuna, sCategoria, sDenominacao, sDescricao);
-}
-
-bool cls_WhatIf::SalvaMatrizRisco(const QString& sCategoriaFrequencia,
-                                  const QString& sCategoriaSeveridade,
-                                  const QString& sCategoriaRisco) {
-    cls_Database* db = Db();
-    return db &&
-           mm::SalvaMatrizRisco(*db, sPkeyCampoFrequencia, sPkeyCampoSeveridade, sPkeyCampoRisco,
-                                sCategoriaFrequencia, sCategoriaSeveridade, sCategoriaRisco);
-}
-
-bool cls_WhatIf::RetornaRisco(const QString& sDescFrequencia, const QString& sDescSeveridade,
-                              QString& sReturnDescRisco) {
-    return RetornaRiscoDosCampos(tc::Frequencia, tc::Severidade, sDescFrequencia, sDescSeveridade,
-                                 sReturnDescRisco);
 }
 
 bool cls_WhatIf::CriaEstudo(const DefinicaoEstudo& def, bool bFrequencia, bool bSeveridade,

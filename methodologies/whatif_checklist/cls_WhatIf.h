@@ -15,25 +15,11 @@ public:
     // TipoGuia 1, the events bank of the open study's events column; a study without that
     // column has no bank, takes nothing and that is no failure.
     bool SalvaGuiaItem(const QString& sDescri, int TipoGuia) override;
-    bool SalvaCategorias(const QString& sCategoria, const QString& sDenominacao,
-                         const QString& sDescricao, int Campo) override;
-    bool SalvaMatrizRisco(const QString& sCategoriaFrequencia, const QString& sCategoriaSeveridade,
-                          const QString& sCategoriaRisco) override;
-    // True when the lookup ran ("ND" included); the risk code, or an empty text when the pair
-    // has no cell, comes back in sReturnDescRisco.
-    bool RetornaRisco(const QString& sDescFrequencia, const QString& sDescSeveridade,
-                      QString& sReturnDescRisco) override;
 
     // Default width of a field type on sheet 1 (items) or 2 (results).
     static int RetornaLarguraPadrao(const QString& sTipoCampo, int iPlanilha);
 
     // The keys this object's creation wrote; empty on an object that did not write the study.
-    const QString& PkeyCampoFrequencia() const { return sPkeyCampoFrequencia; }
-    void SetPkeyCampoFrequencia(const QString& s) { sPkeyCampoFrequencia = s; }
-    const QString& PkeyCampoSeveridade() const { return sPkeyCampoSeveridade; }
-    void SetPkeyCampoSeveridade(const QString& s) { sPkeyCampoSeveridade = s; }
-    const QString& PkeyCampoRisco() const { return sPkeyCampoRisco; }
-    void SetPkeyCampoRisco(const QString& s) { sPkeyCampoRisco = s; }
     const QString& PkeyCampoCausas() const { return sPkeyCampoCausas; }
     void SetPkeyCampoCausas(const QString& s) { sPkeyCampoCausas = s; }
     const QString& PkeyCampoEventosConsequencias() const { return sPkeyCampoEventosConsequencias; }
@@ -60,12 +46,10 @@ public:
 
 protected:
     const TabelaTipoCampo* TabelaCampos() const override;
+    CamposRisco CamposDeRisco() const override;
     void GuardaChaveCampo(int iTipo, const QString& sChave) override;
 
 private:
-    QString sPkeyCampoFrequencia;
-    QString sPkeyCampoSeveridade;
-    QString sPkeyCampoRisco;
     QString sPkeyCampoCausas;
     QString sPkeyCampoEventosConsequencias;
 };

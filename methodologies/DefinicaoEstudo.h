@@ -13,6 +13,10 @@ struct DefinicaoEstudo {
         QString tipo;      // ChaveTipoCampo (the last 8 characters are taken)
         bool utilizado = false;
     };
+    struct Conformidade {
+        QString valor; // the code the conformity column offers
+        QString descricao;
+    };
     struct Categoria {
         QString codigo;
         QString denominacao;
@@ -41,4 +45,10 @@ struct DefinicaoEstudo {
     bool bExibirFatoresAutomatico = false;
     // FMEA: the key of the failure-mode library template copied into the study; empty for none.
     QString modosFalhaTemplate;
+    // Check-List: the conformity template chosen (key and name) and the values listed for the
+    // study in their order; whether the study uses the results sheet.
+    QString conformidadeTemplate;
+    QString conformidadeTemplateNome;
+    QList<Conformidade> conformidades;
+    bool bUtilizarResultados = false;
 };

@@ -104,6 +104,12 @@ const std::vector<TableColumns> kPhaTables = {
     {"SetorFatores", {"Sefa_Pkey", "Sefa_Seto_Fkey", "Sefa_Fato_Fkey", "Sefa_Checked"}},
 };
 
+// Conformity templates and their values: the models database and the Check-List model.
+const std::vector<TableColumns> kConformidadeTables = {
+    {"Conformidade_Template", {"cote_pkey", "cote_desc", "cote_padrao"}},
+    {"Conformidade", {"conf_pkey", "conf_cote_fkey", "conf_sequen", "conf_value", "conf_descri"}},
+};
+
 const std::vector<TableColumns> kModelsTables = {
     {"Setting", {"sett_pkey", "sett_descri", "sett_value"}},
     {"tipo", {"tipo_Pkey", "tipo_Tabl", "tipo_sequen", "tipo_desc"}},
@@ -367,13 +373,15 @@ TEST(ModelsDatabase, HasItsTablesAndShipsNoUserData) {
     expectTables(db, kReportTables);
     for (const char* table : {"DadosUsuario", "files"})
         EXPECT_EQ(count(db, QString::fromLatin1(table)), 0) << table;
-    // The only field templates are the built-in HAZOP, PHA, FMEA, HACCP and What-If ones.
-    EXPECT_EQ(count(db, "CamposTemplate"), 5);
+    // The only field templates are the built-in HAZOP, PHA, FMEA, HACCP, What-If and Check-List
+    // ones.
+    EXPECT_EQ(count(db, "CamposTemplate"), 6);
     EXPECT_EQ(count(db, "CamposTemplate WHERE cate_pkey IN ('mtdo000000', 'mtdo000300', "
-                        "'mtdo000400', 'mtdo000500', 'mtdo000600') AND Cate_Padrao = 1"),
-              5);
+                        "'mtdo000400', 'mtdo000500', 'mtdo000600', 'mtdo000700') "
+                        "AND Cate_Padrao = 1"),
+              6);
     EXPECT_EQ(count(db, "Campos WHERE camp_cate_fkey NOT IN ('mtdo000000', 'mtdo000300', "
-                        "'mtdo000400', 'mtdo000500', 'mtdo000600')"),
+                        "'mtdo000400', 'mtdo000500', 'mtdo000600', 'mtdo000700')"),
               0);
 }
 
@@ -500,6 +508,76 @@ TEST(ModelsDatabase, ShipsTheMethodologyRows) {
     }
 }
 
+TEST(ModelsDatabase, ShipsTheCheckListRows) {
+    WritableCopy copy(kModelsFile);
+    ASSERT_TRUE(copy.ok());
+    Connection& db = copy.db();
+    expectTables(db, kConformidadeTables);
+    // Every Check-List field type with a caption, offered once; the built-in field template
+    // holds the number first and the conformity field.
+    for (int n = 0; n <= 9; ++n) {
+        const QString key = QStringLiteral("esco05%1").arg(n, 2, 10, QChar('0'));
+        EXPECT_FALSE(scalar(db, "SELECT tipo_desc FROM tipo WHERE tipo_Pkey = ?", {key}).isEmpty())
+            << key.toStdString();
+        EXPECT_EQ(scalar(db,
+                         "SELECT count(*) FROM MetodologiaCamposDefault "
+                         "WHERE meca_tipo_mtdo_fkey = 'mtdo0007' AND meca_tipo_camp_fkey = ?",
+                         {key}),
+                  "1")
+            << key.toStdString();
+    }
+    EXPECT_EQ(scalar(db, "SELECT tipo_desc FROM tipo WHERE tipo_Pkey = 'esco0504'"),
+              "Conformidade");
+    EXPECT_EQ(scalar(db, "SELECT camp_tipo_fkey FROM Campos WHERE camp_cate_fkey = 'mtdo000700' "
+                         "AND camp_sequen = '01'"),
+              "esco0500");
+    EXPECT_EQ(scalar(db, "SELECT camp_utilizado FROM Campos WHERE camp_cate_fkey = 'mtdo000700' "
+                         "AND camp_tipo_fkey = 'esco0504'"),
+              "true");
+
+    // The default conformity template and its three values, keyed template & position.
+    EXPECT_EQ(scalar(db, "SELECT count(*) FROM Conformidade_Template"), "1");
+    EXPECT_EQ(scalar(db, "SELECT cote_padrao FROM Conformidade_Template WHERE cote_pkey = '00'"),
+              "true");
+    QStringList values;
+    auto rs = db.query("SELECT conf_pkey, conf_sequen, conf_value, conf_descri FROM Conformidade "
+                       "WHERE conf_cote_fkey = '00' ORDER BY conf_sequen");
+    for (; rs && !rs->eof(); rs->moveNext())
+        values << QStringList{rs->value(0).toString(), rs->value(1).toString(),
+                              rs->value(2).toString(), rs->value(3).toString()}
+                      .join('|');
+    EXPECT_EQ(values, (QStringList{"0001|01|C|Conforme", "0002|02|NC|Não conforme",
+                                   "0003|03|NA|Não aplicável"}));
+
+    // A new template is no default; its values go with it; a key is two characters.
+    ASSERT_TRUE(db.exec("INSERT INTO Conformidade_Template (cote_pkey, cote_desc) "
+                        "VALUES ('01', 'Obra')"));
+    EXPECT_EQ(scalar(db, "SELECT cote_padrao FROM Conformidade_Template WHERE cote_pkey = '01'"),
+              "false");
+    ASSERT_TRUE(db.exec("INSERT INTO Conformidade (conf_pkey, conf_cote_fkey, conf_sequen, "
+                        "conf_value, conf_descri) VALUES ('0101', '01', '01', 'S', 'Sim')"));
+    ASSERT_TRUE(db.exec("DELETE FROM Conformidade_Template WHERE cote_pkey = '01'"));
+    EXPECT_EQ(scalar(db, "SELECT count(*) FROM Conformidade WHERE conf_cote_fkey = '01'"), "0");
+    EXPECT_FALSE(db.exec("INSERT INTO Conformidade_Template (cote_pkey, cote_desc) "
+                         "VALUES ('100', 'Demais')"));
+}
+
+TEST(StudyModelFiles, OnlyTheCheckListModelHoldsTheEmptyConformityTables) {
+    for (const QString& file : kStudyFiles) {
+        Connection db;
+        ASSERT_TRUE(db.open(builtFile(file), zk::db::databaseKey()));
+        if (file == "zuv-CheckList.cfg")
+            expectTables(db, kConformidadeTables);
+        const QString n = scalar(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' "
+                                     "AND name LIKE 'Conformidade%'");
+        EXPECT_EQ(n, file == "zuv-CheckList.cfg" ? "2" : "0") << file.toStdString();
+        if (file == "zuv-CheckList.cfg")
+            EXPECT_EQ(scalar(db, "SELECT count(*) FROM Conformidade_Template") +
+                          scalar(db, "SELECT count(*) FROM Conformidade"),
+                      "00");
+    }
+}
+
 TEST(ModelsDatabase, ShipsTheKeyedAndNamedSettings) {
     Connection db;
     ASSERT_TRUE(db.open(builtFile(kModelsFile), zk::db::databaseKey()));
@@ -572,10 +650,13 @@ TEST(ModelFilesKey, SqlcipherShellReadsOnlyWithTheKey) {
     key.replace('\'', QStringLiteral("''"));
     for (const QString& name : all) {
         SCOPED_TRACE(name.toStdString());
-        // The failure-mode library's three tables: the models database and the FMEA model.
+        // The failure-mode library's three tables: the models database and the FMEA model; the
+        // conformity tables: the models database and the Check-List model.
         const size_t modosFalha = name == kModelsFile || name == "zuv-FMEA.cfg" ? 3 : 0;
+        const size_t conformidade =
+            name == kModelsFile || name == "zuv-CheckList.cfg" ? kConformidadeTables.size() : 0;
         const QString expected = QString::number(
-            kReportTables.size() + modosFalha +
+            kReportTables.size() + modosFalha + conformidade +
             (name == kModelsFile ? kModelsTables.size()
                                  : kStudyTables.size() + kStudyReportTables.size() +
                                        (name == "zuv-PHA.cfg" ? kPhaTables.size() : 0)));

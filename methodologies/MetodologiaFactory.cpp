@@ -10,6 +10,7 @@
 #include "methodologies/hazop/cls_Hazop.h"
 #include "methodologies/pha/PlanilhaPHA.h"
 #include "methodologies/pha/cls_Pha.h"
+#include "methodologies/whatif_checklist/PlanilhaCheckList.h"
 #include "methodologies/whatif_checklist/PlanilhaWhatIf.h"
 #include "methodologies/whatif_checklist/cls_CheckList.h"
 #include "methodologies/whatif_checklist/cls_WhatIf.h"
@@ -53,4 +54,5 @@ void InstalaMetodologias() {
     RegistraPlanilhaMetodologia(4, std::make_shared<PlanilhaFMEA>());
     RegistraPlanilhaMetodologia(5, std::make_shared<PlanilhaHACCP>());
     RegistraPlanilhaMetodologia(6, std::make_shared<PlanilhaWhatIf>());
+    RegistraPlanilhaMetodologia(7, std::make_shared<PlanilhaCheckList>());
 }

@@ -172,20 +172,24 @@ QList<qint16> PlanilhaPadrao::Colunas(Celvix& flx) {
                 flx.jvk_SetControl(col, editor == ColunaPlanilha::Lista
                                             ? CelvixLib::Control_ComboBox
                                             : CelvixLib::Control_TextBox);
-            // Each list column offers its own column's codes.
             if (editor == ColunaPlanilha::Lista)
-                flx.jvk_SetCboValues(col, mod_Metodologia::CarregaCategorias(Db(), chave));
+                flx.jvk_SetCboValues(col, ValoresLista(tipo, chave));
         }
         bPrimeira = false;
         mod_Generic::GuardaNomeLista(tipo, col);
         flx.jvk_SetHideValue(0, col, chave);
         flx.jvk_SetHideValue2(0, col, tipo);
-        if (def && def->somenteResultados)
+        if (def && OcultaNosItens(*def))
             ocultas << col;
     }
     flx.setJvk_AutoSize(true);
     flx.setJvk_FixedCols(1);
     return ocultas;
+}
+
+QStringList PlanilhaPadrao::ValoresLista(const QString& /*sTipo*/, const QString& sChaveColuna) {
+    // Each list column offers its own column's codes.
+    return mod_Metodologia::CarregaCategorias(Db(), sChaveColuna);
 }
 
 bool PlanilhaPadrao::MontaColunasItens(Celvix& flx) {

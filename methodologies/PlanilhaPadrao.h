@@ -12,7 +12,7 @@
 struct ColunaPlanilha {
     enum Editor : int { Texto, Lista, Nenhum };
     QString tipo;                   // ChaveTipoCampo
-    Editor editor = Texto;          // Lista: the column's own category codes, then "ND"
+    Editor editor = Texto;          // Lista: by default the column's own category codes, then "ND"
     int largura = 2000;             // items-sheet width (twips) when none is stored
     bool centrada = false;          // cells centred at the top
     bool somenteResultados = false; // hidden on the items sheet, edited on the results sheet
@@ -65,6 +65,11 @@ public:
 protected:
     // A column of this type gets no editor on the items sheet (its cells are filled another way).
     virtual bool SemEditor(const QString& /*sTipo*/) const { return false; }
+    // The entries of a list column of the items sheet: by default its own category codes, then
+    // "ND".
+    virtual QStringList ValoresLista(const QString& sTipo, const QString& sChaveColuna);
+    // Whether a column is hidden on the items sheet: by default the results-only ones.
+    virtual bool OcultaNosItens(const ColunaPlanilha& coluna) { return coluna.somenteResultados; }
     // Called once before the items are read: a methodology reads what its cells need for the
     // whole sector here rather than per cell.
     virtual void PreparaCarga(const QString& /*sPkeySetor*/) {}

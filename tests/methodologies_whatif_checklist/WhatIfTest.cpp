@@ -11,6 +11,7 @@
 #include "tests/support/OutputFiles.h"
 #include "tests/support/ZuvFixture.h"
 #include "worksheet/FolhaRosto.h"
+#include "worksheet/mod_Planilha.h"
 
 #include <QFile>
 
@@ -234,6 +235,28 @@ TEST_F(WhatIfSheets, ItemsOfferTheColumnsOwnCodesAndResultsSkipAMissingFieldTwo)
     EXPECT_EQ(res.jvk_GetValue(1, 1), "E se a bomba parar?");
     EXPECT_EQ(res.jvk_GetValue(1, 2), "Instalar reserva");
     EXPECT_EQ(res.jvk_GetControl(3), CelvixLib::Control_TextBox);
+}
+
+TEST_F(WhatIfSheets, ResultsKeepFieldsThreeAndTenTheStudyLacksWithAnEmptyKeyAndNoWidth) {
+    const QString setor = Cria({tc::Numero, tc::Texto1, tc::Eventos, tc::Frequencia, tc::Severidade,
+                                tc::Risco, tc::Resultado1});
+    Celvix res;
+    planilha.MontaPlanilhaResultados(res, setor);
+    ASSERT_EQ(res.jvk_Cols(), 5);
+    const struct {
+        qint16 col;
+        const char *chave, *tipo;
+    } cases[] = {
+        {1, "102", "esco0401"}, {2, "", "esco0402"}, {3, "", "esco0408"}, {4, "107", "esco0410"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(res.jvk_GetHideValue(0, c.col), c.chave) << c.col;
+        EXPECT_EQ(res.jvk_GetHideValue2(0, c.col), c.tipo) << c.col;
+    }
+    // The width save stores the columns the study has, and only those.
+    QStringList chaves;
+    for (const auto& t : mod_Planilha::TamanhosColunas(res))
+        chaves << t.sChaveColuna;
+    EXPECT_EQ(chaves, (QStringList{"101", "102", "107"}));
 }
 
 } // namespace

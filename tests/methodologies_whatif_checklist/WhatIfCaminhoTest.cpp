@@ -18,6 +18,8 @@
 #include "tests/support/OutputFiles.h"
 #include "tests/support/ZuvFixture.h"
 #include "wizard/forms/InstalaAssistente.h"
+#include "wizard/forms/frmCadEstudoNovoCampo.h"
+#include "wizard/forms/frmConfirmaAlteracaoGuias.h"
 #include "wizard/forms/frmHAZOPCadEstudo.h"
 #include "worksheet/FolhaRosto.h"
 #include "worksheet/forms/JanelasPlanilha.h"
@@ -29,6 +31,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -60,7 +63,30 @@ protected:
                 EXPECT_EQ(f.cboGuiasTemplateWhatIf->currentIndex(), -1);
                 EXPECT_EQ(f.lvwEventosWhatIf->topLevelItemCount(), 0);
                 f.cboGuiasTemplateWhatIf->setCurrentIndex(0);
+                const int doModelo = f.lvwEventosWhatIf->topLevelItemCount();
+                // The page's own pair of buttons edits its list; the changed list is used
+                // without touching the template.
+                ui.dialogScripts.push_back([](QDialog& dlg) {
+                    auto& p = static_cast<frmCadEstudoNovoCampo&>(dlg);
+                    EXPECT_EQ(p.windowTitle(), "Novo Evento e Conseqüencia");
+                    p.txtNovoCampo->setText("E se faltar água de resfriamento?");
+                    p.cmdOK->click();
+                    return p.result();
+                });
+                ui.dialogScripts.push_back([](QDialog& dlg) {
+                    auto& p = static_cast<frmConfirmaAlteracaoGuias&>(dlg);
+                    p.Option1[2]->setChecked(true);
+                    p.cmdOK->click();
+                    return p.result();
+                });
+                EXPECT_TRUE(f.cmdAdicionar[13]->isEnabled());
+                f.cmdAdicionar[13]->click();
                 eventos = f.lvwEventosWhatIf->topLevelItemCount();
+                EXPECT_EQ(eventos, doModelo + 1);
+                f.lvwEventosWhatIf->setCurrentItem(f.lvwEventosWhatIf->topLevelItem(1));
+                f.cmdRemover[13]->click();
+                --eventos;
+                EXPECT_EQ(f.lvwEventosWhatIf->topLevelItemCount(), eventos);
             },
             InstalaJanelasWhatIfCheckList);
     }
@@ -78,6 +104,9 @@ protected:
 TEST_F(WhatIfRoad, CommandsOpenTheirWindowsAndAPickedEventSurvivesReopening) {
     ASSERT_GT(eventos, 0);
     EXPECT_EQ(gEstudo->Database->GetField("count(*)", "GuiaItem", QString()).toInt(), eventos);
+    EXPECT_EQ(gEstudo->Database->GetField("count(*)", "GuiaItem", "guit_Descri = ?",
+                                          {QStringLiteral("E se faltar água de resfriamento?")}),
+              "1");
     QStringList vistas;
     for (int codigo : {119, 171}) {
         ui.dialogScripts.push_back([&vistas](QDialog& dlg) {

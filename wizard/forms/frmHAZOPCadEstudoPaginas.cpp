@@ -234,11 +234,11 @@ bool frmHAZOPCadEstudo::VerificaCampos() {
 
 QTreeWidget* frmHAZOPCadEstudo::ListaDoIndice(int Index) const {
     // The FMEA events (10) keep their own handlers; 11 and 17 have no plain list.
-    QTreeWidget* const listas[] = {lvwBancoEventos,    lvwBancoCausas,  lvwParametro,
-                                   lvwPalavrasGuias,   lvwPerigoEvento, lvwConsequencias,
-                                   lvwCausas,          lvwPerigo,       lvwEvento,
-                                   lvwFatores,         nullptr,         nullptr,
-                                   lvwPerigoBiologico, nullptr,         lvwPerigosFisicos,
+    QTreeWidget* const listas[] = {lvwBancoEventos,    lvwBancoCausas,   lvwParametro,
+                                   lvwPalavrasGuias,   lvwPerigoEvento,  lvwConsequencias,
+                                   lvwCausas,          lvwPerigo,        lvwEvento,
+                                   lvwFatores,         nullptr,          nullptr,
+                                   lvwPerigoBiologico, lvwEventosWhatIf, lvwPerigosFisicos,
                                    lvwPerigosQuimicos, lvwPerigosOutros};
     return Index >= 0 && Index < int(std::size(listas)) ? listas[Index] : nullptr;
 }
@@ -341,9 +341,9 @@ void frmHAZOPCadEstudo::cmdAdicionar_Click(int Index) {
                                                u"Novo Evento",
                                                u"Novo Fator",
                                                u"",
-                                               u"Novo Evento e Conseqüencia",
-                                               u"Novo Perigo Biológico",
                                                u"",
+                                               u"Novo Perigo Biológico",
+                                               u"Novo Evento e Conseqüencia",
                                                u"Novo Perigo Físico",
                                                u"Novo Perigo Químico",
                                                u"Novo Perigo"};

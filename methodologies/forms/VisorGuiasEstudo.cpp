@@ -49,8 +49,9 @@ VisorGuiasEstudo::VisorGuiasEstudo(const QString& sNomeForm, QWidget* parent) : 
     cmdOK->setAutoDefault(false);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::reject);
 
-    connect(lvwGuia, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { panDesc->setText(item ? item->text(0) : QString()); });
+    connect(lvwGuia, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        panDesc->setText(item ? TextoPainel(*item) : QString());
+    });
 
     auto* botoes = new QHBoxLayout;
     botoes->addStretch(1);
@@ -71,6 +72,10 @@ void VisorGuiasEstudo::CarregaPalavras() {
     zk::ui::Hourglass ampulheta;
     for (const QString& entrada : GuiasEstudo::EntradasGuia(*gEstudo->Database, sChave))
         new QTreeWidgetItem(lvwGuia, {entrada});
+}
+
+QString VisorGuiasEstudo::TextoPainel(const QTreeWidgetItem& item) const {
+    return item.text(0);
 }
 
 void VisorGuiasEstudo::showEvent(QShowEvent* event) {

@@ -6,6 +6,7 @@
 class QLabel;
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 // "Guias Presentes no Estudo": the entries of one guide bank of the open study, read only; a
 // click shows an entry's whole text below the list. Each methodology says which bank
@@ -21,7 +22,7 @@ public:
     QString psTitulo;
 
     // Fills lvwGuia with the bank's entries in text order.
-    void CarregaPalavras();
+    virtual void CarregaPalavras();
 
     QTreeWidget* lvwGuia;
     QLabel* panDesc;
@@ -30,6 +31,8 @@ public:
 protected:
     // The open study's key of the bank of peTipoGuia; empty when it has none.
     virtual QString ChaveGuia() const = 0;
+    // What the panel under the list shows for a clicked entry: its text.
+    virtual QString TextoPainel(const QTreeWidgetItem& item) const;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -1,7 +1,9 @@
 #include "methodologies/whatif_checklist/forms/JanelasWhatIfCheckList.h"
 
 #include "commands/SeletorGuia.h"
+#include "methodologies/whatif_checklist/forms/frmCadGuiasCHECKLIST.h"
 #include "methodologies/whatif_checklist/forms/frmCadGuiasWhatIf.h"
+#include "methodologies/whatif_checklist/forms/frmEstudoGuiasCHECKLIST.h"
 #include "methodologies/whatif_checklist/forms/frmEstudoGuiasWHATIF.h"
 #include "methodologies/whatif_checklist/forms/frmGuiasWHATIF.h"
 #include "shell/JanelasExternas.h"
@@ -20,4 +22,11 @@ void InstalaJanelasWhatIfCheckList() {
                            return form;
                        });
     RegistraJanela<frmCadGuiasWhatIf>(QStringLiteral("frmCadGuiasWhatIf"));
+    formularios.insert(QStringLiteral("frmEstudoGuiasCHECKLIST"),
+                       [](const EntradasJanela& entradas) -> QWidget* {
+                           auto* form = new frmEstudoGuiasCHECKLIST;
+                           form->psTitulo = entradas.value(QStringLiteral("psTitulo")).toString();
+                           return form;
+                       });
+    RegistraJanela<frmCadGuiasCHECKLIST>(QStringLiteral("frmCadGuiasCHECKLIST"));
 }

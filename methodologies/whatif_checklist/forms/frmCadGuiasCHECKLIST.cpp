@@ -1,0 +1,216 @@
+#include "methodologies/whatif_checklist/forms/frmCadGuiasCHECKLIST.h"
+
+#include "data/CStr.h"
+#include "data/ErrorReporter.h"
+#include "data/forms/FiltroEnterEsc.h"
+#include "methodologies/GuiasEstudo.h"
+#include "methodologies/forms/ListaGuias.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/UiHandler.h"
+#include "wizard/forms/frmCadEstudoNovaConformidade.h"
+#include "wizard/forms/frmNovoTemplate.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kTitulo = QString::fromLatin1(zk::ui::kAppTitle);
+
+} // namespace
+
+frmCadGuiasCHECKLIST::frmCadGuiasCHECKLIST(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmCadGuiasCHECKLIST"));
+    setWindowTitle(QStringLiteral("Guias para CHECK-LIST"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+
+    QGroupBox* fraModelo =
+        ListaGuias::NovoQuadroModelo(this, cboTemplates, cmdNovoTemplate, cmdExcluirModelo);
+    fraModelo->setObjectName(QStringLiteral("SSPanel1"));
+
+    lvwConformidade = ListaGuias::NovaLista(this, QStringLiteral("lvwConformidade"),
+                                            QStringLiteral("Conformidade"));
+    lvwConformidade->setColumnCount(2);
+    lvwConformidade->setHeaderLabels({QStringLiteral("Conformidade"), QStringLiteral("Descrição")});
+    lvwConformidade->setColumnWidth(0, 110);
+    cmdInserir = ListaGuias::NovoBotao(this, "cmdInserir", QStringLiteral("&Inserir"), false);
+    cmdAlterar = ListaGuias::NovoBotao(this, "cmdAlterar", QStringLiteral("&Alterar"), false);
+    cmdRemover = ListaGuias::NovoBotao(this, "cmdRemover", QStringLiteral("&Remover"), false);
+    auto* botoes = new QVBoxLayout;
+    for (QPushButton* cmd : {cmdInserir, cmdAlterar, cmdRemover})
+        botoes->addWidget(cmd);
+    botoes->addStretch(1);
+    auto* meio = new QHBoxLayout;
+    meio->addWidget(lvwConformidade, 1);
+    meio->addLayout(botoes);
+
+    QHBoxLayout* rodape = ListaGuias::NovoRodape(this, cmdSalvar, cmdFechar);
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addWidget(fraModelo);
+    raiz->addLayout(meio, 1);
+    raiz->addLayout(rodape);
+    resize(640, 420);
+
+    connect(cboTemplates, &QComboBox::currentIndexChanged, this,
+            &frmCadGuiasCHECKLIST::EscolheTemplate);
+    connect(cmdInserir, &QPushButton::clicked, this,
+            [this] { AdicionaItemGuia(*lvwConformidade); });
+    connect(cmdAlterar, &QPushButton::clicked, this,
+            [this] { RenomeiaItemGuia(*lvwConformidade); });
+    connect(cmdRemover, &QPushButton::clicked, this, [this] { RemoveItemGuia(*lvwConformidade); });
+    connect(cmdSalvar, &QPushButton::clicked, this, &frmCadGuiasCHECKLIST::Salva);
+    connect(cmdNovoTemplate, &QPushButton::clicked, this, &frmCadGuiasCHECKLIST::NovoTemplate);
+    connect(cmdExcluirModelo, &QPushButton::clicked, this, &frmCadGuiasCHECKLIST::ExcluiModelo);
+    connect(cmdFechar, &QPushButton::clicked, this, &QDialog::reject);
+    FiltroEnterEsc::Instalar(*this, FiltroEnterEsc::EscVolta);
+}
+
+void frmCadGuiasCHECKLIST::showEvent(QShowEvent* event) {
+    if (!m_bCarregado) {
+        m_bCarregado = true;
+        move(0, 0);
+        zk::ui::Hourglass ampulheta;
+        const QSignalBlocker bloqueio(cboTemplates);
+        cboTemplates->clear();
+        for (const mod_CHECKLIST::TemplateConformidade& t : mod_CHECKLIST::CarregaTemplates())
+            cboTemplates->addItem(t.descricao, t.chave);
+        cboTemplates->setCurrentIndex(-1);
+        // Judged once per opening; the creation itself refuses keys past "99".
+        cmdNovoTemplate->setEnabled(cboTemplates->count() < mod_CHECKLIST::kMaxTemplates);
+    }
+    QDialog::showEvent(event);
+}
+
+QString frmCadGuiasCHECKLIST::ChaveEscolhida() const {
+    const int i = cboTemplates->currentIndex();
+    return i >= 0 ? cboTemplates->itemData(i).toString() : QString();
+}
+
+void frmCadGuiasCHECKLIST::EscolheTemplate() {
+    // Unsaved changes of the previous template are dropped.
+    const QString sChave = ChaveEscolhida();
+    if (TrimEspacos(sChave).isEmpty()) {
+        lvwConformidade->clear();
+        return;
+    }
+    CarregaGuias(sChave);
+}
+
+void frmCadGuiasCHECKLIST::CarregaGuias(const QString& sPkeyTemplate) {
+    lvwConformidade->clear();
+    zk::ui::Hourglass ampulheta;
+    for (const mod_CHECKLIST::Conformidade& c :
+         mod_CHECKLIST::CarregaConformidadesTemplate(sPkeyTemplate, mod_CHECKLIST::Ordem::Valor))
+        new QTreeWidgetItem(lvwConformidade, {c.valor, c.descricao});
+}
+
+QList<mod_CHECKLIST::Conformidade> frmCadGuiasCHECKLIST::Lista(const QTreeWidget& lvwDado) {
+    QList<mod_CHECKLIST::Conformidade> v;
+    for (int i = 0; i < lvwDado.topLevelItemCount(); ++i)
+        v.append({lvwDado.topLevelItem(i)->text(0), lvwDado.topLevelItem(i)->text(1)});
+    return v;
+}
+
+bool frmCadGuiasCHECKLIST::VerificaDadoListBox(const QString& sDado, const QTreeWidget& lvwDado) {
+    return GuiasEstudo::VerificaDadoListBox(sDado, ListaGuias::Textos(lvwDado));
+}
+
+void frmCadGuiasCHECKLIST::AdicionaItemGuia(QTreeWidget& lvwDado) {
+    frmCadEstudoNovaConformidade prompt(this);
+    prompt.peTipo = 1;
+    zk::ui::ShowModal(prompt);
+    if (!prompt.pbEfetuouOperacao || !VerificaDadoListBox(prompt.psConfValue, lvwDado))
+        return;
+    new QTreeWidgetItem(&lvwDado, {prompt.psConfValue, prompt.psConfDescri});
+}
+
+void frmCadGuiasCHECKLIST::RenomeiaItemGuia(QTreeWidget& lvwDado) {
+    QTreeWidgetItem* item = ListaGuias::Selecionado(lvwDado);
+    if (!item)
+        return;
+    frmCadEstudoNovaConformidade prompt(this);
+    prompt.peTipo = 2;
+    prompt.psConfValue = item->text(0);
+    prompt.psConfDescri = item->text(1);
+    zk::ui::ShowModal(prompt);
+    if (!prompt.pbEfetuouOperacao)
+        return;
+    item->setText(0, prompt.psConfValue);
+    item->setText(1, prompt.psConfDescri);
+}
+
+void frmCadGuiasCHECKLIST::RemoveItemGuia(QTreeWidget& lvwDado) {
+    ListaGuias::RemoveItem(lvwDado);
+}
+
+void frmCadGuiasCHECKLIST::Salva() {
+    const QString sChave = ChaveEscolhida();
+    if (sChave.isEmpty()) {
+        zk::ui::MsgBox(QStringLiteral("Nenhum modelo selecionado."), zk::ui::vbCritical, kTitulo);
+        return;
+    }
+    bool bSalvou = false;
+    {
+        zk::ui::Hourglass ampulheta;
+        bSalvou = mod_CHECKLIST::SalvaConformidadesTemplate(sChave, Lista(*lvwConformidade));
+    }
+    // A refused save has said why.
+    if (bSalvou)
+        zk::ui::MsgBox(QStringLiteral("Conformidades Salvas com sucesso."), zk::ui::vbInformation,
+                       kTitulo);
+}
+
+void frmCadGuiasCHECKLIST::NovoTemplate() {
+    frmNovoTemplate prompt(this);
+    zk::ui::ShowModal(prompt);
+    if (!prompt.mvarEfetuouOperacao)
+        return;
+    const int iResposta =
+        zk::ui::MsgBox(QStringLiteral("Deseja manter as palavras atuais para este novo modelo ?"),
+                       zk::ui::vbYesNo | zk::ui::vbQuestion, kTitulo);
+    // A refused creation has said why and lists nothing.
+    const QString sChave = mod_CHECKLIST::CriaConformidadeTemplate(prompt.mvarDescricao);
+    if (sChave.isEmpty())
+        return;
+    if (iResposta == zk::ui::vbYes)
+        mod_CHECKLIST::SalvaConformidadesTemplate(sChave, Lista(*lvwConformidade));
+    cboTemplates->addItem(prompt.mvarDescricao, sChave);
+    // Selecting it reloads the list from the database.
+    cboTemplates->setCurrentIndex(cboTemplates->count() - 1);
+}
+
+void frmCadGuiasCHECKLIST::ExcluiModelo() {
+    const QString sChave = ChaveEscolhida();
+    switch (mod_CHECKLIST::VerificaExclusaoTemplate(sChave)) {
+    case mod_CHECKLIST::ExclusaoTemplate::ConsultaFalhou:
+        return; // the data layer showed why
+    case mod_CHECKLIST::ExclusaoTemplate::Padrao:
+        ReportError(-253, QString());
+        return;
+    case mod_CHECKLIST::ExclusaoTemplate::Permitida:
+        break;
+    }
+    if (zk::ui::MsgBox(QStringLiteral("Serão excluídos todas as guias pertencentes ao modelo.\n"
+                                      "Deseja realmente excluir este modelo ?"),
+                       zk::ui::vbYesNo | zk::ui::vbInformation, kTitulo) != zk::ui::vbYes)
+        return;
+    // The entry goes only with the template; its values go by the cascade.
+    if (!mod_CHECKLIST::ExcluiConformidadeTemplate(sChave)) {
+        ReportError(-250, QString());
+        return;
+    }
+    {
+        const QSignalBlocker bloqueio(cboTemplates);
+        cboTemplates->removeItem(cboTemplates->currentIndex());
+        cboTemplates->setCurrentIndex(-1);
+    }
+    cboTemplates->setCurrentIndex(cboTemplates->count() > 0 ? 0 : -1);
+    if (cboTemplates->count() == 0)
+        EscolheTemplate();
+}

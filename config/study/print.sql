@@ -56,3 +56,13 @@ CREATE TABLE print_colunas (
     prco_tama      DOUBLE,
     prco_imprime   BOOLEAN NOT NULL DEFAULT 0
 );
+
+-- Printed columns of the results sheets, written by the results-sheet editor; like the worksheet
+-- columns, not part of a print template.
+CREATE TABLE print_ColunasResultados (
+    prcr_pkey      TEXT PRIMARY KEY COLLATE NOCASE,
+    prcr_esco_fkey TEXT COLLATE NOCASE
+                   REFERENCES EstudoColuna (esco_pkey) ON DELETE CASCADE,
+    prcr_tama      DOUBLE,
+    prcr_imprime   BOOLEAN NOT NULL DEFAULT 0
+);

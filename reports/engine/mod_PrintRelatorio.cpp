@@ -364,6 +364,8 @@ void Execucao::Planilhas() {
         Verifica();
         if (Renderizadores().planilha)
             Renderizadores().planilha(Destino(), sSetor, e_.sRevisao);
+        else if (!ImprimePlanilhaItens(Destino(), sSetor, e_.sRevisao, progresso_))
+            throw Cancelado();
     }
 }
 
@@ -387,6 +389,8 @@ void Execucao::Resultados(const QString& pkey) {
         Entrada(sDescricao, PaginaAtual(), false, QStringLiteral("-3"), Marca());
         if (Renderizadores().medidas)
             Renderizadores().medidas(Destino(), sSetor, e_.sRevisao);
+        else if (!ImprimeMedidasAdicionais(Destino(), sSetor, e_.sRevisao, progresso_))
+            throw Cancelado();
     }
 }
 

@@ -126,6 +126,17 @@ int CampoDoPapel(PapelColuna papel, int iCodigoMetodologia);
 void CarregaCamposMetodologia();
 QString ChaveColuna(PapelColuna papel);
 
+// Whether a printed study column enters the worksheet and results tables of methodology
+// iCodigoMetodologia (read also by the results-sheet editor).
+bool ColunaAceita(const QString& sChave, int iCodigoMetodologia);
+// Whether a study column is one of the methodology's results columns, those a results sheet
+// may print (read also by the results-sheet editor).
+bool ColunaResultado(const QString& sChave, int iCodigoMetodologia);
+// The columns placed in the table being drawn, numbered from 1; emptied by each table renderer.
+void AdicionaColunaImpressa(const QString& sChave);
+// The table column of a key, 0 when it is not placed.
+int RetornaPosicaoColuna(const QString& sChave);
+
 // What the print dialog sees of a run: a step begun (the section's name) and whether the user
 // asked to stop.
 class ProgressoRelatorio {
@@ -170,5 +181,14 @@ bool ExportaWord(const ExecucaoRelatorio& execucao, ProgressoRelatorio* progress
                  RegistroIndice* registro = nullptr);
 // The "Imprimir Controle de Revisão" of the running report, for the table renderers.
 bool ImprimeControleRevisao();
+
+// A sector's item worksheet of the revision: the printed columns, one row per item, revision
+// colours and deleted items under revision control. False when the user stopped it.
+bool ImprimePlanilhaItens(Saida saida, const QString& sSetor, const QString& sRevisao,
+                          ProgressoRelatorio* progresso);
+// A sector's results table: "SETOR:" and "DOC. REFERÊNCIA:" above the printed results columns,
+// one row per item, with the same revision marks. Nothing without a printed width.
+bool ImprimeMedidasAdicionais(Saida saida, const QString& sSetor, const QString& sRevisao,
+                              ProgressoRelatorio* progresso);
 
 } // namespace mod_Print

@@ -59,6 +59,7 @@ const std::vector<TableColumns> kReportTables = {
 const std::vector<TableColumns> kStudyReportTables = {
     {"print_anexos", {"pran_pkey", "pran_titulo", "pran_retrato", "pran_rtf", "pran_sequen"}},
     {"print_colunas", {"prco_pkey", "prco_esco_fkey", "prco_tama", "prco_imprime"}},
+    {"print_ColunasResultados", {"prcr_pkey", "prcr_esco_fkey", "prcr_tama", "prcr_imprime"}},
 };
 
 const std::vector<TableColumns> kStudyTables = {
@@ -261,9 +262,10 @@ TEST_P(StudyModelFile, HasTheStudySchemaAndNoStudyData) {
           "GuiaItem", "ColunaCategorias", "MatrizRisco"})
         EXPECT_EQ(count(db, QString::fromLatin1(table)), 0) << table;
     // A new study has no report until a section is added or a template applied.
-    for (const char* table : {"Print_Templates", "print", "print_configure", "print_configureFont",
-                              "Print_CabecalhoRodape", "Print_ConfigureLogotipo",
-                              "Print_ConfigurePagina", "print_anexos", "print_colunas"})
+    for (const char* table :
+         {"Print_Templates", "print", "print_configure", "print_configureFont",
+          "Print_CabecalhoRodape", "Print_ConfigureLogotipo", "Print_ConfigurePagina",
+          "print_anexos", "print_colunas", "print_ColunasResultados"})
         EXPECT_EQ(count(db, QString::fromLatin1(table)), 0) << table;
 }
 

@@ -79,9 +79,10 @@ protected:
                 Texto(t.secao, t.area, QString::fromUtf8(t.texto));
     }
     bool Gera(rp::ReportDocument& doc, const QString& revisao = QStringLiteral("102"),
-              mod_Print::ProgressoRelatorio* progresso = nullptr) {
+              mod_Print::ProgressoRelatorio* progresso = nullptr, bool bControle = false) {
         mod_Print::ExecucaoRelatorio e;
         e.sRevisao = revisao;
+        e.bControleRevisao = bControle;
         return mod_Print::GeraRelatorio(e, doc, progresso, &registro);
     }
     // Every shown entry of the section list and every annex stands on the page listed for it.
@@ -138,9 +139,11 @@ protected:
         EngineFixture::TearDown();
     }
     // A Word run into dir; the written file's path, empty when the run stopped.
-    QString GeraWord(const QString& nome, mod_Print::ProgressoRelatorio* progresso = nullptr) {
+    QString GeraWord(const QString& nome, mod_Print::ProgressoRelatorio* progresso = nullptr,
+                     const QString& revisao = QStringLiteral("102"), bool bControle = false) {
         mod_Print::ExecucaoRelatorio e;
-        e.sRevisao = QStringLiteral("102");
+        e.sRevisao = revisao;
+        e.bControleRevisao = bControle;
         e.sArquivo = dir.filePath(nome);
         if (!mod_Print::ExportaWord(e, progresso, &registro))
             return {};

@@ -125,9 +125,10 @@ protected:
                 }
                 tabela << celulas;
             }
-            // Sector 1's table, the first of them.
+            // Sector 1's worksheet, the first table headed by study columns (column 1 may
+            // not be printed).
             if (linhas.isEmpty() && !tabela.isEmpty() && !tabela[0].isEmpty() &&
-                tabela[0][0].texto == "Coluna 1")
+                tabela[0][0].texto.startsWith(QStringLiteral("Coluna ")))
                 linhas = tabela;
         }
         return linhas;
@@ -178,7 +179,10 @@ TEST_F(PlanilhaItens, TheNumberOnlyInItsColumnAndNoTableWithoutColumns) {
     const TabelaImpressa l = Impressora(QStringLiteral("102"), false);
     ASSERT_EQ(l.size(), 5);
     EXPECT_EQ(l[1], (QList<CelulaImpressa>{{"Desvio", ""}, {"Causa nova", ""}}));
-    EXPECT_EQ(Word(QStringLiteral("102"), false)[1], l[1]);
+    const TabelaImpressa w = Word(QStringLiteral("102"), false);
+    ASSERT_EQ(w.size(), 5);
+    EXPECT_EQ(w[0], (QList<CelulaImpressa>{{"Coluna 2", ""}, {"Coluna 3", ""}}));
+    EXPECT_EQ(w[1], l[1]);
     for (const char* c : {"c2", "c3"})
         Imprime(QString::fromLatin1(c), false, 2.5);
     EXPECT_TRUE(Impressora(QStringLiteral("102"), true).isEmpty());

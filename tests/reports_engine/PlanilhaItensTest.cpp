@@ -1,9 +1,6 @@
-#include "tests/reports_engine/RelatorioFixture.h"
+#include "tests/reports_engine/PlanilhaFixture.h"
 
-#include "data/CorRevisao.h"
-#include "data/MethodologyFactory.h"
-#include "methodologies/cls_Metodologia.h"
-#include "platform/reportprinter/Measure.h"
+#include "platform/reportprinter/PdfConverter.h"
 #include "platform/word/Units.h"
 #include "reports/word/clsSection.h"
 
@@ -15,128 +12,10 @@ using mod_Generic::CorConteudoAlterado;
 using mod_Generic::CorItemExcluido;
 using mod_Generic::CorItemNovo;
 
-// A cell as it comes out: text and colour (empty for none).
-struct CelulaImpressa {
-    QString texto;
-    QString cor;
-    bool operator==(const CelulaImpressa&) const = default;
-};
-void PrintTo(const CelulaImpressa& s, std::ostream* os) {
-    *os << '"' << s.texto.toStdString() << "\" " << s.cor.toStdString();
+QString SemEspacos(QString s) {
+    s.remove(QRegularExpression(QStringLiteral("\\s")));
+    return s;
 }
-using TabelaImpressa = QList<QList<CelulaImpressa>>;
-
-QString Bgr(const QColor& c) {
-    return c.isValid() ? QString::number(c.red() | c.green() << 8 | c.blue() << 16) : QString();
-}
-QString Bgr(const std::optional<QRgb>& c) {
-    return c ? Bgr(QColor(*c)) : QString();
-}
-
-// Sector "1" of a HAZOP study: revision 101 with three items, revision 102 with one item
-// changed, one changed in letter case only, one new, item 7 deleted and two items numbered 3.
-class PlanilhaItens : public GeraRelatorio {
-protected:
-    void SetUp() override {
-        GeraRelatorio::SetUp();
-        ASSERT_TRUE(CreateMethodologyObject(*gEstudo, 1));
-        cls_Metodologia* m = MetodologiaDoCodigo(1);
-        Exec(Estudo(), "DELETE FROM EstudoColuna");
-        for (int campo : {1, 2, 3, 13}) {
-            Exec(Estudo(),
-                 "INSERT INTO EstudoColuna (esco_pkey, esco_sequen, esco_descri, esco_tipo_fkey) "
-                 "VALUES (?, ?, ?, ?)",
-                 {QStringLiteral("c%1").arg(campo),
-                  QStringLiteral("%1").arg(campo, 2, 10, QChar(u'0')),
-                  QStringLiteral("Coluna %1").arg(campo), m->RetornaPkeyTipoCampo(campo)});
-            Imprime(QStringLiteral("c%1").arg(campo), true, 2.5);
-        }
-        Ordem(kPlanilhas, "prin0004", 1);
-        Ordem(kFolhaRosto, "prin0008", 2);
-        const char* itens[][6] = {
-            // key, revision, position, number, previous, deleted
-            {"101001", "101", "1", "1", "101001", "0"}, {"101002", "101", "2", "2", "101002", "0"},
-            {"101003", "101", "3", "7", "101003", "0"}, {"102001", "102", "1", "1", "101001", "0"},
-            {"102002", "102", "2", "2", "101002", "0"}, {"102003", "102", "3", "3", "102003", "0"},
-            {"102004", "102", "4", "3", "101003", "1"}, {"102005", "102", "5", "3", "102005", "0"},
-        };
-        for (const auto& i : itens)
-            Exec(Estudo(),
-                 "INSERT INTO Item (item_pkey, item_revi_fkey, item_seto_fkey, item_posicao, "
-                 "item_descri, item_revi_item_fkey, item_excluido) VALUES (?, ?, '1', ?, ?, ?, ?)",
-                 {i[0], i[1], i[2], i[3], i[4], QString::fromLatin1(i[5]).toInt()});
-        const char* celulas[][3] = {
-            {"101001", "c2", "Desvio"},   {"101001", "c3", "Causa"},
-            {"101002", "c2", "Desvio B"}, {"101003", "c2", "Sete"},
-            {"102001", "c2", "Desvio"},   {"102001", "c3", "Causa nova"},
-            {"102001", "c13", "Medida"},  {"102002", "c2", "desvio b"},
-            {"102003", "c2", "Novo"},     {"102005", "c2", "Outro três"},
-        };
-        for (const auto& c : celulas)
-            Exec(Estudo(),
-                 "INSERT INTO ItemConteudo (itco_pkey, itco_item_fkey, itco_esco_fkey, "
-                 "itco_descri) VALUES (?, ?, ?, ?)",
-                 {QString::fromLatin1(c[0]) + c[1], c[0], c[1], QString::fromUtf8(c[2])});
-    }
-    void Imprime(const QString& coluna, bool imprime, const QVariant& tamanho) {
-        Exec(Estudo(), "DELETE FROM print_colunas WHERE prco_esco_fkey = ?", {coluna});
-        Exec(Estudo(),
-             "INSERT INTO print_colunas (prco_pkey, prco_esco_fkey, prco_tama, prco_imprime) "
-             "VALUES (?, ?, ?, ?)",
-             {coluna, coluna, tamanho, imprime});
-    }
-    // The worksheet of sector 1 on the report printer (page 3).
-    TabelaImpressa Impressora(const QString& revisao, bool bControle) {
-        rp::ReportDocument doc;
-        EXPECT_TRUE(Gera(doc, revisao, nullptr, bControle));
-        TabelaImpressa linhas;
-        for (int p = 3; p <= doc.PageCount() && p <= 3; ++p)
-            for (const rp::PageItem& item : doc.page(p).items)
-                if (const auto* l = std::get_if<rp::TableRowBox>(&item)) {
-                    QList<CelulaImpressa> celulas;
-                    for (const rp::TextBox& c : l->cells)
-                        celulas << CelulaImpressa{c.lines.join(u' '), Bgr(c.back)};
-                    linhas << celulas;
-                }
-        return linhas;
-    }
-    TabelaImpressa Word(const QString& revisao, bool bControle) {
-        const QString arquivo =
-            GeraWord(QStringLiteral("planilha%1%2.docx").arg(revisao).arg(bControle), nullptr,
-                     revisao, bControle);
-        EXPECT_FALSE(arquivo.isEmpty());
-        TabelaImpressa linhas;
-        const Docx docx(arquivo);
-        const XmlNode body = docx.body();
-        const auto tabelas = body.all(QStringLiteral("w:tbl"));
-        for (const XmlNode* t : tabelas) {
-            TabelaImpressa tabela;
-            for (const XmlNode* tr : t->all(QStringLiteral("w:tr"))) {
-                QList<CelulaImpressa> celulas;
-                for (const XmlNode* tc : tr->all(QStringLiteral("w:tc"))) {
-                    const auto shd = tc->all(QStringLiteral("w:shd"));
-                    QString cor;
-                    if (!shd.empty()) {
-                        const QRgb rgb =
-                            shd.front()->attr(QStringLiteral("w:fill")).toUInt(nullptr, 16);
-                        cor = Bgr(QColor(rgb));
-                    }
-                    celulas << CelulaImpressa{tc->wordText(), cor};
-                }
-                tabela << celulas;
-            }
-            // Sector 1's worksheet, the first table headed by study columns (column 1 may
-            // not be printed).
-            if (linhas.isEmpty() && !tabela.isEmpty() && !tabela[0].isEmpty() &&
-                tabela[0][0].texto.startsWith(QStringLiteral("Coluna ")))
-                linhas = tabela;
-        }
-        return linhas;
-    }
-};
-
-const QList<CelulaImpressa> kCabecalho{{"Coluna 1", ""}, {"Coluna 2", ""}, {"Coluna 3", ""}};
-const QString kExcluido = QStringLiteral("Excluído item número 7 da revisão anterior.");
 
 TEST_F(PlanilhaItens, OneRowPerItemWithRevisionMarksOnBothBackEnds) {
     // Column 1 is the item number; the results-only column 13 stays out.
@@ -171,6 +50,161 @@ TEST_F(PlanilhaItens, OneRowPerItemWithRevisionMarksOnBothBackEnds) {
         EXPECT_EQ(Impressora(rev, c.controle), c.esperadas) << c.revisao << c.controle;
         EXPECT_EQ(Word(rev, c.controle), c.esperadas) << c.revisao << c.controle;
     }
+    // The revision-control report kept as PDF, read back.
+    rp::ReportDocument doc;
+    ASSERT_TRUE(Gera(doc, QStringLiteral("102"), nullptr, true));
+    const QString pdf = dir.filePath(QStringLiteral("controle-revisao.pdf"));
+    rp::PdfConverter::Convert(doc, pdf);
+    KeepOutput(pdf);
+    EXPECT_EQ(PdfPages(pdf), doc.PageCount());
+    const QString texto = SemEspacos(PdfPageText(pdf, 3));
+    for (const QString& t : {kExcluido, QStringLiteral("Causa nova"), QStringLiteral("Outro três")})
+        EXPECT_TRUE(texto.contains(SemEspacos(t))) << t.toStdString();
+}
+
+// The accepted columns of HAZOP, PHA and Check-List, the Check-List's follow-up pair printed
+// like any column; results-only pairs: HAZOP fields 13 and 14, PHA 10 and 11, Check-List 8 and
+// 9.
+TEST_F(PlanilhaItens, EachMethodologyAcceptsItsColumnsOnBothBackEnds) {
+    const struct {
+        int codigo;
+        int resultado1;
+        int resultado2;
+        bool aceitos;
+    } casos[] = {{1, 13, 14, false}, {3, 10, 11, false}, {7, 8, 9, true}};
+    for (const auto& c : casos) {
+        ColunasDe(c.codigo, {1, 2, c.resultado1, c.resultado2});
+        Exec(Estudo(), "DELETE FROM ItemConteudo WHERE itco_item_fkey = '102001' AND "
+                       "itco_esco_fkey NOT IN ('c2', 'c3')");
+        Exec(Estudo(),
+             "INSERT INTO ItemConteudo (itco_pkey, itco_item_fkey, itco_esco_fkey, itco_descri) "
+             "VALUES ('r1', '102001', ?, 'Ação')",
+             {QStringLiteral("c%1").arg(c.resultado1)});
+        TabelaImpressa esperadas{{{"Coluna 1", ""}, {"Coluna 2", ""}}, {{"1", ""}, {"Desvio", ""}}};
+        if (c.aceitos) {
+            esperadas[0] << CelulaImpressa{QStringLiteral("Coluna %1").arg(c.resultado1), ""}
+                         << CelulaImpressa{QStringLiteral("Coluna %1").arg(c.resultado2), ""};
+            esperadas[1] << CelulaImpressa{"Ação", ""} << CelulaImpressa{"", ""};
+        }
+        const TabelaImpressa vsp = Impressora(QStringLiteral("102"), false);
+        ASSERT_GE(vsp.size(), 2) << c.codigo;
+        EXPECT_EQ(vsp.mid(0, 2), esperadas) << c.codigo;
+        const TabelaImpressa word = Word(QStringLiteral("102"), false);
+        ASSERT_GE(word.size(), 2) << c.codigo;
+        EXPECT_EQ(word.mid(0, 2), esperadas) << c.codigo;
+    }
+}
+
+// The results columns of each methodology by field type, as the results-sheet editor offers
+// them; the results-only pair enters a worksheet only in Check-List.
+TEST_F(PlanilhaItens, ResultsColumnsOfEachMethodologyByFieldType) {
+    const struct {
+        int codigo;
+        std::vector<const char*> resultados; // the pair last
+        const char* outra;
+    } casos[] = {
+        {1, {"esco0001", "esco0002", "esco0007", "esco0013", "esco0014"}, "esco0003"},
+        {3,
+         {"esco0100", "esco0101", "esco0105", "esco0112", "esco0113", "esco0109", "esco0110"},
+         "esco0102"},
+        {4, {"esco0200", "esco0201", "esco0213", "esco0215", "esco0216"}, "esco0202"},
+        {5, {"esco0300", "esco0301", "esco0306", "esco0307", "esco0313", "esco0314"}, "esco0302"},
+        {6, {"esco0400", "esco0401", "esco0402", "esco0408", "esco0410", "esco0411"}, "esco0403"},
+        {7, {"esco0500", "esco0501", "esco0505", "esco0507", "esco0508"}, "esco0502"},
+    };
+    for (const auto& c : casos) {
+        ASSERT_TRUE(CreateMethodologyObject(*gEstudo, c.codigo));
+        gEstudo->SetEstudoAtual(c.codigo);
+        Exec(Estudo(), "DELETE FROM EstudoColuna");
+        std::vector<const char*> tipos = c.resultados;
+        tipos.push_back(c.outra);
+        for (size_t i = 0; i < tipos.size(); ++i)
+            Exec(Estudo(),
+                 "INSERT INTO EstudoColuna (esco_pkey, esco_sequen, esco_descri, esco_tipo_fkey) "
+                 "VALUES (?, ?, ?, ?)",
+                 {QString::fromLatin1(tipos[i]),
+                  QStringLiteral("%1").arg(i + 1, 2, 10, QChar(u'0')),
+                  QString::fromLatin1(tipos[i]), QString::fromLatin1(tipos[i])});
+        mod_Print::CarregaCamposMetodologia();
+        for (size_t i = 0; i < tipos.size(); ++i) {
+            const QString chave = QString::fromLatin1(tipos[i]);
+            const bool resultado = i + 1 < tipos.size();
+            const bool par = resultado && i + 3 >= tipos.size();
+            EXPECT_EQ(mod_Print::ColunaResultado(chave, c.codigo), resultado)
+                << c.codigo << ' ' << tipos[i];
+            EXPECT_EQ(mod_Print::ColunaAceita(chave, c.codigo), !par || c.codigo == 7)
+                << c.codigo << ' ' << tipos[i];
+        }
+    }
+    EXPECT_FALSE(mod_Print::ColunaAceita(QStringLiteral("esco0001"), 8));
+    EXPECT_FALSE(mod_Print::ColunaResultado(QStringLiteral("esco0001"), 0));
+}
+
+// A sector without items keeps its heading row alone, on both back-ends.
+TEST_F(PlanilhaItens, ASectorWithoutItemsHasItsHeadingRowOnly) {
+    rp::ReportDocument doc;
+    ASSERT_TRUE(Gera(doc, QStringLiteral("102"), nullptr, true));
+    const QList<TabelaImpressa> vsp = Planilhas(TabelasImpressora(doc));
+    ASSERT_EQ(vsp.size(), 2);
+    EXPECT_EQ(vsp[1], TabelaImpressa{kCabecalho});
+    const QString arquivo =
+        GeraWord(QStringLiteral("sem-itens.docx"), nullptr, QStringLiteral("102"), true);
+    ASSERT_FALSE(arquivo.isEmpty());
+    const QList<TabelaImpressa> word = Planilhas(TabelasDocx(arquivo));
+    ASSERT_EQ(word.size(), 2);
+    EXPECT_EQ(word[1], TabelaImpressa{kCabecalho});
+}
+
+// Stopped at any question, the item rows' included: the run says so and Word writes nothing.
+TEST_F(PlanilhaItens, StoppedAtAnyQuestionMidSectorIncluded) {
+    Ordem(kResultados, "prin0005", 3);
+    ImprimeResultado(QStringLiteral("c1"), 2.5);
+    ImprimeResultado(QStringLiteral("c2"), 5);
+    Progresso completo;
+    rp::ReportDocument doc;
+    ASSERT_TRUE(Gera(doc, QStringLiteral("102"), &completo, true));
+    for (int k = 1; k <= completo.perguntas; ++k) {
+        Progresso vsp(k);
+        rp::ReportDocument parcial;
+        EXPECT_FALSE(Gera(parcial, QStringLiteral("102"), &vsp, true)) << k;
+        EXPECT_FALSE(parcial.IsEnded()) << k;
+        Progresso word(k);
+        const QString nome = QStringLiteral("parado%1.docx").arg(k);
+        EXPECT_TRUE(GeraWord(nome, &word, QStringLiteral("102"), true).isEmpty()) << k;
+        EXPECT_FALSE(QFile::exists(dir.filePath(nome))) << k;
+    }
+    // Each printed item asked once in each table (5 items, 2 tables): some stops fell mid-sector.
+    Exec(Estudo(), "DELETE FROM ItemConteudo");
+    Exec(Estudo(), "DELETE FROM Item");
+    Progresso semItens;
+    rp::ReportDocument vazio;
+    ASSERT_TRUE(Gera(vazio, QStringLiteral("102"), &semItens, true));
+    EXPECT_EQ(completo.perguntas - semItens.perguntas, 10);
+}
+
+// The results table's heading row follows its font in Word for HACCP (10 points: 1.25 cm), not
+// for HAZOP.
+TEST_F(PlanilhaItens, HaccpResultsHeadingAsHighAsItsFontInWord) {
+    Ordem(kResultados, "prin0005", 3);
+    for (const auto& [codigo, altura] : {std::pair{5, 1.25}, std::pair{1, 0.0}}) {
+        ColunasDe(codigo, {1, 2});
+        Exec(Estudo(), "DELETE FROM print_ColunasResultados");
+        ImprimeResultado(QStringLiteral("c1"), 2.5);
+        ImprimeResultado(QStringLiteral("c2"), 5);
+        QString cor = QStringLiteral("0");
+        QString fundo = QStringLiteral("16777215");
+        ASSERT_TRUE(print.SetFontConfigure(kResultados, 31, QStringLiteral("Arial"), 10, true,
+                                           false, false, false, cor, fundo, 0));
+        clsWord word;
+        word.StartDoc(2);
+        ASSERT_TRUE(mod_Print::ImprimeMedidasAdicionais({nullptr, &word}, QStringLiteral("1"),
+                                                        QStringLiteral("102"), nullptr));
+        zk::word::Document& doc = word.objWord->ActiveDocument();
+        ASSERT_EQ(doc.tables(1).size(), 2u) << codigo;
+        const zk::word::Table& t = doc.table(1, 2);
+        EXPECT_EQ(LinhasWord(t).front(), "Coluna 1|Coluna 2") << codigo;
+        EXPECT_NEAR(zk::word::PointsToCentimeters(t.rows.front().heightPt), altura, 0.01) << codigo;
+    }
 }
 
 // Without the item-number column no cell gets the number; with no accepted column no table.
@@ -203,6 +237,17 @@ TEST_F(PlanilhaItens, WidthsAndTheirAbsence) {
 
 namespace zk::test {
 namespace {
+
+// The widths of the "SETOR:" row on a page, in centimetres to a tenth.
+std::pair<double, double> LargurasSetor(const rp::ReportDocument& doc, int pagina) {
+    for (const rp::PageItem& item : doc.page(pagina).items)
+        if (const auto* l = std::get_if<rp::TableRowBox>(&item);
+            l && l->cells.size() == 2 && l->cells[0].lines.join(u' ') == "SETOR:") {
+            const auto cm = [](double twips) { return std::round(twips * 2.54 / 144) / 10; };
+            return {cm(l->cells[0].rect.width()), cm(l->cells[1].rect.width())};
+        }
+    return {};
+}
 
 // The results sheets of the same study: the sector above each table, the methodology's results
 // columns only, the header's second column the printed width less 5 cm.
@@ -242,6 +287,10 @@ TEST_F(PlanilhaItens, ResultsTablesUnderTheirSector) {
     };
     EXPECT_EQ(linhas, esperadas);
     EXPECT_TRUE(Paginas(doc, 8).startsWith("SETOR:|Setor Sul"));
+    // Sector 2 has no items: its heading row alone.
+    const TabelaImpressa soCabecalho{{{"Coluna 1", ""}, {"Coluna 2", ""}, {"Coluna 13", ""}}};
+    EXPECT_EQ(TabelasImpressora(doc).last(), soCabecalho);
+    EXPECT_EQ(LargurasSetor(doc, 7), (std::pair{5.0, 7.5}));
 
     const QString arquivo =
         GeraWord(QStringLiteral("resultados.docx"), nullptr, QStringLiteral("102"), true);
@@ -258,6 +307,9 @@ TEST_F(PlanilhaItens, ResultsTablesUnderTheirSector) {
     rp::ReportDocument estreito;
     ASSERT_TRUE(Gera(estreito, QStringLiteral("102"), nullptr, true));
     EXPECT_TRUE(Paginas(estreito, 7).startsWith("SETOR:|Setor Norte"));
+    EXPECT_EQ(LargurasSetor(estreito, 7).first, 5.0);
+    EXPECT_GT(LargurasSetor(estreito, 7).second, 0.0);
+    EXPECT_NE(LargurasSetor(estreito, 7).second, 7.5);
     // Nothing printed: nothing for the sector.
     Exec(Estudo(), "UPDATE print_ColunasResultados SET prcr_imprime = 0");
     rp::ReportDocument vazio;

@@ -28,6 +28,12 @@ inline QString Bgr(const std::optional<QRgb>& c) {
     return c ? Bgr(QColor(*c)) : QString();
 }
 
+// A text as readers lay it out, wrapped anywhere: compared without its blanks.
+inline QString SemEspacos(QString s) {
+    s.remove(QRegularExpression(QStringLiteral("\\s")));
+    return s;
+}
+
 // The rows of a report-printer table with their colours.
 inline QList<CelulaImpressa> CelulasDe(const rp::TableRowBox& l) {
     QList<CelulaImpressa> celulas;

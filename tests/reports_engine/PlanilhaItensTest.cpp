@@ -12,11 +12,6 @@ using mod_Generic::CorConteudoAlterado;
 using mod_Generic::CorItemExcluido;
 using mod_Generic::CorItemNovo;
 
-QString SemEspacos(QString s) {
-    s.remove(QRegularExpression(QStringLiteral("\\s")));
-    return s;
-}
-
 TEST_F(PlanilhaItens, OneRowPerItemWithRevisionMarksOnBothBackEnds) {
     // Column 1 is the item number; the results-only column 13 stays out.
     const TabelaImpressa comControle{

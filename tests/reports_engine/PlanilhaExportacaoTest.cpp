@@ -1,0 +1,174 @@
+#include "tests/reports_engine/PlanilhaFixture.h"
+
+#include "platform/reportprinter/HtmlWriter.h"
+#include "platform/reportprinter/PdfConverter.h"
+
+#include <QFile>
+
+namespace zk::test {
+namespace {
+
+QString Le(const QString& caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The two-revision study with its results sheet, under revision control.
+class PlanilhaExportada : public PlanilhaItens {
+protected:
+    void SetUp() override {
+        PlanilhaItens::SetUp();
+        Ordem(kResultados, "prin0005", 3);
+        ImprimeResultado(QStringLiteral("c1"), 2.5);
+        ImprimeResultado(QStringLiteral("c2"), 5);
+        ImprimeResultado(QStringLiteral("c13"), 5);
+    }
+    rp::ReportDocument& Exporta(int tipo, const QString& nome) {
+        mod_Print::ExecucaoRelatorio e;
+        e.sRevisao = QStringLiteral("102");
+        e.bControleRevisao = true;
+        e.bExporta = tipo != 0;
+        e.iTipoExportacao = tipo;
+        e.sArquivo = dir.filePath(nome);
+        EXPECT_TRUE(mod_Print::GeraRelatorio(e, doc, nullptr));
+        return doc;
+    }
+    // What every format must show of the sector pages.
+    static void Mostra(const QString& texto, const char* formato) {
+        const QString t = SemEspacos(texto);
+        for (const char* s : {"SETOR:", "Setor Norte", "Setor Sul", "DOC. REFERÊNCIA:", "Coluna 13",
+                              "Causa nova", "Outro três", "Medida"})
+            EXPECT_TRUE(t.contains(SemEspacos(QString::fromUtf8(s)))) << formato << ": " << s;
+        EXPECT_TRUE(t.contains(SemEspacos(kExcluido))) << formato;
+        EXPECT_EQ(t.count(QStringLiteral("DOC.REFERÊNCIA:")), 2) << formato;
+    }
+    rp::ReportDocument doc;
+};
+
+// The report printer's PDF by pdftotext and pdfinfo; RTF, HTML and .docx by LibreOffice; the
+// .docx XML as written.
+TEST_F(PlanilhaExportada, EachFormatReadsBackTheSectorTables) {
+    const QString pdf = dir.filePath(QStringLiteral("planilhas.pdf"));
+    rp::PdfConverter::Convert(Exporta(0, QString()), pdf);
+    KeepOutput(pdf);
+    ASSERT_EQ(PdfPages(pdf), doc.PageCount());
+    const QSizeF planilha = PdfPageSize(pdf, 3);
+    EXPECT_GT(planilha.width(), planilha.height()) << "the worksheet's page is landscape";
+    Mostra(PdfText(pdf), "PDF");
+
+    QStringList arquivos;
+    for (const auto& [tipo, nome] :
+         {std::pair{2, "planilhas.rtf"}, std::pair{3, "unica.html"}, std::pair{4, "varias.html"}}) {
+        rp::ReportDocument& d = Exporta(tipo, QString::fromLatin1(nome));
+        const QString arquivo = dir.filePath(QString::fromLatin1(nome));
+        ASSERT_TRUE(QFile::exists(arquivo)) << nome;
+        if (tipo != 4) {
+            arquivos << arquivo;
+            continue;
+        }
+        for (int p = 1; p <= d.PageCount(); ++p)
+            arquivos << rp::HtmlPageFile(arquivo, p);
+    }
+    const QString docx =
+        GeraWord(QStringLiteral("planilhas-word.docx"), nullptr, QStringLiteral("102"), true);
+    ASSERT_FALSE(docx.isEmpty());
+    arquivos << docx;
+    for (const QString& a : arquivos)
+        KeepOutput(a);
+
+    ASSERT_TRUE(HasOfficeConverter()) << "soffice is not installed: run scripts/setup.sh";
+    const QStringList lidos =
+        ConvertWithOffice(arquivos, dir.filePath(QStringLiteral("lido")),
+                          QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("txt"));
+    ASSERT_EQ(lidos.size(), arquivos.size());
+    QString varias;
+    for (int i = 0; i < arquivos.size(); ++i) {
+        ASSERT_FALSE(lidos[i].isEmpty()) << arquivos[i].toStdString();
+        const QString texto = Le(lidos[i]);
+        if (arquivos[i].contains(QStringLiteral("varias")))
+            varias += texto;
+        else
+            Mostra(texto, qPrintable(QFileInfo(arquivos[i]).fileName()));
+    }
+    Mostra(varias, "HTML - Várias Páginas");
+
+    const QString xml = QString::fromUtf8(Docx(docx).entry(QStringLiteral("word/document.xml")));
+    EXPECT_TRUE(xml.contains(kExcluido));
+    EXPECT_TRUE(xml.contains(QStringLiteral("w:fill=\"")));
+}
+
+// 1,000 items in sector 2: every landscape page of its worksheet begins with the heading row,
+// in the page model and in the PDF; in Word the heading row repeats.
+TEST_F(PlanilhaItens, AThousandItemsRepeatTheHeadingRowOnEveryLandscapePage) {
+    Exec(Estudo(),
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+         "INSERT INTO Item (item_pkey, item_revi_fkey, item_seto_fkey, item_posicao, "
+         "item_descri, item_revi_item_fkey, item_excluido) SELECT printf('2%05d', i), '102', '2', "
+         "printf('%04d', i), i, printf('2%05d', i), 0 FROM n");
+    Exec(Estudo(), "INSERT INTO ItemConteudo (itco_pkey, itco_item_fkey, itco_esco_fkey, "
+                   "itco_descri) SELECT item_pkey || 'c2', item_pkey, 'c2', 'Desvio ' || "
+                   "item_descri FROM Item WHERE item_seto_fkey = '2'");
+    rp::ReportDocument doc;
+    ASSERT_TRUE(Gera(doc));
+    // The worksheet's table is the one holding item 1000.
+    int tabela = -1;
+    for (int p = doc.PageCount(); p >= 1 && tabela < 0; --p)
+        for (const rp::PageItem& item : doc.page(p).items)
+            if (const auto* l = std::get_if<rp::TableRowBox>(&item);
+                l && l->cells.size() == 3 && l->cells[1].lines.join(u' ') == "Desvio 1000")
+                tabela = l->table;
+    ASSERT_GE(tabela, 0);
+    QList<int> paginas;
+    int itens = 0;
+    for (int p = 1; p <= doc.PageCount(); ++p) {
+        bool primeira = true;
+        for (const rp::PageItem& item : doc.page(p).items) {
+            const auto* l = std::get_if<rp::TableRowBox>(&item);
+            if (!l || l->table != tabela)
+                continue;
+            if (primeira) {
+                paginas << p;
+                EXPECT_TRUE(l->heading) << "page " << p;
+                EXPECT_EQ(CelulasDe(*l), kCabecalho) << "page " << p;
+                EXPECT_EQ(doc.page(p).orientation, 1) << "page " << p;
+            } else {
+                EXPECT_FALSE(l->heading) << "page " << p;
+                ++itens;
+                EXPECT_EQ(l->cells[0].lines.join(u' '), QString::number(itens));
+            }
+            primeira = false;
+        }
+    }
+    EXPECT_EQ(itens, 1000);
+    ASSERT_GE(paginas.size(), 10);
+
+    const QString pdf = dir.filePath(QStringLiteral("mil-itens.pdf"));
+    rp::PdfConverter::Convert(doc, pdf);
+    KeepOutput(pdf);
+    const QStringList textos = PdfText(pdf).split(u'\f');
+    for (int p : paginas) {
+        ASSERT_LT(p - 1, textos.size());
+        EXPECT_TRUE(textos[p - 1].contains(QStringLiteral("Coluna 1"))) << "page " << p;
+        const QSizeF tamanho = PdfPageSize(pdf, p);
+        EXPECT_GT(tamanho.width(), tamanho.height()) << "page " << p;
+    }
+
+    const QString arquivo = GeraWord(QStringLiteral("mil-itens.docx"));
+    ASSERT_FALSE(arquivo.isEmpty());
+    const QList<TabelaImpressa> planilhas = Planilhas(TabelasDocx(arquivo));
+    ASSERT_EQ(planilhas.size(), 2);
+    EXPECT_EQ(planilhas[1].size(), 1001);
+    const QString xml = QString::fromUtf8(Docx(arquivo).entry(QStringLiteral("word/document.xml")));
+    const int inicio = xml.lastIndexOf(QStringLiteral("<w:tbl>"), xml.indexOf("Desvio 1000"));
+    const int fim = xml.indexOf(QStringLiteral("</w:tbl>"), inicio);
+    const QString tbl = xml.mid(inicio, fim - inicio);
+    EXPECT_EQ(tbl.count(QStringLiteral("<w:tblHeader/>")), 1);
+    EXPECT_LT(tbl.indexOf(QStringLiteral("<w:tblHeader/>")),
+              tbl.indexOf(QStringLiteral("Coluna 1")));
+    const int secao = xml.indexOf(QStringLiteral("<w:sectPr"), fim);
+    EXPECT_TRUE(xml.mid(secao, xml.indexOf(QStringLiteral("</w:sectPr>"), secao) - secao)
+                    .contains(QStringLiteral("w:orient=\"landscape\"")));
+}
+
+} // namespace
+} // namespace zk::test

@@ -94,7 +94,7 @@ QList<ItemImpresso> Itens(cls_Database& db, const QString& sSetor, const QString
                        "from item i left join item a on a.item_pkey = i.item_revi_item_fkey "
                        "left join itemconteudo c on c.itco_item_fkey = i.item_pkey "
                        "left join itemconteudo p on p.itco_item_fkey = i.item_revi_item_fkey and "
-                       "p.itco_esco_fkey = c.itco_esco_fkey "
+                       "+p.itco_esco_fkey = c.itco_esco_fkey "
                        "where i.item_seto_fkey = ? and i.item_revi_fkey = ? ") +
         (bExcluidos ? QString() : QStringLiteral("and i.item_excluido = 0 ")) +
         QStringLiteral("order by i.item_posicao, i.item_pkey");

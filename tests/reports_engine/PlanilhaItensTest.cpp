@@ -218,6 +218,28 @@ TEST_F(PlanilhaItens, TheNumberOnlyInItsColumnAndNoTableWithoutColumns) {
     EXPECT_TRUE(Word(QStringLiteral("102"), true).isEmpty());
 }
 
+// A deleted item in a table of two columns (Word merges nothing) and of one (the text fills it).
+TEST_F(PlanilhaItens, ADeletedItemInTablesOfTwoColumnsAndOfOne) {
+    Imprime(QStringLiteral("c1"), false, 2.5);
+    const TabelaImpressa duas{
+        {{"Coluna 2", ""}, {"Coluna 3", ""}},
+        {{"Desvio", CorBranco}, {"Causa nova", CorConteudoAlterado}},
+        {{"desvio b", CorBranco}, {"", ""}},
+        {{"Novo", CorItemNovo}, {"", ""}},
+        {{"", ""}, {kExcluido, CorItemExcluido}},
+        {{"Outro três", CorItemNovo}, {"", ""}},
+    };
+    EXPECT_EQ(Impressora(QStringLiteral("102"), true), duas);
+    EXPECT_EQ(Word(QStringLiteral("102"), true), duas);
+    Imprime(QStringLiteral("c3"), false, 2.5);
+    const TabelaImpressa uma{
+        {{"Coluna 2", ""}},      {{"Desvio", CorBranco}},        {{"desvio b", CorBranco}},
+        {{"Novo", CorItemNovo}}, {{kExcluido, CorItemExcluido}}, {{"Outro três", CorItemNovo}},
+    };
+    EXPECT_EQ(Impressora(QStringLiteral("102"), true), uma);
+    EXPECT_EQ(Word(QStringLiteral("102"), true), uma);
+}
+
 // A Null or unreadable width leaves the back-end's own; a stored one is kept in centimetres.
 TEST_F(PlanilhaItens, WidthsAndTheirAbsence) {
     Imprime(QStringLiteral("c2"), true, QVariant());

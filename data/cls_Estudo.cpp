@@ -52,6 +52,14 @@ constexpr Metodologia kMetodologias[] = {
     {7, "CHECK-LIST", "mtdo0007", "zuv-CheckList.cfg"},
 };
 
+// The methodology a study's type key names; none for a key this version does not know.
+const Metodologia* PorChave(const QString& tipo) {
+    for (const Metodologia& m : kMetodologias)
+        if (tipo == QLatin1String(m.chave))
+            return &m;
+    return nullptr;
+}
+
 const Metodologia* PorCodigo(int codigo) {
     for (const Metodologia& m : kMetodologias)
         if (m.codigo == codigo)
@@ -204,8 +212,10 @@ std::unique_ptr<zk::db::Connection> cls_Estudo::ConfereArquivo(const QString& sF
         sMotivo = MotivoArquivo::VersaoMaisNova(sFileName);
         return nullptr;
     }
-    auto rst = conn->query(QStringLiteral("select count(*) from Estudo"));
-    const bool estudo = rst && !rst->eof() && rst->value(0).toInt() > 0;
+    // Without a known methodology no window can show the study: refused here, before the
+    // open study is closed for it.
+    auto rst = conn->query(QStringLiteral("select estu_tipo_fkey from Estudo"));
+    const bool estudo = rst && !rst->eof() && PorChave(rst->value(0).toString());
     rst.reset();
     if (!estudo) {
         sMotivo = MotivoArquivo::NaoEhEstudo(sFileName);
@@ -260,12 +270,8 @@ bool cls_Estudo::AbreArquivoDados(const QString& sFileName,
 void cls_Estudo::DefineMetodologiaDoArquivo() {
     const QString tipo =
         Database->GetField(QStringLiteral("estu_tipo_fkey"), QStringLiteral("estudo"), QString());
-    for (const Metodologia& m : kMetodologias) {
-        if (tipo == QLatin1String(m.chave)) {
-            SetEstudoAtual(m.codigo);
-            return;
-        }
-    }
+    if (const Metodologia* m = PorChave(tipo))
+        SetEstudoAtual(m->codigo);
 }
 
 bool cls_Estudo::AbrirEstudo(const QString& sFileName) {

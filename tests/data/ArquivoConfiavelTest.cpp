@@ -149,6 +149,14 @@ TEST_F(ArquivoConfiavel, EachRefusalSaysItsCauseNamingTheFile) {
     Grava(protegido, bytes);
     const QString modelos = CopyModel("ModelsZUV.cfg", "modelos.zuv");
     const QString semEstudo = CopyModel("zuv.cfg", "sem-estudo.zuv");
+    // A study row as a test fixture writes it by hand, without the methodology the program
+    // always stores.
+    const QString semMetodologia = CopyModel("zuv.cfg", "sem-metodologia.zuv");
+    {
+        zk::db::Connection c;
+        ASSERT_TRUE(c.open(semMetodologia, zk::db::databaseKey()));
+        ASSERT_TRUE(c.execScript("INSERT INTO Estudo (estu_Pkey, estu_empresa) VALUES ('1', 'A')"));
+    }
 
     const QString danificadoOuOutro = "está danificado ou não é um arquivo do ZUV-KEL.";
     const struct {
@@ -163,6 +171,8 @@ TEST_F(ArquivoConfiavel, EachRefusalSaysItsCauseNamingTheFile) {
         {"wrong key", outraChave, "O arquivo \"%1\" " + danificadoOuOutro},
         {"the models database", modelos, "O arquivo \"%1\" não é um arquivo de estudo do ZUV-KEL."},
         {"a model without its study", semEstudo,
+         "O arquivo \"%1\" não é um arquivo de estudo do ZUV-KEL."},
+        {"a study row without its methodology", semMetodologia,
          "O arquivo \"%1\" não é um arquivo de estudo do ZUV-KEL."},
         {"read-only file", protegido, "O arquivo \"%1\" está protegido contra gravação."},
         {"read-only folder", pasta + "/estudo.zuv",

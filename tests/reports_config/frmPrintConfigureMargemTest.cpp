@@ -70,6 +70,9 @@ TEST_F(PrintMargens, RefusedValuesKeepTheDialogOpenAndStoreNothing) {
          "txtInferior"},
         {"text on the left", "2", "2", "dois", "2",
          "Não é possível definir valores que não sejam numéricos.", "txtEsquerda"},
+        // The road's case: the message box covers the comma's tail, the box keeps "3,0".
+        {"negative left under a decimal comma", "3,0", "2,5", "-1", "2,5",
+         "Não é possível definir valores negativos.", "txtEsquerda"},
     };
     for (const auto& c : casos) {
         ui.clear();
@@ -81,6 +84,11 @@ TEST_F(PrintMargens, RefusedValuesKeepTheDialogOpenAndStoreNothing) {
         EXPECT_EQ(ui.lastPrompt(), c.mensagem) << c.nome;
         EXPECT_EQ(frm.focusWidget() ? frm.focusWidget()->objectName() : QString(), c.foco);
         EXPECT_EQ(Gravadas(), (QStringList{"", "", "", ""})) << c.nome;
+        // Every box keeps what was typed, decimal comma included.
+        EXPECT_EQ((QStringList{frm.txtSuperior->text(), frm.txtInferior->text(),
+                               frm.txtEsquerda->text(), frm.txtDireita->text()}),
+                  (QStringList{c.sup, c.inf, c.esq, c.dir}))
+            << c.nome;
     }
 }
 

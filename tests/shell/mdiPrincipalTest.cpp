@@ -4,6 +4,8 @@
 #include "data/mod_Model.h"
 #include "gridcontrol/Celvix.h"
 #include "gridcontrol/FlexGrid.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DatabaseKey.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/ImagensZuv.h"
 #include "shell/JanelasExternas.h"
@@ -297,6 +299,14 @@ TEST_F(MainWindow, KeepsTheOpenStudyWhenAnotherFileIsBad) {
     lixo.write("isto não é um estudo");
     lixo.close();
     QFile(folder.file("vazio.zuv")).open(QIODevice::WriteOnly);
+    // A study row without its methodology, as a test fixture may write one: refused before
+    // the open study goes.
+    const QString semTipo = CopyModel("zuv.cfg", "sem-tipo.zuv");
+    {
+        zk::db::Connection c;
+        ASSERT_TRUE(c.open(semTipo, zk::db::databaseKey()));
+        ASSERT_TRUE(c.execScript("INSERT INTO Estudo (estu_Pkey) VALUES ('1')"));
+    }
 
     // The message says why beneath, naming the file.
     const struct {
@@ -305,6 +315,7 @@ TEST_F(MainWindow, KeepsTheOpenStudyWhenAnotherFileIsBad) {
         {"naoexiste.zuv", "O arquivo \"%1\" não existe ou está vazio."},
         {"lixo.zuv", "O arquivo \"%1\" está danificado ou não é um arquivo do ZUV-KEL."},
         {"vazio.zuv", "O arquivo \"%1\" não existe ou está vazio."},
+        {"sem-tipo.zuv", "O arquivo \"%1\" não é um arquivo de estudo do ZUV-KEL."},
     };
     for (const auto& [nome, motivo] : casos) {
         ui.clear();

@@ -1,7 +1,8 @@
 // Deleting one sector of 999 items x 10 cells from a study of 10 such sectors, with the
 // renumbering of the remaining items, through the program's road (one transaction, cascades and
 // the study's renumbering), beside raw SQLCipher statements deleting and updating the same rows.
-// A sector holds at most 999 items. Prints both times and their ratio.
+// A sector holds at most 999 items. Each run is interleaved with its baseline (bench/Pares.h).
+#include "bench/Pares.h"
 #include "bench/worksheet/InsercaoBruta.h"
 #include "data/cls_Estudo.h"
 #include "platform/db/Connection.h"
@@ -10,12 +11,10 @@
 #include "worksheet/Setores.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <cstdio>
 
-#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 namespace {
@@ -78,78 +77,51 @@ public:
     QString trabalho;
 };
 
-Estudo* gBench = nullptr;
-double gPrograma = 0;
-double gBruto = 0;
-
-// Puts a fresh copy of the study in place, outside the timing.
-bool Renova(benchmark::State& state) {
-    state.PauseTiming();
-    const bool ok = gBench->Renova();
-    if (!ok)
-        state.SkipWithError("study copy failed");
-    state.ResumeTiming();
-    return ok;
-}
-
-void BM_ExcluiSetor(benchmark::State& state) {
-    for (auto _ : state) {
-        if (!Renova(state))
-            return;
-        QElapsedTimer t;
-        t.start();
-        const bool ok = Setores::ExcluiSetor(*gEstudo, kExcluido);
-        gPrograma = t.nsecsElapsed() / 1e6;
-        if (!ok || gBench->Itens() != (kSetores - 1) * kItens)
-            state.SkipWithError("deletion failed");
-    }
-}
-
 // The same rows by hand: the sector's delete (its rows go by the same cascades) and one
 // prepared update per remaining item, in one transaction.
-void BM_ExclusaoBruta(benchmark::State& state) {
-    for (auto _ : state) {
-        if (!Renova(state))
-            return;
-        QElapsedTimer t;
-        t.start();
-        sqlite3* db = gEstudo->Database->Connection().handle();
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* del = nullptr;
-        sqlite3_prepare_v2(db, "DELETE FROM Setor WHERE seto_pkey = ?", -1, &del, nullptr);
-        const QByteArray setor = kExcluido.toUtf8();
-        sqlite3_bind_text(del, 1, setor.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(del);
-        sqlite3_finalize(del);
-        QList<QByteArray> chaves;
-        sqlite3_stmt* sel = nullptr;
-        sqlite3_prepare_v2(db,
-                           "SELECT item_pkey FROM Item WHERE item_revi_fkey = '101' AND "
-                           "item_excluido = 0 ORDER BY item_pkey",
-                           -1, &sel, nullptr);
-        while (sqlite3_step(sel) == SQLITE_ROW)
-            chaves << QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(sel, 0)));
-        sqlite3_finalize(sel);
-        sqlite3_stmt* upd = nullptr;
-        sqlite3_prepare_v2(db, "UPDATE Item SET item_descri = ? WHERE item_pkey = ?", -1, &upd,
-                           nullptr);
-        for (int i = 0; i < chaves.size(); ++i) {
-            const QByteArray n = QByteArray::number(i + 1);
-            sqlite3_bind_text(upd, 1, n.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(upd, 2, chaves[i].constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(upd);
-            sqlite3_reset(upd);
-        }
-        sqlite3_finalize(upd);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        gBruto = t.nsecsElapsed() / 1e6;
-        if (gBench->Itens() != (kSetores - 1) * kItens)
-            state.SkipWithError("raw deletion failed");
+bool ExclusaoBruta() {
+    sqlite3* db = gEstudo->Database->Connection().handle();
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* del = nullptr;
+    sqlite3_prepare_v2(db, "DELETE FROM Setor WHERE seto_pkey = ?", -1, &del, nullptr);
+    const QByteArray setor = kExcluido.toUtf8();
+    sqlite3_bind_text(del, 1, setor.constData(), -1, SQLITE_TRANSIENT);
+    bool ok = sqlite3_step(del) == SQLITE_DONE;
+    sqlite3_finalize(del);
+    QList<QByteArray> chaves;
+    sqlite3_stmt* sel = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT item_pkey FROM Item WHERE item_revi_fkey = '101' AND "
+                       "item_excluido = 0 ORDER BY item_pkey",
+                       -1, &sel, nullptr);
+    while (sqlite3_step(sel) == SQLITE_ROW)
+        chaves << QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(sel, 0)));
+    sqlite3_finalize(sel);
+    sqlite3_stmt* upd = nullptr;
+    sqlite3_prepare_v2(db, "UPDATE Item SET item_descri = ? WHERE item_pkey = ?", -1, &upd,
+                       nullptr);
+    for (int i = 0; ok && i < chaves.size(); ++i) {
+        const QByteArray n = QByteArray::number(i + 1);
+        sqlite3_bind_text(upd, 1, n.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(upd, 2, chaves[i].constData(), -1, SQLITE_TRANSIENT);
+        ok = sqlite3_step(upd) == SQLITE_DONE;
+        sqlite3_reset(upd);
     }
+    sqlite3_finalize(upd);
+    return sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
 }
 
-BENCHMARK(BM_ExcluiSetor)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ExclusaoBruta)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Each side deletes the sector from a fresh copy of the study; the copy, and the count of the
+// items the previous side left, stay outside the timing.
+void ExcluiSetor(benchmark::State& state, Estudo& estudo) {
+    bool feito = false;
+    const auto confere = [&] { return !feito || estudo.Itens() == (kSetores - 1) * kItens; };
+    zk::bench::Par(
+        state, [&] { return feito = Setores::ExcluiSetor(*gEstudo, kExcluido); },
+        [&] { return feito = ExclusaoBruta(); }, [&] { return confere() && estudo.Renova(); });
+    if (!state.error_occurred() && !confere())
+        state.SkipWithError("the rows left differ");
+}
 
 } // namespace
 
@@ -160,14 +132,14 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     Estudo estudo;
     if (!estudo.Prepara()) {
-        fprintf(stderr, "the study was not made\n");
+        std::fprintf(stderr, "the study was not made\n");
         return 1;
     }
-    gBench = &estudo;
-    benchmark::RunSpecifiedBenchmarks();
-    if (gBruto > 0)
-        printf("sector deletion: program %.1f ms, raw SQLCipher %.1f ms, ratio %.2f\n", gPrograma,
-               gBruto, gPrograma / gBruto);
+    zk::bench::RegistraPar("ExcluiSetor", [&estudo](benchmark::State& s) {
+        ExcluiSetor(s, estudo);
+    })->Iterations(5);
+    zk::bench::RazaoPares reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     estudo.Fecha();
     return 0;
 }

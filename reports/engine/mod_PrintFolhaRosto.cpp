@@ -26,16 +26,8 @@ constexpr AreaImpressao kAreaData = 47;
 constexpr int kColunas = 6;
 constexpr int kLarguraColuna1 = 3000; // twips
 
-// A face sheet's texts: captions of rows 1, 3, 5 and 7 (areas 37 to 40) with their values,
-// the team captions (41 to 46), the members and the date.
-struct FolhaRosto {
-    std::array<QString, 4> valores;
-    QList<std::array<QString, 5>> equipe;
-    QString data;
-};
-
-FolhaRosto LeFolhaRosto(const QString& sSetor) {
-    FolhaRosto f;
+DadosFolhaRosto LeFolhaRosto(const QString& sSetor) {
+    DadosFolhaRosto f;
     cls_Database* db = PrintDatabases::Estudo();
     if (!db)
         return f;
@@ -80,7 +72,10 @@ std::optional<QString> Largura(const QString& sTexto) {
     return sTexto.trimmed();
 }
 
-void ImprimeVSP(VSPrinter& vs, const QString& sSecao, const FolhaRosto& f) {
+} // namespace
+
+double DesenhaFolhaRosto(VSPrinter& vs, const QString& sSecao, const DadosFolhaRosto& f,
+                         double dLarguraTitulo) {
     cls_Print print;
     const auto texto = [&](AreaImpressao a) { return print.GetConfigure(sSecao, a, 1); };
     const auto celula = [&](int r, int c, const QString& t, AreaImpressao a) {
@@ -91,7 +86,7 @@ void ImprimeVSP(VSPrinter& vs, const QString& sSecao, const FolhaRosto& f) {
     vs.SetTableCell(rp::CellCols, 0, 0, 1);
     vs.SetTableCell(rp::CellRows, 0, 0, 1);
     vs.SetTableBorder(0);
-    vs.SetTableCell(rp::CellColWidth, 0, 1, 15000);
+    vs.SetTableCell(rp::CellColWidth, 0, 1, dLarguraTitulo);
     celula(1, 1, texto(kAreaTitulo), kAreaTitulo);
     vs.EndTable();
     vs.AddParagraph(QString());
@@ -130,10 +125,19 @@ void ImprimeVSP(VSPrinter& vs, const QString& sSecao, const FolhaRosto& f) {
     celula(r + 1, 1, texto(kAreaData), kAreaData);
     vs.SetTableCell(rp::CellColSpan, r + 1, 2, kColunas - 1);
     celula(r + 1, 2, f.data, kAreaValor);
+    // The widths as the team row lays them out, read before the table is drawn.
+    vs.ComputeTableLayout();
+    double dLargura = 0;
+    const int colunas = vs.TableCell(rp::CellCols, 0, 0).toInt();
+    for (int c = 1; c <= colunas; ++c)
+        dLargura += vs.TableCell(rp::CellColWidth, 9, c).toDouble();
     vs.EndTable();
+    return dLargura;
 }
 
-void ImprimeWord(clsWord& word, const QString& sSecao, const FolhaRosto& f) {
+namespace {
+
+void ImprimeWord(clsWord& word, const QString& sSecao, const DadosFolhaRosto& f) {
     cls_Print print;
     const auto texto = [&](AreaImpressao a) { return print.GetConfigure(sSecao, a, 1); };
     const short s = word.Section(0).Count();
@@ -190,11 +194,11 @@ void ImprimeWord(clsWord& word, const QString& sSecao, const FolhaRosto& f) {
 } // namespace
 
 void ImprimeFolhaRostoSetor(const QString& sPkeySecao, Saida saida, const QString& sSetor) {
-    const FolhaRosto f = LeFolhaRosto(sSetor);
+    const DadosFolhaRosto f = LeFolhaRosto(sSetor);
     if (saida.word)
         ImprimeWord(*saida.word, sPkeySecao, f);
     else if (saida.vs)
-        ImprimeVSP(*saida.vs, sPkeySecao, f);
+        DesenhaFolhaRosto(*saida.vs, sPkeySecao, f, 15000);
 }
 
 } // namespace mod_Print

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 
 // The report generator: the study's sections walked in print order onto the report printer or
@@ -78,6 +79,18 @@ void ImprimeSecaoCustomizadaWord(clsWord& word, const QString& prinPkey, bool& b
 // A sector's face sheet: title, then the study's and the sector's data and its team, in the
 // texts and formats of face-sheet section sPkeySecao, at the end of the document.
 void ImprimeFolhaRostoSetor(const QString& sPkeySecao, Saida saida, const QString& sSetor);
+// A face sheet's values: those of rows 1, 3, 5 and 7 (company, plant, sector, reference
+// documents), the team members' five texts and the date.
+struct DadosFolhaRosto {
+    std::array<QString, 4> valores;
+    QList<std::array<QString, 5>> equipe;
+    QString data;
+};
+// The face sheet's title table (dLarguraTitulo twips wide) and data table on the report
+// printer, texts and formats of section sSecao; the widths of the team row's columns added up,
+// in twips (the editor's sample warns with it).
+double DesenhaFolhaRosto(VSPrinter& vs, const QString& sSecao, const DadosFolhaRosto& f,
+                         double dLarguraTitulo);
 // The revision's comments (when the annex section asks for them) and every annex, each on a
 // page of its own in its orientation, listed in anexos. Annexes whose bodies cannot be read are
 // left out and named in ilegiveis.

@@ -1,11 +1,16 @@
 #include "data/MethodologyFactory.h"
 #include "platform/reportprinter/ReportPrinter.h"
 #include "platform/ui/UiHandler.h"
+#include "reports/config/forms/frmPrint.h"
 #include "reports/config/forms/frmPrintConfigure.h"
 #include "reports/config/forms/frmPrintConfigureAnexosView.h"
 #include "reports/config/forms/frmPrintConfigureCabecalho.h"
 #include "reports/config/forms/frmPrintConfigureCapa.h"
+#include "reports/config/forms/frmPrintConfigureFolhaRosto.h"
+#include "reports/config/forms/frmPrintConfigureIndice.h"
 #include "reports/config/forms/frmPrintConfigureItem.h"
+#include "reports/config/forms/frmPrintConfigureResultados.h"
+#include "reports/config/forms/frmPrintConfigureSumario.h"
 #include "tests/data/LocaleGuard.h"
 #include "tests/reports_config/PrintFixture.h"
 
@@ -22,6 +27,10 @@ namespace {
 
 const QString kCapa = QStringLiteral("mtdo000001prin000101");
 const QString kPlanilhas = QStringLiteral("mtdo000001prin000401");
+const QString kSumario = QStringLiteral("mtdo000001prin000201");
+const QString kIndice = QStringLiteral("mtdo000001prin000301");
+const QString kResultados = QStringLiteral("mtdo000001prin000501");
+const QString kFolhaRosto = QStringLiteral("mtdo000001prin000801");
 
 // Typed a character at a time with its text, accents included (QTest::keyClicks takes ASCII only).
 void Digita(QWidget* widget, const QString& texto) {
@@ -144,6 +153,106 @@ TEST_F(PrintEditorsRoad, PrintedColumns) {
     frmPrintConfigureItem frm;
     EXPECT_EQ(frm.lvwColunas->topLevelItem(0)->text(1), "3,5");
     EXPECT_EQ(frm.lvwColunas->topLevelItem(3)->checkState(0), Qt::Unchecked);
+}
+
+// The summary, index, results and face-sheet editors as the print dialog opens them: each
+// shows its captions, previews what it saved and saves.
+TEST_F(PrintEditorsRoad, SectionEditorsFromThePrintDialog) {
+    Secao(kSumario, "prin0002", 2);
+    Secao(kIndice, "prin0003", 3);
+    Secao(kResultados, "prin0005", 5);
+    Secao(kFolhaRosto, "prin0008", 6);
+    frmPrint dlg;
+    const auto edita = [&](const QString& chave) {
+        for (int i = 0; i < dlg.lvwSecoes->topLevelItemCount(); ++i)
+            if (dlg.lvwSecoes->topLevelItem(i)->data(0, Qt::UserRole).toString() == chave)
+                dlg.lvwSecoes->setCurrentItem(dlg.lvwSecoes->topLevelItem(i));
+        dlg.acEditar->trigger();
+    };
+
+    QStringList sumario;
+    ui.dialogScripts.push_back([&](QDialog& d) {
+        auto& frm = dynamic_cast<frmPrintConfigureSumario&>(d);
+        EXPECT_EQ(frm.windowTitle(), "Sumário");
+        Digita(frm.txtTitulo, "Sumário do Estudo");
+        Digita(frm.txtData, "Emitido em março");
+        Foto(frm, "sumario");
+        Preview("sumario-visualizar", sumario);
+        frm.barra.visualizar->trigger();
+        frm.barra.salvar->trigger();
+        return int(frm.result());
+    });
+    edita(kSumario);
+    EXPECT_TRUE(sumario.contains("Sumário do Estudo")) << sumario.join(u'|').toStdString();
+    EXPECT_EQ(print.GetConfigure(kSumario, 6, 1), "Emitido em março");
+
+    QStringList indice;
+    ui.dialogScripts.push_back([&](QDialog& d) {
+        auto& frm = dynamic_cast<frmPrintConfigureIndice&>(d);
+        EXPECT_EQ(frm.windowTitle(), "Configuração do Índice");
+        Digita(frm.txtTitulo, "Índice");
+        Digita(frm.txtCapitulo, "Capítulo");
+        Digita(frm.txtPagina, "Página");
+        Digita(frm.txtRevisoes, "Controle de Revisões");
+        Foto(frm, "indice");
+        Preview("indice-visualizar", indice);
+        frm.barra.visualizar->trigger();
+        frm.barra.salvar->trigger();
+        return int(frm.result());
+    });
+    edita(kIndice);
+    for (const char* texto : {"Índice", "Capítulo", "Página", "xxxxxxxxxxxx", "99"})
+        EXPECT_TRUE(indice.contains(QString::fromUtf8(texto))) << texto;
+
+    QStringList resultados;
+    ui.dialogScripts.push_back([&](QDialog& d) {
+        auto& frm = dynamic_cast<frmPrintConfigureResultados&>(d);
+        EXPECT_EQ(frm.windowTitle(), "Configuração da Planilha de Resultados");
+        EXPECT_EQ(frm.lvwColunas->topLevelItemCount(), 2);
+        for (int i = 0; i < frm.lvwColunas->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* item = frm.lvwColunas->topLevelItem(i);
+            item->setCheckState(0, Qt::Checked);
+            QTest::mouseClick(frm.lvwColunas->viewport(), Qt::LeftButton, {},
+                              frm.lvwColunas->visualItemRect(item).center());
+            frm.txtTamanho->selectAll();
+            QTest::keyClicks(frm.txtTamanho, i == 0 ? "6,5" : "7");
+        }
+        Digita(frm.txtDescricao, "Medidas Adicionais");
+        frm.cboOrientacao->setCurrentIndex(1);
+        Foto(frm, "resultados");
+        Preview("resultados-visualizar", resultados);
+        frm.barra.visualizar->trigger();
+        frm.barra.salvar->trigger();
+        return int(frm.result());
+    });
+    edita(kResultados);
+    resultados.removeAll(QString());
+    EXPECT_EQ(resultados, (QStringList{"SETOR:", "xxx", "DOC. REFERÊNCIA:", "xxx", "Causa",
+                                       "Consequência", "xxx", "xxx"}));
+    EXPECT_EQ(print.GetConfigure(kResultados, 29, 1), "Medidas Adicionais");
+
+    QStringList folha;
+    ui.dialogScripts.push_back([&](QDialog& d) {
+        auto& frm = dynamic_cast<frmPrintConfigureFolhaRosto&>(d);
+        EXPECT_EQ(frm.windowTitle(), "Folha de Rosto");
+        Digita(frm.Caixa("txtTitulo"), "FOLHA DE ROSTO");
+        Digita(frm.Caixa("txtEmpresa"), "Empresa");
+        Digita(frm.Caixa("txtMembro"), "Membro");
+        Digita(frm.Caixa("txtTamanhoMembro"), "4,5");
+        Foto(frm, "folha-rosto");
+        Preview("folha-rosto-visualizar", folha);
+        frm.barra.visualizar->trigger();
+        frm.barra.salvar->trigger();
+        EXPECT_TRUE(frm.isVisible());
+        frm.barra.fechar->trigger();
+        return int(frm.result());
+    });
+    edita(kFolhaRosto);
+    for (const char* texto : {"FOLHA DE ROSTO", "Empresa", "Membro", "xx/xx/xx"})
+        EXPECT_TRUE(folha.contains(QString::fromUtf8(texto))) << texto;
+    EXPECT_EQ(print.GetConfigure(kFolhaRosto, 49, 1), "4,5");
+    EXPECT_EQ(ui.dialogs.count("frmPrintConfigureAnexosView"), 4);
+    EXPECT_TRUE(ui.messages.isEmpty());
 }
 
 TEST_F(PrintEditorsRoad, PreviewWindow) {

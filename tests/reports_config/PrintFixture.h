@@ -39,10 +39,12 @@ protected:
         static const char* kModelos[] = {"zuv.cfg",          "zuv.cfg",       "zuv-PHA.cfg",
                                          "zuv-FMEA.cfg",     "zuv-HACCP.cfg", "zuv-WhatIf.cfg",
                                          "zuv-CheckList.cfg"};
-        // Named after the test, so kept copies do not overwrite each other.
+        // Named after the test (a parameterised one's "/" made a dash), so kept copies do not
+        // overwrite each other.
         const QString path = CopyModel(
             QString::fromLatin1(kModelos[codigo - 1]),
-            QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+            QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name())
+                    .replace(u'/', u'-') +
                 u'-' + nome);
         ASSERT_FALSE(path.isEmpty());
         if (!gEstudo->Database)

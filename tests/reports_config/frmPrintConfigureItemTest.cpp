@@ -4,6 +4,7 @@
 #include "platform/ui/MsgBox.h"
 #include "reports/config/forms/frmPrintConfigureAnexosView.h"
 #include "tests/data/LocaleGuard.h"
+#include "tests/reports_config/AmostraVisualizada.h"
 #include "tests/reports_config/PrintFixture.h"
 
 #include <QAction>
@@ -20,13 +21,6 @@ using zk::reportprinter::ReportDocument;
 using zk::reportprinter::TableRowBox;
 
 const QString kPlanilhas = QStringLiteral("mtdo000301prin000401");
-
-// What the preview window showed: the texts of each table row and the cells' widths.
-struct Amostra {
-    bool mostrada = false;
-    QList<QStringList> linhas;
-    QList<double> larguras; // of the last row's cells
-};
 
 class PrintItemEditor : public PrintFixture {
 protected:
@@ -79,28 +73,7 @@ protected:
         }
     }
 
-    // Answers the next preview window with its table.
-    void Captura(Amostra& a) {
-        ui.dialogScripts.push_back([&a](QDialog& dlg) {
-            auto& view = dynamic_cast<frmPrintConfigureAnexosView&>(dlg);
-            a.mostrada = true;
-            if (view.vs->PageCount() == 0)
-                return int(QDialog::Rejected);
-            for (const auto& item : view.vs->page(1).items) {
-                const auto* row = std::get_if<TableRowBox>(&item);
-                if (!row)
-                    continue;
-                QStringList textos;
-                a.larguras.clear();
-                for (const auto& cel : row->cells) {
-                    textos << cel.lines.join(u' ');
-                    a.larguras << cel.rect.width();
-                }
-                a.linhas << textos;
-            }
-            return int(QDialog::Rejected);
-        });
-    }
+    void Captura(AmostraVisualizada& a) { CapturaAmostra(ui, a); }
 
     QStringList Gravadas() {
         return Linhas(PrintFixture::Estudo(), "select prco_pkey, prco_tama, prco_imprime from "
@@ -200,7 +173,7 @@ TEST_F(PrintItemEditor, AFailedSaveReportsAndKeepsTheDialogOpen) {
     EXPECT_TRUE(Gravadas().isEmpty());
 
     // "Visualizar" still shows the window, without a sample.
-    Amostra a;
+    AmostraVisualizada a;
     Captura(a);
     frm->barra.visualizar->trigger();
     EXPECT_TRUE(a.mostrada);
@@ -211,21 +184,21 @@ TEST_F(PrintItemEditor, SampleGivesTypedWidthsInCentimetresAndWarnsPastThePage) 
     Estudo(1, {{"esco0000", "Desvio"}, {"esco0001", "Causa"}, {"esco0002", "Consequência"}});
     auto frm = Abre();
     Marca(*frm, {{0, "2,5"}, {2, "4"}});
-    Amostra a;
+    AmostraVisualizada a;
     Captura(a);
     frm->barra.visualizar->trigger();
     ASSERT_EQ(a.linhas.size(), 2);
     EXPECT_EQ(a.linhas[0], (QStringList{"Desvio", "Consequência"}));
     EXPECT_EQ(a.linhas[1], (QStringList{"xxx", "xxx"}));
-    ASSERT_EQ(a.larguras.size(), 2);
-    EXPECT_NEAR(a.larguras[0], 2.5 * 1440 / 2.54, 1);
-    EXPECT_NEAR(a.larguras[1], 4 * 1440 / 2.54, 1);
+    ASSERT_EQ(a.larguras.last().size(), 2);
+    EXPECT_NEAR(a.larguras.last()[0], 2.5 * 1440 / 2.54, 1);
+    EXPECT_NEAR(a.larguras.last()[1], 4 * 1440 / 2.54, 1);
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_TRUE(frm->isVisible());
 
     // Past the landscape page: the warning, and the sample all the same.
     Marca(*frm, {{0, "15"}, {1, "10"}, {2, "9"}});
-    Amostra b;
+    AmostraVisualizada b;
     Captura(b);
     frm->barra.visualizar->trigger();
     ASSERT_EQ(ui.messages.size(), 1);
@@ -243,7 +216,7 @@ TEST_F(PrintItemEditor, PhaGroupsAreCopiedBySalvarNotByVisualizar) {
     ASSERT_EQ(frm->lvwColunas->topLevelItemCount(), 6);
     Marca(*frm, {{0, "2"}, {1, "1,5"}, {2, "1"}, {3, "1"}});
 
-    Amostra a;
+    AmostraVisualizada a;
     Captura(a);
     frm->barra.visualizar->trigger();
     // Visualizar stores the short list; the later groups keep no row of their own.
@@ -291,7 +264,7 @@ TEST_F(PrintItemEditor, RiskGroupRowFollowsTheColumnTitles) {
         auto frm = Abre();
         for (int i = 0; i < frm->lvwColunas->topLevelItemCount(); ++i)
             Marca(*frm, {{i, "1"}});
-        Amostra a;
+        AmostraVisualizada a;
         Captura(a);
         frm->barra.visualizar->trigger();
         ASSERT_EQ(a.linhas.size(), c.grupo.isEmpty() ? 2 : 3);

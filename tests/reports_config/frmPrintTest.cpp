@@ -289,7 +289,7 @@ TEST_F(PrintDialog, LoadingATemplateReloadsBothLists) {
 }
 
 // "Editar Seção" and a double click open the editor of the stored type on the section's key;
-// a type without an editor, or no selection, opens nothing.
+// no selection opens nothing.
 TEST_F(PrintDialog, EditingOpensTheSectionsEditorOnItsKey) {
     frmPrint frm;
     QString chave;
@@ -311,11 +311,15 @@ TEST_F(PrintDialog, EditingOpensTheSectionsEditorOnItsKey) {
     emit frm.lvwSecoes->itemDoubleClicked(frm.lvwSecoes->topLevelItem(3), 0);
     EXPECT_EQ(chave, kPlanilhas);
     EXPECT_EQ(ui.dialogs, (QStringList{"frmPrintConfigureCapa", "frmPrintConfigureItem"}));
+    // Every standard type has its editor: the index, the face sheet.
     Seleciona(frm, 1);
+    frm.acEditar->trigger();
+    Seleciona(frm, 4);
     frm.acEditar->trigger();
     Seleciona(frm, -1);
     frm.acEditar->trigger();
-    EXPECT_EQ(ui.dialogs.size(), 2);
+    EXPECT_EQ(ui.dialogs, (QStringList{"frmPrintConfigureCapa", "frmPrintConfigureItem",
+                                       "frmPrintConfigureIndice", "frmPrintConfigureFolhaRosto"}));
 }
 
 TEST_F(PrintDialog, ThePrintCommandOpensTheDialog) {

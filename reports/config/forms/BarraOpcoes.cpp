@@ -4,7 +4,10 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QMenu>
+#include <QPushButton>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -36,4 +39,20 @@ QMenu* MenuVisualizar(const BarraOpcoes& barra) {
             qobject_cast<QToolButton*>(barra.tbarOpcoes->widgetForAction(barra.visualizar)))
         botao->setPopupMode(QToolButton::MenuButtonPopup);
     return menu;
+}
+
+QPushButton* BotaoFormato(QWidget& pai, const char* nome) {
+    auto* cmd = new QPushButton(&pai);
+    cmd->setObjectName(QString::fromLatin1(nome));
+    cmd->setIcon(pai.style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    cmd->setToolTip(QStringLiteral("Formato"));
+    return cmd;
+}
+
+QGroupBox* PainelFormato(QWidget& pai, const char* titulo, const char* nome, QPushButton*& cmd) {
+    auto* painel = new QGroupBox(QString::fromUtf8(titulo), &pai);
+    cmd = BotaoFormato(*painel, nome);
+    auto* l = new QHBoxLayout(painel);
+    l->addWidget(cmd);
+    return painel;
 }

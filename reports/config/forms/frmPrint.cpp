@@ -16,9 +16,13 @@
 #include "reports/config/forms/frmPrintConfigureAnexos.h"
 #include "reports/config/forms/frmPrintConfigureCabecalho.h"
 #include "reports/config/forms/frmPrintConfigureCapa.h"
+#include "reports/config/forms/frmPrintConfigureFolhaRosto.h"
+#include "reports/config/forms/frmPrintConfigureIndice.h"
 #include "reports/config/forms/frmPrintConfigureItem.h"
 #include "reports/config/forms/frmPrintConfigureMargem.h"
 #include "reports/config/forms/frmPrintConfigureNovaSecao.h"
+#include "reports/config/forms/frmPrintConfigureResultados.h"
+#include "reports/config/forms/frmPrintConfigureSumario.h"
 #include "reports/config/forms/frmPrintExport.h"
 #include "reports/config/forms/frmPrintInformaTemplate.h"
 #include "shell/JanelasExternas.h"
@@ -64,8 +68,14 @@ template <class Editor> frmPrint::AbreEditor Editor_() {
 QHash<QString, frmPrint::AbreEditor>& frmPrint::Editores() {
     static QHash<QString, AbreEditor> editores = {
         {QString::fromLatin1(PrintVocabulary::kSecaoCapa), Editor_<frmPrintConfigureCapa>()},
+        {QString::fromLatin1(PrintVocabulary::kSecaoSumario), Editor_<frmPrintConfigureSumario>()},
+        {QString::fromLatin1(PrintVocabulary::kSecaoIndice), Editor_<frmPrintConfigureIndice>()},
         {QString::fromLatin1(PrintVocabulary::kSecaoPlanilhas), Editor_<frmPrintConfigureItem>()},
+        {QString::fromLatin1(PrintVocabulary::kSecaoResultados),
+         Editor_<frmPrintConfigureResultados>()},
         {QString::fromLatin1(PrintVocabulary::kSecaoAnexos), Editor_<frmPrintConfigureAnexos>()},
+        {QString::fromLatin1(PrintVocabulary::kSecaoFolhaRosto),
+         Editor_<frmPrintConfigureFolhaRosto>()},
         {QString::fromLatin1(PrintVocabulary::kSecaoPersonalizada),
          [](QWidget* pai, const QString& sPkeySecao) {
              frmPrintConfigureAnexoAdd frm(pai);

@@ -7,6 +7,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
 #include "reports/config/MedidaCentimetros.h"
+#include "reports/config/forms/ListaColunasLargura.h"
 #include "reports/config/forms/frmPrintConfigureAnexosView.h"
 #include "reports/config/forms/mod_Print.h"
 #include "reports/engine/mod_Print.h"
@@ -14,12 +15,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -33,8 +31,6 @@ constexpr int kAreaTitulos = 23;
 constexpr int kAreaConteudo = 24;
 constexpr int kPha = 3;
 constexpr int kCentroMeio = 7;
-constexpr int kChave = Qt::UserRole;
-constexpr int kTipo = Qt::UserRole + 1;
 
 const QString kTituloFrequencia = QStringLiteral("Frequência dos Eventos");
 const QString kTituloSeveridade = QStringLiteral("Severidade das Consequências");
@@ -61,37 +57,17 @@ frmPrintConfigureItem::frmPrintConfigureItem(QWidget* parent) : QDialog(parent) 
     topo->setStyleSheet(QStringLiteral("color: blue;"));
     topo->setAlignment(Qt::AlignCenter);
 
-    lvwColunas = new QTreeWidget(this);
-    lvwColunas->setObjectName(QStringLiteral("lvwColunas"));
-    lvwColunas->setHeaderLabels({QStringLiteral("Coluna"), QStringLiteral("Tamanho (cm)")});
-    lvwColunas->setRootIsDecorated(false);
-    lvwColunas->setColumnWidth(0, 260);
-    lvwColunas->setMinimumSize(380, 260);
-    lvwColunas->installEventFilter(this);
-
-    txtTamanho = new QLineEdit(this);
-    txtTamanho->setObjectName(QStringLiteral("txtTamanho"));
-    txtTamanho->setMaxLength(5);
-    txtTamanho->setFixedWidth(60);
-    txtTamanho->installEventFilter(this);
+    m_lista = new ListaColunasLargura(this);
+    lvwColunas = m_lista->lvwColunas;
+    txtTamanho = m_lista->txtTamanho;
     auto* tamanho = new QHBoxLayout;
     tamanho->addWidget(txtTamanho);
     tamanho->addWidget(new QLabel(QStringLiteral("cm"), this));
     tamanho->addStretch();
 
-    auto formato = [&](const char* titulo, const char* nome, QPushButton*& cmd) {
-        auto* painel = new QGroupBox(QString::fromUtf8(titulo), this);
-        cmd = new QPushButton(painel);
-        cmd->setObjectName(QString::fromLatin1(nome));
-        cmd->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-        cmd->setToolTip(QStringLiteral("Formato"));
-        auto* l = new QHBoxLayout(painel);
-        l->addWidget(cmd);
-        return painel;
-    };
     auto* formatos = new QHBoxLayout;
-    formatos->addWidget(formato("Título das Colunas", "SSCommand2", SSCommand2));
-    formatos->addWidget(formato("Conteúdo", "SSCommand3", SSCommand3));
+    formatos->addWidget(PainelFormato(*this, "Título das Colunas", "SSCommand2", SSCommand2));
+    formatos->addWidget(PainelFormato(*this, "Conteúdo", "SSCommand3", SSCommand3));
 
     barra = MontaBarraOpcoes(*this);
     auto* layout = new QVBoxLayout(this);
@@ -102,14 +78,6 @@ frmPrintConfigureItem::frmPrintConfigureItem(QWidget* parent) : QDialog(parent) 
     layout->addWidget(barra.tbarOpcoes, 0, Qt::AlignRight);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    // A click on another entry's check box leaves the current entry where it was: the box then
-    // edits the clicked entry, never the previous one, whose width it would overwrite.
-    connect(lvwColunas, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        lvwColunas->setCurrentItem(item);
-        txtTamanho->setText(item->text(1));
-    });
-    connect(txtTamanho, &QLineEdit::textChanged, this,
-            [this](const QString& s) { TamanhoAlterado(s); });
     connect(SSCommand2, &QPushButton::clicked, this,
             [this] { mod_Print::ConfiguraFonteArea(psPkeySecao, true, true, true, kAreaTitulos); });
     connect(SSCommand3, &QPushButton::clicked, this, [this] {
@@ -122,23 +90,11 @@ frmPrintConfigureItem::frmPrintConfigureItem(QWidget* parent) : QDialog(parent) 
 }
 
 void frmPrintConfigureItem::PreencheLista() {
-    lvwColunas->clear();
-    for (const ColunaImpressa& c : m_colunas.Colunas) {
-        auto* item = new QTreeWidgetItem(lvwColunas, {c.sDescricao, c.sTamanho});
-        item->setCheckState(0, c.bImprime ? Qt::Checked : Qt::Unchecked);
-        item->setData(0, kChave, c.sChave);
-        item->setData(0, kTipo, c.sTipo);
-    }
+    m_lista->Preenche(m_colunas.Colunas);
 }
 
 void frmPrintConfigureItem::LeLista() {
-    m_colunas.Colunas.clear();
-    for (int i = 0; i < lvwColunas->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = lvwColunas->topLevelItem(i);
-        m_colunas.Colunas << ColunaImpressa{item->data(0, kChave).toString(), item->text(0),
-                                            item->text(1), item->data(0, kTipo).toString(),
-                                            item->checkState(0) == Qt::Checked};
-    }
+    m_colunas.Colunas = m_lista->Le();
 }
 
 void frmPrintConfigureItem::CarregaColunas(bool CarregaTodosFSR) {
@@ -150,32 +106,6 @@ void frmPrintConfigureItem::CarregaColunas(bool CarregaTodosFSR) {
 bool frmPrintConfigureItem::SalvaConfiguracaoItem() {
     LeLista();
     return m_colunas.SalvaConfiguracaoItem();
-}
-
-void frmPrintConfigureItem::TamanhoAlterado(const QString& sTexto) {
-    QTreeWidgetItem* item = lvwColunas->currentItem();
-    QString sTamanho;
-    if (item && cls_PrintColunas::TamanhoDigitado(sTexto, sTamanho))
-        item->setText(1, sTamanho);
-}
-
-bool frmPrintConfigureItem::eventFilter(QObject* obj, QEvent* event) {
-    if (obj == txtTamanho && event->type() == QEvent::FocusIn) {
-        // After the click that gave the focus has placed the cursor.
-        QTimer::singleShot(0, txtTamanho, &QLineEdit::selectAll);
-    } else if (obj == lvwColunas && event->type() == QEvent::KeyPress) {
-        const auto* tecla = static_cast<QKeyEvent*>(event);
-        if (tecla->key() == Qt::Key_Backspace) {
-            txtTamanho->setText(txtTamanho->text().chopped(txtTamanho->text().isEmpty() ? 0 : 1));
-            return true;
-        }
-        const QString texto = tecla->text();
-        if (!texto.isEmpty() && texto.at(0).isPrint()) {
-            txtTamanho->setText(txtTamanho->text() + texto);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(obj, event);
 }
 
 void frmPrintConfigureItem::Salvar() {
@@ -269,9 +199,7 @@ void frmPrintConfigureItem::VisualizaPlanilhaItens(ReportDocument& vp) {
     Tenta([&] { vp.SetTableCell(CellAlign, 0, 0, kCentroMeio); });
     CarregaColunas(false);
     if (dTotal > vp.PageWidth() - vp.PrintableLeft())
-        zk::ui::MsgBox(QStringLiteral("Atenção,\rO tamanho das colunas ultrapassou o tamanho da "
-                                      "página, alguns dados não serão exibidos."),
-                       zk::ui::vbInformation, QStringLiteral("ZUV - KEL"));
+        mod_Print::AvisaColunasAlemDaPagina();
     mod_Print::FormataCelulaVSP(psPkeySecao, vp, kAreaTitulos, 1, 0);
     if (grupo) {
         mod_Print::FormataCelulaVSP(psPkeySecao, vp, kAreaTitulos, 2, 0);

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class ListaColunasLargura;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
@@ -38,15 +39,12 @@ public:
     QPushButton* SSCommand3;
     BarraOpcoes barra;
 
-protected:
-    bool eventFilter(QObject* obj, QEvent* event) override;
-
 private:
     void PreencheLista();
     void LeLista();
-    void TamanhoAlterado(const QString& sTexto);
     void Salvar();
     void Visualizar();
 
     cls_PrintColunas m_colunas;
+    ListaColunasLargura* m_lista;
 };

@@ -2,6 +2,7 @@
 
 #include "data/CStr.h"
 #include "platform/reportprinter/Measure.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
 #include "reports/config/FormatoArea.h"
 #include "reports/config/forms/frmPrintFormat.h"
@@ -16,6 +17,12 @@
 #include <QUrl>
 
 namespace mod_Print {
+
+void AvisaColunasAlemDaPagina() {
+    zk::ui::MsgBox(QStringLiteral("Atenção,\rO tamanho das colunas ultrapassou o tamanho da "
+                                  "página, alguns dados não serão exibidos."),
+                   zk::ui::vbInformation, QString::fromLatin1(zk::ui::kAppTitle));
+}
 
 int RetornaAlinhamentoGrade(int codigo) {
     using PrintVocabulary::Horizontal;

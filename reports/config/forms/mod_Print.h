@@ -16,6 +16,10 @@ namespace mod_Print {
 bool ConfiguraFonteArea(const QString& pkeySecao, bool habilitaFonte, bool habilitaAlinhamento,
                         bool habilitaCorDeFundo, PrintVocabulary::AreaImpressao area);
 
+// The samples' warning that their columns pass the page (information, "ZUV - KEL"); the sample
+// is drawn all the same.
+void AvisaColunasAlemDaPagina();
+
 // The sample grid's cell alignment of an AlinhamentoArea: 0 left-top, 1 left-centre,
 // 2 left-bottom, 3 centre-top … 8 right-bottom; justified shows centred; 0 for any other code.
 int RetornaAlinhamentoGrade(int codigo);

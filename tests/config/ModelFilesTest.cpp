@@ -516,7 +516,7 @@ TEST(ModelsDatabase, ShipsTheCheckListRows) {
     Connection& db = copy.db();
     expectTables(db, kConformidadeTables);
     // Every Check-List field type with a caption, offered once; the built-in field template
-    // holds the number first and the conformity field.
+    // holds the number first.
     for (int n = 0; n <= 9; ++n) {
         const QString key = QStringLiteral("esco05%1").arg(n, 2, 10, QChar('0'));
         EXPECT_FALSE(scalar(db, "SELECT tipo_desc FROM tipo WHERE tipo_Pkey = ?", {key}).isEmpty())
@@ -533,9 +533,10 @@ TEST(ModelsDatabase, ShipsTheCheckListRows) {
     EXPECT_EQ(scalar(db, "SELECT camp_tipo_fkey FROM Campos WHERE camp_cate_fkey = 'mtdo000700' "
                          "AND camp_sequen = '01'"),
               "esco0500");
-    EXPECT_EQ(scalar(db, "SELECT camp_utilizado FROM Campos WHERE camp_cate_fkey = 'mtdo000700' "
-                         "AND camp_tipo_fkey = 'esco0504'"),
-              "true");
+    // Only the number is fixed, so a study of the number alone can be refused.
+    EXPECT_EQ(scalar(db, "SELECT group_concat(camp_tipo_fkey) FROM Campos "
+                         "WHERE camp_cate_fkey = 'mtdo000700' AND camp_utilizado = 1"),
+              "esco0500");
 
     // The default conformity template and its three values, keyed template & position.
     EXPECT_EQ(scalar(db, "SELECT count(*) FROM Conformidade_Template"), "1");

@@ -626,14 +626,19 @@ TEST_F(MethodologyChooser, ShowsTheDescriptionUnderTheMouseAndReturnsTheChosenCo
     EXPECT_FALSE(cancelado.pbEfetuouOperacao);
 }
 
-TEST_F(MethodologyChooser, OffersEveryStudyButCheckListForCreation) {
-    for (int codigo : {7}) {
+TEST_F(MethodologyChooser, OffersEveryStudyForCreationAndRefusesOnlyAnUnknownCode) {
+    for (int codigo : {0, 8}) {
         ui.clear();
         EXPECT_FALSE(AbreAssistenteNovoEstudo(codigo));
         EXPECT_TRUE(ui.dialogs.isEmpty());
         ASSERT_EQ(ui.messages.size(), 1);
         EXPECT_TRUE(ui.lastPrompt().contains("ainda não está disponível")) << codigo;
     }
+    // Check-List opens the wizard (closed here without a study).
+    ui.clear();
+    AbreAssistenteNovoEstudo(7);
+    EXPECT_EQ(ui.dialogs, QStringList{"frmHAZOPCadEstudo"});
+    EXPECT_TRUE(ui.messages.isEmpty());
 }
 
 } // namespace
@@ -709,15 +714,14 @@ TEST_F(MainWindowNewStudy, KeepsTheOpenStudyUntilTheNewOneIsReallyCreated) {
             return dlg.result();
         };
     };
-    const auto cancela = [](QDialog& dlg) {
-        QTest::keyClick(&dlg, Qt::Key_Escape);
-        return dlg.result();
-    };
 
-    // A methodology that cannot be created yet, then Cancelar.
-    ui.dialogScripts = {escolhe(&frmSelecionaMetodologia::cmdCheckList), cancela};
+    // A methodology chosen and its wizard closed at once.
+    ui.dialogScripts = {escolhe(&frmSelecionaMetodologia::cmdCheckList), [](QDialog& dlg) {
+                            static_cast<frmHAZOPCadEstudo&>(dlg).reject();
+                            return dlg.result();
+                        }};
     w->NovoEstudo();
-    EXPECT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(gEstudo->FileName(), aberto);
     EXPECT_FALSE(w->panZUV->isHidden());
     EXPECT_EQ(w->windowTitle(), "ZUV-KEL - aberto.zuv");

@@ -45,8 +45,8 @@ int EscolheMetodologia() {
 }
 
 bool AbreAssistenteNovoEstudo(int peTipoEstudo) {
-    if (peTipoEstudo < 1 || peTipoEstudo > 6) {
-        // Check-List studies cannot be created in this version.
+    if (peTipoEstudo < 1 || peTipoEstudo > 7) {
+        // No study of an unknown kind.
         zk::ui::MsgBox(QStringLiteral("A criação de estudos ") +
                            mod_TextosMetodologia::NomeMetodologia(peTipoEstudo) +
                            QStringLiteral(" ainda não está disponível nesta versão."),

@@ -101,7 +101,7 @@ void frmHAZOPCadEstudo::CriaPaginas() {
         {CriaPaginaCategoriaFalha(), u"Categoria de Falha"},
         {CriaPaginaGuiaWhatIf(), u"Definição da Guia"},
         {CriaPaginaGuiasHACCP(), u"Definição das Guias"},
-        {CriaPaginaVazia(), u"Definição de Conformidades"},
+        {CriaPaginaConformidades(), u"Definição de Conformidades"},
         {CriaPaginaGuiasFMEA(), u"Definição das Guias"},
     };
     for (const Pagina& p : paginas)
@@ -410,10 +410,6 @@ QWidget* frmHAZOPCadEstudo::CriaPaginaQtdCategorias() {
     return pagina;
 }
 
-QWidget* frmHAZOPCadEstudo::CriaPaginaVazia() {
-    return new QWidget;
-}
-
 void frmHAZOPCadEstudo::ConfiguraGradeCategorias(CelvixLib::Celvix& grade, bool bDenominacao) {
     struct Coluna {
         QString titulo;
@@ -486,6 +482,8 @@ void frmHAZOPCadEstudo::Form_Load() {
         CarregaPaginasHACCP();
     if (peTipoEstudo == 6)
         CarregaPaginasWhatIf();
+    if (peTipoEstudo == 7)
+        CarregaPaginasCheckList();
 
     fraParametros->setVisible(true);
     fraBancoCausas->setVisible(false);

@@ -114,6 +114,9 @@ public:
     QTreeWidget* lvwPerigosFisicos;
     QTreeWidget* lvwPerigosQuimicos;
     QTreeWidget* lvwPerigosOutros;
+    // Page 16 (Check-List conformities).
+    QComboBox* cboGuiasTemplateCHECKLIST;
+    QTreeWidget* lvwConformidade;
     // Button pairs under the guide lists, by index (null where the page is not built here).
     std::array<QPushButton*, 18> cmdAdicionar{};
     std::array<QPushButton*, 18> cmdRemover{};
@@ -192,7 +195,6 @@ private:
     QWidget* CriaPaginaMatriz();
     QWidget* CriaPaginaSalvar();
     QWidget* CriaPaginaQtdCategorias();
-    QWidget* CriaPaginaVazia();
     QWidget* CriaPaginaGuiasPHA();
     QWidget* CriaPaginaFatores();
     QTreeWidget* ListaComBotoes(QWidget* pai, QLayout*& layout, const char* nome,
@@ -219,6 +221,10 @@ private:
     void tbsGuiasHACCP_Click();
     QWidget* CriaPaginaGuiaWhatIf();
     void CarregaPaginasWhatIf();
+    QWidget* CriaPaginaConformidades();
+    void CarregaPaginasCheckList();
+    void AdicionaItemGuiaCHECKLIST(QTreeWidget& lvwGuia);
+    void DefinicaoCheckList(DefinicaoEstudo& def) const;
     // The guide page's lists as the methodology's banks (HACCP, What-If).
     void DefinicaoGuias(DefinicaoEstudo& def) const;
     void CarregaPaginasFMEA();

@@ -9,6 +9,7 @@
 #include "methodologies/DefinicaoEstudo.h"
 #include "methodologies/cls_Metodologia.h"
 #include "methodologies/pha/mod_PHA.h"
+#include "methodologies/whatif_checklist/mod_CHECKLIST.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
 #include "wizard/NavegacaoAssistente.h"
@@ -120,6 +121,10 @@ int frmHAZOPCadEstudo::FazNavegacao(int Navegacao) {
         marcados += c.marcado ? 1 : 0;
     e.iCamposMarcados = marcados;
     e.bCategoriaFalha = CategoriaFalhaSelecionada();
+    QList<DefinicaoEstudo::Campo> campos;
+    for (const auto& c : CamposMarcados())
+        campos.append({QString(), c.tipo, c.marcado});
+    e.bConformidade = mod_CHECKLIST::VerificaCampoConformidade(campos);
     e.pbGuiaAlterada = pbGuiaAlterada;
     e.pbFatorAlterado = pbFatorAlterado;
 

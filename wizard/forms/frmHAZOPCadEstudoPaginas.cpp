@@ -53,10 +53,10 @@ bool Fixo(const QTreeWidgetItem& item) {
     return CorBgr(item) == mod_CamposAssistente::kCorCampoFixo;
 }
 
-QStringList Textos(const QTreeWidget& lista) {
+QStringList Textos(const QTreeWidget& lista, int coluna = 0) {
     QStringList textos;
     for (int i = 0; i < lista.topLevelItemCount(); ++i)
-        textos << lista.topLevelItem(i)->text(0);
+        textos << lista.topLevelItem(i)->text(coluna);
     return textos;
 }
 
@@ -64,6 +64,18 @@ void Preenche(QTreeWidget& lista, const QStringList& textos) {
     lista.clear();
     for (const QString& t : textos)
         new QTreeWidgetItem(&lista, QStringList{t});
+}
+
+// A list of several columns (the conformities) is filled from one list per column.
+void PreencheColunas(QTreeWidget& lista, const QList<QStringList>& colunas) {
+    lista.clear();
+    const QStringList primeira = colunas.value(0);
+    for (int i = 0; i < primeira.size(); ++i) {
+        QStringList textos;
+        for (const QStringList& coluna : colunas)
+            textos << coluna.value(i);
+        new QTreeWidgetItem(&lista, textos);
+    }
 }
 
 qint16 Q(int v) {
@@ -233,13 +245,14 @@ bool frmHAZOPCadEstudo::VerificaCampos() {
 // ---- Guide page ----------------------------------------------------------------------------
 
 QTreeWidget* frmHAZOPCadEstudo::ListaDoIndice(int Index) const {
-    // The FMEA events (10) keep their own handlers; 11 and 17 have no plain list.
+    // The FMEA events (10) keep their own handlers; 11 has no list; 17, the conformities, adds
+    // through a prompt of its own.
     QTreeWidget* const listas[] = {lvwBancoEventos,    lvwBancoCausas,   lvwParametro,
                                    lvwPalavrasGuias,   lvwPerigoEvento,  lvwConsequencias,
                                    lvwCausas,          lvwPerigo,        lvwEvento,
                                    lvwFatores,         nullptr,          nullptr,
                                    lvwPerigoBiologico, lvwEventosWhatIf, lvwPerigosFisicos,
-                                   lvwPerigosQuimicos, lvwPerigosOutros};
+                                   lvwPerigosQuimicos, lvwPerigosOutros, lvwConformidade};
     return Index >= 0 && Index < int(std::size(listas)) ? listas[Index] : nullptr;
 }
 
@@ -257,6 +270,8 @@ frmHAZOPCadEstudo::PaginaGuias frmHAZOPCadEstudo::GuiasDaMetodologia() const {
                 {lvwPerigoBiologico, lvwPerigosFisicos, lvwPerigosQuimicos, lvwPerigosOutros}};
     case 6:
         return {cboGuiasTemplateWhatIf, {lvwEventosWhatIf}};
+    case 7:
+        return {cboGuiasTemplateCHECKLIST, {lvwConformidade}};
     default:
         return {};
     }
@@ -273,8 +288,12 @@ void frmHAZOPCadEstudo::CarregaGuias() {
         return;
     const QList<QStringList> guias =
         metodologia->CarregaGuiasTemplate(pagina.combo->currentData().toString());
-    for (int i = 0; i < pagina.listas.size(); ++i)
-        Preenche(*pagina.listas[i], guias.value(i));
+    int i = 0;
+    for (QTreeWidget* lista : pagina.listas) {
+        const int colunas = lista->columnCount();
+        PreencheColunas(*lista, guias.mid(i, colunas));
+        i += colunas;
+    }
 }
 
 void frmHAZOPCadEstudo::DefinicaoGuias(DefinicaoEstudo& def) const {
@@ -288,7 +307,8 @@ void frmHAZOPCadEstudo::DefinicaoGuias(DefinicaoEstudo& def) const {
 QList<QStringList> frmHAZOPCadEstudo::GuiasDaPagina() const {
     QList<QStringList> guias;
     for (const QTreeWidget* lista : GuiasDaMetodologia().listas)
-        guias << Textos(*lista);
+        for (int c = 0; c < lista->columnCount(); ++c)
+            guias << Textos(*lista, c);
     return guias;
 }
 
@@ -349,6 +369,11 @@ void frmHAZOPCadEstudo::cmdAdicionar_Click(int Index) {
                                                u"Novo Perigo"};
     if (Index == 9)
         pbFatorAlterado = true;
+    // Conformities have a prompt of their own.
+    if (Index == 17) {
+        AdicionaItemGuiaCHECKLIST(*lvwConformidade);
+        return;
+    }
     if (QTreeWidget* lista = ListaDoIndice(Index))
         InsereRemoveGuia(1, *lista, QString::fromUtf16(kTitulos[Index]));
 }
@@ -607,5 +632,7 @@ DefinicaoEstudo frmHAZOPCadEstudo::Definicao() const {
         DefinicaoFMEA(def);
     if (peTipoEstudo == 5 || peTipoEstudo == 6)
         DefinicaoGuias(def);
+    if (peTipoEstudo == 7)
+        DefinicaoCheckList(def);
     return def;
 }

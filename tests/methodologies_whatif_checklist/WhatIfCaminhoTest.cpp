@@ -11,8 +11,11 @@
 #include "methodologies/whatif_checklist/forms/frmEstudoGuiasWHATIF.h"
 #include "methodologies/whatif_checklist/forms/frmGuiasWHATIF.h"
 #include "methodologies/whatif_checklist/mod_WHATIF.h"
+#include "platform/ui/MsgBox.h"
 #include "shell/JanelasExternas.h"
+#include "shell/cls_Zuv.h"
 #include "shell/mdiPrincipal.h"
+#include "tests/methodologies_hazop/ErrorWindows.h"
 #include "tests/methodologies_hazop/GuiasHazopEstudo.h"
 #include "tests/support/EstradaPrincipal.h"
 #include "tests/support/OutputFiles.h"
@@ -146,6 +149,37 @@ TEST_F(WhatIfRoad, CommandsOpenTheirWindowsAndAPickedEventSurvivesReopening) {
     ASSERT_GE(itens->flxItem->jvk_Rows(), 2);
     EXPECT_EQ(itens->flxItem->jvk_GetValue(1, Coluna(*itens, tc::Eventos)),
               "E se a bomba parar?\r\n\r\n");
+}
+
+class WhatIfGuideEditor : public zk::test::ZuvFixture {};
+
+TEST_F(WhatIfGuideEditor, AFailedDeleteKeepsTheTemplateInTheCombo) {
+    const QString key = mod_WHATIF::CriaGuiaTemplate("Tanques");
+    ASSERT_TRUE(mod_WHATIF::SalvaGuiasTemplate(key, {"E se a bomba parar?"}));
+    frmCadGuiasWhatIf frm;
+    frm.show();
+    const int i = frm.cboTemplates->findData(key);
+    ASSERT_GE(i, 0);
+    frm.cboTemplates->setCurrentIndex(i);
+    const int modelos = frm.cboTemplates->count();
+    ASSERT_TRUE(gZuv->Database.sqlExec("CREATE TEMP TRIGGER recusa BEFORE DELETE ON GuiaTemplate "
+                                       "BEGIN SELECT RAISE(ABORT, 'x'); END"));
+    QStringList erros;
+    zk::test::RecordErrorWindows(ui, erros);
+    ui.messageAnswers.push_back(zk::ui::vbYes);
+    frm.cmdExcluirModelo->click();
+    EXPECT_EQ(frm.cboTemplates->count(), modelos);
+    EXPECT_EQ(frm.cboTemplates->currentData().toString(), key);
+    ASSERT_FALSE(erros.isEmpty());
+    EXPECT_EQ(erros.last(), "Não foi possível excluir o modelo atual.");
+    EXPECT_EQ(mod_WHATIF::CarregaGuiasTemplate(key), QStringList{"E se a bomba parar?"});
+
+    // Once the delete goes, so does the entry.
+    ASSERT_TRUE(gZuv->Database.sqlExec("DROP TRIGGER recusa"));
+    ui.messageAnswers.push_back(zk::ui::vbYes);
+    frm.cmdExcluirModelo->click();
+    EXPECT_EQ(frm.cboTemplates->count(), modelos - 1);
+    EXPECT_EQ(frm.cboTemplates->findData(key), -1);
 }
 
 } // namespace

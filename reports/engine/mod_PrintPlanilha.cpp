@@ -82,21 +82,20 @@ QList<Coluna> Colunas(cls_Database& db, bool bResultados) {
     return colunas;
 }
 
-// The sector's items of the revision in worksheet order, one per key, each with its cells and
-// the same cells of the previous revision: one query.
+// The sector's items of the revision in worksheet order, one per key, each with its cells: one
+// query. With revision control also the same cells of the previous revision, read as the grid
+// reads them (one more query).
 QList<ItemImpresso> Itens(cls_Database& db, const QString& sSetor, const QString& sRevisao,
-                          bool bExcluidos) {
+                          bool bControle) {
     QList<ItemImpresso> itens;
     Recordset rst;
     const QString sql =
         QStringLiteral("select i.item_pkey, i.item_descri, i.item_excluido, i.item_revi_item_fkey, "
-                       "a.item_descri, c.itco_esco_fkey, c.itco_descri, p.itco_pkey, p.itco_descri "
+                       "a.item_descri, c.itco_esco_fkey, c.itco_descri "
                        "from item i left join item a on a.item_pkey = i.item_revi_item_fkey "
                        "left join itemconteudo c on c.itco_item_fkey = i.item_pkey "
-                       "left join itemconteudo p on p.itco_item_fkey = i.item_revi_item_fkey and "
-                       "+p.itco_esco_fkey = c.itco_esco_fkey "
                        "where i.item_seto_fkey = ? and i.item_revi_fkey = ? ") +
-        (bExcluidos ? QString() : QStringLiteral("and i.item_excluido = 0 ")) +
+        (bControle ? QString() : QStringLiteral("and i.item_excluido = 0 ")) +
         QStringLiteral("order by i.item_posicao, i.item_pkey");
     if (!db.OpenRst(rst, sql, {sSetor, sRevisao}))
         return itens;
@@ -112,13 +111,23 @@ QList<ItemImpresso> Itens(cls_Database& db, const QString& sSetor, const QString
                              CStr(rst->value(4)),
                              {}});
         }
-        if (rst->value(5).isNull())
-            continue;
-        Celula c{CStr(rst->value(5)), CStr(rst->value(6)), std::nullopt};
-        if (!rst->value(7).isNull())
-            c.anterior = CStr(rst->value(8));
-        itens.back().celulas.push_back(c);
+        if (!rst->value(5).isNull())
+            itens.back().celulas.push_back(
+                {CStr(rst->value(5)), CStr(rst->value(6)), std::nullopt});
     }
+    rst->close();
+    if (!bControle)
+        return itens;
+    QStringList anteriores;
+    for (const ItemImpresso& item : itens)
+        if (!item.excluido && !item.celulas.isEmpty())
+            anteriores << item.chaveAnterior;
+    mod_Generic::ConteudoAnterior anterior;
+    if (!anterior.Carrega(db, anteriores))
+        return itens;
+    for (ItemImpresso& item : itens)
+        for (Celula& c : item.celulas)
+            c.anterior = anterior.Texto(item.chaveAnterior + c.coluna);
     return itens;
 }
 

@@ -243,10 +243,11 @@ void Planilha::CabecalhoWord(const QList<Coluna>& colunas) {
 void Planilha::LinhaVSP(int x, const ItemImpresso& item, int nColunas) {
     VSPrinter& vs = *saida_.vs;
     vs.SetTableCell(rp::CellAddRow, x, 0, x);
+    // The results row whole; the worksheet's but the item number's column.
     if (modelo_.resultados)
         FormataCelulaVSP(sSecao_, vs, modelo_.itens, x, 0);
     else
-        for (int c = 1; c <= nColunas; ++c)
+        for (int c = 2; c <= nColunas; ++c)
             FormataCelulaVSP(sSecao_, vs, modelo_.itens, x, c);
     const QString sNumero = ChaveColuna(PapelColuna::Campo1);
     const int cNumero = RetornaPosicaoColuna(sNumero);

@@ -218,6 +218,31 @@ TEST_F(PlanilhaItens, TheNumberOnlyInItsColumnAndNoTableWithoutColumns) {
     EXPECT_TRUE(Word(QStringLiteral("102"), true).isEmpty());
 }
 
+// Area 24's closing format reaches every item cell without revision control; with it the
+// revision colours stay (the report printer formats each row as it adds it, Word never).
+TEST_F(PlanilhaItens, TheItemAreaClosesTheTableOnlyWithoutRevisionControl) {
+    QString cor = QStringLiteral("0");
+    QString fundo = QStringLiteral("255");
+    ASSERT_TRUE(print.SetFontConfigure(kPlanilhas, 24, QStringLiteral("Arial"), 9, false, false,
+                                       false, false, cor, fundo, 0));
+    for (const TabelaImpressa& t :
+         {Impressora(QStringLiteral("102"), false), Word(QStringLiteral("102"), false)}) {
+        ASSERT_EQ(t.size(), 5);
+        for (int r = 1; r < t.size(); ++r)
+            for (const CelulaImpressa& c : t[r])
+                EXPECT_EQ(c.cor, "255") << r << ' ' << c.texto.toStdString();
+    }
+    const TabelaImpressa vsp = Impressora(QStringLiteral("102"), true);
+    const TabelaImpressa word = Word(QStringLiteral("102"), true);
+    ASSERT_EQ(vsp.size(), 6);
+    ASSERT_EQ(word.size(), 6);
+    EXPECT_EQ(vsp[1], (QList<CelulaImpressa>{
+                          {"1", ""}, {"Desvio", CorBranco}, {"Causa nova", CorConteudoAlterado}}));
+    EXPECT_EQ(vsp[2][2], (CelulaImpressa{"", "255"}));
+    EXPECT_EQ(word[1], vsp[1]);
+    EXPECT_EQ(word[2][2], (CelulaImpressa{"", ""}));
+}
+
 // A deleted item in a table of two columns (Word merges nothing) and of one (the text fills it).
 TEST_F(PlanilhaItens, ADeletedItemInTablesOfTwoColumnsAndOfOne) {
     Imprime(QStringLiteral("c1"), false, 2.5);

@@ -357,6 +357,16 @@ TEST_F(PlanilhaItens, ResultsTablesUnderTheirSector) {
     rp::ReportDocument vazio;
     ASSERT_TRUE(Gera(vazio, QStringLiteral("102"), nullptr, true));
     EXPECT_TRUE(Paginas(vazio, 7).isEmpty());
+    // A Null width leaves Word's own and the export goes on.
+    Exec(Estudo(), "UPDATE print_ColunasResultados SET prcr_imprime = 1 WHERE prcr_esco_fkey IN "
+                   "('c2', 'c13')");
+    Exec(Estudo(), "UPDATE print_ColunasResultados SET prcr_tama = Null WHERE prcr_esco_fkey = "
+                   "'c13'");
+    const QString nula =
+        GeraWord(QStringLiteral("largura-nula.docx"), nullptr, QStringLiteral("102"), true);
+    ASSERT_FALSE(nula.isEmpty());
+    EXPECT_EQ(TabelasDocx(nula).last().front(),
+              (QList<CelulaImpressa>{{"Coluna 2", ""}, {"Coluna 13", ""}}));
 }
 
 } // namespace

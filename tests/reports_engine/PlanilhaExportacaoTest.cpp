@@ -100,14 +100,18 @@ TEST_F(PlanilhaExportada, EachFormatReadsBackTheSectorTables) {
 // 1,000 items in sector 2: every landscape page of its worksheet begins with the heading row,
 // in the page model and in the PDF; in Word the heading row repeats.
 TEST_F(PlanilhaItens, AThousandItemsRepeatTheHeadingRowOnEveryLandscapePage) {
-    Exec(Estudo(),
-         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
-         "INSERT INTO Item (item_pkey, item_revi_fkey, item_seto_fkey, item_posicao, "
-         "item_descri, item_revi_item_fkey, item_excluido) SELECT printf('2%05d', i), '102', '2', "
-         "printf('%04d', i), i, printf('2%05d', i), 0 FROM n");
+    // Each item of revision 102 carries over one of revision 101; odd ones changed their text.
+    for (const char* revisao : {"101", "102"})
+        Exec(Estudo(),
+             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+             "INSERT INTO Item (item_pkey, item_revi_fkey, item_seto_fkey, item_posicao, "
+             "item_descri, item_revi_item_fkey, item_excluido) SELECT printf('%s2%04d', ?1, i), "
+             "?1, '2', printf('%04d', i), i, printf('1012%04d', i), 0 FROM n",
+             {QString::fromLatin1(revisao)});
     Exec(Estudo(), "INSERT INTO ItemConteudo (itco_pkey, itco_item_fkey, itco_esco_fkey, "
-                   "itco_descri) SELECT item_pkey || 'c2', item_pkey, 'c2', 'Desvio ' || "
-                   "item_descri FROM Item WHERE item_seto_fkey = '2'");
+                   "itco_descri) SELECT item_pkey || 'c2', item_pkey, 'c2', CASE WHEN "
+                   "item_revi_fkey = '101' AND item_descri % 2 = 1 THEN 'Antes ' ELSE 'Desvio ' "
+                   "END || item_descri FROM Item WHERE item_seto_fkey = '2'");
     rp::ReportDocument doc;
     ASSERT_TRUE(Gera(doc));
     // The worksheet's table is the one holding item 1000.
@@ -153,11 +157,16 @@ TEST_F(PlanilhaItens, AThousandItemsRepeatTheHeadingRowOnEveryLandscapePage) {
         EXPECT_GT(tamanho.width(), tamanho.height()) << "page " << p;
     }
 
-    const QString arquivo = GeraWord(QStringLiteral("mil-itens.docx"));
+    // Under revision control: the previous cells of all 1,000 items read at once.
+    const QString arquivo =
+        GeraWord(QStringLiteral("mil-itens.docx"), nullptr, QStringLiteral("102"), true);
     ASSERT_FALSE(arquivo.isEmpty());
     const QList<TabelaImpressa> planilhas = Planilhas(TabelasDocx(arquivo));
     ASSERT_EQ(planilhas.size(), 2);
-    EXPECT_EQ(planilhas[1].size(), 1001);
+    ASSERT_EQ(planilhas[1].size(), 1001);
+    EXPECT_EQ(planilhas[1][999][1],
+              (CelulaImpressa{"Desvio 999", mod_Generic::CorConteudoAlterado}));
+    EXPECT_EQ(planilhas[1][1000][1], (CelulaImpressa{"Desvio 1000", mod_Generic::CorBranco}));
     const QString xml = QString::fromUtf8(Docx(arquivo).entry(QStringLiteral("word/document.xml")));
     const int inicio = xml.lastIndexOf(QStringLiteral("<w:tbl>"), xml.indexOf("Desvio 1000"));
     const int fim = xml.indexOf(QStringLiteral("</w:tbl>"), inicio);

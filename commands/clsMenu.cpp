@@ -173,6 +173,9 @@ bool clsMenu::AbreJanela(const QString& sNomeForm, const EntradasJanela& entrada
         }
         return true;
     }
+    // A window of its own beside the main window, already shown by its factory.
+    if (janela->isVisible())
+        return true;
     if (principal) {
         principal->MostraFilha(janela);
     } else {

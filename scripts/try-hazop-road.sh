@@ -4,7 +4,8 @@
 # sector and team, an item typed on the worksheet with accented text and read back from the
 # file, the deviation wizard, a save, the study closed and opened again, revision 0 closed and
 # an item changed in revision 1, the study team, a people cost sheet, a password, save-as
-# without an extension, a "HAZOP baseado no conhecimento" study, and the exit question.
+# without an extension (the copy heads the recent files), a "HAZOP baseado no conhecimento"
+# study with an item left unsaved, and the question on exit ("Sim" leaves without it).
 # With ZUVKEL_KEEP_OUTPUT set, a screenshot of each window met is kept there.
 # Needs xvfb, xdotool, imagemagick and sqlcipher. Clicks go to places measured on a 1600x1000
 # screen with the Fusion style and the Liberation fonts, inside the window they belong to where
@@ -180,13 +181,14 @@ janela 'Equipe' equipe-setor
 em 'Equipe' 668 396                                 # Fechar
 menu 326; foto menu-ferramentas >/dev/null; clica 410 231  # Análise de Custo do Estudo
 janela 'lise de Custo do Estudo' custo
-clica 320 502                                       # Nova Análise
+C='lise de Custo do Estudo'                          # a window of its own, centred
+em "$C" 59 123                                      # Nova Análise
 janela '^An.*lise de Custo$' custo-nova
 clica 839 326; acentos 'Petroquímica São João'
 clica 839 354; acentos 'Destilação'
 clica 907 582                                       # Salvar
-janela 'lise de Custo do Estudo' custo-analise
-clica 1439 947                                      # Configurar Custo: the people sheet
+janela "$C" custo-analise
+em "$C" 447 257                                     # Configurar Custo: the people sheet
 janela 'Custo das pessoas' custo-pessoas
 clica 491 42                                        # new row
 clica 457 119; acentos 'Engenheiro de segurança'
@@ -209,6 +211,12 @@ janela 'Salvar' salvar-como
 digita "${estudo}_v2"; tecla Return
 janela 'linha_reator_v2.zuv' copia
 [ -f "${estudo}_v2.zuv" ] && echo "ok: ${estudo}_v2.zuv"
+# The copy heads the recent files, in the menu and in the models file.
+menu 32
+foto recentes >/dev/null
+tecla Escape
+confere "$(le "$ZUVKEL_HOME/config/ModelsZUV.cfg" \
+  "select file_path from files order by file_data desc limit 1")" "${estudo}_v2.zuv"
 
 # --- the second study: HAZOP baseado no conhecimento ---------------------------------------------
 menu 32; tecla n
@@ -232,14 +240,32 @@ janela 'Salvar como' dialogo-salvar-2
 digita "$trabalho/tancagem"; tecla Return
 janela "$S" setor-2
 em "$S" 416 65; acentos 'Tanques de armazenagem'
+em "$S" 263 93; digita 'P&ID-201'
+em "$S" 560 180
+janela 'Novo Membro' membro-2
+acentos 'Luíza Gonçalves'; tecla Tab; digita 'Operadora'; tecla alt+o
 sleep 0.5
+janela "$S" setor-2-equipe
 em "$S" 486 502                                     # Salvar
-sleep 2
-foto estudo-2 >/dev/null
+janela 'tancagem.zuv' estudo-2
+clica 160 218                                       # Dados do Estudo
+janela 'Dados do Estudo' planilha-2
+clica 556 41                                        # new item, left unsaved
+clica 367 156; acentos 'Tanque T-201 de nafta'
+clica 800 500
+foto item-2 >/dev/null
 
-# --- exit -------------------------------------------------------------------------------------
+# --- exit: the unsaved sheet asks first ---------------------------------------------------------
 menu 32; tecla Up; tecla Return                     # Arquivo, Sair
-sleep 1
-foto saida >/dev/null
-janelas
+janela 'ZUV - KEL' saida-pergunta
+tecla Return                                        # Sim: leave without saving
+for _ in $(seq 40); do kill -0 "$(cat "$trabalho/app.pid")" 2>/dev/null || break; sleep 0.25; done
+if kill -0 "$(cat "$trabalho/app.pid")" 2>/dev/null; then
+  foto saida >/dev/null
+  echo "the program did not end" >&2
+  exit 1
+fi
+echo "ok: the program ended"
+confere "$(le "$trabalho/tancagem.zuv" "select count(*) from ItemConteudo where \
+  itco_descri like 'Tanque%'")" 0                   # the item was dropped, as answered
 echo "screenshots in $fotos"

@@ -39,7 +39,8 @@ inicia() {
 
 termina() {
   for p in app xvfb; do
-    [ -f "$trabalho/$p.pid" ] && kill "$(cat "$trabalho/$p.pid")" 2>/dev/null
+    # Gone already (the road may end the program itself) is fine.
+    [ -f "$trabalho/$p.pid" ] && { kill "$(cat "$trabalho/$p.pid")" 2>/dev/null || true; }
     rm -f "$trabalho/$p.pid"
   done
   return 0

@@ -11,7 +11,10 @@
 void InstalaJanelasCusto() {
     RegistraJanela<frmCadEstudoMembros>(QStringLiteral("frmCadEstudoMembros"));
     RegistraJanela<frmListaMembros>(QStringLiteral("frmListaMembros"));
-    RegistraJanela<frmCusto>(QStringLiteral("frmCusto"));
+    // A window of its own beside the main window, never one of its children.
+    Janelas().Formularios.insert(QStringLiteral("frmCusto"), [](const EntradasJanela&) -> QWidget* {
+        return frmCusto::Mostra();
+    });
     RegistraJanela<frmCustoPessoas>(QStringLiteral("frmCustoPessoas"));
     RegistraJanela<frmCustoOrganizacao>(QStringLiteral("frmCustoOrganizacao"));
 }

@@ -5,6 +5,8 @@
 #include "data/cls_Estudo.h"
 #include "data/forms/FiltroEnterEsc.h"
 #include "platform/ui/MsgBox.h"
+#include "shell/JanelaPequena.h"
+#include "shell/mdiPrincipal.h"
 #include "team_cost/forms/ListaMembrosView.h"
 #include "team_cost/mod_Membros.h"
 
@@ -28,7 +30,6 @@ frmCadEstudoMembros::frmCadEstudoMembros(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Equipe de Estudo"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
-    move(0, 0);
 
     cboSetor = new QComboBox(this);
     cboSetor->setObjectName(QStringLiteral("cboSetor"));
@@ -93,6 +94,16 @@ void frmCadEstudoMembros::HabilitaBotoes() {
     cmdSalvar->setEnabled(bSetor);
     for (QPushButton* cmd : {cmdAdicionar, cmdAlterar, cmdRemover})
         cmd->setEnabled(bSetor && !m_bRevisaoFechada);
+}
+
+void frmCadEstudoMembros::showEvent(QShowEvent* event) {
+    // Centred on the main window, as the wizard is: at the screen's corner it covered the menu.
+    if (!posicionada_) {
+        posicionada_ = true;
+        const QWidget* dono = parentWidget() ? parentWidget() : mdiPrincipal::Instancia();
+        JanelaPequena::CentralizaNaTela(*this, dono);
+    }
+    QDialog::showEvent(event);
 }
 
 bool frmCadEstudoMembros::event(QEvent* event) {

@@ -28,6 +28,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The member buttons wait for a sector and are off once a revision is closed.
@@ -35,4 +36,5 @@ private:
 
     QString m_sPkeySetor;
     bool m_bRevisaoFechada = false;
+    bool posicionada_ = false;
 };

@@ -3,6 +3,8 @@
 #include "data/ModelsDatabase.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
+#include "shell/JanelaPequena.h"
+#include "shell/mdiPrincipal.h"
 #include "team_cost/forms/frmCustoNovo.h"
 #include "team_cost/forms/frmCustoOrganizacao.h"
 #include "team_cost/forms/frmCustoPessoas.h"
@@ -93,8 +95,10 @@ frmCusto::frmCusto(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 frmCusto* frmCusto::Mostra(bool bPessoas) {
     static QPointer<frmCusto> aberta;
-    if (!aberta)
+    if (!aberta) {
         aberta = new frmCusto;
+        JanelaPequena::CentralizaNaTela(*aberta, mdiPrincipal::Instancia());
+    }
     (bPessoas ? aberta->optCustoPessoas : aberta->optCustoOrganizacao)->setChecked(true);
     aberta->show();
     aberta->raise();

@@ -9,6 +9,7 @@
 #include "wizard/forms/JanelasAssistente.h"
 #include "worksheet/forms/frmCadItens.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -199,12 +200,30 @@ TEST_F(CommandWindows, ShellAndTeamWindowsOpenThroughTheirRegistration) {
     ui.dialogScripts.push_back(lerModo);
     Faz(114);
     Faz(152);
+    // The team window opens centred on the main window, not over its menu in the corner.
+    w->setGeometry(50, 40, 760, 520);
+    w->show();
+    QPoint centroEquipe;
+    ui.dialogScripts.push_back([&centroEquipe](QDialog& dlg) {
+        centroEquipe = dlg.geometry().center();
+        return int(QDialog::Rejected);
+    });
     Faz(83);
+    EXPECT_LE((centroEquipe - w->geometry().center()).manhattanLength(), 4);
     EXPECT_EQ(ui.dialogs, (QList<QString>{"frmDadosUsuario", "frmDadosUsuario", "frmListaMembros",
                                           "frmCadEstudoMembros"}));
     EXPECT_EQ(modos, (QList<int>{1, 2}));
+    // The cost analyses open in a window of their own beside the main window, one at a time.
     Faz(167);
-    EXPECT_EQ(Filhas(*w), QStringList{"frmCusto"});
+    Faz(167);
+    EXPECT_TRUE(Filhas(*w).isEmpty());
+    QList<QWidget*> custos;
+    for (QWidget* janela : QApplication::topLevelWidgets())
+        if (janela->objectName() == "frmCusto" && janela->isVisible())
+            custos << janela;
+    ASSERT_EQ(custos.size(), 1);
+    EXPECT_TRUE(custos[0]->isWindow());
+    custos[0]->close();
 }
 
 TEST_F(CommandWindows, StudyAndGuideWindowsOpenThroughTheirRegistration) {

@@ -314,7 +314,7 @@ void Celvix::jvk_SetValue(qint16 iRow, qint16 icol, const QString& sConteudo,
         if (!cboCell->isHidden()) {
             cboCell->setCurrentIndex(cboCell->findText(sConteudo, Qt::MatchExactly));
         } else if (!txtCell->isHidden()) {
-            txtCell->setPlainText(sConteudo);
+            ContinuaEdicaoComTexto(sConteudo);
         }
     }
 }

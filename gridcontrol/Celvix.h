@@ -249,6 +249,8 @@ private:
     QWidget* editorOfColumn(qint16 icol) const;
     QString editorText(const QWidget* editor) const;
     void setTextEditorText(const QString& text);
+    // The host wrote the cell under the open text editor: the edit goes on from that text.
+    void ContinuaEdicaoComTexto(const QString& text);
     void setEditorBackColor(QWidget* editor, qint32 bgr);
     bool isNavigationKey(int code) const;
 

@@ -66,6 +66,26 @@ void Celvix::setTextEditorText(const QString& text) {
     txtCell->setPlainText(cellToEditor(text));
 }
 
+void Celvix::ContinuaEdicaoComTexto(const QString& text) {
+    setTextEditorText(text);
+    if (committing_) {
+        return; // the commit under way closes the editor
+    }
+    // A picker's text is where the edit now stands: Esc keeps it, typing goes on at its end.
+    sTextoOriginal = text;
+    sTextoAtual = text;
+    QTextCursor cursor = txtCell->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    txtCell->setTextCursor(cursor);
+    // The row grows for the text now, and the editor with it, lying over the whole cell.
+    fitPendingCells();
+    txtCell->setGeometry(grdDados->cellRectPx().translated(grdDados->pos()));
+    txtCell->raise();
+    // A picker's window took the focus: keys come back to the editor, never to the grid
+    // under it, where they would reach no cell.
+    txtCell->setFocus();
+}
+
 void Celvix::setEditorBackColor(QWidget* editor, qint32 bgr) {
     QPalette p = editor->palette();
     const QColor colour = FlexGridModel::colorFromBgr(bgr);

@@ -52,6 +52,9 @@ void Celvix::onGridRowColChange() {
 
 void Celvix::onGridClick() {
     DepthScope depth(handlingInput_);
+    // An editor still open here never saw its focus go (a window coming back from a dialog
+    // gives its focus without telling the editor): the click elsewhere commits it all the same.
+    commitOpenEditor();
     qint16 r = static_cast<qint16>(grdDados->RowSel());
     qint16 c = static_cast<qint16>(grdDados->ColSel());
     if (grdDados->Cols() <= 0 || r < grdDados->FixedRows()) {

@@ -178,6 +178,53 @@ TEST_F(CelvixTextEditor, GrowsWithItsLinesWhenAskedTo) {
     EXPECT_EQ(textEditor()->height(), flex().twipsToPxY(3 * oneLine));
 }
 
+TEST_F(CelvixTextEditor, AHostsWriteUnderTheOpenEditorIsWhereTheEditGoesOn) {
+    // As a picker writes the cell a click left open: the row grows for the text, the editor
+    // with it, and the keys reach the cell again even when the picker's window left the
+    // focus on the grid.
+    grid->setJvk_AutoSize(true);
+    openTextEditor(1, 1);
+    QTest::keyClicks(textEditor(), QStringLiteral(" e"));
+    const qint32 oneLine = flex().RowHeight(1);
+    // The focus as the window's return from the picker may leave it: on the grid.
+    gridView()->setFocus(Qt::ActiveWindowFocusReason);
+    const QString escolhido = QStringLiteral(
+        "r1c1 e\r\n\r\nCavitação da bomba P-101 por baixa pressão na sucção do tanque");
+    grid->jvk_SetValue(1, 1, escolhido);
+
+    ASSERT_TRUE(grid->IsEditing());
+    EXPECT_EQ(grid->jvk_GetEditValue(), escolhido);
+    EXPECT_GT(flex().RowHeight(1), oneLine);
+    EXPECT_EQ(textEditor()->geometry(), flex().cellRectPx().translated(flex().pos()));
+    EXPECT_EQ(QApplication::focusWidget(), textEditor());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" fim"));
+    EXPECT_EQ(grid->jvk_GetValue(1, 1), escolhido + QStringLiteral(" fim"));
+    // Esc goes back to the picker's text, not to the text before it.
+    QTest::keyClick(textEditor(), Qt::Key_Escape);
+    EXPECT_FALSE(grid->IsEditing());
+    EXPECT_EQ(grid->jvk_GetValue(1, 1), escolhido);
+}
+
+TEST_F(CelvixTextEditor, AClickOnAnotherCellCommitsAnEditorThatKeptItsFocus) {
+    // A window given back its focus after a dialog may move it without the editor's knowing:
+    // the click on another cell still commits the edit and opens that cell's editor.
+    grid->setJvk_AutoEditMode(true);
+    openTextEditor(1, 1);
+    QTest::keyClicks(textEditor(), QStringLiteral(" novo"));
+    gridView()->setFocus(Qt::ActiveWindowFocusReason);
+    ASSERT_TRUE(grid->IsEditing());
+    recorder->log.clear();
+    flex().flushView();
+    const QRect cell = flex().view()->visualRect(flex().model()->index(2, 2));
+    QTest::mouseClick(flex().view()->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(recorder->only(QStringLiteral("Validate")),
+              QStringList{QStringLiteral("ValidateTextBox 1 1 r1c1 novo")});
+    EXPECT_EQ(grid->jvk_GetValue(1, 1), QStringLiteral("r1c1 novo"));
+    ASSERT_TRUE(grid->IsEditing());
+    EXPECT_EQ(current(), std::make_pair(2, 2));
+    EXPECT_EQ(textEditor()->toPlainText(), QStringLiteral("r2c2"));
+}
+
 // Leaving a cell by keyboard: from the open text editor with the caret at the text's end (or
 // start), the arrows move one cell and stop at the grid's edges.
 struct ArrowCase {

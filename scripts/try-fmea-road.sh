@@ -1,109 +1,147 @@
 #!/usr/bin/env bash
 # Walks the FMEA road as a user would, on a virtual display: an FMEA study made through the
-# chooser and the wizard (failure category and risk fields ticked, the shipped failure-mode
-# library, the suggested failure categories), its first sector, two items typed on the
-# worksheet (frequency and severity picked, the second item continuing the first one's
-# component), a save, the results sheet, the study closed and opened again. With
-# ZUVKEL_KEEP_OUTPUT set, a screenshot of each window met is kept there.
-# Needs xvfb, xdotool and imagemagick. Clicks go to places measured on a 1600x1000 screen with
-# the Fusion style and the Liberation fonts. Not run by the tests: a virtual display's timing
-# is not something a test should depend on.
+# chooser and the wizard (failure category and risk fields ticked, the shipped events template,
+# the shipped failure-mode library), its first sector with a team member, an item whose
+# failure mode comes from the band's failure-mode picker and is typed on, whose failure
+# categories come from the checklist a click on their cell opens and whose effect comes from
+# the band's events picker, frequency and severity picked; a save, the study's failure-mode and
+# events viewers, the study closed and opened again, and what the file holds read back.
+# With ZUVKEL_KEEP_OUTPUT set, a screenshot of each window met is kept there.
+#   ZUVKEL_DISPLAY=:35 scripts/try-fmea-road.sh
+# Needs xvfb, xdotool, imagemagick and sqlcipher. Clicks go to places measured on a 1600x1000
+# screen with the Fusion style and the Liberation fonts, inside the window they belong to where
+# its place may change. Not run by the tests: a virtual display's timing is not something a
+# test should depend on.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=$root/build
-display=${ZUVKEL_DISPLAY:-:34}
-work=$(mktemp -d)
-shots=${ZUVKEL_KEEP_OUTPUT:-$work/shots}
-mkdir -p "$shots" "$work/home" "$work/run"
-chmod 700 "$work/run"
+export ZUVKEL_DISPLAY=${ZUVKEL_DISPLAY:-:35}
+# shellcheck source=scripts/try-road.sh
+source "$(dirname "$0")/try-road.sh"
+trap termina EXIT
 
-# A runtime folder of its own, so another running program does not count as this one.
-export DISPLAY=$display ZUVKEL_HOME=$work/home XDG_RUNTIME_DIR=$work/run
-export ZUVKEL_INSTALLED_CONFIG=$build/bin/config
-
-Xvfb "$display" -screen 0 1600x1000x24 >/dev/null 2>&1 &
-xvfb=$!
-sleep 1
-"$build/bin/zuv-kel" >"$work/zuv-kel.log" 2>&1 &
-app=$!
-trap 'kill $app 2>/dev/null || true; kill $xvfb 2>/dev/null || true' EXIT
-
-n=0
-# Waits for a window whose title matches $1 and keeps a picture of the screen as $2.
-janela() {
-  local id=""
-  for _ in $(seq 50); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1) && [ -n "$id" ] && break
-    sleep 0.2
-  done
-  [ -n "$id" ] || { echo "no window '$1'" >&2; exit 1; }
-  sleep 0.5
-  n=$((n + 1))
-  import -window root "$shots/$(printf %02d "$n")-$2.png"
+confere() {
+  [ "$1" = "$2" ] || { echo "expected '$2', found '$1'" >&2; exit 1; }
+  echo "ok: $2"
 }
-tecla() { xdotool key --delay 80 "$@"; sleep 0.5; }
-digita() { xdotool type --delay 50 "$1"; sleep 0.3; }
-clica() { xdotool mousemove "$1" "$2" click "${3:-1}"; sleep 0.6; }
-duplo() { xdotool mousemove "$1" "$2" click --repeat 2 1; sleep 1; }
 
-janela 'ZUV-KEL' inicio
-tecla Return                                   # the start-up window
-janela '^ZUV-KEL$' principal
-sleep 2
-# The presentation window, while it is still shown at start.
-if [ "$(xdotool search --onlyvisible --name '.' | wc -l)" -gt 1 ]; then tecla Return; fi
-clica 32 8; tecla n                 # Arquivo, Novo Estudo
-janela 'Dados do Usu' aviso; tecla Return
-janela 'Selecione uma metodologia' escolha; tecla alt+f
-janela 'Assistente' apresentacao; tecla Return
-digita 'Petroquímica São João'; tecla Return; digita 'Utilidades - água de resfriamento'
-janela 'Assistente' dados; tecla alt+p
-tecla Down                                     # the built-in field template
-for y in 203 259 273 287; do clica 32 $y; done # failure category, frequency, severity, risk
-janela 'Assistente' campos; tecla alt+p
-janela 'Assistente' eventos; tecla alt+p
-tecla Down                                     # the shipped failure-mode library
-clica 80 134                                   # its first item shows its modes
-janela 'Assistente' modos-de-falha; tecla alt+p
-for pagina in niveis frequencia severidade risco matriz categorias-de-falha salvar; do
-  janela 'Assistente' "$pagina"; tecla alt+p
-done
-janela 'Save As' arquivo
-digita "$work/bombas"; tecla Return
-janela 'Setor' setor
-digita 'Bombas de água de resfriamento'
-clica 733 291; digita 'P&ID-101'
-clica 1030 378
-janela 'Novo Membro' membro
-digita 'João Conceição'; tecla Return; digita 'Engenheiro de confiabilidade'; tecla alt+o
-clica 956 700                                  # Salvar
-janela 'bombas.fme' estudo
-xdotool windowsize "$(xdotool search --onlyvisible --name 'bombas.fme' | head -n 1)" 1590 990
+estudo=$trabalho/bombas.fme
+rm -f "$estudo"
+set +o pipefail # the helper's key comes from a pipe cut short on purpose
+inicia >/dev/null
+set -o pipefail
+espera 'ZUV-KEL' inicio
+tecla Return                                     # the start-up window
+espera '^ZUV-KEL$'
+# As a window manager would show it: the whole screen, so dialogs centre on it.
+xdotool windowsize "$(xdotool search --onlyvisible --name '^ZUV-KEL$' | head -n 1)" 1600 1000
 sleep 1
-clica 138 218                                  # the sector's worksheet
-janela 'Dados do Estudo' planilha
-clica 556 41                                   # new item
-clica 285 157; digita 'Bomba centrífuga P-101'
-clica 418 157; digita 'Vazamento externo pelo selo'
-clica 698 160; clica 710 152                   # leaves the text editor, selects the cell
-clica 698 160; tecla alt+Down
-janela 'Dados do Estudo' frequencias
-clica 683 192                                  # F3
-clica 760 161; tecla alt+Down; clica 745 192   # S3: the risk follows from the matrix
-clica 600 162; digita 'Incêndio na casa de bombas'
-clica 600 500
-janela 'Dados do Estudo' primeiro-item
-clica 556 41                                   # new item: continue the component?
-janela 'ZUV - KEL' continuar; tecla Return
-clica 418 200; digita 'Falha ao partir'
-clica 600 500; clica 89 41                     # save
-janela 'Dados do Estudo' salvo
-clica 129 253; duplo 129 253                   # the results sheet
-janela 'Resultados' resultados
-clica 40 8; tecla f                            # Arquivo, Fechar Estudo
-janela '^ZUV-KEL$' fechado
-clica 40 8; clica 123 163                      # the study from the recent files
-janela 'bombas.fme' reaberto
-clica 60 181; clica 138 218                    # the worksheet again, with its two items
-janela 'Dados do Estudo' planilha-reaberta
-echo "screenshots in $shots"
+foto principal >/dev/null
+# The presentation window, shown at the first start.
+if [ "$(xdotool search --onlyvisible --name '.' | wc -l)" -gt 1 ]; then tecla Return; sleep 1; fi
+
+# --- the wizard -------------------------------------------------------------------------------
+clica 32 8; tecla n                              # Arquivo, Novo Estudo
+espera 'Dados do Usu' aviso; tecla Return
+espera 'Selecione uma metodologia' escolha; tecla alt+f
+espera 'Assistente' apresentacao; tecla Return
+escreve 'Petroquímica São João'; tecla Return; escreve 'Utilidades - água de resfriamento'
+foto dados >/dev/null
+tecla alt+p
+tecla Down                                       # the built-in field template
+for y in 344 400 414 428; do clica 452 "$y"; done # failure category, freq., sev., risk
+foto campos >/dev/null
+tecla alt+p
+espera 'Assistente' eventos                      # the shipped events template, chosen
+tecla alt+p
+clica 783 232; tecla Down; tecla Return          # the shipped failure-mode library
+clica 484 274                                    # its first item shows its modes
+foto modos-de-falha >/dev/null
+for pagina in niveis frequencia severidade risco matriz categorias-de-falha salvar; do
+  tecla alt+p
+  espera 'Assistente' "$pagina"
+done
+tecla alt+p
+espera 'Salvar como' salvar-como
+xdotool type --delay 40 "${estudo%.fme}"; tecla Return
+
+# --- the sector -------------------------------------------------------------------------------
+S='^Setor$'
+espera "$S" setor
+em "$S" 416 65; escreve 'Bombas de água de resfriamento'
+em "$S" 263 93; digita 'P&ID-101'
+em "$S" 560 180                                  # Novo Membro
+espera 'Novo Membro' membro
+escreve 'João Conceição'; tecla Tab; digita 'Engenheiro de confiabilidade'; tecla alt+o
+sleep 0.5
+foto setor-equipe >/dev/null
+em "$S" 486 502                                  # Salvar
+espera 'bombas.fme' estudo
+
+# --- the worksheet ----------------------------------------------------------------------------
+clica 160 218                                    # Dados do Estudo
+espera 'Dados do Estudo' planilha
+clica 556 41; sleep 1                            # new item
+clica 366 156; escreve 'Bomba centrífuga P-101'
+clica 499 156                                    # the failure-mode cell's editor
+clica 719 41                                     # the band's failure-mode picker
+M='Banco de Modos de Falha'
+espera "$M" seletor-modos
+em "$M" 68 36                                    # Bomba centrífuga
+duplo 822 325                                    # Vazamento externo
+foto seletor-modos-escolhido >/dev/null
+em "$M" 466 448                                  # Retornar
+sleep 1
+digita 'pelo selo'                               # typing goes on in the cell
+foto modo-digitado >/dev/null
+clica 591 156                                    # the category cell opens the checklist
+C='Categorias de Falha'
+espera "$C" categorias
+em "$C" 21 50; em "$C" 21 64                     # C2, C3
+foto categorias-marcadas >/dev/null
+em "$C" 403 267                                  # Ok
+sleep 1
+clica 682 156                                    # the effects cell's editor
+clica 784 41                                     # the band's events picker
+E='Guias para FMEA'
+espera "$E" seletor-eventos
+duplo 818 381                                    # Vazamento de produto para o meio ambiente
+em "$E" 223 467                                  # Inserir
+sleep 1
+foto efeito-inserido >/dev/null
+clica 780 160; tecla Down; tecla Down; tecla Down # one click opens Frequência's list: F3
+clica 842 160; tecla Down; tecla Down; tecla Down # Severidade S3: R3 from the matrix
+clica 500 500
+espera 'Dados do Estudo' item
+clica 90 41; sleep 1.5                           # Salvar
+foto salvo >/dev/null
+
+# --- the study's viewers ----------------------------------------------------------------------
+clica 270 8; clica 290 141; clica 502 141        # Estudo, FMEA, Modos de Falha
+V='Modos de Falha Presentes no Estudo'
+espera "$V" visor-modos
+em "$V" 67 58                                    # Bomba centrífuga: the study's own modes
+foto visor-modos-item >/dev/null
+em "$V" 572 363                                  # Ok
+clica 270 8; clica 290 141; clica 556 185        # Estudo, FMEA, Eventos / Efeitos / ...
+G='Guias Presentes no Estudo'
+espera "$G" visor-eventos
+em "$G" 350 362                                  # Ok
+
+# --- closed and opened again ------------------------------------------------------------------
+clica 48 8; tecla f                              # Arquivo, Fechar Estudo
+espera '^ZUV-KEL$' fechado
+clica 32 8; clica 123 163                        # the study from the recent files
+espera 'bombas.fme' reaberto
+clica 60 181; clica 160 218                      # the sector opened, its worksheet
+espera 'Dados do Estudo' planilha-reaberta
+
+# --- what the study holds ---------------------------------------------------------------------
+celula() {
+  le "$estudo" "select replace(c.itco_descri, char(13) || char(10), ' | ') from ItemConteudo c
+    join EstudoColuna e on e.esco_pkey = c.itco_esco_fkey where e.esco_descri = '$1'"
+}
+confere "$(celula Componente)" 'Bomba centrífuga P-101'
+confere "$(celula 'Modos de Falha')" 'Vazamento externo pelo selo'
+confere "$(celula Categoria)" 'C2 |  | C3'
+confere "$(celula Efeitos)" 'Vazamento de produto para o meio ambiente |  | '
+confere "$(celula Risco)" 'R3'
+echo "screenshots in $fotos"

@@ -25,15 +25,6 @@ escolhe() {
   for _ in $(seq 2 "$1"); do tecla Down; done
   tecla Return
 }
-# Clicks at $2,$3 until a window titled $1 shows: a first click may only close the editor left
-# open in another cell.
-abre() {
-  for _ in 1 2 3; do
-    clica "$2" "$3"; sleep 1
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
-  done
-  echo "no window '$1' from $2,$3" >&2; return 1
-}
 # Opens the list of a worksheet combo cell: clicks select the cell and show its combo (how many
 # depends on the editor left open before), Alt+Down drops it; done when the list is on screen.
 visiveis() { xdotool search --onlyvisible --class zuv-kel 2>/dev/null | wc -l; }

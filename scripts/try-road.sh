@@ -90,6 +90,15 @@ em() {
   eval "$(xdotool getwindowgeometry --shell "$id")"
   clica $((X + $2)) $((Y + $3))
 }
+# Clicks at ($2, $3) until a window whose title matches $1 shows: without a window manager the
+# first click after a dialog may only give the main window its focus back.
+abre() {
+  for _ in 1 2 3; do
+    clica "$2" "$3"; sleep 1
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
+  done
+  echo "no window '$1' from $2,$3" >&2; return 1
+}
 # The titles of the windows shown.
 janelas() {
   for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do

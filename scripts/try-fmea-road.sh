@@ -18,25 +18,9 @@ export ZUVKEL_DISPLAY=${ZUVKEL_DISPLAY:-:35}
 source "$(dirname "$0")/try-road.sh"
 trap termina EXIT
 
-confere() {
-  [ "$1" = "$2" ] || { echo "expected '$2', found '$1'" >&2; exit 1; }
-  echo "ok: $2"
-}
-
 estudo=$trabalho/bombas.fme
 rm -f "$estudo"
-set +o pipefail # the helper's key comes from a pipe cut short on purpose
-inicia >/dev/null
-set -o pipefail
-espera 'ZUV-KEL' inicio
-tecla Return                                     # the start-up window
-espera '^ZUV-KEL$'
-# As a window manager would show it: the whole screen, so dialogs centre on it.
-xdotool windowsize "$(xdotool search --onlyvisible --name '^ZUV-KEL$' | head -n 1)" 1600 1000
-sleep 1
-foto principal >/dev/null
-# The presentation window, shown at the first start.
-if [ "$(xdotool search --onlyvisible --name '.' | wc -l)" -gt 1 ]; then tecla Return; sleep 1; fi
+comeca
 
 # --- the wizard -------------------------------------------------------------------------------
 clica 32 8; tecla n                              # Arquivo, Novo Estudo
@@ -135,10 +119,6 @@ clica 60 181; clica 160 218                      # the sector opened, its worksh
 espera 'Dados do Estudo' planilha-reaberta
 
 # --- what the study holds ---------------------------------------------------------------------
-celula() {
-  le "$estudo" "select replace(c.itco_descri, char(13) || char(10), ' | ') from ItemConteudo c
-    join EstudoColuna e on e.esco_pkey = c.itco_esco_fkey where e.esco_descri = '$1'"
-}
 confere "$(celula Componente)" 'Bomba centrífuga P-101'
 confere "$(celula 'Modos de Falha')" 'Vazamento externo pelo selo'
 confere "$(celula Categoria)" 'C2 |  | C3'

@@ -20,11 +20,6 @@ trap termina EXIT
 # Titles are matched without their accents, which the search does not take.
 # Accented text: the virtual keyboard maps each such character on the fly, so it goes slowly.
 acentos() { xdotool type --delay 400 "$1"; sleep 0.3; }
-# Stops with a message when $1 is not $2.
-confere() {
-  [ "$1" = "$2" ] || { echo "expected '$2', found '$1'" >&2; exit 1; }
-  echo "ok: $2"
-}
 menu() { clica "$1" 8; sleep 0.4; }
 # Answers a window that may show (a first-use notice) with Enter.
 talvez() {

@@ -42,18 +42,7 @@ lista() {
 
 estudo=$trabalho/destilacao.pha
 rm -f "$estudo"
-set +o pipefail # the helper's key comes from a pipe cut short on purpose
-inicia
-set -o pipefail
-espera 'ZUV-KEL' inicio
-tecla Return
-espera '^ZUV-KEL$'
-# As a window manager would show it: the whole screen, so dialogs centre on it.
-xdotool windowsize "$(xdotool search --onlyvisible --name '^ZUV-KEL$' | head -n 1)" 1600 1000
-sleep 1
-foto principal >/dev/null
-# The presentation window, shown at the first start.
-if [ "$(xdotool search --onlyvisible --name '.' | wc -l)" -gt 1 ]; then tecla Return; sleep 1; fi
+comeca
 
 # --- the wizard -------------------------------------------------------------------------------
 clica 32 8; tecla n                              # Arquivo, Novo Estudo

@@ -105,6 +105,29 @@ janelas() {
     echo "$id $(xdotool getwindowname "$id")"
   done
 }
+# Starts the program as a user first meets it: the start-up window answered, the main window
+# over the whole screen as a window manager would show it (so dialogs centre on it), the
+# presentation window of a first start closed.
+comeca() {
+  inicia || true # its key comes from a pipe cut short on purpose
+  espera 'ZUV-KEL' inicio
+  tecla Return
+  espera '^ZUV-KEL$'
+  xdotool windowsize "$(xdotool search --onlyvisible --name '^ZUV-KEL$' | head -n 1)" 1600 1000
+  sleep 1
+  foto principal >/dev/null
+  if [ "$(xdotool search --onlyvisible --name '.' | wc -l)" -gt 1 ]; then tecla Return; sleep 1; fi
+}
+# Stops the road with a message when $1 is not $2.
+confere() {
+  [ "$1" = "$2" ] || { echo "expected '$2', found '$1'" >&2; exit 1; }
+  echo "ok: $2"
+}
+# The text a study file $estudo holds in the column captioned $1, line breaks shown as " | ".
+celula() {
+  le "$estudo" "select replace(c.itco_descri, char(13) || char(10), ' | ') from ItemConteudo c
+    join EstudoColuna e on e.esco_pkey = c.itco_esco_fkey where e.esco_descri = '$1'"
+}
 # Reads a study file with this run's key.
 le() {
   printf "PRAGMA key = '%s';\n.headers off\n%s;\n" "$(cat "$trabalho/chave")" "$2" |

@@ -35,6 +35,11 @@ struct CasoEditor {
     std::function<std::unique_ptr<frmPrintConfigureTextosSecao>()> cria;
 };
 
+// The case by its editor's name in the test list.
+void PrintTo(const CasoEditor& c, std::ostream* os) {
+    *os << c.nome;
+}
+
 const std::vector<CasoEditor>& Casos() {
     static const std::vector<CasoEditor> casos = {
         {"Sumario",

@@ -38,6 +38,7 @@ frmPrintConfigureTextosSecao::frmPrintConfigureTextosSecao(const EditorTextosSec
             txt->setMinimumWidth(200);
             if (l.tipo == Lugar::Fixo) {
                 txt->setText(QString::fromUtf8(l.texto));
+                txt->setCursorPosition(0);
                 txt->setEnabled(false);
             } else {
                 m_caixas.insert(QString::fromLatin1(l.nome), txt);

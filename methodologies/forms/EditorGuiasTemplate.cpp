@@ -1,15 +1,12 @@
 #include "methodologies/forms/EditorGuiasTemplate.h"
 
 #include "data/CStr.h"
-#include "data/ErrorReporter.h"
 #include "data/forms/FiltroEnterEsc.h"
 #include "methodologies/GuiasEstudo.h"
 #include "methodologies/cls_Metodologia.h"
 #include "methodologies/forms/ListaGuias.h"
 #include "methodologies/mod_Metodologia.h"
-#include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
-#include "wizard/forms/frmNovoTemplate.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -22,7 +19,6 @@
 
 namespace {
 
-const QString kTitulo = QString::fromLatin1(zk::ui::kAppTitle);
 // Template keys carry a 2-digit sequence.
 constexpr int kMaxTemplatesCombo = 100;
 
@@ -206,69 +202,30 @@ void EditorGuiasTemplate::RemoveItemGuia(QTreeWidget& lista) {
 }
 
 void EditorGuiasTemplate::Salva() {
-    const QString sChave = ChaveEscolhida();
-    if (sChave.isEmpty()) {
-        zk::ui::ResetMousePointer();
-        zk::ui::MsgBox(QStringLiteral("Nenhum modelo selecionado."), zk::ui::vbCritical, kTitulo);
-        return;
-    }
-    bool bSalvou = false;
-    {
-        zk::ui::Hourglass ampulheta;
-        bSalvou = m_loja->SalvaGuiasTemplate(sChave, Listas());
-    }
-    // A refused save has said why and leaves the lists as they are.
-    if (bSalvou)
-        zk::ui::MsgBox(QStringLiteral("Guias Salvas com sucesso."), zk::ui::vbInformation, kTitulo);
+    ListaGuias::SalvaModelo(
+        *cboTemplates,
+        [this](const QString& sChave) { return m_loja->SalvaGuiasTemplate(sChave, Listas()); },
+        QStringLiteral("Guias Salvas com sucesso."));
 }
 
 void EditorGuiasTemplate::NovoTemplate() {
     // Asked at each click: templates may have been added since the editor opened.
     if (!mod_Metodologia::AceitaNovoTemplate(m_def.chaveMetodologia))
         return;
-    frmNovoTemplate prompt(this);
-    zk::ui::ShowModal(prompt);
-    if (!prompt.mvarEfetuouOperacao)
-        return;
-    const int iResposta =
-        zk::ui::MsgBox(QStringLiteral("Deseja manter as palavras atuais para este novo modelo ?"),
-                       zk::ui::vbYesNo | zk::ui::vbQuestion, kTitulo);
-    const QString sChave = m_loja->CriaGuiaTemplate(prompt.mvarDescricao);
-    if (sChave.isEmpty())
-        return;
-    if (iResposta == zk::ui::vbYes)
-        m_loja->SalvaGuiasTemplate(sChave, Listas());
-    cboTemplates->addItem(prompt.mvarDescricao, sChave);
-    // Selecting it reloads the lists from the database.
-    cboTemplates->setCurrentIndex(cboTemplates->count() - 1);
+    ListaGuias::NovoModelo(
+        this, *cboTemplates,
+        [this](const QString& sDescricao) { return m_loja->CriaGuiaTemplate(sDescricao); },
+        [this](const QString& sChave) { m_loja->SalvaGuiasTemplate(sChave, Listas()); });
 }
 
 void EditorGuiasTemplate::ExcluiModelo() {
     const QString sChave = ChaveEscolhida();
-    switch (mod_Metodologia::VerificaExclusaoTemplate(sChave)) {
-    case mod_Metodologia::ExclusaoTemplate::ConsultaFalhou:
+    const auto verificacao = mod_Metodologia::VerificaExclusaoTemplate(sChave);
+    if (verificacao == mod_Metodologia::ExclusaoTemplate::ConsultaFalhou)
         return; // the data layer showed why
-    case mod_Metodologia::ExclusaoTemplate::Padrao:
-        ReportError(-253, QString());
-        return;
-    case mod_Metodologia::ExclusaoTemplate::Permitida:
-        break;
-    }
-    if (zk::ui::MsgBox(QStringLiteral("Serão excluídos todas as guias pertencentes ao modelo.\n"
-                                      "Deseja realmente excluir este modelo ?"),
-                       zk::ui::vbYesNo | zk::ui::vbInformation, kTitulo) != zk::ui::vbYes)
-        return;
-    // The entry goes only with the template; its entries go by the cascade.
-    if (!mod_Metodologia::ExcluiGuiaTemplate(sChave)) {
-        ReportError(-250, QString());
-        return;
-    }
-    {
-        const QSignalBlocker bloqueio(cboTemplates);
-        cboTemplates->removeItem(cboTemplates->currentIndex());
-        cboTemplates->setCurrentIndex(-1);
-    }
-    cboTemplates->setCurrentIndex(cboTemplates->count() > 0 ? 0 : -1);
-    if (cboTemplates->count() == 0)
+    if (ListaGuias::ExcluiModelo(
+            *cboTemplates, verificacao == mod_Metodologia::ExclusaoTemplate::Padrao,
+            [&sChave] { return mod_Metodologia::ExcluiGuiaTemplate(sChave); }) &&
+        cboTemplates->count() == 0)
         EscolheTemplate(-1);
 }

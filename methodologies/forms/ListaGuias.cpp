@@ -1,8 +1,11 @@
 #include "methodologies/forms/ListaGuias.h"
 
+#include "data/ErrorReporter.h"
 #include "methodologies/GuiasEstudo.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
 #include "wizard/forms/frmCadEstudoNovoCampo.h"
+#include "wizard/forms/frmNovoTemplate.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -10,6 +13,7 @@
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTreeWidget>
 
@@ -108,6 +112,77 @@ QHBoxLayout* NovoRodape(QWidget* pai, QPushButton*& cmdSalvar, QPushButton*& cmd
     rodape->addWidget(cmdSalvar);
     rodape->addWidget(cmdFechar);
     return rodape;
+}
+
+namespace {
+
+const QString kTitulo = QString::fromLatin1(zk::ui::kAppTitle);
+
+QString ChaveEscolhida(const QComboBox& cboTemplates) {
+    return cboTemplates.currentIndex() >= 0 ? cboTemplates.currentData().toString() : QString();
+}
+
+} // namespace
+
+void SalvaModelo(const QComboBox& cboTemplates, const std::function<bool(const QString&)>& salva,
+                 const QString& sSucesso) {
+    const QString sChave = ChaveEscolhida(cboTemplates);
+    if (sChave.isEmpty()) {
+        zk::ui::ResetMousePointer();
+        zk::ui::MsgBox(QStringLiteral("Nenhum modelo selecionado."), zk::ui::vbCritical, kTitulo);
+        return;
+    }
+    bool bSalvou = false;
+    {
+        zk::ui::Hourglass ampulheta;
+        bSalvou = salva(sChave);
+    }
+    // A refused save has said why and leaves the lists as they are.
+    if (bSalvou)
+        zk::ui::MsgBox(sSucesso, zk::ui::vbInformation, kTitulo);
+}
+
+void NovoModelo(QWidget* pai, QComboBox& cboTemplates,
+                const std::function<QString(const QString&)>& cria,
+                const std::function<void(const QString&)>& copia) {
+    frmNovoTemplate prompt(pai);
+    zk::ui::ShowModal(prompt);
+    if (!prompt.mvarEfetuouOperacao)
+        return;
+    const int iResposta =
+        zk::ui::MsgBox(QStringLiteral("Deseja manter as palavras atuais para este novo modelo ?"),
+                       zk::ui::vbYesNo | zk::ui::vbQuestion, kTitulo);
+    const QString sChave = cria(prompt.mvarDescricao);
+    if (sChave.isEmpty())
+        return;
+    if (iResposta == zk::ui::vbYes)
+        copia(sChave);
+    cboTemplates.addItem(prompt.mvarDescricao, sChave);
+    // Selecting it reloads the lists from the database.
+    cboTemplates.setCurrentIndex(cboTemplates.count() - 1);
+}
+
+bool ExcluiModelo(QComboBox& cboTemplates, bool bPadrao, const std::function<bool()>& exclui) {
+    if (bPadrao) {
+        ReportError(-253, QString());
+        return false;
+    }
+    if (zk::ui::MsgBox(QStringLiteral("Serão excluídos todas as guias pertencentes ao modelo.\n"
+                                      "Deseja realmente excluir este modelo ?"),
+                       zk::ui::vbYesNo | zk::ui::vbInformation, kTitulo) != zk::ui::vbYes)
+        return false;
+    // The entry goes only with the template; its entries go by the cascade.
+    if (!exclui()) {
+        ReportError(-250, QString());
+        return false;
+    }
+    {
+        const QSignalBlocker bloqueio(cboTemplates);
+        cboTemplates.removeItem(cboTemplates.currentIndex());
+        cboTemplates.setCurrentIndex(-1);
+    }
+    cboTemplates.setCurrentIndex(cboTemplates.count() > 0 ? 0 : -1);
+    return true;
 }
 
 QString ParaCaixa(QString sTexto) {

@@ -43,6 +43,21 @@ QGroupBox* NovoQuadroModelo(QWidget* pai, QComboBox*& cboTemplates, QPushButton*
 // Their bottom row: "&Salvar" (bold) and "&Fechar", right-aligned.
 QHBoxLayout* NovoRodape(QWidget* pai, QPushButton*& cmdSalvar, QPushButton*& cmdFechar);
 
+// "&Salvar" of the template editors: with a template chosen in cboTemplates, saves it through
+// salva under the hourglass and, when it saved, says sSucesso; with none chosen, says so.
+void SalvaModelo(const QComboBox& cboTemplates, const std::function<bool(const QString&)>& salva,
+                 const QString& sSucesso);
+// "Novo Modelo": asks the name and whether to keep the lists on screen, creates the template
+// through cria (an empty key means it was refused: nothing is listed), copies the lists into it
+// through copia on Yes, then lists the template and selects it.
+void NovoModelo(QWidget* pai, QComboBox& cboTemplates,
+                const std::function<QString(const QString&)>& cria,
+                const std::function<void(const QString&)>& copia);
+// "Excluir Modelo" of the chosen template: a default one (bPadrao) is refused with its error
+// window; otherwise, once confirmed, deletes it through exclui and, only when that succeeded,
+// takes its entry out and selects the first one left. True when the entry went.
+bool ExcluiModelo(QComboBox& cboTemplates, bool bPadrao, const std::function<bool()>& exclui);
+
 // Cell texts keep CR LF; the pickers' text box works with bare line feeds.
 QString ParaCaixa(QString sTexto);
 QString ParaCelula(QString sTexto);

@@ -1,14 +1,11 @@
 #include "methodologies/whatif_checklist/forms/frmCadGuiasCHECKLIST.h"
 
 #include "data/CStr.h"
-#include "data/ErrorReporter.h"
 #include "data/forms/FiltroEnterEsc.h"
 #include "methodologies/GuiasEstudo.h"
 #include "methodologies/forms/ListaGuias.h"
-#include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
 #include "wizard/forms/frmCadEstudoNovaConformidade.h"
-#include "wizard/forms/frmNovoTemplate.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -17,12 +14,6 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-const QString kTitulo = QString::fromLatin1(zk::ui::kAppTitle);
-
-} // namespace
 
 frmCadGuiasCHECKLIST::frmCadGuiasCHECKLIST(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmCadGuiasCHECKLIST"));
@@ -150,67 +141,31 @@ void frmCadGuiasCHECKLIST::RemoveItemGuia(QTreeWidget& lvwDado) {
 }
 
 void frmCadGuiasCHECKLIST::Salva() {
-    const QString sChave = ChaveEscolhida();
-    if (sChave.isEmpty()) {
-        zk::ui::MsgBox(QStringLiteral("Nenhum modelo selecionado."), zk::ui::vbCritical, kTitulo);
-        return;
-    }
-    bool bSalvou = false;
-    {
-        zk::ui::Hourglass ampulheta;
-        bSalvou = mod_CHECKLIST::SalvaConformidadesTemplate(sChave, Lista(*lvwConformidade));
-    }
-    // A refused save has said why.
-    if (bSalvou)
-        zk::ui::MsgBox(QStringLiteral("Conformidades Salvas com sucesso."), zk::ui::vbInformation,
-                       kTitulo);
+    ListaGuias::SalvaModelo(
+        *cboTemplates,
+        [this](const QString& sChave) {
+            return mod_CHECKLIST::SalvaConformidadesTemplate(sChave, Lista(*lvwConformidade));
+        },
+        QStringLiteral("Conformidades Salvas com sucesso."));
 }
 
 void frmCadGuiasCHECKLIST::NovoTemplate() {
-    frmNovoTemplate prompt(this);
-    zk::ui::ShowModal(prompt);
-    if (!prompt.mvarEfetuouOperacao)
-        return;
-    const int iResposta =
-        zk::ui::MsgBox(QStringLiteral("Deseja manter as palavras atuais para este novo modelo ?"),
-                       zk::ui::vbYesNo | zk::ui::vbQuestion, kTitulo);
-    // A refused creation has said why and lists nothing.
-    const QString sChave = mod_CHECKLIST::CriaConformidadeTemplate(prompt.mvarDescricao);
-    if (sChave.isEmpty())
-        return;
-    if (iResposta == zk::ui::vbYes)
-        mod_CHECKLIST::SalvaConformidadesTemplate(sChave, Lista(*lvwConformidade));
-    cboTemplates->addItem(prompt.mvarDescricao, sChave);
-    // Selecting it reloads the list from the database.
-    cboTemplates->setCurrentIndex(cboTemplates->count() - 1);
+    // A creation refused past "99" has said why and lists nothing.
+    ListaGuias::NovoModelo(this, *cboTemplates, mod_CHECKLIST::CriaConformidadeTemplate,
+                           [this](const QString& sChave) {
+                               mod_CHECKLIST::SalvaConformidadesTemplate(sChave,
+                                                                         Lista(*lvwConformidade));
+                           });
 }
 
 void frmCadGuiasCHECKLIST::ExcluiModelo() {
     const QString sChave = ChaveEscolhida();
-    switch (mod_CHECKLIST::VerificaExclusaoTemplate(sChave)) {
-    case mod_CHECKLIST::ExclusaoTemplate::ConsultaFalhou:
+    const auto verificacao = mod_CHECKLIST::VerificaExclusaoTemplate(sChave);
+    if (verificacao == mod_CHECKLIST::ExclusaoTemplate::ConsultaFalhou)
         return; // the data layer showed why
-    case mod_CHECKLIST::ExclusaoTemplate::Padrao:
-        ReportError(-253, QString());
-        return;
-    case mod_CHECKLIST::ExclusaoTemplate::Permitida:
-        break;
-    }
-    if (zk::ui::MsgBox(QStringLiteral("Serão excluídos todas as guias pertencentes ao modelo.\n"
-                                      "Deseja realmente excluir este modelo ?"),
-                       zk::ui::vbYesNo | zk::ui::vbInformation, kTitulo) != zk::ui::vbYes)
-        return;
-    // The entry goes only with the template; its values go by the cascade.
-    if (!mod_CHECKLIST::ExcluiConformidadeTemplate(sChave)) {
-        ReportError(-250, QString());
-        return;
-    }
-    {
-        const QSignalBlocker bloqueio(cboTemplates);
-        cboTemplates->removeItem(cboTemplates->currentIndex());
-        cboTemplates->setCurrentIndex(-1);
-    }
-    cboTemplates->setCurrentIndex(cboTemplates->count() > 0 ? 0 : -1);
-    if (cboTemplates->count() == 0)
+    if (ListaGuias::ExcluiModelo(
+            *cboTemplates, verificacao == mod_CHECKLIST::ExclusaoTemplate::Padrao,
+            [&sChave] { return mod_CHECKLIST::ExcluiConformidadeTemplate(sChave); }) &&
+        cboTemplates->count() == 0)
         EscolheTemplate();
 }

@@ -133,3 +133,54 @@ le() {
   printf "PRAGMA key = '%s';\n.headers off\n%s;\n" "$(cat "$trabalho/chave")" "$2" |
     sqlcipher "$1" | sed '1{/^ok$/d}'
 }
+# Picks the $3-th entry of the list of the worksheet combo cell at $1,$2: the cell is chosen
+# with a click and its list dropped with Alt+Down; a first click may only close an editor
+# left open in another cell.
+escolhe_na_celula() {
+  local antes aberta=""
+  antes=$(xdotool search --onlyvisible --class zuv-kel 2>/dev/null | wc -l)
+  for _ in 1 2 3 4; do
+    clica "$1" "$2"; sleep 0.5
+    tecla alt+Down; sleep 0.5
+    [ "$(xdotool search --onlyvisible --class zuv-kel 2>/dev/null | wc -l)" -le "$antes" ] ||
+      { aberta=1; break; }
+  done
+  [ -n "$aberta" ] || { echo "no list at $1,$2" >&2; return 1; }
+  tecla Home
+  for _ in $(seq 2 "$3"); do tecla Down; done
+  tecla Return
+}
+# Says whether $1 is the expected $2; a difference is counted in $falhas.
+falhas=0
+confere() {
+  if [ "$1" = "$2" ]; then echo "ok: $2"; else echo "expected '$2', found '$1'" >&2; falhas=1; fi
+}
+# Starts the program (inicia) and brings it to its main window, sized to the whole screen as a
+# window manager would show it, so dialogs centre on it; the presentation of a first start is
+# closed.
+abre_programa() {
+  set +o pipefail # the key comes from a pipe cut short on purpose
+  inicia >/dev/null
+  set -o pipefail
+  espera 'ZUV-KEL' inicio
+  tecla Return
+  espera '^ZUV-KEL$'
+  xdotool windowsize "$(xdotool search --onlyvisible --name '^ZUV-KEL$' | head -n 1)" 1600 1000
+  sleep 1
+  foto principal >/dev/null
+  if [ "$(xdotool search --onlyvisible --name '.' | wc -l)" -gt 1 ]; then tecla Return; sleep 1; fi
+}
+# Fills the first sector's window of a new study: name $1, document $2, one member $3 with the
+# function $4; then saves it.
+primeiro_setor() {
+  espera '^Setor$'
+  escreve "$1"
+  clica 733 292; xdotool type --delay 80 "$2"
+  clica 1030 378 # Novo Membro
+  espera 'Novo Membro'
+  escreve "$3"; tecla Return; escreve "$4"
+  foto membro >/dev/null
+  clica 852 489 # Ok
+  foto setor >/dev/null
+  clica 956 700; sleep 1.5 # Salvar
+}

@@ -22,41 +22,10 @@ trap '[ "${ZUVKEL_TRY_KEEP:-}" = 1 ] || termina' EXIT
 
 A='Assistente de Cria'
 proximo() { clica 1118 829; sleep 1; } # the wizard's "Próximo"
-# Picks the $3-th entry of the list of the combo cell at $1,$2: the cell is chosen with a click
-# and its list dropped with Alt+Down; a first click may only close an editor left open.
-visiveis() { xdotool search --onlyvisible --class zuv-kel 2>/dev/null | wc -l; }
-escolhe() {
-  local antes aberta=""
-  antes=$(visiveis)
-  for _ in 1 2 3 4; do
-    clica "$1" "$2"; sleep 0.5
-    tecla alt+Down; sleep 0.5
-    [ "$(visiveis)" -le "$antes" ] || { aberta=1; break; }
-  done
-  [ -n "$aberta" ] || { echo "no list at $1,$2" >&2; return 1; }
-  tecla Home
-  for _ in $(seq 2 "$3"); do tecla Down; done
-  tecla Return
-}
-confere() {
-  if [ "$1" = "$2" ]; then echo "ok: $2"; else echo "expected '$2', found '$1'" >&2; falhas=1; fi
-}
-falhas=0
 
 estudo=$trabalho/caldeira.whf
 rm -f "$estudo"
-set +o pipefail # the helper's key comes from a pipe cut short on purpose
-inicia >/dev/null
-set -o pipefail
-espera 'ZUV-KEL' inicio
-tecla Return
-espera '^ZUV-KEL$'
-# As a window manager would show it: the whole screen, so dialogs centre on it.
-xdotool windowsize "$(xdotool search --onlyvisible --name '^ZUV-KEL$' | head -n 1)" 1600 1000
-sleep 1
-foto principal >/dev/null
-# The presentation window, shown at the first start.
-if [ "$(xdotool search --onlyvisible --name '.' | wc -l)" -gt 1 ]; then tecla Return; sleep 1; fi
+abre_programa
 
 # --- the wizard -------------------------------------------------------------------------------
 clica 32 8; tecla n                              # Arquivo, Novo Estudo
@@ -96,16 +65,7 @@ espera 'Salvar como' salvar-como
 xdotool type --delay 40 "${estudo%.whf}"; tecla Return
 
 # --- the sector -------------------------------------------------------------------------------
-espera '^Setor$'
-escreve 'Caldeira B-201 e desaerador'
-clica 733 292; xdotool type --delay 80 'FL-BT-201'
-clica 1030 378                                   # Novo Membro
-espera 'Novo Membro'
-escreve 'Conceição Araújo'; tecla Return; escreve 'Técnica de operação'
-foto membro >/dev/null
-clica 852 489                                    # Ok
-foto setor >/dev/null
-clica 956 700; sleep 1.5                         # Salvar
+primeiro_setor 'Caldeira B-201 e desaerador' 'FL-BT-201' 'Conceição Araújo' 'Técnica de operação'
 espera 'caldeira.whf' estudo
 
 # --- the worksheet ----------------------------------------------------------------------------
@@ -125,8 +85,8 @@ sleep 0.5
 foto evento-na-celula >/dev/null
 # The cell's editor stays open after the picker and keys reach no cell until it is left.
 clica 632 160; clica 1000 600
-escolhe 729 160 3                                # F3
-escolhe 793 160 3                                # S3: R3 from the matrix
+escolhe_na_celula 729 160 3                      # F3
+escolhe_na_celula 793 160 3                      # S3: R3 from the matrix
 clica 927 160; escreve 'Alarme de nível baixo LAL-201'
 clica 1060 160; escreve 'Instalar bomba reserva com partida automática'
 clica 1000 600

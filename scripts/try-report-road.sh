@@ -159,12 +159,12 @@ sleep 1
 clica 1031 165; tecla End; escreve ' e ruptura'  # changed
 clica 1325 165; tecla Up                         # S1
 clica 800 500
-clica 556 41; sleep 0.5                          # new in revision 1
-# The first click on a cell of the new row ends the editor left open; the second opens its own.
-celula() { clica "$1" 200; sleep 0.4; clica "$1" 200; escreve "$2"; }
-celula 367 'Saída do reator'
-celula 898 'Bloqueio da linha de saída'
-celula 1031 'Aumento de pressão'
+clica 556 41; sleep 1.5                          # new in revision 1
+# The new item opens its first cell's editor, which loses the first keys typed and keeps the
+# next click: it is left with Esc, and each cell given a second to open its own.
+tecla Escape
+clica 898 200; sleep 1; escreve 'Bloqueio da linha de saída'
+clica 1031 200; sleep 1; escreve 'Aumento de pressão'
 clica 800 500
 foto planilha-revisao-1 >/dev/null
 clica 90 41; sleep 1.5

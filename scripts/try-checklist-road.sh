@@ -32,7 +32,7 @@ conformidade() {
 
 estudo=$trabalho/inspecao.chl
 rm -f "$estudo"
-abre_programa
+comeca
 
 # --- the wizard -------------------------------------------------------------------------------
 clica 32 8; tecla n                              # Arquivo, Novo Estudo

@@ -150,26 +150,8 @@ escolhe_na_celula() {
   for _ in $(seq 2 "$3"); do tecla Down; done
   tecla Return
 }
-# Says whether $1 is the expected $2; a difference is counted in $falhas.
+# Scripts that count their own differences keep them here.
 falhas=0
-confere() {
-  if [ "$1" = "$2" ]; then echo "ok: $2"; else echo "expected '$2', found '$1'" >&2; falhas=1; fi
-}
-# Starts the program (inicia) and brings it to its main window, sized to the whole screen as a
-# window manager would show it, so dialogs centre on it; the presentation of a first start is
-# closed.
-abre_programa() {
-  set +o pipefail # the key comes from a pipe cut short on purpose
-  inicia >/dev/null
-  set -o pipefail
-  espera 'ZUV-KEL' inicio
-  tecla Return
-  espera '^ZUV-KEL$'
-  xdotool windowsize "$(xdotool search --onlyvisible --name '^ZUV-KEL$' | head -n 1)" 1600 1000
-  sleep 1
-  foto principal >/dev/null
-  if [ "$(xdotool search --onlyvisible --name '.' | wc -l)" -gt 1 ]; then tecla Return; sleep 1; fi
-}
 # Fills the first sector's window of a new study: name $1, document $2, one member $3 with the
 # function $4; then saves it.
 primeiro_setor() {

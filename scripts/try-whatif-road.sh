@@ -25,7 +25,7 @@ proximo() { clica 1118 829; sleep 1; } # the wizard's "Próximo"
 
 estudo=$trabalho/caldeira.whf
 rm -f "$estudo"
-abre_programa
+comeca
 
 # --- the wizard -------------------------------------------------------------------------------
 clica 32 8; tecla n                              # Arquivo, Novo Estudo

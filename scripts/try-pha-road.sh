@@ -54,7 +54,7 @@ escreve 'Unidade de destilação - análise preliminar'
 foto dados-do-estudo >/dev/null
 tecla alt+p
 tecla Down                                       # the built-in PHA field template
-for y in 288 372 386 400 414; do clica 462 "$y"; done # hazard/event, freq., sev., risk, recomm.
+for y in 288 372 386 400 414; do clica 452 "$y"; done # hazard/event, freq., sev., risk, recomm.
 foto campos >/dev/null
 tecla alt+p; sleep 1
 clica 820 232; clica 820 232; sleep 1            # the shipped guide template

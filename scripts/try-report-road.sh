@@ -306,6 +306,19 @@ amostra colunas-amostra
 fecha_amostra
 clica 827 625; sleep 1                           # Salvar
 
+# --- the results sheet's columns ----------------------------------------------------------------------
+clica 530 497; clica 707 367                     # Medidas Adicionais, Editar Seção
+espera 'Planilha de Resultados' resultados
+larguras=(1 '6,5' 9)
+i=0
+for y in 338 352 366; do
+  clica 568 "$y"; clica 645 "$y"                 # ticked, selected
+  clica 972 323; tecla ctrl+a; digita "${larguras[$i]}"
+  i=$((i + 1))
+done
+foto resultados-marcados >/dev/null
+clica 839 609; sleep 1                           # Salvar
+
 # --- the report, with revision control ------------------------------------------------------------------
 clica 510 337                                    # Imprimir Controle de Revisão
 clica 865 610                                    # Imprimir
@@ -412,6 +425,8 @@ confere() {
 }
 confere margens "select group_concat(prcp_tamanho, ' ') from (select * from Print_ConfigurePagina
   order by prcp_pkey)" '3.0 2.5 2.0 2.5'
+confere resultados "select group_concat(prcr_tama || ':' || prcr_imprime, ' ') from
+  (select * from print_ColunasResultados order by prcr_pkey)" '1.0:1 6.5:1 9.0:1'
 confere capa "select prco_value from print_configure where prco_pkey like '%prin00010103'" \
   'Refinaria São José - emissão para comentários'
 confere anexos "select group_concat(pran_titulo, ' | ') from (select * from print_anexos

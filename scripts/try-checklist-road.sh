@@ -123,17 +123,13 @@ clica 60 181; clica 160 218                      # the sector opened, its worksh
 espera 'Dados do Estudo' planilha-reaberta
 
 # --- what the files hold ----------------------------------------------------------------------
-celula() {
-  le "$estudo" "select c.itco_descri from ItemConteudo c join EstudoColuna e
-    on e.esco_pkey = c.itco_esco_fkey where e.esco_tipo_fkey = '$1'"
-}
-confere "$(celula esco0501)" 'Válvula de segurança calibrada?'
-confere "$(celula esco0502)" 'NR-13 item 13.5.1.2'
-confere "$(celula esco0503)" 'Certificado de calibração'
-confere "$(celula esco0504)" 'P'
-confere "$(celula esco0505)" 'Recalibrar até a próxima parada'
-confere "$(celula esco0507)" 'João Peçanha'
-confere "$(celula esco0508)" 'Em execução'
+confere "$(celula_do_tipo esco0501)" 'Válvula de segurança calibrada?'
+confere "$(celula_do_tipo esco0502)" 'NR-13 item 13.5.1.2'
+confere "$(celula_do_tipo esco0503)" 'Certificado de calibração'
+confere "$(celula_do_tipo esco0504)" 'P'
+confere "$(celula_do_tipo esco0505)" 'Recalibrar até a próxima parada'
+confere "$(celula_do_tipo esco0507)" 'João Peçanha'
+confere "$(celula_do_tipo esco0508)" 'Em execução'
 confere "$(le "$estudo" "select sett_value from Setting where sett_pkey = '02'")" 1
 confere "$(le "$estudo" "select group_concat(conf_sequen || ' ' || conf_value, ', ')
   from (select * from Conformidade order by conf_sequen)")" '01 C, 02 NC, 03 NA, 04 P'

@@ -128,6 +128,11 @@ celula() {
   le "$estudo" "select replace(c.itco_descri, char(13) || char(10), ' | ') from ItemConteudo c
     join EstudoColuna e on e.esco_pkey = c.itco_esco_fkey where e.esco_descri = '$1'"
 }
+# The same, for the column of field type $1 ("esco0401"), whatever its caption.
+celula_do_tipo() {
+  le "$estudo" "select replace(c.itco_descri, char(13) || char(10), ' | ') from ItemConteudo c
+    join EstudoColuna e on e.esco_pkey = c.itco_esco_fkey where e.esco_tipo_fkey = '$1'"
+}
 # Reads a study file with this run's key.
 le() {
   printf "PRAGMA key = '%s';\n.headers off\n%s;\n" "$(cat "$trabalho/chave")" "$2" |

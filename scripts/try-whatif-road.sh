@@ -123,19 +123,15 @@ clica 60 181; clica 160 218                      # the sector opened, its worksh
 espera 'Dados do Estudo' planilha-reaberta
 
 # --- what the files hold ----------------------------------------------------------------------
-celula() {
-  le "$estudo" "select replace(c.itco_descri, char(13) || char(10), ' | ') from ItemConteudo c
-    join EstudoColuna e on e.esco_pkey = c.itco_esco_fkey where e.esco_tipo_fkey = '$1'"
-}
-confere "$(celula esco0401)" 'Alimentação da caldeira'
-confere "$(celula esco0402)" 'a bomba de água parar?'
-confere "$(celula esco0404)" \
+confere "$(celula_do_tipo esco0401)" 'Alimentação da caldeira'
+confere "$(celula_do_tipo esco0402)" 'a bomba de água parar?'
+confere "$(celula_do_tipo esco0404)" \
   'E se faltar água de alimentação? |  | Perda de nível e superaquecimento dos tubos.'
-confere "$(celula esco0405)" 'F3'
-confere "$(celula esco0406)" 'S3'
-confere "$(celula esco0407)" 'R3'
-confere "$(celula esco0409)" 'Alarme de nível baixo LAL-201'
-confere "$(celula esco0408)" 'Instalar bomba reserva com partida automática'
+confere "$(celula_do_tipo esco0405)" 'F3'
+confere "$(celula_do_tipo esco0406)" 'S3'
+confere "$(celula_do_tipo esco0407)" 'R3'
+confere "$(celula_do_tipo esco0409)" 'Alarme de nível baixo LAL-201'
+confere "$(celula_do_tipo esco0408)" 'Instalar bomba reserva com partida automática'
 confere "$(le "$estudo" "select count(*) from GuiaItem
   where guit_descri = 'E se faltar água de alimentação?'")" 1
 modelos=$(find "$trabalho/home" -iname 'ModelsZUV.cfg' | head -n 1)

@@ -9,6 +9,7 @@
 #include "platform/ui/UiHandler.h"
 #include "tests/support/OutputFiles.h"
 #include "tests/support/ZuvFixture.h"
+#include "tests/wizard/TelaAssistente.h"
 #include "tests/wizard/PromptScripts.h"
 #include "wizard/forms/InstalaAssistente.h"
 #include "wizard/forms/frmCadEstudoNovaConformidade.h"
@@ -28,14 +29,9 @@
 
 namespace {
 
-QTreeWidgetItem* CampoDoTipo(frmHAZOPCadEstudo& f, const QString& tipo) {
-    for (int i = 0; i < f.lvwCamposUtilizados->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = f.lvwCamposUtilizados->topLevelItem(i);
-        if (item->data(0, Qt::UserRole).toString().right(8) == tipo)
-            return item;
-    }
-    return nullptr;
-}
+using zk::test::CampoDoTipo;
+using zk::test::Pagina;
+
 
 QStringList Linhas(const QTreeWidget& lista) {
     QStringList t;
@@ -44,9 +40,6 @@ QStringList Linhas(const QTreeWidget& lista) {
     return t;
 }
 
-int Pagina(frmHAZOPCadEstudo& f) {
-    return f.tabCriaEstudo->currentIndex();
-}
 
 QStringList Consulta(zk::db::Connection& db, const QString& sql) {
     QStringList t;

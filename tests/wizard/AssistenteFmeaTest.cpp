@@ -8,6 +8,7 @@
 #include "platform/ui/UiHandler.h"
 #include "tests/support/OutputFiles.h"
 #include "tests/support/ZuvFixture.h"
+#include "tests/wizard/TelaAssistente.h"
 #include "wizard/forms/InstalaAssistente.h"
 #include "wizard/forms/frmCadEstudoNovoCampo.h"
 #include "wizard/forms/frmHAZOPCadEstudo.h"
@@ -24,32 +25,14 @@
 
 namespace {
 
-QTreeWidgetItem* CampoDoTipo(frmHAZOPCadEstudo& f, const QString& tipo) {
-    for (int i = 0; i < f.lvwCamposUtilizados->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = f.lvwCamposUtilizados->topLevelItem(i);
-        if (item->data(0, Qt::UserRole).toString().right(8) == tipo)
-            return item;
-    }
-    return nullptr;
-}
+using zk::test::CampoDoTipo;
+using zk::test::Coluna;
+using zk::test::Pagina;
+using zk::test::Textos;
 
-QStringList Textos(const QTreeWidget& lista) {
-    QStringList t;
-    for (int i = 0; i < lista.topLevelItemCount(); ++i)
-        t << lista.topLevelItem(i)->text(0);
-    return t;
-}
 
-QStringList Coluna(CelvixLib::Celvix& grade, int col) {
-    QStringList t;
-    for (int r = 1; r < grade.jvk_Rows(); ++r)
-        t << grade.jvk_GetValue(qint16(r), qint16(col));
-    return t;
-}
 
-int Pagina(frmHAZOPCadEstudo& f) {
-    return f.tabCriaEstudo->currentIndex();
-}
+
 
 int Conta(zk::db::Connection& db, const QString& sql, const QVariantList& params = {}) {
     auto rs = db.query(sql, params);

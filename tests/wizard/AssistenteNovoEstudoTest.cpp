@@ -11,6 +11,7 @@
 #include "shell/mdiPrincipal.h"
 #include "tests/support/OutputFiles.h"
 #include "tests/support/ZuvFixture.h"
+#include "tests/wizard/TelaAssistente.h"
 #include "wizard/CriacaoEstudo.h"
 #include "wizard/forms/InstalaAssistente.h"
 #include "wizard/forms/frmCadEstudoNovoCampo.h"
@@ -40,9 +41,13 @@
 
 namespace {
 
+using zk::test::Coluna;
+using zk::test::Pagina;
+using zk::test::Textos;
+
 const char* const kPreencha = "Preencha corretamente os campos: \r\n";
 
-QTreeWidgetItem* CampoDoTipo(frmHAZOPCadEstudo& f, const QString& tipo) {
+QTreeWidgetItem* CampoDaChave(frmHAZOPCadEstudo& f, const QString& tipo) {
     for (int i = 0; i < f.lvwCamposUtilizados->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = f.lvwCamposUtilizados->topLevelItem(i);
         if (item->data(0, Qt::UserRole).toString() == tipo)
@@ -51,23 +56,8 @@ QTreeWidgetItem* CampoDoTipo(frmHAZOPCadEstudo& f, const QString& tipo) {
     return nullptr;
 }
 
-QStringList Textos(const QTreeWidget& lista) {
-    QStringList t;
-    for (int i = 0; i < lista.topLevelItemCount(); ++i)
-        t << lista.topLevelItem(i)->text(0);
-    return t;
-}
 
-QStringList Coluna(CelvixLib::Celvix& grade, int col) {
-    QStringList t;
-    for (int r = 1; r < grade.jvk_Rows(); ++r)
-        t << grade.jvk_GetValue(qint16(r), qint16(col));
-    return t;
-}
 
-int Pagina(frmHAZOPCadEstudo& f) {
-    return f.tabCriaEstudo->currentIndex();
-}
 
 class NewStudyWizard : public zk::test::ZuvFixture {
 protected:
@@ -95,7 +85,7 @@ protected:
         f.cmdProximo->click();
         f.cboTemplates->setCurrentIndex(0);
         for (const QString& tipo : marcados)
-            CampoDoTipo(f, tipo)->setCheckState(0, Qt::Checked);
+            CampoDaChave(f, tipo)->setCheckState(0, Qt::Checked);
     }
     frmHAZOPCadEstudo frm;
     QString path;
@@ -135,7 +125,7 @@ TEST_F(NewStudyWizard, WalksTheHazopRoadWithItsRefusalsAndCreatesTheStudy) {
         EXPECT_EQ(ui.lastPrompt(), QString(kPreencha) + "-Campos para o estudo\r\n");
         f.cboTemplates->setCurrentIndex(0);
         ASSERT_EQ(f.lvwCamposUtilizados->topLevelItemCount(), 14);
-        QTreeWidgetItem* desvio = CampoDoTipo(f, "esco0003");
+        QTreeWidgetItem* desvio = CampoDaChave(f, "esco0003");
         desvio->setCheckState(0, Qt::Unchecked);
         EXPECT_EQ(ui.lastPrompt(), "Não é possível remover campos fixos ao estudo.");
         EXPECT_EQ(desvio->checkState(0), Qt::Checked);
@@ -144,21 +134,21 @@ TEST_F(NewStudyWizard, WalksTheHazopRoadWithItsRefusalsAndCreatesTheStudy) {
         f.Command1->click();
         EXPECT_EQ(ui.lastPrompt(), "Não é possível alterar a posição do campo <Número>.");
         // The safeguards go up one place and are renamed.
-        QTreeWidgetItem* salvaguardas = CampoDoTipo(f, "esco0006");
+        QTreeWidgetItem* salvaguardas = CampoDaChave(f, "esco0006");
         f.lvwCamposUtilizados->setCurrentItem(salvaguardas);
         f.Command1->click();
-        salvaguardas = CampoDoTipo(f, "esco0006");
+        salvaguardas = CampoDaChave(f, "esco0006");
         EXPECT_EQ(f.lvwCamposUtilizados->indexOfTopLevelItem(salvaguardas), 6);
         salvaguardas->setText(0, "Proteções");
         salvaguardas->setCheckState(0, Qt::Checked);
         // Risk without its matrix fields is refused; then all three are ticked.
-        CampoDoTipo(f, "esco0011")->setCheckState(0, Qt::Checked);
+        CampoDaChave(f, "esco0011")->setCheckState(0, Qt::Checked);
         f.cmdProximo->click();
         EXPECT_EQ(ui.lastPrompt(), "Insira os seguintes campos que compõe a Matriz de Risco:\r\n"
                                    "- Frequência dos Eventos\r\n- Severidade das Consequências");
         EXPECT_EQ(Pagina(f), 2);
-        CampoDoTipo(f, "esco0010")->setCheckState(0, Qt::Checked);
-        CampoDoTipo(f, "esco0009")->setCheckState(0, Qt::Checked);
+        CampoDaChave(f, "esco0010")->setCheckState(0, Qt::Checked);
+        CampoDaChave(f, "esco0009")->setCheckState(0, Qt::Checked);
         // Going forward twice proposes the categories once.
         f.cmdProximo->click();
         ASSERT_EQ(Pagina(f), 3);

@@ -6,6 +6,7 @@
 #include "platform/db/Recordset.h"
 #include "tests/support/OutputFiles.h"
 #include "tests/support/ZuvFixture.h"
+#include "tests/wizard/TelaAssistente.h"
 #include "wizard/forms/InstalaAssistente.h"
 #include "wizard/forms/frmCadEstudoNovoCampo.h"
 #include "wizard/forms/frmConfirmaAlteracaoGuias.h"
@@ -28,25 +29,12 @@
 
 namespace {
 
-QTreeWidgetItem* CampoDoTipo(frmHAZOPCadEstudo& f, const QString& tipo) {
-    for (int i = 0; i < f.lvwCamposUtilizados->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = f.lvwCamposUtilizados->topLevelItem(i);
-        if (item->data(0, Qt::UserRole).toString().right(8) == tipo)
-            return item;
-    }
-    return nullptr;
-}
+using zk::test::CampoDoTipo;
+using zk::test::Pagina;
+using zk::test::Textos;
 
-QStringList Textos(const QTreeWidget& lista) {
-    QStringList t;
-    for (int i = 0; i < lista.topLevelItemCount(); ++i)
-        t << lista.topLevelItem(i)->text(0);
-    return t;
-}
 
-int Pagina(frmHAZOPCadEstudo& f) {
-    return f.tabCriaEstudo->currentIndex();
-}
+
 
 // The template prompt answered with an operation (1 new, 2 update, 3 none) and, for a new
 // template, the name the user types.

@@ -28,7 +28,7 @@ const QString kAviso =
     "Não existem informações de Frequência e/ou Severidade e/ou Risco para este estudo";
 
 // Four categories of each kind, typed out of order, and the suggested matrix.
-DefinicaoEstudo Definicao(const QStringList& ticked = zk::test::kCamposHazop) {
+DefinicaoEstudo DefinicaoRisco(const QStringList& ticked = zk::test::kCamposHazop) {
     DefinicaoEstudo def = zk::test::DefinicaoHazop(ticked);
     const char* nomes[] = {"Frequência", "Severidade", "Risco"};
     for (int tipo = 1; tipo <= 3; ++tipo)
@@ -88,7 +88,7 @@ protected:
 };
 
 TEST_F(RiskMatrixViewer, ShowsTheCategoriesAndTheSuggestedMatrixCellByCell) {
-    Cria(Definicao());
+    Cria(DefinicaoRisco());
     Abre([](frmRisco& f) {
         EXPECT_TRUE(f.tabMatriz->isTabVisible(frmRisco::kTabMatriz));
         EXPECT_FALSE(f.tabMatriz->isTabVisible(frmRisco::kTabInformacoes));
@@ -146,7 +146,7 @@ TEST_F(RiskMatrixViewer, ShowsWhatAStudyWithoutSomeColumnsHas) {
         SCOPED_TRACE(c.nome);
         TearDown();
         SetUp();
-        Cria(Definicao(c.ticked), c.f, c.s, c.r);
+        Cria(DefinicaoRisco(c.ticked), c.f, c.s, c.r);
         Abre([&](frmRisco& f) {
             EXPECT_TRUE(f.tabMatriz->isTabVisible(frmRisco::kTabMatriz));
             EXPECT_EQ(Grade(f), c.grade);
@@ -165,7 +165,7 @@ TEST_F(RiskMatrixViewer, ShowsOnlyTheNoticeWithoutFrequencyAndSeverity) {
         if (checkList)
             gEstudo->SetEstudoAtual(7);
         else
-            Cria(Definicao(semCategorias), false, false, false);
+            Cria(DefinicaoRisco(semCategorias), false, false, false);
         Abre([](frmRisco& f) {
             EXPECT_TRUE(f.tabMatriz->isTabVisible(frmRisco::kTabInformacoes));
             EXPECT_FALSE(f.tabMatriz->isTabVisible(frmRisco::kTabMatriz));
@@ -179,7 +179,7 @@ TEST_F(RiskMatrixViewer, ShowsOnlyTheNoticeWithoutFrequencyAndSeverity) {
 }
 
 TEST_F(RiskMatrixViewer, ANodeClickShowsItsText) {
-    Cria(Definicao());
+    Cria(DefinicaoRisco());
     Abre([](frmRisco& f) {
         const struct {
             const char* chave;
@@ -197,7 +197,7 @@ TEST_F(RiskMatrixViewer, ANodeClickShowsItsText) {
 }
 
 TEST_F(RiskMatrixViewer, SkipsAnEntryWhoseCodeHasNoHeading) {
-    Cria(Definicao());
+    Cria(DefinicaoRisco());
     auto chave = [this](const char* codigo) {
         return Field("coca_pkey", "ColunaCategorias", "coca_cate = ?", {codigo});
     };

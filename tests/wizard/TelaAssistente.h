@@ -1,0 +1,41 @@
+#pragma once
+
+#include "gridcontrol/Celvix.h"
+#include "wizard/forms/frmHAZOPCadEstudo.h"
+
+#include <QStringList>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace zk::test {
+
+// The wizard's field-list row whose key ends in the field type's eight characters.
+inline QTreeWidgetItem* CampoDoTipo(frmHAZOPCadEstudo& f, const QString& tipo) {
+    for (int i = 0; i < f.lvwCamposUtilizados->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = f.lvwCamposUtilizados->topLevelItem(i);
+        if (item->data(0, Qt::UserRole).toString().right(8) == tipo)
+            return item;
+    }
+    return nullptr;
+}
+
+inline QStringList Textos(const QTreeWidget& lista) {
+    QStringList t;
+    for (int i = 0; i < lista.topLevelItemCount(); ++i)
+        t << lista.topLevelItem(i)->text(0);
+    return t;
+}
+
+// A grid column's texts below its heading row.
+inline QStringList Coluna(CelvixLib::Celvix& grade, int col) {
+    QStringList t;
+    for (int r = 1; r < grade.jvk_Rows(); ++r)
+        t << grade.jvk_GetValue(qint16(r), qint16(col));
+    return t;
+}
+
+inline int Pagina(frmHAZOPCadEstudo& f) {
+    return f.tabCriaEstudo->currentIndex();
+}
+
+} // namespace zk::test

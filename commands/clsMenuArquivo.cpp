@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString kTitulo = QString::fromUtf8(zk::ui::kAppTitle);
+const QString kTituloArquivo = QString::fromUtf8(zk::ui::kAppTitle);
 
 // The open dialog's filter; What-If files are reached through the first entry only.
 constexpr auto kFiltroAbrir = "Todos os arquivos do ZUV-KEL|*.zuv;*.pha;*.fme;*.hac;*.whf;*.chl|"
@@ -44,7 +44,7 @@ QString FiltroSalvar(int estudo) {
     return filtro.isEmpty() ? QString() : zk::ui::QtFilter(filtro);
 }
 
-bool EstudoAberto() {
+bool HaEstudoAberto() {
     return gEstudo && gEstudo->EstudoAtual() != 0;
 }
 
@@ -88,7 +88,7 @@ void clsMenu::SalvarEstudo() {
 }
 
 void clsMenu::SalvarEstudoComo() {
-    if (!EstudoAberto())
+    if (!HaEstudoAberto())
         return;
     zk::ui::FileDialogRequest pedido;
     pedido.filter = FiltroSalvar(gEstudo->EstudoAtual());
@@ -102,12 +102,12 @@ void clsMenu::SalvarEstudoComo() {
     if (MesmoArquivo(destino, origem)) {
         zk::ui::MsgBox(QStringLiteral("O arquivo escolhido é o próprio estudo aberto. Escolha "
                                       "outro nome para a cópia."),
-                       zk::ui::vbInformation, kTitulo);
+                       zk::ui::vbInformation, kTituloArquivo);
         return;
     }
     const bool substitui = mod_Generic::ArquivoComConteudo(destino);
     if (substitui && zk::ui::MsgBox(QStringLiteral("Deseja substituir o arquivo existente?"),
-                                    zk::ui::vbYesNo | zk::ui::vbQuestion, kTitulo) != zk::ui::vbYes)
+                                    zk::ui::vbYesNo | zk::ui::vbQuestion, kTituloArquivo) != zk::ui::vbYes)
         return;
 
     zk::ui::Hourglass ampulheta;
@@ -133,7 +133,7 @@ void clsMenu::SalvarEstudoComo() {
 }
 
 void clsMenu::FecharEstudo() {
-    if (!EstudoAberto())
+    if (!HaEstudoAberto())
         return;
     mdiPrincipal* principal = Principal();
     // Each unsaved sheet asks first; a No keeps the study and every sheet as they are.

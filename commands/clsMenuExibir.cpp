@@ -25,7 +25,7 @@
 
 namespace {
 
-const QString kTitulo = QString::fromUtf8(zk::ui::kAppTitle);
+const QString kTituloExibir = QString::fromUtf8(zk::ui::kAppTitle);
 
 QAction* Item(mdiPrincipal& principal, const char* nome) {
     return principal.Menu(QString::fromLatin1(nome));
@@ -54,12 +54,12 @@ QWidget* Pai() {
 void AbreAjuda(const QString& sArquivo) {
     if (!QFileInfo(sArquivo).isFile()) {
         zk::ui::MsgBox(QStringLiteral("O arquivo de ajuda não foi encontrado:\n") + sArquivo,
-                       zk::ui::vbExclamation, kTitulo);
+                       zk::ui::vbExclamation, kTituloExibir);
         return;
     }
     if (!zk::shell::Open(QUrl::fromLocalFile(sArquivo)))
         zk::ui::MsgBox(QStringLiteral("Não foi possível abrir o arquivo de ajuda:\n") + sArquivo,
-                       zk::ui::vbExclamation, kTitulo);
+                       zk::ui::vbExclamation, kTituloExibir);
 }
 
 } // namespace

@@ -27,7 +27,7 @@ using CelvixLib::Celvix;
 
 namespace {
 
-const QString kCorItemNovo = QStringLiteral("12648384");
+const QString kCorNovo = QStringLiteral("12648384");
 const QString kCorAlterada = QStringLiteral("12648447");
 
 // The sheet window named sNome in the main window, null when none is open.
@@ -252,7 +252,7 @@ void clsMenu::CompararItem() {
         return;
     const CelulaItens& p = *atual;
     Celvix& flx = p.flx;
-    if (flx.jvk_GetCellBackColor(p.row, p.col) == kCorItemNovo) {
+    if (flx.jvk_GetCellBackColor(p.row, p.col) == kCorNovo) {
         Recusa(CondicaoRecusa::CelulaItemNovo);
         return;
     }

@@ -2,7 +2,7 @@
 
 namespace {
 
-MethodologyFactoryFn& installed() {
+MethodologyFactoryFn& fabricaInstalada() {
     static MethodologyFactoryFn fn;
     return fn;
 }
@@ -10,9 +10,9 @@ MethodologyFactoryFn& installed() {
 } // namespace
 
 void SetMethodologyFactory(MethodologyFactoryFn factory) {
-    installed() = std::move(factory);
+    fabricaInstalada() = std::move(factory);
 }
 
 bool CreateMethodologyObject(cls_Estudo& estudo, int codigo) {
-    return installed() ? installed()(estudo, codigo) : false;
+    return fabricaInstalada() ? fabricaInstalada()(estudo, codigo) : false;
 }

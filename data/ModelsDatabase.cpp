@@ -2,19 +2,19 @@
 
 namespace {
 
-cls_Database* gLent = nullptr;
+cls_Database* gModelosEmprestado = nullptr;
 
 } // namespace
 
 cls_Database* ModelsDatabase() {
-    return gLent;
+    return gModelosEmprestado;
 }
 
 void SetModelsDatabase(cls_Database* db) {
-    gLent = db;
+    gModelosEmprestado = db;
 }
 
 void ReleaseModelsDatabase(cls_Database* db) {
-    if (gLent == db)
-        gLent = nullptr;
+    if (gModelosEmprestado == db)
+        gModelosEmprestado = nullptr;
 }

@@ -2,7 +2,7 @@
 
 namespace {
 
-PasswordPromptFn& installed() {
+PasswordPromptFn& perguntaInstalada() {
     static PasswordPromptFn fn;
     return fn;
 }
@@ -10,9 +10,9 @@ PasswordPromptFn& installed() {
 } // namespace
 
 void SetPasswordPrompt(PasswordPromptFn prompt) {
-    installed() = std::move(prompt);
+    perguntaInstalada() = std::move(prompt);
 }
 
 bool PromptStudyPassword(QString& sSenha) {
-    return installed() ? installed()(sSenha) : false;
+    return perguntaInstalada() ? perguntaInstalada()(sSenha) : false;
 }

@@ -7,7 +7,7 @@ struct CamposRiscoDef {
     CamposRisco campos;
 };
 
-constexpr CamposRiscoDef kCampos[] = {
+constexpr CamposRiscoDef kCamposRisco[] = {
     {1, {10, 9, 11}},  // HAZOP
     {2, {10, 9, 11}},  // HAZOP
     {3, {7, 8, 9}},    // PHA
@@ -19,7 +19,7 @@ constexpr CamposRiscoDef kCampos[] = {
 } // namespace
 
 CamposRisco CamposRiscoDaMetodologia(int CodigoMetodologia) {
-    for (const CamposRiscoDef& c : kCampos)
+    for (const CamposRiscoDef& c : kCamposRisco)
         if (c.estudoAtual == CodigoMetodologia)
             return c.campos;
     return {};

@@ -45,20 +45,20 @@ const char* const kEstados[] = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", 
                                 "MA", "MG", "MS", "MT", "PA", "PB", "PE", "PI", "PR",
                                 "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
 
-QString Q(const char* s) {
+QString QU(const char* s) {
     return QString::fromUtf8(s);
 }
 
 QLineEdit* NovaCaixa(QWidget* pai, const char* nome, int limite) {
     auto* box = new QLineEdit(pai);
-    box->setObjectName(Q(nome));
+    box->setObjectName(QU(nome));
     if (limite > 0)
         box->setMaxLength(limite);
     return box;
 }
 
 QString Texto(const Recordset& rst, const char* campo) {
-    const QVariant v = rst->value(Q(campo));
+    const QVariant v = rst->value(QU(campo));
     return v.isNull() ? QString() : v.toString();
 }
 
@@ -98,7 +98,7 @@ frmDadosUsuario::frmDadosUsuario(QWidget* parent) : QDialog(parent) {
     grupoTipo_ = new QButtonGroup(this);
     const char* tipos[2] = {"Pessoa Jurídica", "Pessoa Física"};
     for (int i = 0; i < 2; ++i) {
-        optTipoPessoa[i] = new QPushButton(Q(tipos[i]), this);
+        optTipoPessoa[i] = new QPushButton(QU(tipos[i]), this);
         optTipoPessoa[i]->setObjectName(QStringLiteral("optTipoPessoa_%1").arg(i));
         optTipoPessoa[i]->setCheckable(true);
         optTipoPessoa[i]->setAutoDefault(false);
@@ -128,7 +128,7 @@ frmDadosUsuario::frmDadosUsuario(QWidget* parent) : QDialog(parent) {
     cboUF->setObjectName(QStringLiteral("cboUF"));
     cboUF->setEditable(false);
     for (const char* uf : kEstados)
-        cboUF->addItem(Q(uf));
+        cboUF->addItem(QU(uf));
     cboUF->setCurrentIndex(-1);
     txtPais = NovaCaixa(this, "txtPais", 50);
     txtCep = NovaCaixa(this, "txtCep", 0);
@@ -173,7 +173,7 @@ frmDadosUsuario::frmDadosUsuario(QWidget* parent) : QDialog(parent) {
 
     auto* grade = new QGridLayout;
     int linha = 0;
-    auto rotulo = [this](const char* texto) { return new QLabel(Q(texto), this); };
+    auto rotulo = [this](const char* texto) { return new QLabel(QU(texto), this); };
     grade->addWidget(lblEmpresa, linha, 0);
     grade->addWidget(txtEmpresa, linha++, 1, 1, 3);
     grade->addWidget(lblAlias, linha, 0);
@@ -223,7 +223,7 @@ frmDadosUsuario::frmDadosUsuario(QWidget* parent) : QDialog(parent) {
 
     optTipoPessoa[0]->setChecked(true);
     AplicaTipoPessoa(0);
-    DefineMascara(txtCep, Q(kMascaraCep), QString());
+    DefineMascara(txtCep, QU(kMascaraCep), QString());
     FiltroEnterEsc::Instalar(*this, FiltroEnterEsc::EscVolta);
 }
 
@@ -278,12 +278,12 @@ void frmDadosUsuario::DefineMascara(QLineEdit* box, const QString& sMascara,
 
 void frmDadosUsuario::AplicaTipoPessoa(int index) {
     const LayoutTipo& l = kLayouts[index];
-    lblEmpresa->setText(Q(l.empresa));
-    lblAlias->setText(Q(l.alias));
-    lblDocu01->setText(Q(l.docu01));
-    lblDocu02->setText(Q(l.docu02));
-    DefineMascara(mskDocu01, Q(l.mascara01), QString());
-    DefineMascara(mskDocu02, Q(l.mascara02), QString());
+    lblEmpresa->setText(QU(l.empresa));
+    lblAlias->setText(QU(l.alias));
+    lblDocu01->setText(QU(l.docu01));
+    lblDocu02->setText(QU(l.docu02));
+    DefineMascara(mskDocu01, QU(l.mascara01), QString());
+    DefineMascara(mskDocu02, QU(l.mascara02), QString());
     txtDocu03->setEnabled(l.docu03);
     lblDocu03->setEnabled(l.docu03);
 }
@@ -314,8 +314,8 @@ void frmDadosUsuario::CarregaInformacoes() {
     const int tipo = rst->value(QStringLiteral("daus_isente")).toBool() ? 0 : 1;
     optTipoPessoa[tipo]->setChecked(true);
     AplicaTipoPessoa(tipo);
-    DefineMascara(mskDocu01, Q(kLayouts[tipo].mascara01), Texto(rst, "daus_docu_01"));
-    DefineMascara(mskDocu02, Q(kLayouts[tipo].mascara02), Texto(rst, "daus_docu_02"));
+    DefineMascara(mskDocu01, QU(kLayouts[tipo].mascara01), Texto(rst, "daus_docu_01"));
+    DefineMascara(mskDocu02, QU(kLayouts[tipo].mascara02), Texto(rst, "daus_docu_02"));
     txtDocu03->setText(Texto(rst, "daus_docu_03"));
     txtEndereco->setText(Texto(rst, "daus_endereco"));
     txtBairro->setText(Texto(rst, "daus_bairro"));
@@ -327,7 +327,7 @@ void frmDadosUsuario::CarregaInformacoes() {
     txtInternet->setText(Texto(rst, "daus_internet"));
     const QString uf = Texto(rst, "daus_uf").trimmed();
     cboUF->setCurrentIndex(uf.isEmpty() ? -1 : cboUF->findText(uf));
-    DefineMascara(txtCep, Q(kMascaraCep), Texto(rst, "daus_cep"));
+    DefineMascara(txtCep, QU(kMascaraCep), Texto(rst, "daus_cep"));
 
     imgLogo->clear();
     m_sArquivoLogo.clear();
@@ -354,7 +354,7 @@ bool frmDadosUsuario::ValidaInformacoes() {
     };
     exige(txtEmpresa->text().trimmed().isEmpty(), QStringLiteral("- Empresa/Nome"));
     exige(txtAlias->text().trimmed().isEmpty(), QStringLiteral("- Fantasia/Apelido"));
-    exige(MascaraVazia(mskDocu01->displayText(), Q(kLayouts[tipo].mascara01)),
+    exige(MascaraVazia(mskDocu01->displayText(), QU(kLayouts[tipo].mascara01)),
           QStringLiteral("- ") + lblDocu01->text());
     exige(txtEndereco->text().trimmed().isEmpty(), QStringLiteral("- Endereço"));
     exige(txtBairro->text().trimmed().isEmpty(), QStringLiteral("- Bairro"));

@@ -30,7 +30,7 @@ using zk::ui::MsgBox;
 
 namespace {
 
-const QString kTitulo = QString::fromUtf8(zk::ui::kAppTitle);
+const QString kTituloEstudo = QString::fromUtf8(zk::ui::kAppTitle);
 
 QString ChaveNo(const QTreeWidgetItem* node) {
     return node ? node->data(0, Qt::UserRole).toString() : QString();
@@ -40,7 +40,7 @@ void MensagemArquivoInvalido(const QString& sFileName, const QString& sMotivo) {
     MsgBox(MotivoArquivo::ComMotivo(QStringLiteral("Não foi possível abrir o arquivo de estudo '") +
                                         QFileInfo(sFileName).fileName() + QStringLiteral("'."),
                                     sMotivo),
-           zk::ui::vbCritical, kTitulo);
+           zk::ui::vbCritical, kTituloEstudo);
 }
 
 bool EstudoAberto() {

@@ -9,7 +9,7 @@ namespace mod_MatrizRisco {
 
 namespace {
 
-QString Texto(const Recordset& rst, const char* campo) {
+QString TextoMatriz(const Recordset& rst, const char* campo) {
     const QVariant v = rst->value(QString::fromLatin1(campo));
     return v.isNull() ? QString() : v.toString();
 }
@@ -24,7 +24,7 @@ QList<Categoria> CategoriasDaColuna(cls_Database& db, const QString& sChaveColun
                     {sChaveColuna}))
         return lista;
     for (; !rst->eof(); rst->moveNext())
-        lista.append({Texto(rst, "coca_cate"), Texto(rst, "coca_descri")});
+        lista.append({TextoMatriz(rst, "coca_cate"), TextoMatriz(rst, "coca_descri")});
     return lista;
 }
 
@@ -65,7 +65,7 @@ bool Carrega(cls_Database& db, const ChavesRisco& chaves, Matriz& matriz) {
                             "order by m.mari_pkey"))) {
         for (; !rst->eof(); rst->moveNext())
             matriz.celulas.append(
-                {Texto(rst, "risco"), Texto(rst, "frequencia"), Texto(rst, "severidade")});
+                {TextoMatriz(rst, "risco"), TextoMatriz(rst, "frequencia"), TextoMatriz(rst, "severidade")});
     }
     return true;
 }

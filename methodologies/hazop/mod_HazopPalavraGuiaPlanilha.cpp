@@ -30,7 +30,7 @@ AssistenteDesvio& Assistente() {
     return assistente;
 }
 
-QString PkeyCampo(int iTipo) {
+QString PkeyCampoTipo(int iTipo) {
     cls_Hazop* hazop = gEstudo ? gEstudo->Estudo_HAZOP.get() : nullptr;
     return hazop ? hazop->RetornaPkeyCampo(iTipo) : QString();
 }
@@ -102,10 +102,10 @@ bool Pergunta(const QString& sPergunta) {
 
 ColunasDesvio LocalizaColunas(const Celvix& flx, int iPrimeira) {
     ColunasDesvio c;
-    const QString item = PkeyCampo(TipoCampoHazop::Item);
-    const QString desvio = PkeyCampo(TipoCampoHazop::DesvioPerigo);
-    const QString parametro = PkeyCampo(TipoCampoHazop::Parametro);
-    const QString palavra = PkeyCampo(TipoCampoHazop::PalavraGuia);
+    const QString item = PkeyCampoTipo(TipoCampoHazop::Item);
+    const QString desvio = PkeyCampoTipo(TipoCampoHazop::DesvioPerigo);
+    const QString parametro = PkeyCampoTipo(TipoCampoHazop::Parametro);
+    const QString palavra = PkeyCampoTipo(TipoCampoHazop::PalavraGuia);
     // A study column the study lacks has an empty key, which no header matches.
     auto igual = [](const QString& chave, const QString& campo) {
         return !campo.isEmpty() && chave == campo;
@@ -220,7 +220,7 @@ int TipoCampoClicado(const Celvix& flx, int iRow, int iCol) {
         return 0;
     for (int tipo :
          {TipoCampoHazop::DesvioPerigo, TipoCampoHazop::Parametro, TipoCampoHazop::PalavraGuia})
-        if (chave == PkeyCampo(tipo))
+        if (chave == PkeyCampoTipo(tipo))
             return tipo;
     return 0;
 }

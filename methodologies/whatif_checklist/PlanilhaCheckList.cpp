@@ -5,24 +5,24 @@
 #include "methodologies/whatif_checklist/cls_CheckList.h"
 #include "methodologies/whatif_checklist/mod_CHECKLIST.h"
 
-namespace tc = TipoCampoCheckList;
+namespace tcl = TipoCampoCheckList;
 
 TabelaPlanilha TabelaPlanilhaCheckList() {
     using C = ColunaPlanilha;
-    const TabelaTipoCampo& t = tc::Tabela();
+    const TabelaTipoCampo& t = tcl::Tabela();
     TabelaPlanilha tabela;
-    tabela.tipoNumero = tc::Chave(tc::Numero);
+    tabela.tipoNumero = tcl::Chave(tcl::Numero);
     tabela.colunas = {
-        {tc::Chave(tc::Conformidade), C::Lista, t.LarguraPadrao(tc::Chave(tc::Conformidade), 1)},
-        {tc::Chave(tc::Resultado1), C::Texto, 2000, false, true,
-         t.LarguraPadrao(tc::Chave(tc::Resultado1), 2)},
-        {tc::Chave(tc::Resultado2), C::Texto, 2000, false, true,
-         t.LarguraPadrao(tc::Chave(tc::Resultado2), 2)},
+        {tcl::Chave(tcl::Conformidade), C::Lista, t.LarguraPadrao(tcl::Chave(tcl::Conformidade), 1)},
+        {tcl::Chave(tcl::Resultado1), C::Texto, 2000, false, true,
+         t.LarguraPadrao(tcl::Chave(tcl::Resultado1), 2)},
+        {tcl::Chave(tcl::Resultado2), C::Texto, 2000, false, true,
+         t.LarguraPadrao(tcl::Chave(tcl::Resultado2), 2)},
     };
     // Fields 2 and 6 only when the study has them; the columns after an absent one shift left.
     tabela.resultados = {
-        {{tc::Chave(tc::Texto1)}, false, t.LarguraPadrao(tc::Chave(tc::Texto1), 2)},
-        {{tc::Chave(tc::Texto4)}, false, t.LarguraPadrao(tc::Chave(tc::Texto4), 2)},
+        {{tcl::Chave(tcl::Texto1)}, false, t.LarguraPadrao(tcl::Chave(tcl::Texto1), 2)},
+        {{tcl::Chave(tcl::Texto4)}, false, t.LarguraPadrao(tcl::Chave(tcl::Texto4), 2)},
     };
     // A deleted item's row is merged and its number cell left empty.
     tabela.numeroDoExcluido = false;
@@ -32,7 +32,7 @@ TabelaPlanilha TabelaPlanilhaCheckList() {
 PlanilhaCheckList::PlanilhaCheckList() : PlanilhaPadrao(TabelaPlanilhaCheckList()) {}
 
 QStringList PlanilhaCheckList::ValoresLista(const QString& sTipo, const QString& sChaveColuna) {
-    if (sTipo.compare(tc::Chave(tc::Conformidade), Qt::CaseInsensitive) == 0)
+    if (sTipo.compare(tcl::Chave(tcl::Conformidade), Qt::CaseInsensitive) == 0)
         return mod_CHECKLIST::CarregaValoresConformidade();
     return PlanilhaPadrao::ValoresLista(sTipo, sChaveColuna);
 }

@@ -2,27 +2,27 @@
 
 #include "methodologies/whatif_checklist/TipoCampoWhatIf.h"
 
-namespace tc = TipoCampoWhatIf;
+namespace twi = TipoCampoWhatIf;
 
 TabelaPlanilha TabelaPlanilhaWhatIf() {
     using C = ColunaPlanilha;
-    const TabelaTipoCampo& t = tc::Tabela();
+    const TabelaTipoCampo& t = twi::Tabela();
     TabelaPlanilha tabela;
-    tabela.tipoNumero = tc::Chave(tc::Numero);
+    tabela.tipoNumero = twi::Chave(twi::Numero);
     tabela.colunas = {
-        {tc::Chave(tc::Frequencia), C::Lista, 550, true},
-        {tc::Chave(tc::Severidade), C::Lista, 550, true},
-        {tc::Chave(tc::Risco), C::Nenhum, 550, true},
-        {tc::Chave(tc::Resultado1), C::Texto, 2000, false, true,
-         t.LarguraPadrao(tc::Chave(tc::Resultado1), 2)},
-        {tc::Chave(tc::Resultado2), C::Texto, 2000, false, true,
-         t.LarguraPadrao(tc::Chave(tc::Resultado2), 2)},
+        {twi::Chave(twi::Frequencia), C::Lista, 550, true},
+        {twi::Chave(twi::Severidade), C::Lista, 550, true},
+        {twi::Chave(twi::Risco), C::Nenhum, 550, true},
+        {twi::Chave(twi::Resultado1), C::Texto, 2000, false, true,
+         t.LarguraPadrao(twi::Chave(twi::Resultado1), 2)},
+        {twi::Chave(twi::Resultado2), C::Texto, 2000, false, true,
+         t.LarguraPadrao(twi::Chave(twi::Resultado2), 2)},
     };
     // Field 2 only when the study has it; fields 3 and 10 always stand.
     tabela.resultados = {
-        {{tc::Chave(tc::Texto1)}, false, 1700},
-        {{tc::Chave(tc::Texto2)}, true, 2850},
-        {{tc::Chave(tc::Texto4)}, true, 3500},
+        {{twi::Chave(twi::Texto1)}, false, 1700},
+        {{twi::Chave(twi::Texto2)}, true, 2850},
+        {{twi::Chave(twi::Texto4)}, true, 3500},
     };
     return tabela;
 }

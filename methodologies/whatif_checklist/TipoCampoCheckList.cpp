@@ -6,7 +6,7 @@ namespace TipoCampoCheckList {
 
 namespace {
 
-constexpr std::array<LinhaTipoCampo, kUltimo> kLinhas{{
+constexpr std::array<LinhaTipoCampo, kUltimo> kLinhasCheckList{{
     {400, 400, nullptr},   // esco0500 number
     {2000, 1700, nullptr}, // esco0501 also on the results sheet
     {2000, 0, nullptr},    // esco0502
@@ -19,16 +19,16 @@ constexpr std::array<LinhaTipoCampo, kUltimo> kLinhas{{
     {2000, 0, nullptr},    // esco0509 user column
 }};
 
-constexpr TabelaTipoCampo kTabela{"05", 0, kLinhas};
+constexpr TabelaTipoCampo kTabelaCheckList{"05", 0, kLinhasCheckList};
 
 } // namespace
 
 QString Chave(int n) {
-    return kTabela.Chave(n);
+    return kTabelaCheckList.Chave(n);
 }
 
 const TabelaTipoCampo& Tabela() {
-    return kTabela;
+    return kTabelaCheckList;
 }
 
 } // namespace TipoCampoCheckList

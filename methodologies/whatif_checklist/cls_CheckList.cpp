@@ -4,14 +4,14 @@
 #include "methodologies/whatif_checklist/TipoCampoCheckList.h"
 #include "methodologies/whatif_checklist/mod_CHECKLIST.h"
 
-namespace tc = TipoCampoCheckList;
+namespace tcl = TipoCampoCheckList;
 
 QString cls_CheckList::RetornaPkeyTipoCampo(int TipoCampo) const {
-    return tc::Chave(TipoCampo);
+    return tcl::Chave(TipoCampo);
 }
 
 const TabelaTipoCampo* cls_CheckList::TabelaCampos() const {
-    return &tc::Tabela();
+    return &tcl::Tabela();
 }
 
 bool cls_CheckList::UtilizarResultados() {
@@ -33,11 +33,11 @@ int cls_CheckList::RetornaLarguraPadrao(const QString& sTipoCampo, int iPlanilha
 
 int cls_CheckList::LarguraPadrao(const QString& sTipoCampo, int iPlanilha) {
     if (iPlanilha == 1 &&
-        (sTipoCampo.compare(tc::Chave(tc::Resultado1), Qt::CaseInsensitive) == 0 ||
-         sTipoCampo.compare(tc::Chave(tc::Resultado2), Qt::CaseInsensitive) == 0) &&
+        (sTipoCampo.compare(tcl::Chave(tcl::Resultado1), Qt::CaseInsensitive) == 0 ||
+         sTipoCampo.compare(tcl::Chave(tcl::Resultado2), Qt::CaseInsensitive) == 0) &&
         UtilizarResultados())
         return 0;
-    return tc::Tabela().LarguraPadrao(sTipoCampo, iPlanilha);
+    return tcl::Tabela().LarguraPadrao(sTipoCampo, iPlanilha);
 }
 
 bool cls_CheckList::CriaEstudo(const DefinicaoEstudo& def, bool, bool, bool, int Tipo) {

@@ -5,10 +5,10 @@
 #include "methodologies/whatif_checklist/mod_WHATIF.h"
 
 namespace mm = mod_Metodologia;
-namespace tc = TipoCampoWhatIf;
+namespace twi = TipoCampoWhatIf;
 
 const TabelaTipoCampo* cls_WhatIf::TabelaCampos() const {
-    return &tc::Tabela();
+    return &twi::Tabela();
 }
 
 CamposRisco cls_WhatIf::CamposDeRisco() const {
@@ -18,8 +18,8 @@ CamposRisco cls_WhatIf::CamposDeRisco() const {
 void cls_WhatIf::GuardaChaveCampo(int iTipo, const QString& sChave) {
     // iTipo counts in key order; the kept columns lie below the crossed pair 9 and 10.
     const std::pair<int, QString cls_WhatIf::*> kChavesGuardadas[] = {
-        {tc::Causas, &cls_WhatIf::sPkeyCampoCausas},
-        {tc::Eventos, &cls_WhatIf::sPkeyCampoEventosConsequencias},
+        {twi::Causas, &cls_WhatIf::sPkeyCampoCausas},
+        {twi::Eventos, &cls_WhatIf::sPkeyCampoEventosConsequencias},
     };
     for (const auto& [iGuardado, pChave] : kChavesGuardadas)
         if (iGuardado == iTipo)
@@ -27,7 +27,7 @@ void cls_WhatIf::GuardaChaveCampo(int iTipo, const QString& sChave) {
 }
 
 QString cls_WhatIf::RetornaPkeyTipoCampo(int TipoCampo) const {
-    return tc::Chave(TipoCampo);
+    return twi::Chave(TipoCampo);
 }
 
 QString cls_WhatIf::RetornaDescTipoCampo(const QString&) {
@@ -35,21 +35,21 @@ QString cls_WhatIf::RetornaDescTipoCampo(const QString&) {
 }
 
 int cls_WhatIf::RetornaLarguraPadrao(const QString& sTipoCampo, int iPlanilha) {
-    return tc::Tabela().LarguraPadrao(sTipoCampo, iPlanilha);
+    return twi::Tabela().LarguraPadrao(sTipoCampo, iPlanilha);
 }
 
 bool cls_WhatIf::CriaGuias() {
     cls_Database* db = Db();
     return db &&
            mod_EscritaEstudo::CriaGuias(*db, {{sPkeyCampoEventosConsequencias, QStringLiteral("1"),
-                                               tc::kDescricaoGuia, nullptr}});
+                                               twi::kDescricaoGuia, nullptr}});
 }
 
 bool cls_WhatIf::SalvaGuiaItem(const QString& sDescri, int TipoGuia) {
     cls_Database* db = Db();
-    if (!db || TipoGuia != tc::kGuiaEventos)
+    if (!db || TipoGuia != twi::kGuiaEventos)
         return false;
-    const QString sColuna = RetornaPkeyCampo(tc::Eventos).trimmed();
+    const QString sColuna = RetornaPkeyCampo(twi::Eventos).trimmed();
     if (sColuna.isEmpty())
         return true; // no events column, so no bank to fill
     return mm::SalvaGuiaItem(*db, sColuna + QStringLiteral("1"), sDescri);

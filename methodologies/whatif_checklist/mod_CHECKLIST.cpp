@@ -55,7 +55,7 @@ QList<Conformidade> LeConformidades(cls_Database& db, const QString& sChaveTempl
     return vLista;
 }
 
-bool EscreveEstudo(cls_CheckList& checkList, const DefinicaoEstudo& def, int Tipo) {
+bool EscreveCheckList(cls_CheckList& checkList, const DefinicaoEstudo& def, int Tipo) {
     const QString sChave = TrimEspacos(def.conformidadeTemplate);
     // A study copies one template: without a choice there is nothing to key its values by.
     if (sChave.isEmpty())
@@ -81,7 +81,7 @@ bool EscreveEstudo(cls_CheckList& checkList, const DefinicaoEstudo& def, int Tip
 bool CriaEstudo(const DefinicaoEstudo& def, int Tipo) {
     cls_CheckList* checkList = gEstudo ? gEstudo->Estudo_CHECKLIST.get() : nullptr;
     return mod_EscritaEstudo::EscreveEstudo(
-        [&] { return checkList && EscreveEstudo(*checkList, def, Tipo); });
+        [&] { return checkList && EscreveCheckList(*checkList, def, Tipo); });
 }
 
 bool SalvaConformidades(const QList<Conformidade>& vLista, const QString& sChaveTemplate) {

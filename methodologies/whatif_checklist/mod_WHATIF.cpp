@@ -8,7 +8,7 @@
 
 namespace mod_WHATIF {
 
-namespace tc = TipoCampoWhatIf;
+namespace twi = TipoCampoWhatIf;
 
 namespace {
 
@@ -20,8 +20,8 @@ bool EscreveEstudo(cls_WhatIf& whatif, const DefinicaoEstudo& def, bool bFrequen
         return false;
     if (!whatif.CriaGuias())
         return false;
-    for (const QString& sItem : def.guias.value(tc::kGuiaEventos))
-        if (!whatif.SalvaGuiaItem(sItem, tc::kGuiaEventos))
+    for (const QString& sItem : def.guias.value(twi::kGuiaEventos))
+        if (!whatif.SalvaGuiaItem(sItem, twi::kGuiaEventos))
             return false;
     const std::pair<int, bool> vCategorias[] = {{1, bFrequencia}, {2, bSeveridade}, {3, bRisco}};
     for (const auto& [iCampo, bUsado] : vCategorias)
@@ -54,7 +54,7 @@ QStringList CarregaGuiasTemplate(const QString& sChaveTemplate) {
         return {};
     // The wizard names a template by its sequence alone.
     const QString sCompleta = sChave.size() == 2 ? kChaveMetodologia + sChave : sChave;
-    return mod_Metodologia::CarregaGuiasTemplate(sCompleta, {tc::kTipoDefaultGuias}).value(0);
+    return mod_Metodologia::CarregaGuiasTemplate(sCompleta, {twi::kTipoDefaultGuias}).value(0);
 }
 
 QString CriaGuiaTemplate(const QString& sDescricao) {
@@ -62,7 +62,7 @@ QString CriaGuiaTemplate(const QString& sDescricao) {
 }
 
 bool SalvaGuiasTemplate(const QString& sChaveTemplate, const QStringList& vLista) {
-    return mod_Metodologia::SalvaGuiasTemplate(sChaveTemplate, {vLista}, {tc::kTipoDefaultGuias});
+    return mod_Metodologia::SalvaGuiasTemplate(sChaveTemplate, {vLista}, {twi::kTipoDefaultGuias});
 }
 
 bool SalvaDefaultGuias(const QStringList& vLista, const QString& sTipo,

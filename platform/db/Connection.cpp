@@ -77,7 +77,7 @@ QString singleText(sqlite3* db, const char* sql, QString* error) {
     return text;
 }
 
-QByteArray isoText(const QDateTime& when) {
+QByteArray isoUtf8(const QDateTime& when) {
     return when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toUtf8();
 }
 
@@ -133,7 +133,7 @@ bool bindParams(sqlite3_stmt* stmt, const QVariantList& params, QString* error,
         case QMetaType::QDateTime: {
             const QDateTime when = v.toDateTime();
             rc = when.isValid()
-                     ? sqlite3_bind_text64(stmt, n, isoText(when).constData(), sqlite3_uint64(19),
+                     ? sqlite3_bind_text64(stmt, n, isoUtf8(when).constData(), sqlite3_uint64(19),
                                            SQLITE_TRANSIENT, SQLITE_UTF8)
                      : sqlite3_bind_null(stmt, n);
             break;
@@ -141,7 +141,7 @@ bool bindParams(sqlite3_stmt* stmt, const QVariantList& params, QString* error,
         case QMetaType::QDate: {
             const QDate date = v.toDate();
             rc = date.isValid()
-                     ? sqlite3_bind_text(stmt, n, isoText(QDateTime(date, QTime(0, 0))).constData(),
+                     ? sqlite3_bind_text(stmt, n, isoUtf8(QDateTime(date, QTime(0, 0))).constData(),
                                          -1, SQLITE_TRANSIENT)
                      : sqlite3_bind_null(stmt, n);
             break;
@@ -151,7 +151,7 @@ bool bindParams(sqlite3_stmt* stmt, const QVariantList& params, QString* error,
             const QTime time = v.toTime();
             rc = time.isValid()
                      ? sqlite3_bind_text(stmt, n,
-                                         isoText(QDateTime(QDate(1899, 12, 30), time)).constData(),
+                                         isoUtf8(QDateTime(QDate(1899, 12, 30), time)).constData(),
                                          -1, SQLITE_TRANSIENT)
                      : sqlite3_bind_null(stmt, n);
             break;

@@ -61,7 +61,7 @@ QString AlignCss(int code) {
              QLatin1String(vertical[int(VerticalOf(code))]));
 }
 
-QString Lines(const QStringList& lines) {
+QString HtmlLines(const QStringList& lines) {
     QStringList escaped;
     for (const QString& line : lines)
         escaped << line.toHtmlEscaped();
@@ -77,7 +77,7 @@ QString Cell(const TextBox& cell) {
         css += QStringLiteral("background:%1;").arg(cell.back.name());
     if (cell.border)
         css += QStringLiteral("border:0.5pt solid #000;");
-    return QStringLiteral("<td style=\"%1\">%2</td>").arg(css, Lines(cell.lines));
+    return QStringLiteral("<td style=\"%1\">%2</td>").arg(css, HtmlLines(cell.lines));
 }
 
 QString Rich(const RichSlice& slice, Placement& place) {
@@ -102,7 +102,7 @@ QString Rich(const RichSlice& slice, Placement& place) {
     return QStringLiteral("<div style=\"%1\">%2</div>").arg(place(slice.rect), inner);
 }
 
-QString Picture(const PictureBox& picture, Placement& place) {
+QString HtmlPicture(const PictureBox& picture, Placement& place) {
     const QByteArray png = PngOf(picture.image);
     return QStringLiteral("<img style=\"%1\" alt=\"\" src=\"data:image/png;base64,%2\">")
         .arg(place(picture.rect), QString::fromLatin1(png.toBase64()));
@@ -150,11 +150,11 @@ QString PageHtml(const Page& page) {
         if (const auto* box = std::get_if<TextBox>(&item))
             out += QStringLiteral("<div style=\"%1\">%2</div>\n")
                        .arg(place(box->rect) + FontCss(box->style) + AlignCss(box->align),
-                            Lines(box->lines));
+                            HtmlLines(box->lines));
         else if (const auto* rich = std::get_if<RichSlice>(&item))
             out += Rich(*rich, place) + QLatin1Char('\n');
         else if (const auto* picture = std::get_if<PictureBox>(&item))
-            out += Picture(*picture, place) + QLatin1Char('\n');
+            out += HtmlPicture(*picture, place) + QLatin1Char('\n');
     }
     closeTable();
     return out + QStringLiteral("</div>\n");

@@ -107,7 +107,7 @@ QByteArray Num(double value) {
     return QByteArray::number(qRound(value));
 }
 
-QByteArray Picture(const QImage& image, const QSizeF& twips) {
+QByteArray RtfPicture(const QImage& image, const QSizeF& twips) {
     const QByteArray png = PngOf(image);
     return "{\\pict\\pngblip\\picw" + Num(image.width()) + "\\pich" + Num(image.height()) +
            "\\picwgoal" + Num(twips.width()) + "\\pichgoal" + Num(twips.height()) + "\n" +
@@ -119,7 +119,7 @@ QByteArray Frame(const QRectF& rect) {
            Num(qMax(1.0, rect.width()));
 }
 
-QByteArray Lines(const QStringList& lines) {
+QByteArray RtfLines(const QStringList& lines) {
     QByteArray out;
     for (int i = 0; i < lines.size(); ++i)
         out += (i ? "\\line " : "") + RtfBuilder::Escape(lines[i]);
@@ -128,7 +128,7 @@ QByteArray Lines(const QStringList& lines) {
 
 QByteArray TextParagraph(RtfBuilder& rtf, const TextBox& box) {
     QByteArray out = "\\pard\\plain" + (box.positioned ? Frame(box.rect) : QByteArray()) +
-                     Align(box.align) + "{" + rtf.Style(box.style) + Lines(box.lines) + "}\\par\n";
+                     Align(box.align) + "{" + rtf.Style(box.style) + RtfLines(box.lines) + "}\\par\n";
     return out;
 }
 
@@ -153,7 +153,7 @@ QByteArray RowRtf(RtfBuilder& rtf, const TableRowBox& row, double marginLeft) {
     out += "\n";
     for (const TextBox& cell : row.cells)
         out += "\\pard\\plain\\intbl" + Align(cell.align) + "{" + rtf.Style(cell.style) +
-               Lines(cell.lines) + "}\\cell\n";
+               RtfLines(cell.lines) + "}\\cell\n";
     return out + "\\row\n";
 }
 
@@ -179,7 +179,7 @@ QByteArray RichBlocks(RtfBuilder& rtf, const RichSlice& slice) {
                 if (!picture.isNull()) {
                     const double w = image.width() > 0 ? image.width() : picture.width();
                     const double h = image.height() > 0 ? image.height() : picture.height();
-                    out += Picture(picture, QSizeF(w, h) * RichScale);
+                    out += RtfPicture(picture, QSizeF(w, h) * RichScale);
                 }
                 continue;
             }
@@ -225,7 +225,7 @@ QByteArray ToRtf(const ReportDocument& document) {
                 body += RichBlocks(rtf, *rich);
             else if (const auto* picture = std::get_if<PictureBox>(&item))
                 body += "\\pard\\plain" + Frame(picture->rect) + " " +
-                        Picture(picture->image, picture->rect.size()) + "\\par\n";
+                        RtfPicture(picture->image, picture->rect.size()) + "\\par\n";
         }
         body += "\\pard\\plain\\par\n";
     }

@@ -55,7 +55,7 @@ const Tabela kSecoes = {"print",
                          {"prin_ordemimpre", Tipo::Numero},
                          {"prin_retrato", Tipo::Flag},
                          {"prin_rtf", Tipo::Binario}}};
-const Tabela kAreas = {"print_configure",
+const Tabela kTabelaAreas = {"print_configure",
                        {{"prco_pkey", Tipo::Texto},
                         {"prco_prin_fkey", Tipo::Texto},
                         {"prco_area", Tipo::Texto},
@@ -252,10 +252,10 @@ const std::vector<CopiaParaTemplate>& CopiasParaTemplate() {
                                   {"prin_prte_fkey", t}};
          }},
         // Areas left behind by a removed section are not part of the configuration.
-        {&kAreas, "Select * From Print_Configure Where prco_prin_fkey Is Not Null",
+        {&kTabelaAreas, "Select * From Print_Configure Where prco_prin_fkey Is Not Null",
          "Delete From Print_Configure Where Left(prco_pkey, 10) = ?",
          [](const Linha& l, const QString& t) {
-             const QString chave = t + Chave(l, kAreas).mid(kTamanhoChaveTemplate);
+             const QString chave = t + Chave(l, kTabelaAreas).mid(kTamanhoChaveTemplate);
              return Substituicoes{{"prco_pkey", chave},
                                   {"prco_prin_fkey", chave.chopped(2)},
                                   {"prco_area", chave.right(2)}};
@@ -444,7 +444,7 @@ bool cls_Print::AplicarTemplate(const QString& sPkeyTemplate) {
         // A section without areas gives one row without an area key.
         const QString sArea = Texto(*rst, "prco_pkey");
         if (!sArea.isEmpty() && sArea != sAnterior) {
-            if (!InsereLinha(*estudo, kAreas, *rst, {}))
+            if (!InsereLinha(*estudo, kTabelaAreas, *rst, {}))
                 return falha();
             sAnterior = sArea;
         }

@@ -137,7 +137,7 @@ double DesenhaFolhaRosto(VSPrinter& vs, const QString& sSecao, const DadosFolhaR
 
 namespace {
 
-void ImprimeWord(clsWord& word, const QString& sSecao, const DadosFolhaRosto& f) {
+void ImprimeRostoWord(clsWord& word, const QString& sSecao, const DadosFolhaRosto& f) {
     cls_Print print;
     const auto texto = [&](AreaImpressao a) { return print.GetConfigure(sSecao, a, 1); };
     const short s = word.Section(0).Count();
@@ -196,7 +196,7 @@ void ImprimeWord(clsWord& word, const QString& sSecao, const DadosFolhaRosto& f)
 void ImprimeFolhaRostoSetor(const QString& sPkeySecao, Saida saida, const QString& sSetor) {
     const DadosFolhaRosto f = LeFolhaRosto(sSetor);
     if (saida.word)
-        ImprimeWord(*saida.word, sPkeySecao, f);
+        ImprimeRostoWord(*saida.word, sPkeySecao, f);
     else if (saida.vs)
         DesenhaFolhaRosto(*saida.vs, sPkeySecao, f, 15000);
 }

@@ -23,7 +23,7 @@ struct RecusaListada {
     int icone;
     std::vector<int> codigos;
 };
-const RecusaListada kListadas[] = {
+const RecusaListada kRecusasListadas[] = {
     {"Não há estudo em aberto.", ui::vbInformation, {41}},
     {"Não há nenhum estudo aberto.", ui::vbInformation, {80, 95, 115}},
     {"Não há nenhum estudo em aberto.", ui::vbInformation, {85, 86}},
@@ -79,16 +79,16 @@ const RecusaListada kListadas[] = {
 
 TEST(CommandRefusalTable, HoldsEveryListedMessageWithItsIconAndCodes) {
     const auto tabela = RecusasComando();
-    ASSERT_EQ(tabela.size(), std::size(kListadas));
+    ASSERT_EQ(tabela.size(), std::size(kRecusasListadas));
     for (size_t i = 0; i < tabela.size(); ++i) {
-        SCOPED_TRACE(kListadas[i].texto);
-        EXPECT_EQ(QString::fromUtf8(tabela[i].texto), QString::fromUtf8(kListadas[i].texto));
-        EXPECT_EQ(tabela[i].icone, kListadas[i].icone);
+        SCOPED_TRACE(kRecusasListadas[i].texto);
+        EXPECT_EQ(QString::fromUtf8(tabela[i].texto), QString::fromUtf8(kRecusasListadas[i].texto));
+        EXPECT_EQ(tabela[i].icone, kRecusasListadas[i].icone);
         std::vector<int> codigos;
         for (int c : tabela[i].codigos)
             if (c)
                 codigos.push_back(c);
-        std::vector<int> esperados = kListadas[i].codigos;
+        std::vector<int> esperados = kRecusasListadas[i].codigos;
         // The deviation tree reads the items worksheet's grid, so it needs that sheet active.
         if (esperados == std::vector<int>{64})
             esperados.push_back(109);

@@ -24,7 +24,7 @@ namespace tc = TipoCampoPHA;
 using zk::ui::vbCritical;
 using zk::ui::vbInformation;
 
-QStringList Textos(const QTreeWidget* lista) {
+QStringList TextosFatores(const QTreeWidget* lista) {
     QStringList v;
     for (int i = 0; i < lista->topLevelItemCount(); ++i)
         v << lista->topLevelItem(i)->text(0);
@@ -55,7 +55,7 @@ TEST_F(PhaFactorEditor, ADefaultTemplateCannotBeDeletedButItsFactorsSave) {
     EXPECT_EQ(frm->cboTemplates->currentIndex(), -1);
     EXPECT_EQ(frm->lvwFatores->topLevelItemCount(), 0);
     Choose(*frm, "01");
-    const QStringList padrao = Textos(frm->lvwFatores);
+    const QStringList padrao = TextosFatores(frm->lvwFatores);
     EXPECT_TRUE(padrao.contains("Fator humano"));
     frm->cmdExcluirModelo->click();
     ASSERT_EQ(ui.messages.size(), 1);
@@ -86,13 +86,13 @@ TEST_F(PhaFactorEditor, AFailedSaveStaysOpenWithTheListAndKeepsTheOldFactors) {
     Choose(*frm, "01");
     zk::test::TypeEntry(ui, "Recusado");
     frm->cmdInsereParametro->click();
-    const QStringList tela = Textos(frm->lvwFatores);
+    const QStringList tela = TextosFatores(frm->lvwFatores);
     QStringList erros;
     zk::test::RecordErrorWindows(ui, erros, 1);
     frm->cmdSalvar->click();
     EXPECT_EQ(erros.size(), 1);
     EXPECT_TRUE(frm->isVisible());
-    EXPECT_EQ(Textos(frm->lvwFatores), tela);
+    EXPECT_EQ(TextosFatores(frm->lvwFatores), tela);
     EXPECT_EQ(mod_PHA::CarregaFatoresTemplate("01"), antes);
 }
 
@@ -129,12 +129,12 @@ TEST_F(PhaFactorEditor, NewTemplatesStartEmptyRefuseDuplicatesAndDeleteWithTheir
         frm->cmdInsereParametro->click();
         EXPECT_EQ(ui.lastPrompt(), "Já existe este item.") << dup;
     }
-    EXPECT_EQ(Textos(frm->lvwFatores), QStringList({"B", "A"}));
-    ASSERT_TRUE(mod_PHA::SalvaFatoresTemplate(key, Textos(frm->lvwFatores)));
+    EXPECT_EQ(TextosFatores(frm->lvwFatores), QStringList({"B", "A"}));
+    ASSERT_TRUE(mod_PHA::SalvaFatoresTemplate(key, TextosFatores(frm->lvwFatores)));
     EXPECT_EQ(Models().GetField("fato_descri", "Fatores", "fato_pkey = '0201'"), "B");
     frm->cboTemplates->setCurrentIndex(0);
     Choose(*frm, key);
-    EXPECT_EQ(Textos(frm->lvwFatores), QStringList({"A", "B"}));
+    EXPECT_EQ(TextosFatores(frm->lvwFatores), QStringList({"A", "B"}));
 
     ui.messageAnswers.push_back(zk::ui::vbYes);
     frm->cmdExcluirModelo->click();
@@ -217,7 +217,7 @@ protected:
 TEST_F(PhaSectorChecklist, ShowsConfirmedMarksAgainForThatSectorOnly) {
     Abre(setor, [](frmSetorFatores& f) {
         EXPECT_EQ(f.windowTitle(), "Fatores Estudados para o Setor: Esferas");
-        EXPECT_EQ(Textos(f.lvwFatores), QStringList({"Água", "Fator humano", "Manutenção"}));
+        EXPECT_EQ(TextosFatores(f.lvwFatores), QStringList({"Água", "Fator humano", "Manutenção"}));
         // The factor key is each entry's data.
         EXPECT_EQ(f.lvwFatores->topLevelItem(0)->data(0, Qt::UserRole).toString(), "03");
         EXPECT_TRUE(Marcados(f).isEmpty());

@@ -16,7 +16,7 @@
 
 namespace {
 
-namespace tc = TipoCampoCheckList;
+namespace tcl = TipoCampoCheckList;
 
 class CheckListRoad : public zk::test::EstradaPrincipal {
 protected:
@@ -58,10 +58,10 @@ TEST_F(CheckListRoad, WithTheResultsSheetShowsItsNodesHidesItsColumnsAndKeepsAPi
     frmCadItens* itens = AbrePlanilha();
     ASSERT_NE(itens, nullptr);
     CelvixLib::Celvix* flx = itens->flxItem;
-    const int conformidade = Coluna(*itens, tc::Conformidade);
+    const int conformidade = Coluna(*itens, tcl::Conformidade);
     ASSERT_GT(conformidade, 0);
     EXPECT_EQ(flx->cboValues(qint16(conformidade))->values(), (QStringList{"C", "NA", "NC"}));
-    for (int tipo : {tc::Resultado1, tc::Resultado2}) {
+    for (int tipo : {tcl::Resultado1, tcl::Resultado2}) {
         const int col = Coluna(*itens, tipo);
         ASSERT_GT(col, 0) << tipo;
         EXPECT_EQ(flx->jvk_GetColWidth(qint16(col)), 0) << tipo;
@@ -69,12 +69,12 @@ TEST_F(CheckListRoad, WithTheResultsSheetShowsItsNodesHidesItsColumnsAndKeepsAPi
     qint16 row = 0;
     ASSERT_TRUE(itens->NovoItem(row, false));
     flx->jvk_SetValue(row, qint16(conformidade), "NC");
-    flx->jvk_SetValue(row, qint16(Coluna(*itens, tc::Texto1)), "Válvula de alívio calibrada?");
+    flx->jvk_SetValue(row, qint16(Coluna(*itens, tcl::Texto1)), "Válvula de alívio calibrada?");
     itens->SetItensSalvos(false);
     itens = SalvaFechaReabre(*itens);
     ASSERT_NE(itens, nullptr);
     ASSERT_GE(itens->flxItem->jvk_Rows(), 2);
-    EXPECT_EQ(itens->flxItem->jvk_GetValue(1, qint16(Coluna(*itens, tc::Conformidade))), "NC");
+    EXPECT_EQ(itens->flxItem->jvk_GetValue(1, qint16(Coluna(*itens, tcl::Conformidade))), "NC");
     EXPECT_EQ(NosResultados().size(), 2);
 }
 
@@ -83,8 +83,8 @@ TEST_F(CheckListRoad, WithoutTheResultsSheetShowsNoResultsNodeAndItsColumnsOnThe
     EXPECT_TRUE(NosResultados().isEmpty());
     frmCadItens* itens = AbrePlanilha();
     ASSERT_NE(itens, nullptr);
-    EXPECT_EQ(itens->flxItem->jvk_GetColWidth(qint16(Coluna(*itens, tc::Resultado1))), 2000);
-    EXPECT_EQ(itens->flxItem->jvk_GetColWidth(qint16(Coluna(*itens, tc::Resultado2))), 1200);
+    EXPECT_EQ(itens->flxItem->jvk_GetColWidth(qint16(Coluna(*itens, tcl::Resultado1))), 2000);
+    EXPECT_EQ(itens->flxItem->jvk_GetColWidth(qint16(Coluna(*itens, tcl::Resultado2))), 1200);
 }
 
 } // namespace

@@ -31,7 +31,7 @@
 
 namespace {
 
-namespace tc = TipoCampoCheckList;
+namespace tcl = TipoCampoCheckList;
 
 QStringList Linhas(const QTreeWidget& lista) {
     QStringList v;
@@ -41,7 +41,7 @@ QStringList Linhas(const QTreeWidget& lista) {
 }
 
 // Answers the next conformity prompt with a value and a description.
-std::function<int(QDialog&)> Conformidade(const QString& valor, const QString& descricao) {
+std::function<int(QDialog&)> DigitaConformidade(const QString& valor, const QString& descricao) {
     return [valor, descricao](QDialog& dlg) {
         auto& p = static_cast<frmCadEstudoNovaConformidade&>(dlg);
         p.txtValor->setText(valor);
@@ -98,7 +98,7 @@ TEST_F(CheckListEditor, RefusesAValueDifferingOnlyInCaseOrBlanksAndAllowsOneBlan
             SCOPED_TRACE(c.valor);
             ui.clear();
             const int antes = f.lvwConformidade->topLevelItemCount();
-            ui.dialogScripts.push_back(Conformidade(c.valor, "Descrição"));
+            ui.dialogScripts.push_back(DigitaConformidade(c.valor, "Descrição"));
             f.cmdInserir->click();
             EXPECT_EQ(f.lvwConformidade->topLevelItemCount(), antes + (c.aceito ? 1 : 0));
             EXPECT_EQ(ui.lastPrompt(), c.aceito ? "" : "Já existe este item.");
@@ -150,7 +150,7 @@ TEST_F(CheckListEditor, NewTemplatesSaveTheListInOrderAndOnlyTheirOwnAreDeleted)
 
         // A new template keeps the list on screen when asked to.
         Escolhe(f, "00");
-        ui.dialogScripts.push_back(Conformidade("P", "Parcialmente conforme"));
+        ui.dialogScripts.push_back(DigitaConformidade("P", "Parcialmente conforme"));
         f.cmdInserir->click();
         ui.dialogScripts.push_back([](QDialog& dlg) {
             auto& p = static_cast<frmNovoTemplate&>(dlg);
@@ -171,7 +171,7 @@ TEST_F(CheckListEditor, NewTemplatesSaveTheListInOrderAndOnlyTheirOwnAreDeleted)
         // Saved in the order shown, positions from "01".
         Seleciona(*f.lvwConformidade, 0);
         f.cmdRemover->click();
-        ui.dialogScripts.push_back(Conformidade("A", "Ausente"));
+        ui.dialogScripts.push_back(DigitaConformidade("A", "Ausente"));
         f.cmdInserir->click();
         ui.clear();
         f.cmdSalvar->click();
@@ -271,9 +271,9 @@ protected:
         DefinicaoEstudo def;
         def.empresa = "Refinaria";
         def.planta = "Caldeiras";
-        for (int t : {tc::Numero, tc::Texto1, tc::Conformidade})
+        for (int t : {tcl::Numero, tcl::Texto1, tcl::Conformidade})
             def.campos.append(
-                {QStringLiteral("Campo %1").arg(t), "mtdo000700" + tc::Chave(t), true});
+                {QStringLiteral("Campo %1").arg(t), "mtdo000700" + tcl::Chave(t), true});
         def.conformidadeTemplate = "00";
         def.conformidadeTemplateNome = "Padrão";
         def.conformidades = {{"S", "Sim"}, {"", "Em branco"}, {"N", "Não"}, {"AB", "Ausente"}};

@@ -19,13 +19,13 @@
 
 namespace {
 
-namespace tc = TipoCampoCheckList;
+namespace tcl = TipoCampoCheckList;
 using CelvixLib::Celvix;
-using Conformidade = mod_CHECKLIST::Conformidade;
+using ConformidadeLinha = mod_CHECKLIST::Conformidade;
 
-QStringList Textos(const QList<Conformidade>& v) {
+QStringList Textos(const QList<ConformidadeLinha>& v) {
     QStringList t;
-    for (const Conformidade& c : v)
+    for (const ConformidadeLinha& c : v)
         t << c.valor + '|' + c.descricao;
     return t;
 }
@@ -54,7 +54,7 @@ protected:
         def.descricao = "Inspeção";
         for (int t : tipos)
             def.campos.append(
-                {QStringLiteral("Campo %1").arg(t), "mtdo000700" + tc::Chave(t), true});
+                {QStringLiteral("Campo %1").arg(t), "mtdo000700" + tcl::Chave(t), true});
         def.conformidadeTemplate = "00";
         def.conformidadeTemplateNome = "  Padrão CHECK-LIST  ";
         def.conformidades = {{"NC", "Não conforme"}, {"C", "Conforme"}, {"NA", "Não aplicável"}};
@@ -63,7 +63,7 @@ protected:
     }
     static QList<int> Todos() {
         QList<int> tipos;
-        for (int i = tc::kPrimeiro; i <= tc::kUltimo; ++i)
+        for (int i = tcl::kPrimeiro; i <= tcl::kUltimo; ++i)
             tipos << i;
         return tipos;
     }
@@ -191,7 +191,7 @@ TEST_F(CheckListCriaEstudo, AFailureOrNoTemplateRollsEverythingBackWithTheOption
     EXPECT_EQ(errors.last(), "Não foi possível criar o arquivo de estudos.");
 
     // An empty list: the template row and no values.
-    def = Definicao({tc::Numero, tc::Texto1});
+    def = Definicao({tcl::Numero, tcl::Texto1});
     def.conformidades.clear();
     ASSERT_TRUE(mod_CHECKLIST::CriaEstudo(def, 7));
     EXPECT_EQ(Count("Conformidade_Template"), 1);
@@ -238,9 +238,9 @@ TEST_F(CheckListConformidadeTemplate, CreatesUpToNinetyNineAndRefusesTheDefault)
     EXPECT_EQ(Models().GetField("conf_pkey", "Conformidade", "conf_value = 'N'"), "0102");
 
     // A hundred values: the last one at position "100".
-    QList<Conformidade> cem;
+    QList<ConformidadeLinha> cem;
     for (int i = 1; i <= 100; ++i)
-        cem.append(Conformidade{QString::number(i), QStringLiteral("Valor %1").arg(i)});
+        cem.append(ConformidadeLinha{QString::number(i), QStringLiteral("Valor %1").arg(i)});
     ASSERT_TRUE(mod_CHECKLIST::SalvaConformidadesTemplate(key, cem));
     EXPECT_EQ(Models().GetField("conf_sequen", "Conformidade", "conf_value = '100'"), "100");
     EXPECT_EQ(Count("conf_cote_fkey = '01'"), "100");
@@ -300,7 +300,7 @@ class CheckListSheets : public CheckListStudy {
 protected:
     QString Cria(const QList<int>& tipos, bool bResultados) {
         DefinicaoEstudo def = Definicao(tipos, bResultados);
-        def.conformidades.append(Conformidade{"ND", "Não determinado"});
+        def.conformidades.append(ConformidadeLinha{"ND", "Não determinado"});
         EXPECT_TRUE(mod_CHECKLIST::CriaEstudo(def, 7));
         gEstudo->SetEstudoAtual(7);
         gEstudo->SetPkeyRevisao("101");
@@ -320,7 +320,7 @@ TEST_F(CheckListSheets, OffersTheStudyCodesAndHidesTheResultsColumnsOnlyWithTheO
         TearDown();
         SetUp();
         const QString setor = Cria(
-            {tc::Numero, tc::Texto1, tc::Conformidade, tc::Texto4, tc::Resultado1, tc::Resultado2},
+            {tcl::Numero, tcl::Texto1, tcl::Conformidade, tcl::Texto4, tcl::Resultado1, tcl::Resultado2},
             bResultados);
         Celvix flx;
         planilha.MontaPlanilhaItens(flx, setor);
@@ -360,9 +360,9 @@ TEST_F(CheckListSheets, ResultsShiftLeftOverAbsentFieldsAndKeepALoneNumberColumn
         QStringList colunas; // second hidden value of each header after the number
     } cases[] = {
         {"field 6 without field 2",
-         {tc::Numero, tc::Texto3, tc::Texto4, tc::Resultado1, tc::Resultado2},
+         {tcl::Numero, tcl::Texto3, tcl::Texto4, tcl::Resultado1, tcl::Resultado2},
          {"esco0505", "esco0507", "esco0508"}},
-        {"neither 2, 6 nor results", {tc::Numero, tc::Texto3, tc::Conformidade}, {}},
+        {"neither 2, 6 nor results", {tcl::Numero, tcl::Texto3, tcl::Conformidade}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caso);
@@ -379,7 +379,7 @@ TEST_F(CheckListSheets, ResultsShiftLeftOverAbsentFieldsAndKeepALoneNumberColumn
 }
 
 TEST_F(CheckListSheets, AStudyWithoutValuesOffersAnEmptyList) {
-    DefinicaoEstudo def = Definicao({tc::Numero, tc::Texto1, tc::Conformidade});
+    DefinicaoEstudo def = Definicao({tcl::Numero, tcl::Texto1, tcl::Conformidade});
     def.conformidades.clear();
     ASSERT_TRUE(mod_CHECKLIST::CriaEstudo(def, 7));
     EXPECT_TRUE(mod_CHECKLIST::CarregaValoresConformidade().isEmpty());

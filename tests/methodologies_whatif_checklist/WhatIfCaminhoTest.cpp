@@ -43,7 +43,7 @@
 
 namespace {
 
-namespace tc = TipoCampoWhatIf;
+namespace twi = TipoCampoWhatIf;
 using zk::test::DuploClique;
 
 // A What-If study made with the wizard and the shipped events template, opened in the main
@@ -133,7 +133,7 @@ TEST_F(WhatIfRoad, CommandsOpenTheirWindowsAndAPickedEventSurvivesReopening) {
     CelvixLib::Celvix* flx = itens->flxItem;
     qint16 row = 0;
     ASSERT_TRUE(itens->NovoItem(row, false));
-    const int colEventos = Coluna(*itens, tc::Eventos);
+    const int colEventos = Coluna(*itens, twi::Eventos);
     ASSERT_GT(colEventos, 0);
     flx->jvk_GoTo(row, colEventos);
     ui.dialogScripts.push_back([](QDialog& dlg) {
@@ -147,7 +147,7 @@ TEST_F(WhatIfRoad, CommandsOpenTheirWindowsAndAPickedEventSurvivesReopening) {
     itens = SalvaFechaReabre(*itens);
     ASSERT_NE(itens, nullptr);
     ASSERT_GE(itens->flxItem->jvk_Rows(), 2);
-    EXPECT_EQ(itens->flxItem->jvk_GetValue(1, Coluna(*itens, tc::Eventos)),
+    EXPECT_EQ(itens->flxItem->jvk_GetValue(1, Coluna(*itens, twi::Eventos)),
               "E se a bomba parar?\r\n\r\n");
 }
 

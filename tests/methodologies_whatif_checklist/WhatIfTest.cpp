@@ -21,7 +21,7 @@
 
 namespace {
 
-namespace tc = TipoCampoWhatIf;
+namespace twi = TipoCampoWhatIf;
 using CelvixLib::Celvix;
 
 QString Risco(int f, int s, int n) {
@@ -52,8 +52,8 @@ protected:
         def.descricao = "Parque de tancagem";
         for (int t : tipos)
             def.campos.append(
-                {QStringLiteral("Campo %1").arg(t), "mtdo000600" + tc::Chave(t), true});
-        def.guias[tc::kGuiaEventos] = {"E se a bomba parar?", "E se faltar energia?",
+                {QStringLiteral("Campo %1").arg(t), "mtdo000600" + twi::Chave(t), true});
+        def.guias[twi::kGuiaEventos] = {"E se a bomba parar?", "E se faltar energia?",
                                        "E se a válvula falhar?"};
         for (int kind = 1; kind <= 3; ++kind)
             for (int i = 1; i <= n; ++i)
@@ -73,7 +73,7 @@ protected:
     }
     static QList<int> Todos() {
         QList<int> tipos;
-        for (int i = tc::kPrimeiro; i <= tc::kUltimo; ++i)
+        for (int i = twi::kPrimeiro; i <= twi::kUltimo; ++i)
             tipos << i;
         return tipos;
     }
@@ -103,7 +103,7 @@ TEST_F(WhatIfTiposCampo, CrossesNineAndTenAndGivesTheWidthsByKey) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.n);
         EXPECT_EQ(whatif.RetornaPkeyTipoCampo(c.n), c.chave);
-        EXPECT_EQ(tc::TipoDaChave(c.chave), c.n);
+        EXPECT_EQ(twi::TipoDaChave(c.chave), c.n);
         EXPECT_EQ(cls_WhatIf::RetornaLarguraPadrao(c.chave, 1), c.itens);
         EXPECT_EQ(cls_WhatIf::RetornaLarguraPadrao(c.chave, 2), c.resultados);
         EXPECT_EQ(whatif.RetornaDescTipoCampo(c.chave), "");
@@ -128,7 +128,7 @@ TEST_F(WhatIfCriaEstudo, WritesTheBankOnlyWithItsColumnAndRollsBackAFailingThird
     TearDown();
     SetUp();
     ASSERT_TRUE(
-        mod_WHATIF::CriaEstudo(Definicao({tc::Numero, tc::Texto2}), false, false, false, 6));
+        mod_WHATIF::CriaEstudo(Definicao({twi::Numero, twi::Texto2}), false, false, false, 6));
     EXPECT_EQ(Count("Guia"), 0);
     EXPECT_EQ(Count("GuiaItem"), 0);
 
@@ -210,8 +210,8 @@ protected:
 };
 
 TEST_F(WhatIfSheets, ItemsOfferTheColumnsOwnCodesAndResultsSkipAMissingFieldTwo) {
-    const QString setor = Cria({tc::Numero, tc::Texto2, tc::Eventos, tc::Frequencia, tc::Severidade,
-                                tc::Risco, tc::Texto4, tc::Resultado1});
+    const QString setor = Cria({twi::Numero, twi::Texto2, twi::Eventos, twi::Frequencia, twi::Severidade,
+                                twi::Risco, twi::Texto4, twi::Resultado1});
     Celvix flx;
     planilha.MontaPlanilhaItens(flx, setor);
     ASSERT_EQ(flx.jvk_Cols(), 8);
@@ -238,8 +238,8 @@ TEST_F(WhatIfSheets, ItemsOfferTheColumnsOwnCodesAndResultsSkipAMissingFieldTwo)
 }
 
 TEST_F(WhatIfSheets, ResultsKeepFieldsThreeAndTenTheStudyLacksWithAnEmptyKeyAndNoWidth) {
-    const QString setor = Cria({tc::Numero, tc::Texto1, tc::Eventos, tc::Frequencia, tc::Severidade,
-                                tc::Risco, tc::Resultado1});
+    const QString setor = Cria({twi::Numero, twi::Texto1, twi::Eventos, twi::Frequencia, twi::Severidade,
+                                twi::Risco, twi::Resultado1});
     Celvix res;
     planilha.MontaPlanilhaResultados(res, setor);
     ASSERT_EQ(res.jvk_Cols(), 5);

@@ -25,7 +25,7 @@ namespace zk::test {
 namespace {
 
 // pdfimages' count of the pictures in a PDF.
-int Figuras(const QString& pdf) {
+int FigurasNoPdf(const QString& pdf) {
     const QStringList linhas = RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
                                    .split(u'\n', Qt::SkipEmptyParts);
     return std::max(0, int(linhas.size()) - 2); // two heading lines
@@ -133,7 +133,7 @@ TEST_F(PrintContentsRoad, ACustomSectionWithAPictureAndTheRiskLevels) {
     EXPECT_TRUE(textos.join(u'\n').contains("2 - Moderado: Ação planejada"))
         << textos.join(u'|').toStdString();
     EXPECT_TRUE(PdfText(pdf).contains("1 - Tolerável: Sem ação"));
-    EXPECT_EQ(Figuras(pdf), 1);
+    EXPECT_EQ(FigurasNoPdf(pdf), 1);
 
     // Word: the stored body with its picture embedded, as an office suite lays it out.
     const QString corpo = QString::fromUtf8(
@@ -154,7 +154,7 @@ TEST_F(PrintContentsRoad, ACustomSectionWithAPictureAndTheRiskLevels) {
     ASSERT_FALSE(convertido.isEmpty());
     KeepOutput(convertido);
     EXPECT_TRUE(PdfText(convertido).contains("2 - Moderado: Ação planejada"));
-    EXPECT_EQ(Figuras(convertido), 1);
+    EXPECT_EQ(FigurasNoPdf(convertido), 1);
 }
 
 } // namespace

@@ -25,12 +25,12 @@
 namespace zk::test {
 namespace {
 
-const QString kCapa = QStringLiteral("mtdo000001prin000101");
-const QString kPlanilhas = QStringLiteral("mtdo000001prin000401");
-const QString kSumario = QStringLiteral("mtdo000001prin000201");
-const QString kIndice = QStringLiteral("mtdo000001prin000301");
-const QString kResultados = QStringLiteral("mtdo000001prin000501");
-const QString kFolhaRosto = QStringLiteral("mtdo000001prin000801");
+const QString kCapaRoad = QStringLiteral("mtdo000001prin000101");
+const QString kPlanilhasRoad = QStringLiteral("mtdo000001prin000401");
+const QString kSumarioRoad = QStringLiteral("mtdo000001prin000201");
+const QString kIndiceRoad = QStringLiteral("mtdo000001prin000301");
+const QString kResultadosRoad = QStringLiteral("mtdo000001prin000501");
+const QString kFolhaRostoRoad = QStringLiteral("mtdo000001prin000801");
 
 // Typed a character at a time with its text, accents included (QTest::keyClicks takes ASCII only).
 void Digita(QWidget* widget, const QString& texto) {
@@ -46,8 +46,8 @@ protected:
         PrintFixture::SetUp();
         ASSERT_TRUE(CreateMethodologyObject(*gEstudo, 1));
         ModeloDoEstudo();
-        Secao(kCapa, "prin0001", 1);
-        Secao(kPlanilhas, "prin0004", 4);
+        Secao(kCapaRoad, "prin0001", 1);
+        Secao(kPlanilhasRoad, "prin0004", 4);
         int n = 0;
         for (const char* coluna : {"Desvio", "Causa", "Consequência", "Salvaguardas"}) {
             const QString sequen = QString::number(++n).rightJustified(2, u'0');
@@ -107,7 +107,7 @@ TEST_F(PrintEditorsRoad, Cover) {
     QStringList amostra;
     {
         frmPrintConfigureCapa frm;
-        frm.psPkeySecao = kCapa;
+        frm.psPkeySecao = kCapaRoad;
         ui.dialogScripts.push_back([&](QDialog&) {
             Digita(frm.txtCapa1, "Análise de Riscos");
             Digita(frm.txtCapa2, "Unidade de Destilação");
@@ -122,7 +122,7 @@ TEST_F(PrintEditorsRoad, Cover) {
     }
     EXPECT_EQ(amostra, (QStringList{"Análise de Riscos", "Unidade de Destilação", "Revisão 0"}));
     frmPrintConfigureCapa frm;
-    frm.psPkeySecao = kCapa;
+    frm.psPkeySecao = kCapaRoad;
     frm.show();
     EXPECT_EQ(frm.txtCapa2->toPlainText(), "Unidade de Destilação");
 }
@@ -131,7 +131,7 @@ TEST_F(PrintEditorsRoad, PrintedColumns) {
     QStringList amostra;
     {
         frmPrintConfigureItem frm;
-        frm.psPkeySecao = kPlanilhas;
+        frm.psPkeySecao = kPlanilhasRoad;
         ui.dialogScripts.push_back([&](QDialog&) {
             for (int i = 0; i < frm.lvwColunas->topLevelItemCount(); ++i) {
                 QTreeWidgetItem* item = frm.lvwColunas->topLevelItem(i);
@@ -158,10 +158,10 @@ TEST_F(PrintEditorsRoad, PrintedColumns) {
 // The summary, index, results and face-sheet editors as the print dialog opens them: each
 // shows its captions, previews what it saved and saves.
 TEST_F(PrintEditorsRoad, SectionEditorsFromThePrintDialog) {
-    Secao(kSumario, "prin0002", 2);
-    Secao(kIndice, "prin0003", 3);
-    Secao(kResultados, "prin0005", 5);
-    Secao(kFolhaRosto, "prin0008", 6);
+    Secao(kSumarioRoad, "prin0002", 2);
+    Secao(kIndiceRoad, "prin0003", 3);
+    Secao(kResultadosRoad, "prin0005", 5);
+    Secao(kFolhaRostoRoad, "prin0008", 6);
     frmPrint dlg;
     const auto edita = [&](const QString& chave) {
         for (int i = 0; i < dlg.lvwSecoes->topLevelItemCount(); ++i)
@@ -182,9 +182,9 @@ TEST_F(PrintEditorsRoad, SectionEditorsFromThePrintDialog) {
         frm.barra.salvar->trigger();
         return int(frm.result());
     });
-    edita(kSumario);
+    edita(kSumarioRoad);
     EXPECT_TRUE(sumario.contains("Sumário do Estudo")) << sumario.join(u'|').toStdString();
-    EXPECT_EQ(print.GetConfigure(kSumario, 6, 1), "Emitido em março");
+    EXPECT_EQ(print.GetConfigure(kSumarioRoad, 6, 1), "Emitido em março");
 
     QStringList indice;
     ui.dialogScripts.push_back([&](QDialog& d) {
@@ -200,7 +200,7 @@ TEST_F(PrintEditorsRoad, SectionEditorsFromThePrintDialog) {
         frm.barra.salvar->trigger();
         return int(frm.result());
     });
-    edita(kIndice);
+    edita(kIndiceRoad);
     for (const char* texto : {"Índice", "Capítulo", "Página", "xxxxxxxxxxxx", "99"})
         EXPECT_TRUE(indice.contains(QString::fromUtf8(texto))) << texto;
 
@@ -225,11 +225,11 @@ TEST_F(PrintEditorsRoad, SectionEditorsFromThePrintDialog) {
         frm.barra.salvar->trigger();
         return int(frm.result());
     });
-    edita(kResultados);
+    edita(kResultadosRoad);
     resultados.removeAll(QString());
     EXPECT_EQ(resultados, (QStringList{"SETOR:", "xxx", "DOC. REFERÊNCIA:", "xxx", "Causa",
                                        "Consequência", "xxx", "xxx"}));
-    EXPECT_EQ(print.GetConfigure(kResultados, 29, 1), "Medidas Adicionais");
+    EXPECT_EQ(print.GetConfigure(kResultadosRoad, 29, 1), "Medidas Adicionais");
 
     QStringList folha;
     ui.dialogScripts.push_back([&](QDialog& d) {
@@ -247,10 +247,10 @@ TEST_F(PrintEditorsRoad, SectionEditorsFromThePrintDialog) {
         frm.barra.fechar->trigger();
         return int(frm.result());
     });
-    edita(kFolhaRosto);
+    edita(kFolhaRostoRoad);
     for (const char* texto : {"FOLHA DE ROSTO", "Empresa", "Membro", "xx/xx/xx"})
         EXPECT_TRUE(folha.contains(QString::fromUtf8(texto))) << texto;
-    EXPECT_EQ(print.GetConfigure(kFolhaRosto, 49, 1), "4,5");
+    EXPECT_EQ(print.GetConfigure(kFolhaRostoRoad, 49, 1), "4,5");
     EXPECT_EQ(ui.dialogs.count("frmPrintConfigureAnexosView"), 4);
     EXPECT_TRUE(ui.messages.isEmpty());
 }

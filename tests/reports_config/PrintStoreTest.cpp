@@ -5,8 +5,8 @@
 namespace zk::test {
 namespace {
 
-const QString kCapa = QStringLiteral("mtdo000101prin000101");
-const QString kResultados = QStringLiteral("mtdo000101prin000501");
+const QString kCapaStore = QStringLiteral("mtdo000101prin000101");
+const QString kResultadosStore = QStringLiteral("mtdo000101prin000501");
 
 // The outputs of GetFontConfigure, with the values the caller set before.
 struct Formato {
@@ -36,8 +36,8 @@ class PrintStore : public PrintFixture {
 protected:
     void SetUp() override {
         PrintFixture::SetUp();
-        Secao(kCapa, "prin0001", 1);
-        Secao(kResultados, "prin0005", 2);
+        Secao(kCapaStore, "prin0001", 1);
+        Secao(kResultadosStore, "prin0005", 2);
     }
 
     QVariant Retrato(const QString& secao) {
@@ -55,13 +55,13 @@ TEST_F(PrintStore, SetConfigureSavesTextsAndOrientation) {
         QString lido;      // GetConfigure afterwards
         const char* linha; // prco_conf|prco_value of the area, "" for no row
     } passos[] = {
-        {"blank never creates a row", kCapa, 1, "   ", false, "", ""},
-        {"a text", kCapa, 1, "Título", false, "Título", "Text|Título"},
-        {"apostrophes and untrimmed", kCapa, 2, " D'Ávila 'x' ", false, " D'Ávila 'x' ",
+        {"blank never creates a row", kCapaStore, 1, "   ", false, "", ""},
+        {"a text", kCapaStore, 1, "Título", false, "Título", "Text|Título"},
+        {"apostrophes and untrimmed", kCapaStore, 2, " D'Ávila 'x' ", false, " D'Ávila 'x' ",
          "Text| D'Ávila 'x' "},
-        {"blank over a text empties it", kCapa, 1, "  ", false, "", "Text|"},
-        {"results in portrait", kResultados, 29, "Descrição", true, "Descrição", "Text|Descrição"},
-        {"results in landscape", kResultados, 29, "Outra", false, "Outra", "Text|Outra"},
+        {"blank over a text empties it", kCapaStore, 1, "  ", false, "", "Text|"},
+        {"results in portrait", kResultadosStore, 29, "Descrição", true, "Descrição", "Text|Descrição"},
+        {"results in landscape", kResultadosStore, 29, "Outra", false, "Outra", "Text|Outra"},
     };
     for (const Passo& p : passos) {
         SCOPED_TRACE(p.nome);
@@ -74,7 +74,7 @@ TEST_F(PrintStore, SetConfigureSavesTextsAndOrientation) {
         EXPECT_EQ(Retrato(p.secao).toBool(), p.retrato);
     }
     EXPECT_EQ(Valor(Estudo(), "select prco_area from print_configure where prco_pkey = ?",
-                    {kResultados + "04"})
+                    {kResultadosStore + "04"})
                   .toString(),
               "04");
     EXPECT_TRUE(ui.messages.isEmpty());
@@ -89,27 +89,27 @@ TEST_F(PrintStore, SetConfigureFailsWholeAndInsideAnOuterTransaction) {
 
     // A save nested in the caller's transaction goes when the caller rolls back.
     ASSERT_TRUE(Estudo().SetTransation(1));
-    EXPECT_TRUE(print.SetConfigure(kResultados, 29, 1, "Dentro", true));
-    EXPECT_EQ(print.GetConfigure(kResultados, 29, 1), "Dentro");
+    EXPECT_TRUE(print.SetConfigure(kResultadosStore, 29, 1, "Dentro", true));
+    EXPECT_EQ(print.GetConfigure(kResultadosStore, 29, 1), "Dentro");
     ASSERT_TRUE(Estudo().SetTransation(3));
-    EXPECT_EQ(print.GetConfigure(kResultados, 29, 1), "");
-    ASSERT_TRUE(print.SetConfigure(kResultados, 29, 1, "Fora", false));
+    EXPECT_EQ(print.GetConfigure(kResultadosStore, 29, 1), "");
+    ASSERT_TRUE(print.SetConfigure(kResultadosStore, 29, 1, "Fora", false));
     ASSERT_TRUE(Estudo().SetTransation(1));
-    EXPECT_TRUE(print.SetConfigure(kResultados, 29, 1, "Dentro", true));
+    EXPECT_TRUE(print.SetConfigure(kResultadosStore, 29, 1, "Dentro", true));
     ASSERT_TRUE(Estudo().SetTransation(3));
-    EXPECT_EQ(print.GetConfigure(kResultados, 29, 1), "Fora");
-    EXPECT_FALSE(Retrato(kResultados).toBool());
+    EXPECT_EQ(print.GetConfigure(kResultadosStore, 29, 1), "Fora");
+    EXPECT_FALSE(Retrato(kResultadosStore).toBool());
     EXPECT_EQ(Estudo().Connection().transactionDepth(), 0);
 
     // No area, no row.
-    EXPECT_FALSE(print.SetConfigure(kCapa, 19, 1, "x", false));
-    EXPECT_EQ(print.GetConfigure(kCapa, 19, 1), "");
+    EXPECT_FALSE(print.SetConfigure(kCapaStore, 19, 1, "x", false));
+    EXPECT_EQ(print.GetConfigure(kCapaStore, 19, 1), "");
 }
 
 TEST_F(PrintStore, OnlyTheTextConfigurationIsRead) {
-    EXPECT_TRUE(print.SetConfigure(kCapa, 3, 2, "sem nome", false));
+    EXPECT_TRUE(print.SetConfigure(kCapaStore, 3, 2, "sem nome", false));
     EXPECT_EQ(Valor(Estudo(), "select prco_conf from print_configure").toString(), "");
-    EXPECT_EQ(print.GetConfigure(kCapa, 3, 1), "");
+    EXPECT_EQ(print.GetConfigure(kCapaStore, 3, 1), "");
 }
 
 TEST_F(PrintStore, SetFontConfigureNormalisesColoursInTheCallersVariables) {
@@ -125,13 +125,13 @@ TEST_F(PrintStore, SetFontConfigureNormalisesColoursInTheCallersVariables) {
     };
     for (const Case& c : cases) {
         QString cor = c.cor, fundo = c.fundo;
-        ASSERT_TRUE(print.SetFontConfigure(kCapa, 1, "Arial", 10.5, true, false, true, false, cor,
+        ASSERT_TRUE(print.SetFontConfigure(kCapaStore, 1, "Arial", 10.5, true, false, true, false, cor,
                                            fundo, 11));
         EXPECT_EQ(cor, c.corGravada);
         EXPECT_EQ(fundo, c.fundoGravado);
 
         Formato lido;
-        ASSERT_TRUE(lido.Le(print, kCapa, 1));
+        ASSERT_TRUE(lido.Le(print, kCapaStore, 1));
         EXPECT_EQ(lido.Texto(),
                   QStringLiteral("Arial|10.5|1010|%1|%2|11").arg(c.corGravada, c.fundoGravado));
     }
@@ -141,29 +141,29 @@ TEST_F(PrintStore, SetFontConfigureNormalisesColoursInTheCallersVariables) {
 TEST_F(PrintStore, FormatOfAnAreaWithoutTextCarriesNoText) {
     QString cor, fundo;
     ASSERT_TRUE(
-        print.SetFontConfigure(kCapa, 2, "Arial", 12, false, false, false, false, cor, fundo, 2));
+        print.SetFontConfigure(kCapaStore, 2, "Arial", 12, false, false, false, false, cor, fundo, 2));
     EXPECT_EQ(Linhas(Estudo(), "select prco_pkey, prco_prin_fkey, prco_area, prco_conf, "
                                "prco_value from print_configure"),
-              QStringList{kCapa + "02|" + kCapa + "|02|<null>|<null>"});
-    EXPECT_EQ(print.GetConfigure(kCapa, 2, 1), "");
+              QStringList{kCapaStore + "02|" + kCapaStore + "|02|<null>|<null>"});
+    EXPECT_EQ(print.GetConfigure(kCapaStore, 2, 1), "");
 
     // An area without a format leaves the caller's values as they were.
     Formato anterior{"Times New Roman", "1", "2", 11, true, true, true, true, 5};
     Formato lido = anterior;
-    EXPECT_FALSE(lido.Le(print, kCapa, 3));
+    EXPECT_FALSE(lido.Le(print, kCapaStore, 3));
     EXPECT_EQ(lido.Texto(), anterior.Texto());
 }
 
 TEST_F(PrintStore, FailedFormatInsertKeepsTheOldFormat) {
     QString cor = "255", fundo = "0";
     ASSERT_TRUE(
-        print.SetFontConfigure(kCapa, 1, "Arial", 10, false, false, false, false, cor, fundo, 2));
+        print.SetFontConfigure(kCapaStore, 1, "Arial", 10, false, false, false, false, cor, fundo, 2));
     ASSERT_TRUE(Estudo().Connection().execScript(
         "CREATE TRIGGER recusa BEFORE INSERT ON print_configureFont "
         "WHEN NEW.prcf_FontName = 'Recusada' BEGIN SELECT RAISE(ABORT, 'recusada'); END"));
 
     EXPECT_FALSE(
-        print.SetFontConfigure(kCapa, 1, "Recusada", 20, true, true, true, true, cor, fundo, 12));
+        print.SetFontConfigure(kCapaStore, 1, "Recusada", 20, true, true, true, true, cor, fundo, 12));
     EXPECT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(Linhas(Estudo(), "select prcf_FontName, prcf_FontSize, prcf_FontColor from "
                                "print_configureFont"),
@@ -241,9 +241,9 @@ TEST_F(PrintStore, MarginKeysTakeTheStudysTemplateAndRefuseText) {
 }
 
 TEST_F(PrintStore, SectionOrientationComesFromTheSectionRow) {
-    Exec(Estudo(), "UPDATE print SET prin_retrato = 0 WHERE prin_pkey = ?", {kResultados});
-    EXPECT_EQ(print.GetSectionOrientation(kCapa), 1);
-    EXPECT_EQ(print.GetSectionOrientation(kResultados), 2);
+    Exec(Estudo(), "UPDATE print SET prin_retrato = 0 WHERE prin_pkey = ?", {kResultadosStore});
+    EXPECT_EQ(print.GetSectionOrientation(kCapaStore), 1);
+    EXPECT_EQ(print.GetSectionOrientation(kResultadosStore), 2);
 }
 
 } // namespace

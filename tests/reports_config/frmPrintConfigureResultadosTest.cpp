@@ -21,7 +21,7 @@ namespace {
 using zk::reportprinter::TableRowBox;
 
 const QString kResultados = QStringLiteral("mtdo000001prin000501");
-constexpr double kTwipsPorCm = 1440 / 2.54;
+constexpr double kTwipsCm = 1440 / 2.54;
 
 class PrintResultadosEditor : public PrintFixture {
 protected:
@@ -267,10 +267,10 @@ TEST_F(PrintResultadosEditor, SampleWidthsHeaderAndWarning) {
     EXPECT_EQ(a.linhas[2], (QStringList{"DOC. REFERÊNCIA:", "xxx"}));
     EXPECT_EQ(a.linhas[3], (QStringList{"Coluna esco0001", "Coluna esco0013"}));
     EXPECT_EQ(a.linhas[4], (QStringList{"xxx", "xxx"}));
-    EXPECT_NEAR(a.larguras[0][0], 10 * kTwipsPorCm, 1);
-    EXPECT_GT(a.larguras[0][1], 5 * kTwipsPorCm);
-    EXPECT_NEAR(a.larguras[4][0], 2.5 * kTwipsPorCm, 1);
-    EXPECT_NEAR(a.larguras[4][1], 4 * kTwipsPorCm, 1);
+    EXPECT_NEAR(a.larguras[0][0], 10 * kTwipsCm, 1);
+    EXPECT_GT(a.larguras[0][1], 5 * kTwipsCm);
+    EXPECT_NEAR(a.larguras[4][0], 2.5 * kTwipsCm, 1);
+    EXPECT_NEAR(a.larguras[4][1], 4 * kTwipsCm, 1);
     EXPECT_TRUE(ui.messages.isEmpty());
 
     // 15,5 cm: the second column gets 5.5 cm, read with a point.
@@ -279,7 +279,7 @@ TEST_F(PrintResultadosEditor, SampleWidthsHeaderAndWarning) {
     Captura(b);
     frm->barra.visualizar->trigger();
     ASSERT_EQ(b.linhas.size(), 5);
-    EXPECT_NEAR(b.larguras[0][1], 5.5 * kTwipsPorCm, 1);
+    EXPECT_NEAR(b.larguras[0][1], 5.5 * kTwipsCm, 1);
     EXPECT_TRUE(ui.messages.isEmpty());
 
     // Past the portrait page: the warning as written, and the sample all the same.

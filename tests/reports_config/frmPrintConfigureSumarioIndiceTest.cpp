@@ -20,7 +20,7 @@ using zk::reportprinter::TableRowBox;
 using zk::reportprinter::TextBox;
 
 const QString kSumario = QStringLiteral("mtdo000101prin000201");
-const QString kIndice = QStringLiteral("mtdo000101prin000301");
+const QString kIndiceSumario = QStringLiteral("mtdo000101prin000301");
 
 // One editor as the print dialog opens it: its section type and key, caption, boxes by area in
 // the order they are saved, and its font buttons with their areas.
@@ -56,7 +56,7 @@ const std::vector<CasoEditor>& Casos() {
          [] { return std::make_unique<frmPrintConfigureSumario>(); }},
         {"Indice",
          "prin0003",
-         kIndice,
+         kIndiceSumario,
          "Configuração do Índice",
          {{9, "txtTitulo"},
           {10, "txtCapitulo"},
@@ -99,7 +99,7 @@ protected:
     void SetUp() override {
         PrintFixture::SetUp();
         Secao(kSumario, "prin0002", 1);
-        Secao(kIndice, "prin0003", 2);
+        Secao(kIndiceSumario, "prin0003", 2);
     }
 
     std::unique_ptr<frmPrintConfigureTextosSecao> Abre() {
@@ -267,11 +267,11 @@ INSTANTIATE_TEST_SUITE_P(SumarioEIndice, SecaoTextosEditor, ::testing::ValuesIn(
 class IndiceEditor : public PrintFixture {};
 
 TEST_F(IndiceEditor, SampleHasPage99InBothBlocksAndARevisionTableWithoutRows) {
-    Secao(kIndice, "prin0003", 1);
+    Secao(kIndiceSumario, "prin0003", 1);
     Exec(Estudo(), "INSERT INTO Revisao (revi_pkey, revi_sequen, revi_descri, revi_fechado) "
                    "VALUES ('101', '101', 'Emissão inicial', 0)");
     frmPrintConfigureIndice frm;
-    frm.psPkeySecao = kIndice;
+    frm.psPkeySecao = kIndiceSumario;
     frm.show();
     frm.txtAnexos->setText("Anexos");
     frm.txtRevisoes->setText("Controle de Revisões");

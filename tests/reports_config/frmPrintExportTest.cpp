@@ -15,8 +15,8 @@
 namespace zk::test {
 namespace {
 
-const QString kCapa = QStringLiteral("mtdo000001prin000101");
-const QString kCustom = QStringLiteral("mtdo000001prin000701");
+const QString kCapaExport = QStringLiteral("mtdo000001prin000101");
+const QString kCustomExport = QStringLiteral("mtdo000001prin000701");
 constexpr int kDoc = 0, kHtmlUnica = 1, kHtmlVarias = 2, kPdf = 3, kRtf = 4;
 const char* kPerguntaRtf =
     "Nem todos os elementos do documento poderão ser visíveis no formato RTF. Deseja continuar ?";
@@ -51,13 +51,13 @@ protected:
         Exec(Estudo(), "INSERT INTO Revisao (revi_pkey, revi_sequen) VALUES ('101', '01'), "
                        "('102', '02')");
         Exec(Estudo(), "DELETE FROM print");
-        Secao(kCapa, "prin0001", 1);
+        Secao(kCapaExport, "prin0001", 1);
         Exec(Estudo(),
              "INSERT INTO print (prin_pkey, prin_prte_fkey, prin_sequen, prin_tipo_fkey, "
              "prin_desc, prin_ordemimpre, prin_retrato, prin_Indice, prin_rtf) VALUES (?, "
              "'mtdo000001', '01', 'prin0007', 'Procedimentos', 2, 1, 1, ?)",
-             {kCustom, QByteArray("<p>Corpo da seção</p>")});
-        ASSERT_TRUE(print.SetConfigure(kCapa, 1, 1, QStringLiteral("Análise de Riscos"), true));
+             {kCustomExport, QByteArray("<p>Corpo da seção</p>")});
+        ASSERT_TRUE(print.SetConfigure(kCapaExport, 1, 1, QStringLiteral("Análise de Riscos"), true));
     }
     QString Arquivo(const QString& nome) { return dir.filePath(nome); }
     QString Le(const QString& caminho) {

@@ -23,12 +23,12 @@
 namespace zk::test {
 namespace {
 
-const QString kCapa = QStringLiteral("mtdo000001prin000101");
-const QString kIndice = QStringLiteral("mtdo000001prin000301");
-const QString kCustom = QStringLiteral("mtdo000001prin000701");
-const QString kPlanilhas = QStringLiteral("mtdo000001prin000401");
-const QString kResultados = QStringLiteral("mtdo000001prin000501");
-const QString kFolhaRosto = QStringLiteral("mtdo000001prin000801");
+const QString kCapaPrint = QStringLiteral("mtdo000001prin000101");
+const QString kIndicePrint = QStringLiteral("mtdo000001prin000301");
+const QString kCustomPrint = QStringLiteral("mtdo000001prin000701");
+const QString kPlanilhasPrint = QStringLiteral("mtdo000001prin000401");
+const QString kResultadosPrint = QStringLiteral("mtdo000001prin000501");
+const QString kFolhaRostoPrint = QStringLiteral("mtdo000001prin000801");
 
 QStringList Titulos(const frmPrint& frm) {
     QStringList t;
@@ -49,16 +49,16 @@ protected:
         Exec(Estudo(), "INSERT INTO Revisao (revi_pkey, revi_sequen) VALUES ('101', '01'), "
                        "('102', '02'), ('103', '03')");
         Secoes();
-        ASSERT_TRUE(print.SetConfigure(kCapa, 1, 1, QStringLiteral("Análise de Riscos"), true));
+        ASSERT_TRUE(print.SetConfigure(kCapaPrint, 1, 1, QStringLiteral("Análise de Riscos"), true));
     }
     void Secoes() {
         Exec(Estudo(), "DELETE FROM print");
-        Secao(kCapa, "prin0001", 1);
-        Secao(kIndice, "prin0003", 2);
-        Secao(kCustom, "prin0007", 3);
-        Secao(kPlanilhas, "prin0004", 4);
-        Secao(kFolhaRosto, "prin0008", 5);
-        Secao(kResultados, "prin0005", 6);
+        Secao(kCapaPrint, "prin0001", 1);
+        Secao(kIndicePrint, "prin0003", 2);
+        Secao(kCustomPrint, "prin0007", 3);
+        Secao(kPlanilhasPrint, "prin0004", 4);
+        Secao(kFolhaRostoPrint, "prin0008", 5);
+        Secao(kResultadosPrint, "prin0005", 6);
     }
     QStringList Ordem() {
         return Linhas(Estudo(), "select prin_pkey from print order by prin_ordemimpre");
@@ -111,22 +111,22 @@ TEST_F(PrintDialog, MovesStayInTheListUntilAReportStoresThem) {
     EXPECT_EQ(Titulos(frm).mid(0, 3), (QStringList{"prin0001", "prin0007", "prin0003"}));
     EXPECT_EQ(frm.lvwSecoes->currentItem()->text(0), "prin0007");
     EXPECT_EQ(frm.lvwSecoes->topLevelItem(1)->foreground(0).color(), QColor(0, 0, 255));
-    EXPECT_EQ(Ordem().mid(0, 3), (QStringList{kCapa, kIndice, kCustom}));
+    EXPECT_EQ(Ordem().mid(0, 3), (QStringList{kCapaPrint, kIndicePrint, kCustomPrint}));
     frm.CarregaSecoes();
     EXPECT_EQ(Titulos(frm), antes);
     Seleciona(frm, 2);
     frm.cmdUP->click();
     ASSERT_TRUE(frm.SalvaSequenciaImpressao());
-    EXPECT_EQ(Ordem().mid(0, 3), (QStringList{kCapa, kCustom, kIndice}));
+    EXPECT_EQ(Ordem().mid(0, 3), (QStringList{kCapaPrint, kCustomPrint, kIndicePrint}));
 }
 
 TEST_F(PrintDialog, RemovingTheFaceSheetOrTheWorksheetsRemovesBoth) {
     const struct {
         int linha;
         QStringList restam;
-    } casos[] = {{3, {kCapa, kIndice, kCustom, kResultados}},
-                 {4, {kCapa, kIndice, kCustom, kResultados}},
-                 {0, {kIndice, kCustom, kPlanilhas, kFolhaRosto, kResultados}}};
+    } casos[] = {{3, {kCapaPrint, kIndicePrint, kCustomPrint, kResultadosPrint}},
+                 {4, {kCapaPrint, kIndicePrint, kCustomPrint, kResultadosPrint}},
+                 {0, {kIndicePrint, kCustomPrint, kPlanilhasPrint, kFolhaRostoPrint, kResultadosPrint}}};
     for (const auto& c : casos) {
         Secoes();
         frmPrint frm;
@@ -148,7 +148,7 @@ TEST_F(PrintDialog, AFailedOrderSaveKeepsTheOldOrderAndStartsNoRun) {
     Seleciona(frm, 2);
     frm.cmdUP->click();
     Exec(Estudo(), "CREATE TRIGGER recusa BEFORE UPDATE ON print WHEN new.prin_pkey = '" +
-                       kResultados + "' BEGIN SELECT RAISE(ABORT, 'recusado'); END");
+                       kResultadosPrint + "' BEGIN SELECT RAISE(ABORT, 'recusado'); END");
     const QStringList antes = Ordem();
     EXPECT_FALSE(frm.SalvaSequenciaImpressao());
     EXPECT_EQ(Ordem(), antes);
@@ -161,7 +161,7 @@ TEST_F(PrintDialog, AFailedOrderSaveKeepsTheOldOrderAndStartsNoRun) {
 
 TEST_F(PrintDialog, RefusesEmptyListsAndAnIndexFirst) {
     {
-        Exec(Estudo(), "UPDATE print SET prin_ordemimpre = 0 WHERE prin_pkey = ?", {kIndice});
+        Exec(Estudo(), "UPDATE print SET prin_ordemimpre = 0 WHERE prin_pkey = ?", {kIndicePrint});
         frmPrint frm;
         frm.cmdImprimir->click();
         EXPECT_EQ(ui.lastPrompt(), "Não é possível imprimir o 'Índice' como primeira seção.");
@@ -250,8 +250,8 @@ TEST_F(PrintDialog, CheckListWithoutResultsHidesTheResultsSection) {
     AbreEstudo(7, QStringLiteral("checklist.zuv"));
     ASSERT_TRUE(CreateMethodologyObject(*gEstudo, 7));
     ModeloDoEstudo();
-    Secao(kCapa, "prin0001", 1);
-    Secao(kResultados, "prin0005", 2);
+    Secao(kCapaPrint, "prin0001", 1);
+    Secao(kResultadosPrint, "prin0005", 2);
     for (const bool usa : {false, true}) {
         Exec(Estudo(), "DELETE FROM Setting WHERE sett_pkey = '02'");
         Exec(Estudo(), "INSERT INTO Setting (sett_pkey, sett_value) VALUES ('02', ?)",
@@ -300,7 +300,7 @@ TEST_F(PrintDialog, EditingOpensTheSectionsEditorOnItsKey) {
     });
     Seleciona(frm, 0);
     frm.acEditar->trigger();
-    EXPECT_EQ(chave, kCapa);
+    EXPECT_EQ(chave, kCapaPrint);
     ui.dialogScripts.push_back([&](QDialog& d) {
         if (auto* e = dynamic_cast<frmPrintConfigureItem*>(&d))
             chave = e->psPkeySecao;
@@ -309,7 +309,7 @@ TEST_F(PrintDialog, EditingOpensTheSectionsEditorOnItsKey) {
     // A double click selects the entry, then opens it.
     Seleciona(frm, 3);
     emit frm.lvwSecoes->itemDoubleClicked(frm.lvwSecoes->topLevelItem(3), 0);
-    EXPECT_EQ(chave, kPlanilhas);
+    EXPECT_EQ(chave, kPlanilhasPrint);
     EXPECT_EQ(ui.dialogs, (QStringList{"frmPrintConfigureCapa", "frmPrintConfigureItem"}));
     // Every standard type has its editor: the index, the face sheet.
     Seleciona(frm, 1);

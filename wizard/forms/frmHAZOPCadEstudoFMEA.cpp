@@ -24,12 +24,12 @@ using namespace mod_WidgetsAssistente;
 
 namespace {
 
-const QString kTitulo = QString::fromUtf8(zk::ui::kAppTitle);
-constexpr int kChave = Qt::UserRole;
+const QString kTituloFmea = QString::fromUtf8(zk::ui::kAppTitle);
+constexpr int kChaveFmea = Qt::UserRole;
 // The pair of list buttons of the events list.
 constexpr int kIndiceEventos = 10;
 
-qint16 Q(int v) {
+qint16 QFmea(int v) {
     return static_cast<qint16>(v);
 }
 
@@ -172,7 +172,7 @@ void frmHAZOPCadEstudo::cboModosFalha_Click() {
     for (const auto& e :
          mod_FMEA::CarregaEquipamentosTemplate(cboModosFalha->currentData().toString())) {
         auto* item = new QTreeWidgetItem(lvwEquipamentos, QStringList{e.descricao});
-        item->setData(0, kChave, e.chave);
+        item->setData(0, kChaveFmea, e.chave);
     }
     lvwEquipamentos->setCurrentItem(nullptr);
 }
@@ -182,7 +182,7 @@ void frmHAZOPCadEstudo::lvwEquipamentos_ItemClick(QTreeWidgetItem* item) {
         return;
     lvwModosFalha->clear();
     for (const QString& modo :
-         mod_FMEA::CarregaModosFalhaEquipamento(item->data(0, kChave).toString()))
+         mod_FMEA::CarregaModosFalhaEquipamento(item->data(0, kChaveFmea).toString()))
         new QTreeWidgetItem(lvwModosFalha, QStringList{modo});
     panItemDesc->setText(QStringLiteral("Item: ") + item->text(0));
 }
@@ -190,7 +190,7 @@ void frmHAZOPCadEstudo::lvwEquipamentos_ItemClick(QTreeWidgetItem* item) {
 void frmHAZOPCadEstudo::Command8_Click() {
     const int i = cboModosFalha->currentIndex();
     if (i < 0) {
-        zk::ui::MsgBox(QStringLiteral("Selecione um Modelo."), zk::ui::vbInformation, kTitulo);
+        zk::ui::MsgBox(QStringLiteral("Selecione um Modelo."), zk::ui::vbInformation, kTituloFmea);
         mod_Generic::FocaControle(cboModosFalha);
         return;
     }
@@ -218,9 +218,9 @@ void frmHAZOPCadEstudo::cmdRemoveCategoria_Click() {
     if (flxCatFalha->jvk_Rows() <= 1)
         return;
     if (zk::ui::MsgBox(QStringLiteral("Deseja remover a última categoria de falha ?"),
-                       zk::ui::vbQuestion | zk::ui::vbYesNo, kTitulo) != zk::ui::vbYes)
+                       zk::ui::vbQuestion | zk::ui::vbYesNo, kTituloFmea) != zk::ui::vbYes)
         return;
-    qint16 r = Q(flxCatFalha->jvk_Rows() - 1);
+    qint16 r = QFmea(flxCatFalha->jvk_Rows() - 1);
     flxCatFalha->jvk_RemoveRow(r);
 }
 
@@ -245,6 +245,6 @@ void frmHAZOPCadEstudo::DefinicaoFMEA(DefinicaoEstudo& def) const {
     QList<DefinicaoEstudo::Categoria> categorias;
     for (int r = 1; r < flxCatFalha->jvk_Rows(); ++r)
         categorias.append(
-            {flxCatFalha->jvk_GetValue(Q(r), 0), QString(), flxCatFalha->jvk_GetValue(Q(r), 1)});
+            {flxCatFalha->jvk_GetValue(QFmea(r), 0), QString(), flxCatFalha->jvk_GetValue(QFmea(r), 1)});
     def.categorias[4] = categorias;
 }

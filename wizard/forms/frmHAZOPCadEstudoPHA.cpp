@@ -24,7 +24,7 @@ using namespace mod_WidgetsAssistente;
 
 namespace {
 
-const QString kTitulo = QString::fromUtf8(zk::ui::kAppTitle);
+const QString kTituloPha = QString::fromUtf8(zk::ui::kAppTitle);
 
 QStringList TextosDaLista(const QTreeWidget& lista) {
     QStringList textos;
@@ -151,7 +151,7 @@ bool frmHAZOPCadEstudo::VerificaCamposPHA() {
     }
     if (texto.trimmed().isEmpty())
         return true;
-    zk::ui::MsgBox(texto, zk::ui::vbInformation, kTitulo);
+    zk::ui::MsgBox(texto, zk::ui::vbInformation, kTituloPha);
     return false;
 }
 

@@ -38,7 +38,7 @@ using namespace mod_CategoriasAssistente;
 
 namespace {
 
-const QString kTitulo = QString::fromUtf8(zk::ui::kAppTitle);
+const QString kTituloPaginas = QString::fromUtf8(zk::ui::kAppTitle);
 constexpr int kChave = Qt::UserRole;
 
 // BGR colour of a list entry's text.
@@ -78,7 +78,7 @@ void PreencheColunas(QTreeWidget& lista, const QList<QStringList>& colunas) {
     }
 }
 
-qint16 Q(int v) {
+qint16 QPaginas(int v) {
     return static_cast<qint16>(v);
 }
 
@@ -107,7 +107,7 @@ void frmHAZOPCadEstudo::cboTemplates_Click() {
 
 void frmHAZOPCadEstudo::Command6_Click() {
     if (cboTemplates->currentIndex() < 0) {
-        zk::ui::MsgBox(QStringLiteral("Selecione um modelo."), zk::ui::vbInformation, kTitulo);
+        zk::ui::MsgBox(QStringLiteral("Selecione um modelo."), zk::ui::vbInformation, kTituloPaginas);
         mod_Generic::FocaControle(cboTemplates);
         return;
     }
@@ -129,7 +129,7 @@ void frmHAZOPCadEstudo::MoveCampo(bool bParaCima) {
     const auto m =
         mod_CamposAssistente::MoveCampo(i, lvwCamposUtilizados->topLevelItemCount(), bParaCima);
     if (!m.mensagem.isEmpty()) {
-        zk::ui::MsgBox(m.mensagem, zk::ui::vbInformation, kTitulo);
+        zk::ui::MsgBox(m.mensagem, zk::ui::vbInformation, kTituloPaginas);
         return;
     }
     if (m.destino == 0)
@@ -148,7 +148,7 @@ void frmHAZOPCadEstudo::lvwCamposUtilizados_ItemCheck(QTreeWidgetItem* item, int
         !Fixo(*item))
         return;
     zk::ui::MsgBox(QStringLiteral("Não é possível remover campos fixos ao estudo."),
-                   zk::ui::vbInformation, kTitulo);
+                   zk::ui::vbInformation, kTituloPaginas);
     carregandoCampos_ = true;
     item->setCheckState(0, Qt::Checked);
     carregandoCampos_ = false;
@@ -160,7 +160,7 @@ void frmHAZOPCadEstudo::cmdRemoveCampo_Click() {
         return;
     if (Fixo(*item)) {
         zk::ui::MsgBox(QStringLiteral("Não é possível Remover campos fixos ao estudo."),
-                       zk::ui::vbInformation, kTitulo);
+                       zk::ui::vbInformation, kTituloPaginas);
         return;
     }
     auto* disponivel = new QTreeWidgetItem(lvwCamposDisponiveis, QStringList{item->text(0)});
@@ -236,7 +236,7 @@ bool frmHAZOPCadEstudo::VerificaCampos() {
     }
     if (TrimEspacos(falta).isEmpty())
         return true;
-    zk::ui::MsgBox(MensagemFalta(falta), zk::ui::vbInformation, kTitulo);
+    zk::ui::MsgBox(MensagemFalta(falta), zk::ui::vbInformation, kTituloPaginas);
     if (pagina == 9)
         mod_Generic::FocaControle(txtQtdCategorias);
     return false;
@@ -418,7 +418,7 @@ void frmHAZOPCadEstudo::RemoveItemGuia(QTreeWidget& lvwGuia) {
 bool frmHAZOPCadEstudo::VerificaDadoListView(const QString& sDado, QTreeWidget& lvwDado) {
     if (mod_CamposAssistente::ItemNovo(sDado, Textos(lvwDado)))
         return true;
-    zk::ui::MsgBox(QStringLiteral("Item Existente."), zk::ui::vbCritical, kTitulo);
+    zk::ui::MsgBox(QStringLiteral("Item Existente."), zk::ui::vbCritical, kTituloPaginas);
     return false;
 }
 
@@ -427,8 +427,8 @@ bool frmHAZOPCadEstudo::VerificaDadoListView(const QString& sDado, QTreeWidget& 
 ListaCategorias frmHAZOPCadEstudo::LeCategorias(const CelvixLib::Celvix& grade) {
     ListaCategorias lista;
     for (int r = 1; r < grade.jvk_Rows(); ++r)
-        lista.append({grade.jvk_GetValue(Q(r), 0), grade.jvk_GetValue(Q(r), 1),
-                      grade.jvk_GetValue(Q(r), 2)});
+        lista.append({grade.jvk_GetValue(QPaginas(r), 0), grade.jvk_GetValue(QPaginas(r), 1),
+                      grade.jvk_GetValue(QPaginas(r), 2)});
     return lista;
 }
 
@@ -448,7 +448,7 @@ QList<QStringList> frmHAZOPCadEstudo::CelulasEditaveis(const CelvixLib::Celvix& 
     for (int r = 1; r < grade.jvk_Rows(); ++r) {
         QStringList linha;
         for (int c = 1; c < grade.jvk_Cols(); ++c)
-            linha << grade.jvk_GetValue(Q(r), Q(c));
+            linha << grade.jvk_GetValue(QPaginas(r), QPaginas(c));
         linhas << linha;
     }
     return linhas;
@@ -524,7 +524,7 @@ void frmHAZOPCadEstudo::CategoriasFlex(CelvixLib::Celvix& flxCategorias, const Q
 void frmHAZOPCadEstudo::CriaEstruturaMatrizRisco() {
     QStringList riscos;
     for (int r = 1; r < flxCategoriaRisco->jvk_Rows(); ++r)
-        riscos << flxCategoriaRisco->jvk_GetValue(Q(r), 0);
+        riscos << flxCategoriaRisco->jvk_GetValue(QPaginas(r), 0);
     const QStringList severidades = Codigos(LeCategorias(*flxCategoriaSeveridade));
     const QStringList frequencias = Codigos(LeCategorias(*flxCategoriaFrequencia));
 
@@ -553,7 +553,7 @@ void frmHAZOPCadEstudo::CriaEstruturaMatrizRisco() {
         const QList<QStringList> sugerida = MatrizSugerida(4, 4, riscos);
         for (int r = 4; r >= 1; --r)
             for (int c = 1; c <= 4; ++c)
-                m.jvk_SetValue(Q(r), Q(c), sugerida[r - 1][c - 1], QString(), false, 4);
+                m.jvk_SetValue(QPaginas(r), QPaginas(c), sugerida[r - 1][c - 1], QString(), false, 4);
     }
     m.setJvk_FixedCols(1);
     for (int r = 0; r < m.jvk_Rows(); ++r)
@@ -620,12 +620,12 @@ DefinicaoEstudo frmHAZOPCadEstudo::Definicao() const {
     def.categorias[3] = LeCategorias(*flxCategoriaRisco);
     const CelvixLib::Celvix& m = *flxMatrizRisco;
     for (int c = 1; c < m.jvk_Cols(); ++c)
-        def.matrizSeveridades << m.jvk_GetValue(0, Q(c));
+        def.matrizSeveridades << m.jvk_GetValue(0, QPaginas(c));
     for (int r = 1; r < m.jvk_Rows(); ++r) {
-        def.matrizFrequencias << m.jvk_GetValue(Q(r), 0);
+        def.matrizFrequencias << m.jvk_GetValue(QPaginas(r), 0);
         QStringList linha;
         for (int c = 1; c < m.jvk_Cols(); ++c)
-            linha << m.jvk_GetValue(Q(r), Q(c));
+            linha << m.jvk_GetValue(QPaginas(r), QPaginas(c));
         def.matrizRiscos << linha;
     }
     if (peTipoEstudo == 4)

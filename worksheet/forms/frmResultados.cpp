@@ -17,7 +17,7 @@
 
 namespace {
 
-frmResultados* gAberta = nullptr;
+frmResultados* gResultadosAberta = nullptr;
 
 } // namespace
 
@@ -45,7 +45,7 @@ frmResultados::frmResultados(QWidget* parent) : QWidget(parent) {
     CriaGrade();
     historico_ = std::make_unique<cls_AvancarVoltar>();
     historico_->setLimiteOperacoes(4);
-    gAberta = this;
+    gResultadosAberta = this;
 }
 
 void frmResultados::CriaGrade() {
@@ -78,12 +78,12 @@ void frmResultados::Recarrega() {
 }
 
 frmResultados::~frmResultados() {
-    if (gAberta == this)
-        gAberta = nullptr;
+    if (gResultadosAberta == this)
+        gResultadosAberta = nullptr;
 }
 
 frmResultados* frmResultados::Aberta() {
-    return gAberta;
+    return gResultadosAberta;
 }
 
 void frmResultados::Carrega() {

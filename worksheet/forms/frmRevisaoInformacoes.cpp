@@ -23,7 +23,7 @@ constexpr int kMaxDescricao = 255;
 constexpr int kVerde = 32768;
 constexpr int kVermelho = 255;
 
-QPlainTextEdit* Caixa(QWidget* parent, const QString& nome) {
+QPlainTextEdit* CaixaInformacao(QWidget* parent, const QString& nome) {
     auto* t = new QPlainTextEdit(parent);
     t->setObjectName(nome);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -56,9 +56,9 @@ frmRevisaoInformacoes::frmRevisaoInformacoes(QWidget* parent) : QDialog(parent) 
     SSPanel4 = Painel(quadro, QStringLiteral("SSPanel4"), QStringLiteral("Conclusão"));
     dtpDataEncerramento = CampoData(quadro, QStringLiteral("dtpDataEncerramento"));
     SSPanel5 = Painel(quadro, QStringLiteral("SSPanel5"), QStringLiteral("Descrição"));
-    txtDescri = Caixa(quadro, QStringLiteral("txtDescri"));
+    txtDescri = CaixaInformacao(quadro, QStringLiteral("txtDescri"));
     SSPanel6 = Painel(quadro, QStringLiteral("SSPanel6"), QStringLiteral("Comentários"));
-    txtObs = Caixa(quadro, QStringLiteral("txtObs"));
+    txtObs = CaixaInformacao(quadro, QStringLiteral("txtObs"));
     grade->addWidget(SSPanel1, 0, 0);
     grade->addWidget(lblrevisao, 0, 1);
     grade->addWidget(SSPanel2, 1, 0);

@@ -24,7 +24,7 @@ namespace {
 
 const QString kTitulo = QString::fromLatin1(zk::ui::kAppTitle);
 
-QPushButton* Botao(QWidget* pai, const char* nome, const char* texto, bool bNegrito) {
+QPushButton* BotaoModos(QWidget* pai, const char* nome, const char* texto, bool bNegrito) {
     return ListaGuias::NovoBotao(pai, nome, QString::fromUtf8(texto), bNegrito);
 }
 
@@ -48,8 +48,8 @@ frmCadModosFalha::frmCadModosFalha(QWidget* parent) : QDialog(parent) {
     auto* fraItem = new QGroupBox(QStringLiteral("Item"), this);
     cboEquipamentos = new QComboBox(fraItem);
     cboEquipamentos->setObjectName(QStringLiteral("cboEquipamentos"));
-    Command1 = Botao(fraItem, "Command1", "&Novo", true);
-    Command2 = Botao(fraItem, "Command2", "Excluir", false);
+    Command1 = BotaoModos(fraItem, "Command1", "&Novo", true);
+    Command2 = BotaoModos(fraItem, "Command2", "Excluir", false);
     auto* linhaItem = new QHBoxLayout(fraItem);
     linhaItem->addWidget(cboEquipamentos, 1);
     linhaItem->addWidget(Command1);
@@ -60,9 +60,9 @@ frmCadModosFalha::frmCadModosFalha(QWidget* parent) : QDialog(parent) {
     fraModos->setFrameShape(QFrame::StyledPanel);
     lvwModosFalha = ListaGuias::NovaLista(fraModos, QStringLiteral("lvwModosFalha"),
                                           QStringLiteral("Modos de Falha"));
-    cmdInsere = Botao(fraModos, "cmdInsere", "&Inserir", true);
-    cmdAltera = Botao(fraModos, "cmdAltera", "&Alterar", true);
-    cmdRemove = Botao(fraModos, "cmdRemove", "&Remover", true);
+    cmdInsere = BotaoModos(fraModos, "cmdInsere", "&Inserir", true);
+    cmdAltera = BotaoModos(fraModos, "cmdAltera", "&Alterar", true);
+    cmdRemove = BotaoModos(fraModos, "cmdRemove", "&Remover", true);
     auto* botoes = new QVBoxLayout;
     botoes->addWidget(cmdInsere);
     botoes->addWidget(cmdAltera);

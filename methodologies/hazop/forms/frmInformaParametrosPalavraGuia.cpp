@@ -16,14 +16,14 @@
 
 namespace {
 
-constexpr int kPixelsPorTwip = 15;
+constexpr int kPixelsTwip = 15;
 constexpr int kTag = Qt::UserRole;
 constexpr int kChave = Qt::UserRole + 1;
 
 // Look of the item, parameter and guide-word levels (decimal BGR 8388608, 12582912, 16711680).
 const QColor kCorNivel[] = {QColor(0, 0, 0x80), QColor(0, 0, 0xC0), QColor(0, 0, 0xFF)};
 
-QString Rotulo(const char* prefixo, const QString& valor) {
+QString RotuloValor(const char* prefixo, const QString& valor) {
     return TrimEspacos(QString::fromUtf8(prefixo) + valor.toUpper());
 }
 
@@ -56,7 +56,7 @@ frmInformaParametrosPalavraGuia::frmInformaParametrosPalavraGuia(CelvixLib::Celv
     setWindowTitle(QStringLiteral("Informações de Desvio / Perigo"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(7620 / kPixelsPorTwip, 5535 / kPixelsPorTwip);
+    setFixedSize(7620 / kPixelsTwip, 5535 / kPixelsTwip);
 
     trvItem = new QTreeWidget(this);
     trvItem->setObjectName(QStringLiteral("trvItem"));
@@ -116,10 +116,10 @@ void frmInformaParametrosPalavraGuia::InsereArvore(const QString& sItem, const Q
                                                    const QString& sDesvio,
                                                    const QString& sNumeroItem) {
     const bool semDesvio = TrimEspacos(sDesvio).isEmpty();
-    const QString item = Rotulo("Item: ", sItem);
-    const QString parametro = Rotulo("Parâmetro: ", sParametro);
-    const QString palavra = Rotulo("Palavra-Guia: ", sPalavraGuia);
-    const QString desvio = Rotulo("Desvio-Perigo: ", sDesvio);
+    const QString item = RotuloValor("Item: ", sItem);
+    const QString parametro = RotuloValor("Parâmetro: ", sParametro);
+    const QString palavra = RotuloValor("Palavra-Guia: ", sPalavraGuia);
+    const QString desvio = RotuloValor("Desvio-Perigo: ", sDesvio);
 
     QTreeWidgetItem* noItem = Filho(trvItem->invisibleRootItem(), item);
     if (!noItem)

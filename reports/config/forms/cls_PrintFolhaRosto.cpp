@@ -11,7 +11,7 @@ namespace {
 
 namespace rp = zk::reportprinter;
 
-constexpr int kCentroMeio = 7;
+constexpr int kCentroMeioRosto = 7;
 constexpr double kLarguraTitulo = 14000; // twips
 
 } // namespace
@@ -88,7 +88,7 @@ void cls_PrintFolhaRosto::VisualizaFolhaRosto(rp::ReportDocument& vp) {
     amostra.data = QStringLiteral("xx/xx/xx");
     double dLargura = 0;
     try {
-        vp.SetTextAlign(kCentroMeio);
+        vp.SetTextAlign(kCentroMeioRosto);
         vp.SetOrientation(1);
         vp.StartDocument();
         dLargura = mod_Print::DesenhaFolhaRosto(vp, sSecao, amostra, kLarguraTitulo);

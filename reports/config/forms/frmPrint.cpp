@@ -48,8 +48,8 @@ namespace {
 
 using zk::ui::MsgBox;
 
-constexpr int kChave = Qt::UserRole;
-constexpr int kTipo = Qt::UserRole + 1;
+constexpr int kChaveSecao = Qt::UserRole;
+constexpr int kTipoSecao = Qt::UserRole + 1;
 
 int Aviso(const char* texto, int estilo = zk::ui::vbInformation) {
     return MsgBox(QString::fromUtf8(texto), estilo, QString::fromLatin1(zk::ui::kAppTitle));
@@ -261,8 +261,8 @@ void frmPrint::CarregaSecoes() {
     lvwSecoes->clear();
     for (const auto& s : cls_PrintSecoes::Secoes()) {
         auto* item = new QTreeWidgetItem(lvwSecoes, {s.titulo});
-        item->setData(0, kChave, s.chave);
-        item->setData(0, kTipo, s.tipo);
+        item->setData(0, kChaveSecao, s.chave);
+        item->setData(0, kTipoSecao, s.tipo);
         if (s.tipo.compare(QLatin1String(PrintVocabulary::kSecaoPersonalizada),
                            Qt::CaseInsensitive) == 0)
             item->setForeground(0, QColor(0, 0, 255));
@@ -273,7 +273,7 @@ bool frmPrint::SalvaSequenciaImpressao() {
     zk::ui::Hourglass ampulheta;
     QStringList chaves;
     for (int i = 0; i < lvwSecoes->topLevelItemCount(); ++i)
-        chaves << lvwSecoes->topLevelItem(i)->data(0, kChave).toString();
+        chaves << lvwSecoes->topLevelItem(i)->data(0, kChaveSecao).toString();
     return cls_PrintSecoes::SalvaSequenciaImpressao(chaves);
 }
 
@@ -282,7 +282,7 @@ void frmPrint::EditarSecao() {
     cls_Database* db = PrintDatabases::Estudo();
     if (!item || !db)
         return;
-    const QString chave = item->data(0, kChave).toString();
+    const QString chave = item->data(0, kChaveSecao).toString();
     // The type as stored, not as listed.
     const QString tipo =
         CStr(PrintDatabases::PrimeiroValor(*db,
@@ -306,13 +306,13 @@ void frmPrint::Excluir() {
     QTreeWidgetItem* item = lvwSecoes->currentItem();
     if (!item)
         return;
-    const QStringList chaves = cls_PrintSecoes::ChavesExcluidas(item->data(0, kChave).toString());
+    const QStringList chaves = cls_PrintSecoes::ChavesExcluidas(item->data(0, kChaveSecao).toString());
     if (Aviso("Deseja Remover esta seção ?", zk::ui::vbQuestion | zk::ui::vbYesNo) != zk::ui::vbYes)
         return;
     if (!cls_PrintSecoes::ExcluiSecao(chaves))
         return;
     for (int i = lvwSecoes->topLevelItemCount() - 1; i >= 0; --i)
-        if (chaves.contains(lvwSecoes->topLevelItem(i)->data(0, kChave).toString(),
+        if (chaves.contains(lvwSecoes->topLevelItem(i)->data(0, kChaveSecao).toString(),
                             Qt::CaseInsensitive))
             delete lvwSecoes->takeTopLevelItem(i);
 }
@@ -371,7 +371,7 @@ void frmPrint::Imprimir() {
     fraImpressao->show();
     pgbImpressaoSecao->setMaximum(n + 2);
     pgbImpressaoSecao->setValue(0);
-    if (lvwSecoes->topLevelItem(0)->data(0, kTipo).toString().compare(
+    if (lvwSecoes->topLevelItem(0)->data(0, kTipoSecao).toString().compare(
             QLatin1String(PrintVocabulary::kSecaoIndice), Qt::CaseInsensitive) == 0) {
         Aviso("Não é possível imprimir o 'Índice' como primeira seção.");
         return fim();
@@ -425,7 +425,7 @@ void frmPrint::Exportar() {
     }
     if (!SalvaSequenciaImpressao())
         return;
-    if (lvwSecoes->topLevelItem(0)->data(0, kTipo).toString().compare(
+    if (lvwSecoes->topLevelItem(0)->data(0, kTipoSecao).toString().compare(
             QLatin1String(PrintVocabulary::kSecaoIndice), Qt::CaseInsensitive) == 0) {
         Aviso("Não é possível exportar o 'Índice' como primeira seção.");
         return;

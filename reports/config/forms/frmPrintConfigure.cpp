@@ -14,7 +14,7 @@ namespace {
 constexpr double kTwipsPorPolegada = 1440.0;
 
 // Each step of the layout is skipped when it cannot be applied (a window too small).
-template <class Fn> void Tenta(Fn&& passo) {
+template <class Fn> void TentaPasso(Fn&& passo) {
     try {
         passo();
     } catch (const ReportPrinterError&) {
@@ -60,8 +60,8 @@ void frmPrintConfigure::resizeEvent(QResizeEvent* event) {
     if (altura - 300 >= 0)
         fraPrinter->resize(fraPrinter->width(), TwipsParaPixels(altura - 300));
     fraPrinter->resize(TwipsParaPixels(largura), fraPrinter->height());
-    Tenta([&] { vp->SetControlHeight(altura - 600); });
-    Tenta([&] { vp->SetControlWidth(largura - 180); });
+    TentaPasso([&] { vp->SetControlHeight(altura - 600); });
+    TentaPasso([&] { vp->SetControlWidth(largura - 180); });
 }
 
 bool frmPrintConfigure::TeclaNavegacao(int key, Qt::KeyboardModifiers modifiers) {

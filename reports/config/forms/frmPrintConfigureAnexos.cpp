@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kChave = Qt::UserRole;
+constexpr int kChaveAnexo = Qt::UserRole;
 
 QLabel* Painel(const QString& texto, QWidget* pai) {
     auto* painel = new QLabel(texto, pai);
@@ -147,7 +147,7 @@ void frmPrintConfigureAnexos::CarregaAnexos() {
     int n = 0;
     for (const auto& anexo : cls_PrintConteudo::Anexos()) {
         auto* item = new QTreeWidgetItem(lvwAnexos, {QString::number(++n), anexo.titulo});
-        item->setData(0, kChave, anexo.chave);
+        item->setData(0, kChaveAnexo, anexo.chave);
     }
 }
 
@@ -159,7 +159,7 @@ void frmPrintConfigureAnexos::Reordena() {
 bool frmPrintConfigureAnexos::SalvaOrdemAnexos() {
     QList<int> chaves;
     for (int i = 0; i < lvwAnexos->topLevelItemCount(); ++i)
-        chaves << lvwAnexos->topLevelItem(i)->data(0, kChave).toInt();
+        chaves << lvwAnexos->topLevelItem(i)->data(0, kChaveAnexo).toInt();
     return cls_PrintConteudo::SalvaOrdemAnexos(chaves, psPkeySecao,
                                                chkIncluiComentarios->isChecked());
 }
@@ -179,7 +179,7 @@ void frmPrintConfigureAnexos::Novo() {
 
 void frmPrintConfigureAnexos::Editar() {
     if (QTreeWidgetItem* item = lvwAnexos->currentItem())
-        AbreEditor(item->data(0, kChave).toInt());
+        AbreEditor(item->data(0, kChaveAnexo).toInt());
 }
 
 void frmPrintConfigureAnexos::Excluir() {
@@ -190,7 +190,7 @@ void frmPrintConfigureAnexos::Excluir() {
                        zk::ui::vbYesNo | zk::ui::vbQuestion,
                        QString::fromLatin1(zk::ui::kAppTitle)) != zk::ui::vbYes)
         return;
-    if (cls_PrintConteudo::ExcluiAnexo(item->data(0, kChave).toInt()))
+    if (cls_PrintConteudo::ExcluiAnexo(item->data(0, kChaveAnexo).toInt()))
         delete item;
 }
 

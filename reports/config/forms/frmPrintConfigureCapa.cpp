@@ -32,7 +32,7 @@ QString ParaArmazenar(const QString& sTexto) {
     return s.replace(u'\n', QStringLiteral("\r\n"));
 }
 
-QString ParaCaixa(QString sTexto) {
+QString ParaCaixaCapa(QString sTexto) {
     return sTexto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
@@ -100,7 +100,7 @@ void frmPrintConfigureCapa::Carrega() {
     cls_Print print;
     QTextEdit* caixas[] = {txtCapa1, txtCapa2, txtCapa3};
     for (int area = 1; area <= kAreas; ++area)
-        caixas[area - 1]->setPlainText(ParaCaixa(print.GetConfigure(psPkeySecao, area, 1)));
+        caixas[area - 1]->setPlainText(ParaCaixaCapa(print.GetConfigure(psPkeySecao, area, 1)));
 }
 
 bool frmPrintConfigureCapa::SalvaTextos() {

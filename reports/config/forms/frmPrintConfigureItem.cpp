@@ -27,17 +27,17 @@ using zk::reportprinter::ReportPrinterError;
 
 namespace {
 
-constexpr int kAreaTitulos = 23;
-constexpr int kAreaConteudo = 24;
+constexpr int kAreaTitulosItem = 23;
+constexpr int kAreaConteudoItem = 24;
 constexpr int kPha = 3;
-constexpr int kCentroMeio = 7;
+constexpr int kCentroMeioItem = 7;
 
 const QString kTituloFrequencia = QStringLiteral("Frequência dos Eventos");
 const QString kTituloSeveridade = QStringLiteral("Severidade das Consequências");
 const QString kTituloRisco = QStringLiteral("Risco");
 
 // A report-printer call the sample can do without.
-template <class Fn> void Tenta(Fn&& passo) {
+template <class Fn> void TentaItem(Fn&& passo) {
     try {
         passo();
     } catch (const ReportPrinterError&) {
@@ -79,9 +79,9 @@ frmPrintConfigureItem::frmPrintConfigureItem(QWidget* parent) : QDialog(parent) 
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(SSCommand2, &QPushButton::clicked, this,
-            [this] { mod_Print::ConfiguraFonteArea(psPkeySecao, true, true, true, kAreaTitulos); });
+            [this] { mod_Print::ConfiguraFonteArea(psPkeySecao, true, true, true, kAreaTitulosItem); });
     connect(SSCommand3, &QPushButton::clicked, this, [this] {
-        mod_Print::ConfiguraFonteArea(psPkeySecao, true, true, true, kAreaConteudo);
+        mod_Print::ConfiguraFonteArea(psPkeySecao, true, true, true, kAreaConteudoItem);
     });
     connect(barra.salvar, &QAction::triggered, this, [this] { Salvar(); });
     connect(barra.visualizar, &QAction::triggered, this, [this] { Visualizar(); });
@@ -134,8 +134,8 @@ void frmPrintConfigureItem::Visualizar() {
 
 void frmPrintConfigureItem::VisualizaPlanilhaItens(ReportDocument& vp) {
     using namespace zk::reportprinter;
-    Tenta([&] {
-        vp.SetTextAlign(kCentroMeio);
+    TentaItem([&] {
+        vp.SetTextAlign(kCentroMeioItem);
         vp.SetOrientation(1);
         vp.StartDocument();
     });
@@ -152,7 +152,7 @@ void frmPrintConfigureItem::VisualizaPlanilhaItens(ReportDocument& vp) {
     const bool grupo = bFrequencia || bSeveridade || bRisco;
     const int linhaTitulo = grupo ? 2 : 1;
     const int linhaAmostra = linhaTitulo + 1;
-    Tenta([&] {
+    TentaItem([&] {
         vp.StartTable();
         vp.SetTableBorder(7);
         vp.SetTableCell(CellCols, 0, 0, 0);
@@ -175,7 +175,7 @@ void frmPrintConfigureItem::VisualizaPlanilhaItens(ReportDocument& vp) {
         ++n;
         if (!sChaveGrupo.isEmpty() && c.sChave.compare(sChaveGrupo, Qt::CaseInsensitive) == 0)
             g = n;
-        Tenta([&] {
+        TentaItem([&] {
             vp.SetTableCell(CellAddCol, 0, 0, QVariant());
             vp.SetTableCell(CellText, linhaTitulo, n, c.sDescricao);
             vp.SetTableCell(CellText, linhaAmostra, n, QStringLiteral("xxx"));
@@ -189,25 +189,25 @@ void frmPrintConfigureItem::VisualizaPlanilhaItens(ReportDocument& vp) {
              cls_PrintColunas::LinhaGrupoRisco(bFrequencia, bSeveridade, bRisco, g)) {
             if (cel.iColuna > n)
                 continue;
-            Tenta([&] {
+            TentaItem([&] {
                 vp.SetTableCell(CellText, 1, cel.iColuna, cel.sTexto);
                 if (cel.iSpan > 1)
                     vp.SetTableCell(CellColSpan, 1, cel.iColuna, cel.iSpan);
             });
         }
     }
-    Tenta([&] { vp.SetTableCell(CellAlign, 0, 0, kCentroMeio); });
+    TentaItem([&] { vp.SetTableCell(CellAlign, 0, 0, kCentroMeioItem); });
     CarregaColunas(false);
     if (dTotal > vp.PageWidth() - vp.PrintableLeft())
         mod_Print::AvisaColunasAlemDaPagina();
-    mod_Print::FormataCelulaVSP(psPkeySecao, vp, kAreaTitulos, 1, 0);
+    mod_Print::FormataCelulaVSP(psPkeySecao, vp, kAreaTitulosItem, 1, 0);
     if (grupo) {
-        mod_Print::FormataCelulaVSP(psPkeySecao, vp, kAreaTitulos, 2, 0);
-        mod_Print::FormataCelulaVSP(psPkeySecao, vp, kAreaConteudo, 3, 0);
+        mod_Print::FormataCelulaVSP(psPkeySecao, vp, kAreaTitulosItem, 2, 0);
+        mod_Print::FormataCelulaVSP(psPkeySecao, vp, kAreaConteudoItem, 3, 0);
     } else {
-        mod_Print::FormataCelulaVSP(psPkeySecao, vp, kAreaConteudo, 2, 0);
+        mod_Print::FormataCelulaVSP(psPkeySecao, vp, kAreaConteudoItem, 2, 0);
     }
-    Tenta([&] {
+    TentaItem([&] {
         vp.EndTable();
         vp.EndDocument();
     });

@@ -106,8 +106,9 @@ void clsMenu::SalvarEstudoComo() {
         return;
     }
     const bool substitui = mod_Generic::ArquivoComConteudo(destino);
-    if (substitui && zk::ui::MsgBox(QStringLiteral("Deseja substituir o arquivo existente?"),
-                                    zk::ui::vbYesNo | zk::ui::vbQuestion, kTituloArquivo) != zk::ui::vbYes)
+    if (substitui &&
+        zk::ui::MsgBox(QStringLiteral("Deseja substituir o arquivo existente?"),
+                       zk::ui::vbYesNo | zk::ui::vbQuestion, kTituloArquivo) != zk::ui::vbYes)
         return;
 
     zk::ui::Hourglass ampulheta;

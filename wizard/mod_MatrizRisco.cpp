@@ -64,8 +64,8 @@ bool Carrega(cls_Database& db, const ChavesRisco& chaves, Matriz& matriz) {
                             "inner join colunacategorias s on m.mari_seve_coca_fkey = s.coca_pkey "
                             "order by m.mari_pkey"))) {
         for (; !rst->eof(); rst->moveNext())
-            matriz.celulas.append(
-                {TextoMatriz(rst, "risco"), TextoMatriz(rst, "frequencia"), TextoMatriz(rst, "severidade")});
+            matriz.celulas.append({TextoMatriz(rst, "risco"), TextoMatriz(rst, "frequencia"),
+                                   TextoMatriz(rst, "severidade")});
     }
     return true;
 }

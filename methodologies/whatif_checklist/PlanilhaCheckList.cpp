@@ -13,7 +13,8 @@ TabelaPlanilha TabelaPlanilhaCheckList() {
     TabelaPlanilha tabela;
     tabela.tipoNumero = tcl::Chave(tcl::Numero);
     tabela.colunas = {
-        {tcl::Chave(tcl::Conformidade), C::Lista, t.LarguraPadrao(tcl::Chave(tcl::Conformidade), 1)},
+        {tcl::Chave(tcl::Conformidade), C::Lista,
+         t.LarguraPadrao(tcl::Chave(tcl::Conformidade), 1)},
         {tcl::Chave(tcl::Resultado1), C::Texto, 2000, false, true,
          t.LarguraPadrao(tcl::Chave(tcl::Resultado1), 2)},
         {tcl::Chave(tcl::Resultado2), C::Texto, 2000, false, true,

@@ -128,7 +128,8 @@ QByteArray RtfLines(const QStringList& lines) {
 
 QByteArray TextParagraph(RtfBuilder& rtf, const TextBox& box) {
     QByteArray out = "\\pard\\plain" + (box.positioned ? Frame(box.rect) : QByteArray()) +
-                     Align(box.align) + "{" + rtf.Style(box.style) + RtfLines(box.lines) + "}\\par\n";
+                     Align(box.align) + "{" + rtf.Style(box.style) + RtfLines(box.lines) +
+                     "}\\par\n";
     return out;
 }
 

@@ -56,11 +56,11 @@ const Tabela kSecoes = {"print",
                          {"prin_retrato", Tipo::Flag},
                          {"prin_rtf", Tipo::Binario}}};
 const Tabela kTabelaAreas = {"print_configure",
-                       {{"prco_pkey", Tipo::Texto},
-                        {"prco_prin_fkey", Tipo::Texto},
-                        {"prco_area", Tipo::Texto},
-                        {"prco_conf", Tipo::Texto},
-                        {"prco_value", Tipo::Texto}}};
+                             {{"prco_pkey", Tipo::Texto},
+                              {"prco_prin_fkey", Tipo::Texto},
+                              {"prco_area", Tipo::Texto},
+                              {"prco_conf", Tipo::Texto},
+                              {"prco_value", Tipo::Texto}}};
 const Tabela kFormatos = {"print_configureFont",
                           {{"prcf_pkey", Tipo::Texto},
                            {"prcf_prco_fkey", Tipo::Texto},

@@ -319,9 +319,9 @@ TEST_F(CheckListSheets, OffersTheStudyCodesAndHidesTheResultsColumnsOnlyWithTheO
         SCOPED_TRACE(bResultados);
         TearDown();
         SetUp();
-        const QString setor = Cria(
-            {tcl::Numero, tcl::Texto1, tcl::Conformidade, tcl::Texto4, tcl::Resultado1, tcl::Resultado2},
-            bResultados);
+        const QString setor = Cria({tcl::Numero, tcl::Texto1, tcl::Conformidade, tcl::Texto4,
+                                    tcl::Resultado1, tcl::Resultado2},
+                                   bResultados);
         Celvix flx;
         planilha.MontaPlanilhaItens(flx, setor);
         ASSERT_EQ(flx.jvk_Cols(), 6);

@@ -54,7 +54,7 @@ protected:
             def.campos.append(
                 {QStringLiteral("Campo %1").arg(t), "mtdo000600" + twi::Chave(t), true});
         def.guias[twi::kGuiaEventos] = {"E se a bomba parar?", "E se faltar energia?",
-                                       "E se a válvula falhar?"};
+                                        "E se a válvula falhar?"};
         for (int kind = 1; kind <= 3; ++kind)
             for (int i = 1; i <= n; ++i)
                 def.categorias[kind].append(
@@ -210,8 +210,8 @@ protected:
 };
 
 TEST_F(WhatIfSheets, ItemsOfferTheColumnsOwnCodesAndResultsSkipAMissingFieldTwo) {
-    const QString setor = Cria({twi::Numero, twi::Texto2, twi::Eventos, twi::Frequencia, twi::Severidade,
-                                twi::Risco, twi::Texto4, twi::Resultado1});
+    const QString setor = Cria({twi::Numero, twi::Texto2, twi::Eventos, twi::Frequencia,
+                                twi::Severidade, twi::Risco, twi::Texto4, twi::Resultado1});
     Celvix flx;
     planilha.MontaPlanilhaItens(flx, setor);
     ASSERT_EQ(flx.jvk_Cols(), 8);
@@ -238,8 +238,8 @@ TEST_F(WhatIfSheets, ItemsOfferTheColumnsOwnCodesAndResultsSkipAMissingFieldTwo)
 }
 
 TEST_F(WhatIfSheets, ResultsKeepFieldsThreeAndTenTheStudyLacksWithAnEmptyKeyAndNoWidth) {
-    const QString setor = Cria({twi::Numero, twi::Texto1, twi::Eventos, twi::Frequencia, twi::Severidade,
-                                twi::Risco, twi::Resultado1});
+    const QString setor = Cria({twi::Numero, twi::Texto1, twi::Eventos, twi::Frequencia,
+                                twi::Severidade, twi::Risco, twi::Resultado1});
     Celvix res;
     planilha.MontaPlanilhaResultados(res, setor);
     ASSERT_EQ(res.jvk_Cols(), 5);

@@ -60,7 +60,8 @@ TEST_F(PrintStore, SetConfigureSavesTextsAndOrientation) {
         {"apostrophes and untrimmed", kCapaStore, 2, " D'Ávila 'x' ", false, " D'Ávila 'x' ",
          "Text| D'Ávila 'x' "},
         {"blank over a text empties it", kCapaStore, 1, "  ", false, "", "Text|"},
-        {"results in portrait", kResultadosStore, 29, "Descrição", true, "Descrição", "Text|Descrição"},
+        {"results in portrait", kResultadosStore, 29, "Descrição", true, "Descrição",
+         "Text|Descrição"},
         {"results in landscape", kResultadosStore, 29, "Outra", false, "Outra", "Text|Outra"},
     };
     for (const Passo& p : passos) {
@@ -125,8 +126,8 @@ TEST_F(PrintStore, SetFontConfigureNormalisesColoursInTheCallersVariables) {
     };
     for (const Case& c : cases) {
         QString cor = c.cor, fundo = c.fundo;
-        ASSERT_TRUE(print.SetFontConfigure(kCapaStore, 1, "Arial", 10.5, true, false, true, false, cor,
-                                           fundo, 11));
+        ASSERT_TRUE(print.SetFontConfigure(kCapaStore, 1, "Arial", 10.5, true, false, true, false,
+                                           cor, fundo, 11));
         EXPECT_EQ(cor, c.corGravada);
         EXPECT_EQ(fundo, c.fundoGravado);
 
@@ -140,8 +141,8 @@ TEST_F(PrintStore, SetFontConfigureNormalisesColoursInTheCallersVariables) {
 
 TEST_F(PrintStore, FormatOfAnAreaWithoutTextCarriesNoText) {
     QString cor, fundo;
-    ASSERT_TRUE(
-        print.SetFontConfigure(kCapaStore, 2, "Arial", 12, false, false, false, false, cor, fundo, 2));
+    ASSERT_TRUE(print.SetFontConfigure(kCapaStore, 2, "Arial", 12, false, false, false, false, cor,
+                                       fundo, 2));
     EXPECT_EQ(Linhas(Estudo(), "select prco_pkey, prco_prin_fkey, prco_area, prco_conf, "
                                "prco_value from print_configure"),
               QStringList{kCapaStore + "02|" + kCapaStore + "|02|<null>|<null>"});
@@ -156,14 +157,14 @@ TEST_F(PrintStore, FormatOfAnAreaWithoutTextCarriesNoText) {
 
 TEST_F(PrintStore, FailedFormatInsertKeepsTheOldFormat) {
     QString cor = "255", fundo = "0";
-    ASSERT_TRUE(
-        print.SetFontConfigure(kCapaStore, 1, "Arial", 10, false, false, false, false, cor, fundo, 2));
+    ASSERT_TRUE(print.SetFontConfigure(kCapaStore, 1, "Arial", 10, false, false, false, false, cor,
+                                       fundo, 2));
     ASSERT_TRUE(Estudo().Connection().execScript(
         "CREATE TRIGGER recusa BEFORE INSERT ON print_configureFont "
         "WHEN NEW.prcf_FontName = 'Recusada' BEGIN SELECT RAISE(ABORT, 'recusada'); END"));
 
-    EXPECT_FALSE(
-        print.SetFontConfigure(kCapaStore, 1, "Recusada", 20, true, true, true, true, cor, fundo, 12));
+    EXPECT_FALSE(print.SetFontConfigure(kCapaStore, 1, "Recusada", 20, true, true, true, true, cor,
+                                        fundo, 12));
     EXPECT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(Linhas(Estudo(), "select prcf_FontName, prcf_FontSize, prcf_FontColor from "
                                "print_configureFont"),

@@ -57,7 +57,8 @@ protected:
              "prin_desc, prin_ordemimpre, prin_retrato, prin_Indice, prin_rtf) VALUES (?, "
              "'mtdo000001', '01', 'prin0007', 'Procedimentos', 2, 1, 1, ?)",
              {kCustomExport, QByteArray("<p>Corpo da seção</p>")});
-        ASSERT_TRUE(print.SetConfigure(kCapaExport, 1, 1, QStringLiteral("Análise de Riscos"), true));
+        ASSERT_TRUE(
+            print.SetConfigure(kCapaExport, 1, 1, QStringLiteral("Análise de Riscos"), true));
     }
     QString Arquivo(const QString& nome) { return dir.filePath(nome); }
     QString Le(const QString& caminho) {

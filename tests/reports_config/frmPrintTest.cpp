@@ -49,7 +49,8 @@ protected:
         Exec(Estudo(), "INSERT INTO Revisao (revi_pkey, revi_sequen) VALUES ('101', '01'), "
                        "('102', '02'), ('103', '03')");
         Secoes();
-        ASSERT_TRUE(print.SetConfigure(kCapaPrint, 1, 1, QStringLiteral("Análise de Riscos"), true));
+        ASSERT_TRUE(
+            print.SetConfigure(kCapaPrint, 1, 1, QStringLiteral("Análise de Riscos"), true));
     }
     void Secoes() {
         Exec(Estudo(), "DELETE FROM print");
@@ -124,9 +125,10 @@ TEST_F(PrintDialog, RemovingTheFaceSheetOrTheWorksheetsRemovesBoth) {
     const struct {
         int linha;
         QStringList restam;
-    } casos[] = {{3, {kCapaPrint, kIndicePrint, kCustomPrint, kResultadosPrint}},
-                 {4, {kCapaPrint, kIndicePrint, kCustomPrint, kResultadosPrint}},
-                 {0, {kIndicePrint, kCustomPrint, kPlanilhasPrint, kFolhaRostoPrint, kResultadosPrint}}};
+    } casos[] = {
+        {3, {kCapaPrint, kIndicePrint, kCustomPrint, kResultadosPrint}},
+        {4, {kCapaPrint, kIndicePrint, kCustomPrint, kResultadosPrint}},
+        {0, {kIndicePrint, kCustomPrint, kPlanilhasPrint, kFolhaRostoPrint, kResultadosPrint}}};
     for (const auto& c : casos) {
         Secoes();
         frmPrint frm;

@@ -9,8 +9,8 @@
 #include "platform/ui/UiHandler.h"
 #include "tests/support/OutputFiles.h"
 #include "tests/support/ZuvFixture.h"
-#include "tests/wizard/TelaAssistente.h"
 #include "tests/wizard/PromptScripts.h"
+#include "tests/wizard/TelaAssistente.h"
 #include "wizard/forms/InstalaAssistente.h"
 #include "wizard/forms/frmCadEstudoNovaConformidade.h"
 #include "wizard/forms/frmConfirmaAlteracaoGuias.h"
@@ -32,14 +32,12 @@ namespace {
 using zk::test::CampoDoTipo;
 using zk::test::Pagina;
 
-
 QStringList Linhas(const QTreeWidget& lista) {
     QStringList t;
     for (int i = 0; i < lista.topLevelItemCount(); ++i)
         t << lista.topLevelItem(i)->text(0) + '|' + lista.topLevelItem(i)->text(1);
     return t;
 }
-
 
 QStringList Consulta(zk::db::Connection& db, const QString& sql) {
     QStringList t;

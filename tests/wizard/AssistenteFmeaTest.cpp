@@ -30,10 +30,6 @@ using zk::test::Coluna;
 using zk::test::Pagina;
 using zk::test::Textos;
 
-
-
-
-
 int Conta(zk::db::Connection& db, const QString& sql, const QVariantList& params = {}) {
     auto rs = db.query(sql, params);
     return rs ? rs->value("n").toInt() : -1;

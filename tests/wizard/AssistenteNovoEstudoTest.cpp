@@ -56,9 +56,6 @@ QTreeWidgetItem* CampoDaChave(frmHAZOPCadEstudo& f, const QString& tipo) {
     return nullptr;
 }
 
-
-
-
 class NewStudyWizard : public zk::test::ZuvFixture {
 protected:
     void SetUp() override {

@@ -33,9 +33,6 @@ using zk::test::CampoDoTipo;
 using zk::test::Pagina;
 using zk::test::Textos;
 
-
-
-
 // The template prompt answered with an operation (1 new, 2 update, 3 none) and, for a new
 // template, the name the user types.
 void Responde(zk::test::RecordingUiHandler& ui, int operacao, const QString& nome = {}) {

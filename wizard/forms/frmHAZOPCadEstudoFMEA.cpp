@@ -244,7 +244,7 @@ void frmHAZOPCadEstudo::DefinicaoFMEA(DefinicaoEstudo& def) const {
     def.modosFalhaTemplate = cboModosFalha->currentData().toString();
     QList<DefinicaoEstudo::Categoria> categorias;
     for (int r = 1; r < flxCatFalha->jvk_Rows(); ++r)
-        categorias.append(
-            {flxCatFalha->jvk_GetValue(QFmea(r), 0), QString(), flxCatFalha->jvk_GetValue(QFmea(r), 1)});
+        categorias.append({flxCatFalha->jvk_GetValue(QFmea(r), 0), QString(),
+                           flxCatFalha->jvk_GetValue(QFmea(r), 1)});
     def.categorias[4] = categorias;
 }

@@ -107,7 +107,8 @@ void frmHAZOPCadEstudo::cboTemplates_Click() {
 
 void frmHAZOPCadEstudo::Command6_Click() {
     if (cboTemplates->currentIndex() < 0) {
-        zk::ui::MsgBox(QStringLiteral("Selecione um modelo."), zk::ui::vbInformation, kTituloPaginas);
+        zk::ui::MsgBox(QStringLiteral("Selecione um modelo."), zk::ui::vbInformation,
+                       kTituloPaginas);
         mod_Generic::FocaControle(cboTemplates);
         return;
     }
@@ -553,7 +554,8 @@ void frmHAZOPCadEstudo::CriaEstruturaMatrizRisco() {
         const QList<QStringList> sugerida = MatrizSugerida(4, 4, riscos);
         for (int r = 4; r >= 1; --r)
             for (int c = 1; c <= 4; ++c)
-                m.jvk_SetValue(QPaginas(r), QPaginas(c), sugerida[r - 1][c - 1], QString(), false, 4);
+                m.jvk_SetValue(QPaginas(r), QPaginas(c), sugerida[r - 1][c - 1], QString(), false,
+                               4);
     }
     m.setJvk_FixedCols(1);
     for (int r = 0; r < m.jvk_Rows(); ++r)

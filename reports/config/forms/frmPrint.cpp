@@ -306,7 +306,8 @@ void frmPrint::Excluir() {
     QTreeWidgetItem* item = lvwSecoes->currentItem();
     if (!item)
         return;
-    const QStringList chaves = cls_PrintSecoes::ChavesExcluidas(item->data(0, kChaveSecao).toString());
+    const QStringList chaves =
+        cls_PrintSecoes::ChavesExcluidas(item->data(0, kChaveSecao).toString());
     if (Aviso("Deseja Remover esta seção ?", zk::ui::vbQuestion | zk::ui::vbYesNo) != zk::ui::vbYes)
         return;
     if (!cls_PrintSecoes::ExcluiSecao(chaves))
@@ -371,8 +372,10 @@ void frmPrint::Imprimir() {
     fraImpressao->show();
     pgbImpressaoSecao->setMaximum(n + 2);
     pgbImpressaoSecao->setValue(0);
-    if (lvwSecoes->topLevelItem(0)->data(0, kTipoSecao).toString().compare(
-            QLatin1String(PrintVocabulary::kSecaoIndice), Qt::CaseInsensitive) == 0) {
+    if (lvwSecoes->topLevelItem(0)
+            ->data(0, kTipoSecao)
+            .toString()
+            .compare(QLatin1String(PrintVocabulary::kSecaoIndice), Qt::CaseInsensitive) == 0) {
         Aviso("Não é possível imprimir o 'Índice' como primeira seção.");
         return fim();
     }
@@ -425,8 +428,10 @@ void frmPrint::Exportar() {
     }
     if (!SalvaSequenciaImpressao())
         return;
-    if (lvwSecoes->topLevelItem(0)->data(0, kTipoSecao).toString().compare(
-            QLatin1String(PrintVocabulary::kSecaoIndice), Qt::CaseInsensitive) == 0) {
+    if (lvwSecoes->topLevelItem(0)
+            ->data(0, kTipoSecao)
+            .toString()
+            .compare(QLatin1String(PrintVocabulary::kSecaoIndice), Qt::CaseInsensitive) == 0) {
         Aviso("Não é possível exportar o 'Índice' como primeira seção.");
         return;
     }

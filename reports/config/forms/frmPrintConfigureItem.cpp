@@ -78,8 +78,9 @@ frmPrintConfigureItem::frmPrintConfigureItem(QWidget* parent) : QDialog(parent) 
     layout->addWidget(barra.tbarOpcoes, 0, Qt::AlignRight);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(SSCommand2, &QPushButton::clicked, this,
-            [this] { mod_Print::ConfiguraFonteArea(psPkeySecao, true, true, true, kAreaTitulosItem); });
+    connect(SSCommand2, &QPushButton::clicked, this, [this] {
+        mod_Print::ConfiguraFonteArea(psPkeySecao, true, true, true, kAreaTitulosItem);
+    });
     connect(SSCommand3, &QPushButton::clicked, this, [this] {
         mod_Print::ConfiguraFonteArea(psPkeySecao, true, true, true, kAreaConteudoItem);
     });

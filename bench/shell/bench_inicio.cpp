@@ -9,10 +9,17 @@
 #include "data/cls_Model.h"
 #include "data/forms/frmSenhaArquivo.h"
 #include "methodologies/MetodologiaFactory.h"
+#include "methodologies/fmea/forms/JanelasFmea.h"
+#include "methodologies/haccp/forms/JanelasHaccp.h"
 #include "methodologies/hazop/forms/JanelasHazop.h"
+#include "methodologies/pha/forms/JanelasPha.h"
+#include "methodologies/whatif_checklist/forms/JanelasWhatIfCheckList.h"
 #include "platform/folder/ProgramFolder.h"
 #include "platform/registry/FileTypes.h"
 #include "platform/registry/Registry.h"
+#include "platform/ui/ProgramLocale.h"
+#include "platform/ui/QtUiHandler.h"
+#include "reports/config/forms/frmPrint.h"
 #include "shell/JanelasExternas.h"
 #include "shell/JanelasShell.h"
 #include "shell/cls_Zuv.h"
@@ -33,10 +40,15 @@ namespace {
 
 // The child run: what main does up to its main window shown and loaded, then it quits.
 int Programa(int argc, char** argv, const QString& pasta) {
+    zk::ui::useProgramProcessLocaleWhenUnset();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZUV-KEL"));
     QApplication::setOrganizationName(QStringLiteral("ZUV-KEL"));
     QApplication::setStyle(QStringLiteral("Fusion"));
+    zk::ui::useProgramLocaleWhenUnset();
+    zk::ui::QtUiHandler handler;
+    zk::ui::setHandler(&handler);
+    zk::ui::CarregaTraducoesQt();
     zk::folder::setInstalledConfigFolder(QStringLiteral(ZK_BUILD_CONFIG_DIR));
     zk::folder::setProgramFolder(pasta + QStringLiteral("/programa"));
     zk::registry::setStorePath(pasta + QStringLiteral("/registry.ini"));
@@ -52,6 +64,11 @@ int Programa(int argc, char** argv, const QString& pasta) {
     gMenu = CriaMenuDispatcher();
     InstalaJanelasShell();
     InstalaJanelasHazop();
+    InstalaImpressao();
+    InstalaJanelasPha();
+    InstalaJanelasHaccp();
+    InstalaJanelasFmea();
+    InstalaJanelasWhatIfCheckList();
     InstalaAssistenteNovoEstudo();
     InstalaJanelasCusto();
     InstalaJanelasAssistente();

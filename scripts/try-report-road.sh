@@ -160,8 +160,8 @@ clica 1031 165; tecla End; escreve ' e ruptura'  # changed
 clica 1325 165; tecla Up                         # S1
 clica 800 500
 clica 556 41; sleep 1.5                          # new in revision 1
-# The new item opens its first cell's editor, which loses the first keys typed and keeps the
-# next click: it is left with Esc, and each cell given a second to open its own.
+# A new HAZOP item below another asks "Existem mais parâmetros e/ou palavras-guia para o item
+# anterior ?"; Esc answers Não. Each cell is then given a second to open its own editor.
 tecla Escape
 clica 898 200; sleep 1; escreve 'Bloqueio da linha de saída'
 clica 1031 200; sleep 1; escreve 'Aumento de pressão'

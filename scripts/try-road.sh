@@ -22,6 +22,8 @@ inicia() {
   # A runtime folder of its own: another copy of the program elsewhere holds the usual lock.
   export XDG_RUNTIME_DIR=$trabalho/run
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  # The recent files and file-type registration of this run, not the user's own.
+  export XDG_CONFIG_HOME=$trabalho/xdg-config XDG_DATA_HOME=$trabalho/xdg-data
   # The model files again, under this run's key.
   ninja -C "$build" -t commands | grep '/tools/zk_mkcfg ' |
     sed "s#$build/bin/config/#$trabalho/config/#" | bash

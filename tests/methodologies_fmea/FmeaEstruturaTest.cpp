@@ -168,9 +168,14 @@ TEST_F(FmeaRisk, AnswersNDAndLeavesUnknownCodesEmpty) {
         const char* severidade;
         const char* risco;
     } cases[] = {
-        {"ND", "S1", "ND"}, {"F2", "ND", "ND"}, {"ND", "ND", "ND"}, {"nd", "S1", ""},
-        {"F1", "nd", ""},   {"F9", "S1", ""},   {"S1", "F1", ""}, // each code is looked up in its
-                                                                  // own column
+        {"ND", "S1", "ND"},
+        {"F2", "ND", "ND"},
+        {"ND", "ND", "ND"},
+        {"nd", "S1", ""},
+        {"F1", "nd", ""},
+        {"F9", "S1", ""},
+        // Each code is looked up in its own column.
+        {"S1", "F1", ""},
         {"", "", ""},
     };
     for (const auto& c : cases) {

@@ -10,7 +10,9 @@
 #include <ostream>
 
 // Prints QString and QVariant in GoogleTest messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QVariant& v, std::ostream* os) {
     *os << v.typeName() << '(' << v.toString().toStdString() << ')';
@@ -31,7 +33,8 @@ struct DbFixture : ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(db.open(file(QStringLiteral("test.db")), kTestKey, Connection::OpenMode::Create))
+        ASSERT_TRUE(
+            db.open(file(QStringLiteral("test.db")), kTestKey, Connection::OpenMode::Create))
             << db.lastError().toStdString();
     }
 

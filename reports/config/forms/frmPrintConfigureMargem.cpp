@@ -54,12 +54,9 @@ frmPrintConfigureMargem::frmPrintConfigureMargem(QWidget* parent) : QDialog(pare
     picPagina->setObjectName(QStringLiteral("picPagina"));
     topo->addWidget(picPagina, 0, Qt::AlignTop);
     auto* grade = new QGridLayout;
-    panSuperior =
-        Painel(this, QStringLiteral("panSuperior"), QStringLiteral("Margem Superior"));
-    panInferior =
-        Painel(this, QStringLiteral("panInferior"), QStringLiteral("Margem Inferior"));
-    panEsquerda =
-        Painel(this, QStringLiteral("panEsquerda"), QStringLiteral("Margem Esquerda"));
+    panSuperior = Painel(this, QStringLiteral("panSuperior"), QStringLiteral("Margem Superior"));
+    panInferior = Painel(this, QStringLiteral("panInferior"), QStringLiteral("Margem Inferior"));
+    panEsquerda = Painel(this, QStringLiteral("panEsquerda"), QStringLiteral("Margem Esquerda"));
     panDireita = Painel(this, QStringLiteral("panDireita"), QStringLiteral("Margem Direita"));
     txtSuperior = CaixaMedida(this, QStringLiteral("txtSuperior"), 60);
     txtInferior = CaixaMedida(this, QStringLiteral("txtInferior"), 60);

@@ -303,13 +303,17 @@ bool AceitaNovoTemplate(const QString& sChaveMetodologia) {
 }
 
 ExclusaoTemplate VerificaExclusaoTemplate(const QString& sChaveTemplate) {
+    return VerificaExclusao(
+        QStringLiteral("SELECT * FROM GuiaTemplate WHERE Gute_Pkey = ? AND Gute_Padrao = 0 "),
+        sChaveTemplate);
+}
+
+ExclusaoTemplate VerificaExclusao(const QString& sConsulta, const QString& sChaveTemplate) {
     cls_Database* models = ModelsDatabase();
     if (!models)
         return ExclusaoTemplate::ConsultaFalhou;
     Recordset rst;
-    const bool bAchou =
-        models->OpenRst(rst, "SELECT * FROM GuiaTemplate WHERE Gute_Pkey = ? AND Gute_Padrao = 0 ",
-                        {sChaveTemplate});
+    const bool bAchou = models->OpenRst(rst, sConsulta, {sChaveTemplate});
     if (!rst)
         return ExclusaoTemplate::ConsultaFalhou;
     rst->close();

@@ -100,6 +100,9 @@ bool AceitaNovoTemplate(const QString& sChaveMetodologia);
 // Whether a template may be deleted: it exists and is not a default one.
 enum class ExclusaoTemplate { Permitida, Padrao, ConsultaFalhou };
 ExclusaoTemplate VerificaExclusaoTemplate(const QString& sChaveTemplate);
+// The same for any template table: sConsulta finds the template by key (one bound value) only
+// when it is not a default one.
+ExclusaoTemplate VerificaExclusao(const QString& sConsulta, const QString& sChaveTemplate);
 // Deletes a non-default template with its lists (the relation carries the delete over); True
 // only when the row went. A default template is left alone by the statement itself.
 bool ExcluiGuiaTemplate(const QString& sChaveTemplate);

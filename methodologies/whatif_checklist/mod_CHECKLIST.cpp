@@ -183,19 +183,10 @@ QStringList CarregaValoresConformidade() {
 }
 
 ExclusaoTemplate VerificaExclusaoTemplate(const QString& sChaveTemplate) {
-    cls_Database* models = ModelsDatabase();
-    if (!models)
-        return ExclusaoTemplate::ConsultaFalhou;
-    Recordset rst;
-    const bool bAchou = models->OpenRst(
-        rst,
+    return mod_Metodologia::VerificaExclusao(
         QStringLiteral(
             "SELECT * FROM Conformidade_Template WHERE cote_pkey = ? AND cote_padrao = 0"),
-        {sChaveTemplate});
-    if (!rst)
-        return ExclusaoTemplate::ConsultaFalhou;
-    rst->close();
-    return bAchou ? ExclusaoTemplate::Permitida : ExclusaoTemplate::Padrao;
+        sChaveTemplate);
 }
 
 bool ExcluiConformidadeTemplate(const QString& sChaveTemplate) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "methodologies/DefinicaoEstudo.h"
+#include "methodologies/mod_Metodologia.h"
 
 #include <QList>
 #include <QString>
@@ -62,8 +63,8 @@ bool VerificaCampoConformidade(const QList<DefinicaoEstudo::Campo>& vCampos);
 // with no "ND".
 QStringList CarregaValoresConformidade();
 
-// Whether a template may be deleted: it exists and is not a default one.
-enum class ExclusaoTemplate { Permitida, Padrao, ConsultaFalhou };
+// Whether a conformity template may be deleted: it exists and is not a default one.
+using ExclusaoTemplate = mod_Metodologia::ExclusaoTemplate;
 ExclusaoTemplate VerificaExclusaoTemplate(const QString& sChaveTemplate);
 // Deletes a non-default template with its values (the relation carries the delete over); True
 // only when the row went.

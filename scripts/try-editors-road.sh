@@ -115,19 +115,15 @@ clica 1037 610                                   # the print dialog's Fechar
 
 # --- what the study holds ---------------------------------------------------------------------------
 falhas=0
-confere() {
-  local obtido; obtido=$(le "$estudo" "$2")
-  [ "$obtido" = "$3" ] || { echo "$1: got '$obtido', expected '$3'" >&2; falhas=1; }
-}
 area() { echo "select prco_value from print_configure where prco_pkey like '%$1'"; }
-confere sumario "$(area prin00020101)" 'Sumário do Estudo'
-confere indice "$(area prin00030106)" 'Controle de Revisões'
-confere folha-rosto "$(area prin00080101)" 'FOLHA DE ROSTO'
-confere largura "select group_concat(prco_value, ' ') from (select prco_value from
+confere_estudo sumario "$(area prin00020101)" 'Sumário do Estudo'
+confere_estudo indice "$(area prin00030106)" 'Controle de Revisões'
+confere_estudo folha-rosto "$(area prin00080101)" 'FOLHA DE ROSTO'
+confere_estudo largura "select group_concat(prco_value, ' ') from (select prco_value from
   print_configure where prco_pkey like '%prin000801%' and prco_area in ('14', '15')
   order by prco_pkey)" '4,5 3'
-confere resultados "select group_concat(prcr_tama || ':' || prcr_imprime, ' ') from
+confere_estudo resultados "select group_concat(prcr_tama || ':' || prcr_imprime, ' ') from
   (select * from print_ColunasResultados order by prcr_pkey)" '2.0:1 6.5:1 9.0:1'
-confere descricao "$(area prin00050104)" 'Medidas Adicionais'
+confere_estudo descricao "$(area prin00050104)" 'Medidas Adicionais'
 echo "screenshots in $fotos"
 exit $falhas

@@ -419,17 +419,13 @@ for f in relatorio-r1.RTF relatorio-r1-unica.HTML 'relatorio-r1-paginas*.HTML'; 
 done
 
 # --- what the study holds ---------------------------------------------------------------------------------
-confere() {
-  local obtido; obtido=$(le "$estudo" "$2")
-  [ "$obtido" = "$3" ] || { echo "$1: got '$obtido', expected '$3'" >&2; falhas=1; }
-}
-confere margens "select group_concat(prcp_tamanho, ' ') from (select * from Print_ConfigurePagina
+confere_estudo margens "select group_concat(prcp_tamanho, ' ') from (select * from Print_ConfigurePagina
   order by prcp_pkey)" '3.0 2.5 2.0 2.5'
-confere resultados "select group_concat(prcr_tama || ':' || prcr_imprime, ' ') from
+confere_estudo resultados "select group_concat(prcr_tama || ':' || prcr_imprime, ' ') from
   (select * from print_ColunasResultados order by prcr_pkey)" '1.0:1 6.5:1 9.0:1'
-confere capa "select prco_value from print_configure where prco_pkey like '%prin00010103'" \
+confere_estudo capa "select prco_value from print_configure where prco_pkey like '%prin00010103'" \
   'Refinaria São José - emissão para comentários'
-confere anexos "select group_concat(pran_titulo, ' | ') from (select * from print_anexos
+confere_estudo anexos "select group_concat(pran_titulo, ' | ') from (select * from print_anexos
   order by pran_sequen)" 'Fluxograma de engenharia | Lista de participantes'
 modelos=$(find "$trabalho/home" -iname ModelsZUV.cfg | head -n 1)
 [ "$(le "$modelos" "select count(*) from Print_Templates where prte_desc = 'Relatório da destilação'")" = 1 ] ||

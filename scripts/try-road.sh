@@ -159,6 +159,12 @@ escolhe_na_celula() {
 }
 # Scripts that count their own differences keep them here.
 falhas=0
+# Counts a difference when the study file $estudo answers query $2 with other than $3; $1 names
+# the check.
+confere_estudo() {
+  local obtido; obtido=$(le "$estudo" "$2")
+  [ "$obtido" = "$3" ] || { echo "$1: got '$obtido', expected '$3'" >&2; falhas=1; }
+}
 # Fills the first sector's window of a new study: name $1, document $2, one member $3 with the
 # function $4; then saves it.
 primeiro_setor() {

@@ -18,6 +18,7 @@
 #include "shell/mdiPrincipal.h"
 #include "tests/methodologies_fmea/FmeaStudy.h"
 #include "tests/methodologies_hazop/GuiasHazopEstudo.h"
+#include "tests/support/EstradaPrincipal.h"
 #include "worksheet/FolhaRosto.h"
 #include "worksheet/forms/JanelasPlanilha.h"
 #include "worksheet/forms/frmCadItens.h"
@@ -38,9 +39,8 @@ namespace tc = TipoCampoFMEA;
 using zk::test::DuploClique;
 using zk::test::Entradas;
 
-// An FMEA study on disk with one sector, opened in the main window as the program opens it,
-// with the dispatcher, the worksheet's windows and the FMEA windows installed.
-class FmeaWindows : public zk::test::FmeaStudy {
+// An FMEA study on disk with one sector, opened in the main window with the FMEA windows.
+class FmeaWindows : public zk::test::EstradaSobre<zk::test::FmeaStudy> {
 protected:
     void SetUp() override {
         FmeaStudy::SetUp();
@@ -50,53 +50,14 @@ protected:
         def.categorias[4] = {{"C1", "", "Total"}, {"C2", "", "Parcial"}, {"C10", "", "Outra"}};
         ASSERT_TRUE(mod_FMEA::CriaEstudo(def, false, false, false, 4));
         gEstudo->SetEstudoAtual(4);
-        gEstudo->SetPkeyRevisao("101");
-        FolhaRosto::Setor s;
-        s.descri = "Bombas";
-        s.data = QDateTime::currentDateTime();
-        ASSERT_EQ(FolhaRosto::CriaSetor(s, {}, setor), FolhaRosto::Resultado::Ok);
-        gEstudo->FecharEstudo();
-
-        Janelas() = JanelasExternas{};
-        InstalaJanelasPlanilha();
-        InstalaMenu();
-        gMenu = CriaMenuDispatcher();
-        InstalaJanelasFmea();
-        w = std::make_unique<mdiPrincipal>();
-        w->Carrega();
-        w->show();
-        Abre();
+        AbreComSetor("Bombas", InstalaJanelasFmea);
     }
     void TearDown() override {
-        if (frmCadItens* itens = frmCadItens::Aberta())
-            itens->SetItensSalvos(true);
-        for (QMdiSubWindow* sub : w->mdiArea->subWindowList())
-            delete sub;
-        w.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Janelas() = JanelasExternas{};
-        gMenu.reset();
-        SetMenuDispatcherFactory(nullptr);
+        FechaJanela();
         for (const char* s : {"frmModosFalha", "frmCategoriasFalhas", "frmGuiasFMEA"})
             SeletoresGuia().remove(s);
         PlanilhaFMEA::AbreCategoriasFalha() = nullptr;
-        frmCadItens::bInformaDescricao = true;
         FmeaStudy::TearDown();
-    }
-    void Abre() {
-        QString p = path;
-        w->Abre(p);
-        ASSERT_EQ(gEstudo->FileName(), path);
-        ui.clear();
-    }
-    frmCadItens* AbrePlanilha() {
-        for (QTreeWidgetItemIterator it(w->trvEstudo); *it; ++it)
-            if ((*it)->data(0, Qt::UserRole).toString() == "DE" + setor)
-                emit w->trvEstudo->itemClicked(*it, 0);
-        frmCadItens* itens = frmCadItens::Aberta();
-        EXPECT_NE(itens, nullptr);
-        ui.clear();
-        return itens;
     }
     int Coluna(frmCadItens& itens, int tipo) {
         return itens.RetornaColunaCampo(Fmea().RetornaPkeyCampo(tipo));
@@ -140,9 +101,6 @@ protected:
             return dlg.result();
         });
     }
-
-    std::unique_ptr<mdiPrincipal> w;
-    QString setor;
 };
 
 TEST_F(FmeaWindows, CommandsOpenTheirWindows) {

@@ -12,6 +12,7 @@
 #include "shell/mdiPrincipal.h"
 #include "tests/methodologies_hazop/GuiasHazopEstudo.h"
 #include "tests/methodologies_pha/PhaStudy.h"
+#include "tests/support/EstradaPrincipal.h"
 #include "worksheet/FolhaRosto.h"
 #include "worksheet/forms/JanelasPlanilha.h"
 #include "worksheet/forms/frmCadItens.h"
@@ -31,9 +32,8 @@ namespace {
 namespace tc = TipoCampoPHA;
 using zk::test::DuploClique;
 
-// A PHA study on disk with one sector, opened in the main window as the program opens it, with
-// the dispatcher, the worksheet's windows and the PHA windows installed.
-class PhaRoad : public zk::test::PhaStudy {
+// A PHA study on disk with one sector, opened in the main window with the PHA windows.
+class PhaRoad : public zk::test::EstradaSobre<zk::test::PhaStudy> {
 protected:
     void SetUp() override {
         PhaStudy::SetUp();
@@ -42,53 +42,13 @@ protected:
                        tc::Severidade, tc::Risco}),
             true, true, true, 3));
         gEstudo->SetEstudoAtual(3);
-        gEstudo->SetPkeyRevisao("101");
-        FolhaRosto::Setor s;
-        s.descri = "Esferas";
-        s.data = QDateTime::currentDateTime();
-        ASSERT_EQ(FolhaRosto::CriaSetor(s, {}, setor), FolhaRosto::Resultado::Ok);
-        gEstudo->FecharEstudo();
-
-        Janelas() = JanelasExternas{};
-        InstalaJanelasPlanilha();
-        InstalaMenu();
-        gMenu = CriaMenuDispatcher();
-        InstalaJanelasPha();
-        w = std::make_unique<mdiPrincipal>();
-        w->Carrega();
-        w->show();
-        Abre();
+        AbreComSetor("Esferas", InstalaJanelasPha);
     }
     void TearDown() override {
-        if (frmCadItens* itens = frmCadItens::Aberta())
-            itens->SetItensSalvos(true);
-        for (QMdiSubWindow* sub : w->mdiArea->subWindowList())
-            delete sub;
-        w.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Janelas() = JanelasExternas{};
-        gMenu.reset();
-        SetMenuDispatcherFactory(nullptr);
+        FechaJanela();
         SeletoresGuia().remove("frmGuiasPHA");
         PlanilhaPHA::AbreFatoresSetor() = nullptr;
-        frmCadItens::bInformaDescricao = true;
         PhaStudy::TearDown();
-    }
-    void Abre() {
-        QString p = path;
-        w->Abre(p);
-        ASSERT_EQ(gEstudo->FileName(), path);
-        ui.clear();
-    }
-    // The sector's worksheet, opened from the study tree.
-    frmCadItens* AbrePlanilha() {
-        for (QTreeWidgetItemIterator it(w->trvEstudo); *it; ++it)
-            if ((*it)->data(0, Qt::UserRole).toString() == "DE" + setor)
-                emit w->trvEstudo->itemClicked(*it, 0);
-        frmCadItens* itens = frmCadItens::Aberta();
-        EXPECT_NE(itens, nullptr);
-        ui.clear();
-        return itens;
     }
     int Coluna(frmCadItens& itens, int tipo) {
         return itens.RetornaColunaCampo(Pha().RetornaPkeyCampo(tipo));
@@ -107,9 +67,6 @@ protected:
             return int(QDialog::Rejected);
         });
     }
-
-    std::unique_ptr<mdiPrincipal> w;
-    QString setor;
 };
 
 TEST_F(PhaRoad, CommandsOpenTheirWindows) {

@@ -77,7 +77,7 @@ tecla alt+s
 janela 'Defini' etapa-2
 tecla alt+n
 janela 'Medidas de Prote' medidas
-digita 'Filtração e resfriamento imediato'
+escreve 'Filtração e resfriamento imediato'
 clica 821 617                                  # Retornar
 janela 'Defini' etapa-3
 clica 833 507                                  # Não

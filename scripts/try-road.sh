@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Helpers for trying the program as a user would on a virtual display, one step at a time:
 #   source scripts/try-road.sh; inicia            # Xvfb, model files of this run, the program
-#   tecla ctrl+n; digita 'Área de reação'; clica 300 200; foto nome; le estudo.zuv "select ..."
+#   tecla ctrl+n; escreve 'Área de reação'; clica 300 200; foto nome; le estudo.zuv "select ..."
 #   janela 'Setor' setor; em 'Setor' 416 65     # waits for a window; clicks inside it
 #   termina
 # Each run has its own key for the model and study files, so a study it saves can be read back

@@ -1,29 +1,15 @@
-#include "commands/clsMenu.h"
-#include "commands/frmBarraFerramentas.h"
+#include "app/InstalaPrograma.h"
 #include "data/cls_Estudo.h"
 #include "data/cls_Model.h"
-#include "data/forms/frmSenhaArquivo.h"
-#include "methodologies/MetodologiaFactory.h"
-#include "methodologies/fmea/forms/JanelasFmea.h"
-#include "methodologies/haccp/forms/JanelasHaccp.h"
-#include "methodologies/hazop/forms/JanelasHazop.h"
-#include "methodologies/pha/forms/JanelasPha.h"
-#include "methodologies/whatif_checklist/forms/JanelasWhatIfCheckList.h"
 #include "platform/db/Connection.h"
 #include "platform/folder/ProgramFolder.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ProgramLocale.h"
 #include "platform/ui/QtUiHandler.h"
-#include "reports/config/forms/frmPrint.h"
 #include "shell/JanelasExternas.h"
-#include "shell/JanelasShell.h"
 #include "shell/cls_Zuv.h"
 #include "shell/mdiPrincipal.h"
 #include "shell/mod_ExtensaoArquivo.h"
-#include "team_cost/forms/JanelasCusto.h"
-#include "wizard/forms/InstalaAssistente.h"
-#include "wizard/forms/JanelasAssistente.h"
-#include "worksheet/forms/JanelasPlanilha.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,22 +56,7 @@ int main(int argc, char** argv) {
     }
 
     gModel = std::make_unique<cls_Model>();
-    InstalaMetodologias();
-    InstalaPedidoSenha();
-    InstalaMenu();
-    gMenu = CriaMenuDispatcher();
-    InstalaJanelasShell();
-    InstalaJanelasHazop();
-    InstalaImpressao();
-    InstalaJanelasPha();
-    InstalaJanelasHaccp();
-    InstalaJanelasFmea();
-    InstalaJanelasWhatIfCheckList();
-    InstalaAssistenteNovoEstudo();
-    InstalaJanelasCusto();
-    InstalaJanelasAssistente();
-    InstalaBarraFerramentas();
-    InstalaJanelasPlanilha();
+    InstalaPrograma();
 
     Janelas().ArquivoAjuda = zk::folder::helpFolder() + QStringLiteral("/ajuda.html");
     zk::ui::DoEvents();

@@ -2,33 +2,19 @@
 // aside), in a process of its own: the models database opened, temporary files cleaned, the file
 // types registered, the main window shown and loaded. Interleaved with a process that shows a
 // bare Qt main window.
+#include "app/InstalaPrograma.h"
 #include "bench/Pares.h"
-#include "commands/clsMenu.h"
-#include "commands/frmBarraFerramentas.h"
 #include "data/cls_Estudo.h"
 #include "data/cls_Model.h"
-#include "data/forms/frmSenhaArquivo.h"
-#include "methodologies/MetodologiaFactory.h"
-#include "methodologies/fmea/forms/JanelasFmea.h"
-#include "methodologies/haccp/forms/JanelasHaccp.h"
-#include "methodologies/hazop/forms/JanelasHazop.h"
-#include "methodologies/pha/forms/JanelasPha.h"
-#include "methodologies/whatif_checklist/forms/JanelasWhatIfCheckList.h"
 #include "platform/folder/ProgramFolder.h"
 #include "platform/registry/FileTypes.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/ProgramLocale.h"
 #include "platform/ui/QtUiHandler.h"
-#include "reports/config/forms/frmPrint.h"
 #include "shell/JanelasExternas.h"
-#include "shell/JanelasShell.h"
 #include "shell/cls_Zuv.h"
 #include "shell/mdiPrincipal.h"
 #include "shell/mod_ExtensaoArquivo.h"
-#include "team_cost/forms/JanelasCusto.h"
-#include "wizard/forms/InstalaAssistente.h"
-#include "wizard/forms/JanelasAssistente.h"
-#include "worksheet/forms/JanelasPlanilha.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -58,22 +44,7 @@ int Programa(int argc, char** argv, const QString& pasta) {
         return 1;
     gEstudo = std::make_unique<cls_Estudo>();
     gModel = std::make_unique<cls_Model>();
-    InstalaMetodologias();
-    InstalaPedidoSenha();
-    InstalaMenu();
-    gMenu = CriaMenuDispatcher();
-    InstalaJanelasShell();
-    InstalaJanelasHazop();
-    InstalaImpressao();
-    InstalaJanelasPha();
-    InstalaJanelasHaccp();
-    InstalaJanelasFmea();
-    InstalaJanelasWhatIfCheckList();
-    InstalaAssistenteNovoEstudo();
-    InstalaJanelasCusto();
-    InstalaJanelasAssistente();
-    InstalaBarraFerramentas();
-    InstalaJanelasPlanilha();
+    InstalaPrograma();
     zk::folder::deleteOwnTempFiles();
     mod_ExtensaoArquivo::RegistraTiposEstudo(QCoreApplication::applicationFilePath());
     {

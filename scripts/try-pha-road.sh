@@ -94,16 +94,7 @@ espera 'Salvar como' salvar-como
 xdotool type --delay 40 "${estudo%.pha}"; tecla Return
 
 # --- the sector -------------------------------------------------------------------------------
-espera '^Setor$'
-escreve 'Torre de destilação T-101'
-clica 733 292; xdotool type --delay 80 'P&ID-201'
-clica 1030 378                                   # Novo Membro
-espera 'Novo Membro'
-escreve 'Luís Antônio Peçanha'; tecla Return; escreve 'Engenheiro de processos'
-foto membro >/dev/null
-clica 852 489                                    # Ok
-foto setor >/dev/null
-clica 956 700; sleep 1.5                         # Salvar
+primeiro_setor 'Torre de destilação T-101' 'P&ID-201' 'Luís Antônio Peçanha' 'Engenheiro de processos'
 espera 'destilacao.pha' estudo
 
 # --- the worksheet ----------------------------------------------------------------------------

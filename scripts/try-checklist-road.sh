@@ -115,12 +115,7 @@ clica 89 41; sleep 2                             # save
 foto resultados-salvos >/dev/null
 
 # --- closed and opened again ------------------------------------------------------------------
-clica 48 8; tecla f                              # Arquivo, Fechar Estudo
-espera '^ZUV-KEL$' fechado
-clica 32 8; clica 123 163                        # the study from the recent files
-espera 'inspecao.chl' reaberto
-clica 60 181; clica 160 218                      # the sector opened, its worksheet
-espera 'Dados do Estudo' planilha-reaberta
+reabre_planilha 'inspecao.chl'
 
 # --- what the files hold ----------------------------------------------------------------------
 confere "$(celula_do_tipo esco0501)" 'Válvula de segurança calibrada?'

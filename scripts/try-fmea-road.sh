@@ -48,16 +48,7 @@ espera 'Salvar como' salvar-como
 xdotool type --delay 40 "${estudo%.fme}"; tecla Return
 
 # --- the sector -------------------------------------------------------------------------------
-S='^Setor$'
-espera "$S" setor
-em "$S" 416 65; escreve 'Bombas de água de resfriamento'
-em "$S" 263 93; digita 'P&ID-101'
-em "$S" 560 180                                  # Novo Membro
-espera 'Novo Membro' membro
-escreve 'João Conceição'; tecla Tab; digita 'Engenheiro de confiabilidade'; tecla alt+o
-sleep 0.5
-foto setor-equipe >/dev/null
-em "$S" 486 502                                  # Salvar
+primeiro_setor 'Bombas de água de resfriamento' 'P&ID-101' 'João Conceição' 'Engenheiro de confiabilidade'
 espera 'bombas.fme' estudo
 
 # --- the worksheet ----------------------------------------------------------------------------
@@ -111,12 +102,7 @@ espera "$G" visor-eventos
 em "$G" 350 362                                  # Ok
 
 # --- closed and opened again ------------------------------------------------------------------
-clica 48 8; tecla f                              # Arquivo, Fechar Estudo
-espera '^ZUV-KEL$' fechado
-clica 32 8; clica 123 163                        # the study from the recent files
-espera 'bombas.fme' reaberto
-clica 60 181; clica 160 218                      # the sector opened, its worksheet
-espera 'Dados do Estudo' planilha-reaberta
+reabre_planilha 'bombas.fme'
 
 # --- what the study holds ---------------------------------------------------------------------
 confere "$(celula Componente)" 'Bomba centrífuga P-101'

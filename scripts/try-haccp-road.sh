@@ -46,16 +46,7 @@ janela 'Salvar como' arquivo
 xdotool type --delay 40 "${estudo%.hac}"; tecla Return
 
 # --- the sector -------------------------------------------------------------------------------
-S='^Setor$'
-janela "$S" setor
-em "$S" 416 65; escreve 'Recepção do leite cru'
-em "$S" 263 93; digita 'APPCC-01'
-em "$S" 560 180                                # Novo Membro
-janela 'Novo Membro' membro
-escreve 'Maria Conceição'; tecla Tab; digita 'Engenheira de alimentos'; tecla alt+o
-sleep 0.5
-foto setor-equipe >/dev/null
-em "$S" 486 502                                # Salvar
+primeiro_setor 'Recepção do leite cru' 'APPCC-01' 'Maria Conceição' 'Engenheira de alimentos'
 janela 'leite.hac' estudo
 
 # --- the worksheet ----------------------------------------------------------------------------

@@ -168,12 +168,7 @@ clica 166 253; duplo 166 253                     # the results sheet
 espera 'Resultados' resultados
 
 # --- closed and opened again ------------------------------------------------------------------
-clica 48 8; tecla f                              # Arquivo, Fechar Estudo
-espera '^ZUV-KEL$' fechado
-clica 32 8; clica 123 163                        # the study from the recent files
-espera 'destilacao.pha' reaberto
-clica 60 181; clica 160 218
-espera 'Dados do Estudo' planilha-reaberta
+reabre_planilha 'destilacao.pha'
 abre 'Fatores Estudados' 366 292                  # the second item's hazard cell
 espera 'Fatores Estudados' checklist-reaberto
 clica 940 602

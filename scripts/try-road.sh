@@ -157,6 +157,16 @@ escolhe_na_celula() {
   for _ in $(seq 2 "$3"); do tecla Down; done
   tecla Return
 }
+# Closes the study (Arquivo, Fechar Estudo), opens it again from the recent files, waiting for
+# the window whose title matches $1, then the first sector's worksheet.
+reabre_planilha() {
+  clica 48 8; tecla f
+  espera '^ZUV-KEL$' fechado
+  clica 32 8; clica 123 163
+  espera "$1" reaberto
+  clica 60 181; clica 160 218
+  espera 'Dados do Estudo' planilha-reaberta
+}
 # Scripts that count their own differences keep them here.
 falhas=0
 # Counts a difference when the study file $estudo answers query $2 with other than $3; $1 names

@@ -115,12 +115,7 @@ clica 166 253; duplo 166 253                     # the results sheet
 espera 'Resultados' resultados
 
 # --- closed and opened again ------------------------------------------------------------------
-clica 48 8; tecla f                              # Arquivo, Fechar Estudo
-espera '^ZUV-KEL$' fechado
-clica 32 8; clica 123 163                        # the study from the recent files
-espera 'caldeira.whf' reaberto
-clica 60 181; clica 160 218                      # the sector opened, its worksheet
-espera 'Dados do Estudo' planilha-reaberta
+reabre_planilha 'caldeira.whf'
 
 # --- what the files hold ----------------------------------------------------------------------
 confere "$(celula_do_tipo esco0401)" 'Alimentação da caldeira'

@@ -56,12 +56,7 @@ protected:
         frm.peTipoEstudo = 7;
     }
     int Mostra(std::function<void(frmHAZOPCadEstudo&)> script) {
-        ui.dialogScripts.push_front([script](QDialog& dlg) {
-            QApplication::setActiveWindow(&dlg);
-            script(static_cast<frmHAZOPCadEstudo&>(dlg));
-            return dlg.result();
-        });
-        return zk::ui::ShowModal(frm);
+        return zk::test::MostraAssistente(ui, frm, std::move(script));
     }
     // Pages 0 and 1, and the built-in field template on page 2.
     static void AteOsCampos(frmHAZOPCadEstudo& f) {

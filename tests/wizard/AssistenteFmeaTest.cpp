@@ -49,12 +49,7 @@ protected:
         ZuvFixture::TearDown();
     }
     int Mostra(std::function<void(frmHAZOPCadEstudo&)> script) {
-        ui.dialogScripts.push_front([script](QDialog& dlg) {
-            QApplication::setActiveWindow(&dlg);
-            script(static_cast<frmHAZOPCadEstudo&>(dlg));
-            return dlg.result();
-        });
-        return zk::ui::ShowModal(frm);
+        return zk::test::MostraAssistente(ui, frm, std::move(script));
     }
     frmHAZOPCadEstudo frm;
     QString path;

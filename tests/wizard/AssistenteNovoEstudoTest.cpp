@@ -67,12 +67,7 @@ protected:
     }
     // Shows the wizard with the script and gives back its result.
     int Mostra(std::function<void(frmHAZOPCadEstudo&)> script) {
-        ui.dialogScripts.push_front([script](QDialog& dlg) {
-            QApplication::setActiveWindow(&dlg);
-            script(static_cast<frmHAZOPCadEstudo&>(dlg));
-            return dlg.result();
-        });
-        return zk::ui::ShowModal(frm);
+        return zk::test::MostraAssistente(ui, frm, std::move(script));
     }
     // Pages 0 to 2 with the study data and the shipped template, the given types ticked.
     void AteOsCampos(frmHAZOPCadEstudo& f, const QStringList& marcados) {

@@ -70,12 +70,7 @@ protected:
         frm.peTipoEstudo = 3;
     }
     void Mostra(std::function<void(frmHAZOPCadEstudo&)> script) {
-        ui.dialogScripts.push_front([script](QDialog& dlg) {
-            QApplication::setActiveWindow(&dlg);
-            script(static_cast<frmHAZOPCadEstudo&>(dlg));
-            return dlg.result();
-        });
-        zk::ui::ShowModal(frm);
+        zk::test::MostraAssistente(ui, frm, std::move(script));
     }
     frmHAZOPCadEstudo frm;
     QString path;

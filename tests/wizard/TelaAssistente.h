@@ -1,11 +1,16 @@
 #pragma once
 
 #include "gridcontrol/Celvix.h"
+#include "platform/ui/UiHandler.h"
+#include "tests/support/RecordingUiHandler.h"
 #include "wizard/forms/frmHAZOPCadEstudo.h"
 
+#include <QApplication>
 #include <QStringList>
 #include <QTabWidget>
 #include <QTreeWidget>
+
+#include <functional>
 
 namespace zk::test {
 
@@ -36,6 +41,17 @@ inline QStringList Coluna(CelvixLib::Celvix& grade, int col) {
 
 inline int Pagina(frmHAZOPCadEstudo& f) {
     return f.tabCriaEstudo->currentIndex();
+}
+
+// Shows the wizard modally and runs script on it once it is up; gives back its result.
+inline int MostraAssistente(RecordingUiHandler& ui, frmHAZOPCadEstudo& frm,
+                            std::function<void(frmHAZOPCadEstudo&)> script) {
+    ui.dialogScripts.push_front([script](QDialog& dlg) {
+        QApplication::setActiveWindow(&dlg);
+        script(static_cast<frmHAZOPCadEstudo&>(dlg));
+        return dlg.result();
+    });
+    return zk::ui::ShowModal(frm);
 }
 
 } // namespace zk::test

@@ -11,9 +11,13 @@
 #include "tests/support/ZuvFixture.h"
 
 #include <QStringList>
+#include <QTreeWidget>
 #include <QVariant>
 
 #include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
 
 namespace zk::test {
 
@@ -102,5 +106,14 @@ protected:
     cls_Print print;
     QList<int> erros;
 };
+
+// Ticks the entries of a column list (the worksheet or results editor's) with their widths.
+inline void MarcaColunas(QTreeWidget& lista,
+                         std::initializer_list<std::pair<int, const char*>> entradas) {
+    for (const auto& [i, largura] : entradas) {
+        lista.topLevelItem(i)->setCheckState(0, Qt::Checked);
+        lista.topLevelItem(i)->setText(1, QString::fromUtf8(largura));
+    }
+}
 
 } // namespace zk::test

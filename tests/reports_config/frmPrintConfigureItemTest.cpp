@@ -67,10 +67,7 @@ protected:
     // Marks entries printed with their widths.
     static void Marca(frmPrintConfigureItem& frm,
                       std::initializer_list<std::pair<int, const char*>> e) {
-        for (const auto& [i, largura] : e) {
-            Item(frm, i)->setCheckState(0, Qt::Checked);
-            Item(frm, i)->setText(1, QString::fromUtf8(largura));
-        }
+        MarcaColunas(*frm.lvwColunas, e);
     }
 
     void Captura(AmostraVisualizada& a) { CapturaAmostra(ui, a); }

@@ -1,9 +1,6 @@
 // A 1,000-item, 12-column sector's worksheet report exported to PDF, RTF, HTML and Word, each
 // beside a QTextDocument holding the same texts as one table printed to PDF. Prints the ratios.
-#include "bench/Pares.h"
-#include "data/cls_Database.h"
-#include "data/cls_Estudo.h"
-#include "platform/folder/ProgramFolder.h"
+#include "bench/reports/EstudoBench.h"
 #include "platform/reportprinter/PdfConverter.h"
 #include "platform/reportprinter/ReportDocument.h"
 #include "reports/engine/mod_PrintRelatorio.h"
@@ -32,16 +29,8 @@ QString Texto(int item, int coluna) {
 }
 
 bool PreparaEstudo(const QTemporaryDir& dir) {
-    const QString path = dir.filePath(QStringLiteral("exporta.zuv"));
-    QFile::copy(
-        zk::folder::findFileNoCase(QStringLiteral(ZK_BUILD_CONFIG_DIR), QStringLiteral("zuv.cfg")),
-        path);
-    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    gEstudo = std::make_unique<cls_Estudo>();
-    gEstudo->Database = std::make_unique<cls_Database>();
-    if (!gEstudo->Database->OpenDB(path))
+    if (!zk::bench::AbreEstudoModelo(dir, QStringLiteral("exporta.zuv")))
         return false;
-    gEstudo->SetEstudoAtual(1);
     cls_Database& db = *gEstudo->Database;
     bool ok = db.sqlExec(QStringLiteral("DELETE FROM print")) &&
               db.sqlExec(QStringLiteral("DELETE FROM Revisao")) &&

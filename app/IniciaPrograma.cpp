@@ -1,0 +1,86 @@
+#include "app/IniciaPrograma.h"
+
+#include "app/InstalaPrograma.h"
+#include "data/cls_Estudo.h"
+#include "data/cls_Model.h"
+#include "platform/db/Connection.h"
+#include "platform/folder/ProgramFolder.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/UiHandler.h"
+#include "shell/JanelasExternas.h"
+#include "shell/cls_Zuv.h"
+#include "shell/mdiPrincipal.h"
+#include "shell/mod_ExtensaoArquivo.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLockFile>
+#include <QStandardPaths>
+
+QString ArquivoTrava() {
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    return dir + QStringLiteral("/zuv-kel.lock");
+}
+
+namespace {
+
+// Every road out of the start-up releases the global objects, newest first, while the
+// application object still lives: left to the process's exit, they closed their databases after
+// Qt was gone, which could abort a refused second start.
+struct LiberaGlobais {
+    LiberaGlobais() = default;
+    LiberaGlobais(const LiberaGlobais&) = delete;
+    LiberaGlobais& operator=(const LiberaGlobais&) = delete;
+    ~LiberaGlobais() {
+        gMenu.reset();
+        gEstudo.reset();
+        gModel.reset();
+        gZuv.reset();
+    }
+};
+
+} // namespace
+
+int IniciaPrograma() {
+    const LiberaGlobais libera;
+    gZuv = std::make_unique<cls_Zuv>();
+    if (!gZuv->Database.Connected()) {
+        gZuv->ShowError(-1020, gZuv->Database.Connection().lastError());
+        return 1;
+    }
+    gEstudo = std::make_unique<cls_Estudo>();
+
+    QLockFile trava(ArquivoTrava());
+    trava.setStaleLockTime(0);
+    if (!trava.tryLock(0)) {
+        zk::ui::MsgBox(QStringLiteral("O ZUV-KEL já está sendo executado."),
+                       zk::ui::vbCritical | zk::ui::vbOKOnly, QString::fromUtf8(zk::ui::kAppTitle));
+        return 1;
+    }
+
+    gModel = std::make_unique<cls_Model>();
+    InstalaPrograma();
+
+    Janelas().ArquivoAjuda = zk::folder::helpFolder() + QStringLiteral("/ajuda.html");
+    zk::ui::DoEvents();
+
+    if (Janelas().Splash)
+        Janelas().Splash();
+    zk::ui::DoEvents();
+
+    zk::folder::deleteOwnTempFiles();
+    mod_ExtensaoArquivo::RegistraTiposEstudo(QCoreApplication::applicationFilePath());
+
+    mdiPrincipal janela;
+    janela.showMaximized();
+    const QStringList args = QCoreApplication::arguments();
+    janela.Carrega(args.size() > 1 ? args.at(1) : QString());
+    janela.AplicaTamanhoInicial();
+
+    if (gZuv->Setting(QStringLiteral("ShowInitMessage")).toInt() == 1 && Janelas().MensagemInicial)
+        Janelas().MensagemInicial();
+
+    return QApplication::exec();
+}

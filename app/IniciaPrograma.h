@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// The program's start-up, from the configuration object to the main window's event loop, run
+// inside the application object that main makes. Gives back the process's exit status.
+int IniciaPrograma();
+
+// The lock file a running copy holds, so a second start of the same user is refused.
+QString ArquivoTrava();

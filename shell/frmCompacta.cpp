@@ -75,17 +75,17 @@ frmCompacta::frmCompacta(QWidget* parent) : QDialog(parent) {
     cmdFechar->setObjectName(QStringLiteral("cmdFechar"));
     connect(cmdCompacta, &QPushButton::clicked, this, &frmCompacta::cmdCompacta_Click);
     connect(cmdFechar, &QPushButton::clicked, this, &QDialog::accept);
-    auto* lugarBotao = new QStackedLayout;
-    lugarBotao->addWidget(cmdCompacta);
-    lugarBotao->addWidget(cmdFechar);
-    cmdFechar->hide();
+    // One place for both buttons: the layout shows one and gives it the place's geometry.
+    lugarBotao_ = new QStackedLayout;
+    lugarBotao_->addWidget(cmdCompacta);
+    lugarBotao_->addWidget(cmdFechar);
 
     auto* progresso = new QVBoxLayout;
     progresso->addWidget(lblProgress);
     progresso->addWidget(pgbCompact);
     auto* linha = new QHBoxLayout;
     linha->addLayout(progresso, 1);
-    linha->addLayout(lugarBotao);
+    linha->addLayout(lugarBotao_);
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(texto);
     raiz->addLayout(linha);
@@ -131,7 +131,6 @@ void frmCompacta::cmdCompacta_Click() {
     lblProgress->setText(falhas_.isEmpty() ? QStringLiteral("Arquivos Compactados com Sucesso")
                                            : QStringLiteral("Não foi possível compactar: ") +
                                                  falhas_.join(QStringLiteral(", ")) + u'.');
-    cmdCompacta->hide();
-    cmdFechar->show();
+    lugarBotao_->setCurrentWidget(cmdFechar);
     executando_ = false;
 }

@@ -6,6 +6,7 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QStackedLayout;
 
 // Compacts the models database and the six methodology model files, one after another.
 class frmCompacta : public QDialog {
@@ -36,6 +37,7 @@ public slots:
 private:
     void cmdCompacta_Click();
 
+    QStackedLayout* lugarBotao_;
     bool executando_ = false;
     QStringList falhas_;
 };

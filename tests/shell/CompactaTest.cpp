@@ -3,6 +3,7 @@
 #include "shell/frmCompacta.h"
 #include "tests/support/ZuvFixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -92,6 +93,24 @@ TEST_F(Compacta, SaysSoWhenEveryFileWasCompacted) {
     EXPECT_EQ(f.lblProgress->text(), "Arquivos Compactados com Sucesso");
     EXPECT_EQ(f.pgbCompact->value(), 7);
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.lastPrompt().toStdString();
+}
+
+// "Fechar" takes the place of "Iniciar": a click there, through the window, reaches it.
+TEST_F(Compacta, AClickWhereFecharStandsClosesTheWindow) {
+    frmCompacta f;
+    f.show();
+    QTest::mouseClick(f.cmdCompacta, Qt::LeftButton);
+    ASSERT_EQ(f.lblProgress->text(), "Arquivos Compactados com Sucesso");
+    QApplication::processEvents();
+
+    const QRect botao = f.cmdFechar->geometry();
+    // Beside the progress label, as "Iniciar" was.
+    EXPECT_GT(botao.left(), f.lblProgress->geometry().right());
+    const QPoint centro = botao.center();
+    QWidget* alvo = f.childAt(centro);
+    ASSERT_EQ(alvo, f.cmdFechar);
+    QTest::mouseClick(alvo, Qt::LeftButton, {}, alvo->mapFrom(&f, centro));
+    EXPECT_FALSE(f.isVisible());
 }
 
 } // namespace

@@ -17,6 +17,11 @@ QString FaltaCampos(const QList<bool>& vMarcados) {
     return vMarcados.contains(true) ? QString() : QStringLiteral("-Campos para o estudo\r\n");
 }
 
+QString FaltaDescricaoCampo(const QString& sDescricao) {
+    return TrimEspacos(sDescricao).isEmpty() ? QStringLiteral("-Descrição do Campo\r\n")
+                                             : QString();
+}
+
 QString FaltaCelulas(const QList<QStringList>& vLinhas, const QString& sFalta) {
     for (const QStringList& linha : vLinhas)
         for (const QString& celula : linha)

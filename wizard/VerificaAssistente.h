@@ -12,6 +12,8 @@ namespace mod_VerificaAssistente {
 QString FaltaDadosEstudo(const QString& sEmpresa, const QString& sPlanta);
 // Page 2: at least one ticked entry.
 QString FaltaCampos(const QList<bool>& vMarcados);
+// Page 2: a field's caption as renamed in place.
+QString FaltaDescricaoCampo(const QString& sDescricao);
 // Grid pages: every editable cell (columns from 1 of rows from 1) filled; vLinhas holds those
 // cells row by row.
 QString FaltaCelulas(const QList<QStringList>& vLinhas, const QString& sFalta);

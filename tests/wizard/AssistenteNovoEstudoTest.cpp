@@ -79,6 +79,16 @@ protected:
         for (const QString& tipo : marcados)
             CampoDaChave(f, tipo)->setCheckState(0, Qt::Checked);
     }
+    // On to the risk matrix (page 7) with the three risk fields and three categories of each
+    // kind, as suggested.
+    void AteAMatriz(frmHAZOPCadEstudo& f) {
+        AteOsCampos(f, {"esco0010", "esco0009", "esco0011"});
+        f.cmdProximo->click();
+        f.cmdProximo->click();
+        f.txtQtdCategorias->setText("3");
+        for (int i = 0; i < 4; ++i)
+            f.cmdProximo->click();
+    }
     frmHAZOPCadEstudo frm;
     QString path;
     QString mostrado;
@@ -487,12 +497,7 @@ TEST_F(NewStudyWizard, ReachesEveryMatrixCellWithThreeFourAndEightCategoriesAndC
 
 TEST_F(NewStudyWizard, BackAndForwardBetweenThreeAndFourRedrawsTheGridsInRegister) {
     Mostra([this](frmHAZOPCadEstudo& f) {
-        AteOsCampos(f, {"esco0010", "esco0009", "esco0011"});
-        f.cmdProximo->click();
-        f.cmdProximo->click();
-        f.txtQtdCategorias->setText("3");
-        for (int i = 0; i < 4; ++i)
-            f.cmdProximo->click();
+        AteAMatriz(f);
         ASSERT_EQ(Pagina(f), 7);
         ConfereRegistro(*f.flxMatrizRisco, true);
         f.cmdAnterior->click();
@@ -524,6 +529,46 @@ TEST_F(NewStudyWizard, BackAndForwardBetweenThreeAndFourRedrawsTheGridsInRegiste
                 EXPECT_EQ(v.colunaFixa->model()->index(r, 0).data().toString(),
                           QStringLiteral("F%1").arg(r));
             }
+        f.close();
+    });
+}
+
+// The caption is edited in place; one left blank is refused and the old one stays.
+TEST_F(NewStudyWizard, RefusesAFieldCaptionLeftBlankAndKeepsTheOldOne) {
+    Mostra([this](frmHAZOPCadEstudo& f) {
+        AteOsCampos(f, {});
+        QTreeWidget* lista = f.lvwCamposUtilizados;
+        QTreeWidgetItem* causas = CampoDaChave(f, "esco0004");
+        const QString antes = causas->text(0);
+        ASSERT_FALSE(antes.isEmpty());
+        const struct {
+            const char* digitado;
+            const char* fica;
+        } casos[] = {{"", nullptr}, {"   ", nullptr}, {"Causas do Desvio", "Causas do Desvio"}};
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(caso.digitado);
+            ui.clear();
+            lista->setCurrentItem(causas);
+            lista->editItem(causas, 0);
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_TRUE(editor);
+            editor->selectAll();
+            QTest::keyClick(editor, Qt::Key_Delete);
+            QTest::keyClicks(editor, caso.digitado);
+            QTest::keyClick(editor, Qt::Key_Return);
+            // The list commits the editor's text once the key is handled.
+            QApplication::processEvents();
+            const QString fica = caso.fica ? QString::fromUtf8(caso.fica) : antes;
+            EXPECT_EQ(causas->text(0), fica);
+            if (caso.fica) {
+                EXPECT_TRUE(ui.messages.isEmpty()) << ui.lastPrompt().toStdString();
+            } else {
+                ASSERT_EQ(ui.messages.size(), 1);
+                EXPECT_EQ(ui.lastPrompt(), QString(kPreencha) + "-Descrição do Campo\r\n");
+                EXPECT_EQ(ui.messages.last().style, zk::ui::vbInformation);
+                EXPECT_EQ(ui.messages.last().title, "ZUV - KEL");
+            }
+        }
         f.close();
     });
 }

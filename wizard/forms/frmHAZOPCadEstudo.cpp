@@ -11,6 +11,7 @@
 #include "wizard/NavegacaoAssistente.h"
 #include "wizard/TextosMetodologia.h"
 #include "wizard/cls_CadCampos.h"
+#include "wizard/forms/DelegadoDescricaoCampo.h"
 #include "wizard/forms/WidgetsAssistente.h"
 
 #include <QCheckBox>
@@ -163,6 +164,7 @@ QWidget* frmHAZOPCadEstudo::CriaPaginaCampos() {
     lvwCamposUtilizados->setEditTriggers(QAbstractItemView::SelectedClicked |
                                          QAbstractItemView::EditKeyPressed);
     lvwCamposUtilizados->header()->resizeSection(0, 260);
+    DelegadoDescricaoCampo::Instala(*lvwCamposUtilizados);
     Command1 = Botao(pagina, "Command1", QStringLiteral("▲"));
     Command1->setToolTip(QStringLiteral("Mover para cima"));
     Command7 = Botao(pagina, "Command7", QStringLiteral("▼"));

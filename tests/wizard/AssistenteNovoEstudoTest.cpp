@@ -533,6 +533,23 @@ TEST_F(NewStudyWizard, BackAndForwardBetweenThreeAndFourRedrawsTheGridsInRegiste
     });
 }
 
+TEST_F(NewStudyWizard, ACodeChosenInAMatrixCellThroughItsListShowsCentred) {
+    Mostra([this](frmHAZOPCadEstudo& f) {
+        AteAMatriz(f);
+        ASSERT_EQ(Pagina(f), 7);
+        CelvixLib::Celvix& m = *f.flxMatrizRisco;
+        Clica(m, 2, 3);
+        QComboBox* lista = m.jvk_oComboBox;
+        lista->setCurrentIndex(lista->findText("R3"));
+        QTest::keyClick(lista, Qt::Key_Return);
+        EXPECT_EQ(m.jvk_GetValue(2, 3), "R3");
+        const QModelIndex celula = Vistas(m).dados->model()->index(2, 3);
+        EXPECT_EQ(celula.data().toString(), "R3");
+        EXPECT_EQ(celula.data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+        f.close();
+    });
+}
+
 // The caption is edited in place; one left blank is refused and the old one stays.
 TEST_F(NewStudyWizard, RefusesAFieldCaptionLeftBlankAndKeepsTheOldOne) {
     Mostra([this](frmHAZOPCadEstudo& f) {

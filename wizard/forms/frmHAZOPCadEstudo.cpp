@@ -344,21 +344,14 @@ QWidget* frmHAZOPCadEstudo::CriaPaginaMatriz() {
     fraMatrizRisco->setObjectName(QStringLiteral("fraMatrizRisco"));
     flxMatrizRisco = new CelvixLib::Celvix(fraMatrizRisco);
     flxMatrizRisco->setObjectName(QStringLiteral("flxMatrizRisco"));
-    // As placed on the form: one click opens a cell's list, and a chosen code is centred.
+    // One click opens a cell's list. A code chosen there is centred like the suggested ones: the
+    // grid aligns the cell by its list alignment after the host has seen the choice.
     flxMatrizRisco->setJvk_AutoEditMode(true);
-    flxMatrizRisco->setJvk_cboAlign(3);
+    flxMatrizRisco->setJvk_cboAlign(4);
     auto* centro = new QHBoxLayout(fraMatrizRisco);
     centro->addStretch(1);
     centro->addWidget(flxMatrizRisco);
     centro->addStretch(1);
-    // A risk code chosen in a cell is centred there.
-    connect(flxMatrizRisco, &CelvixLib::Celvix::jvkValidateComboBox, this,
-            [this](qint16& iRow, qint16& iCol, QString&, bool& confirm) {
-                flxMatrizRisco->jvk_oFlexGrid->setRow(iRow);
-                flxMatrizRisco->jvk_oFlexGrid->setCol(iCol);
-                flxMatrizRisco->jvk_oFlexGrid->setCellAlignment(4);
-                confirm = true;
-            });
     auto* l = new QVBoxLayout(pagina);
     l->addWidget(Cabecalho(pagina, QStringLiteral("Informe a Matriz de Risco")));
     l->addWidget(fraMatrizRisco, 1);

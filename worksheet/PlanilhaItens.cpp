@@ -158,6 +158,9 @@ void PlanilhaItens::EscreveConteudo(qint16 iRow, qint16 iCol, const QString& sTe
 }
 
 void PlanilhaItens::OperacaoVoltar() {
+    // An edit still open is the latest change: committed first, it is what this undo takes
+    // back, and no row moves or goes under it.
+    flx_.commitOpenEditor();
     const int tipo = historico_->TipoOperacao(cls_AvancarVoltar::Voltar);
     if (tipo == 0)
         return;
@@ -180,6 +183,8 @@ void PlanilhaItens::OperacaoVoltar() {
 }
 
 void PlanilhaItens::operacaoAvancar() {
+    // An edit still open is committed first; as any new change, it ends what could be redone.
+    flx_.commitOpenEditor();
     if (historico_->TipoOperacao(cls_AvancarVoltar::Avancar) == 0)
         return;
     if (auto mov = historico_->AvancarVoltar_RemanejarItem(cls_AvancarVoltar::Avancar)) {

@@ -2,6 +2,7 @@
 #include "data/cls_Database.h"
 #include "methodologies/cls_Metodologia.h"
 #include "methodologies/hazop/forms/JanelasHazop.h"
+#include "methodologies/hazop/mod_HazopPalavraGuiaPlanilha.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/JanelasExternas.h"
 #include "tests/commands/PlanilhaComando.h"
@@ -29,14 +30,22 @@ protected:
         SeletoresGuia().remove("frmGuiasFMEA");
         SeletoresGuia().remove("frmGuiasWHATIF");
         DefinePCCHACCP() = nullptr;
+        mod_HazopPalavraGuia::InstalaAssistenteDesvio({});
         PlanilhaComando::TearDown();
     }
     // A worksheet of methodology estudo whose columns 1 and 2 are the study columns of field
     // numbers campo1 and campo2.
     void PlanilhaCampos(int estudo, int campo1, int campo2, int revisoes = 2) {
-        Planilha(estudo, {"a", "b"}, revisoes);
+        PlanilhaCampos(estudo, QList<int>{campo1, campo2}, revisoes);
+    }
+    // The same, columns 1 on being the study columns of the field numbers campos.
+    void PlanilhaCampos(int estudo, const QList<int>& campos, int revisoes = 2) {
+        QStringList tipos;
+        for (int n = 0; n < campos.size(); ++n)
+            tipos << QString(QChar('a' + n));
+        Planilha(estudo, tipos, revisoes);
         int n = 0;
-        for (int campo : {campo1, campo2}) {
+        for (int campo : campos) {
             ++n;
             const QString tipo = MetodologiaAtual()->RetornaPkeyTipoCampo(campo);
             const QString chave = QStringLiteral("coluna%1").arg(n);
@@ -261,6 +270,25 @@ TEST_F(GuideCommands, TextsWrittenIntoANewItemComeBackWithItOnRedo) {
              Planilha(4, {"esco0201", "esco0204"});
          },
          continua, 1, "r2c1"},
+        {"ParametroPalavraGuiaHazop",
+         [&] {
+             PlanilhaCampos(2, {3, 12, 8}); // Desvio/Perigo, Parâmetro, Palavra-Guia
+             mod_HazopPalavraGuia::InstalaAssistenteDesvio(
+                 [](CelvixLib::Celvix&, mod_HazopPalavraGuia::DadosDesvio& d) {
+                     d.psParametro = "Pressão";
+                     d.psPalavraGuia = "Mais";
+                     d.psDesvioPerigoDesc = "Pressão alta";
+                     d.pbEfetuouOperacao = true;
+                 });
+         },
+         [&] {
+             ui.messageAnswers.push_back(vbNo); // not a continuation of the item above
+             Faz(96);
+             qint16 r = 3, c = 1;
+             QString s;
+             emit flx->jvkClickFlx(r, c, s);
+         },
+         2, "Pressão"},
         {"DuplicataPha",
          [&] {
              Planilha(3, {"a", "b"});

@@ -453,6 +453,9 @@ void Celvix::jvk_RowPos(qint16 iAtualPos, qint16 iNovaPos) {
     if (iAtualPos == iNovaPos) {
         return;
     }
+    // An open editor writes into the row it was opened on: it is committed through validation
+    // before that row holds another's cells (a refused text goes back to the cell's own).
+    commitOpenEditor();
     hidden1_.moveRow(iAtualPos, iNovaPos);
     hidden2_.moveRow(iAtualPos, iNovaPos);
     grdDados->setRowPosition(iAtualPos, iNovaPos);

@@ -189,6 +189,10 @@ public:
     void CarregaComboColuna(qint16 icol, QComboBox* combo) const;
     // The alignment a column's editor kind gives its cells.
     qint16 RetornaAlinhamentoEditor(qint16 icol) const;
+    // Commits an open editor through its validation, keeping the current cell: what the grid
+    // does before its layout changes under the editor (scroll, zoom, row removal, row move),
+    // and what a host does before it rewrites rows an editor may lie over.
+    void commitOpenEditor();
     QWidget* logo() const;
     // Shows the property pages (prpConfig, prpControlsConfig, the font page, prpAbout) as one
     // dialog over this control; what they apply reaches the control's persisted properties.
@@ -241,9 +245,6 @@ private:
     void ConfirmaEdicao(qint16 iRow, qint16 icol, qint16& KeyCode, bool& bMantemPosicao);
     void CancelaEdicao();
     void AvancaCelula();
-    // Commits an open editor through its validation, keeping the current cell: what the grid
-    // does before its layout changes under the editor (scroll, zoom, row removal).
-    void commitOpenEditor();
     // Gives the grid the focus; an open text editor commits as it loses it.
     void focusGrid();
     QWidget* editorOfColumn(qint16 icol) const;

@@ -34,6 +34,8 @@ void mdiPrincipal::ClickNovoItem(const QString& chave) {
     CelvixLib::Celvix* grid = planilha ? planilha->Grade() : nullptr;
     if (!grid)
         return;
+    // The edit in progress is the change before the new item's: undone, the item goes alone.
+    grid->commitOpenEditor();
     const QString tipo = chave.toUpper();
     if (tipo == u"NOVO") {
         const int r = planilha->NovoItem(true);

@@ -6,6 +6,8 @@
 #include "platform/ui/MsgBox.h"
 #include "worksheet/mod_Planilha.h"
 
+#include <algorithm>
+
 using CelvixLib::Celvix;
 using namespace zk::ui;
 
@@ -157,7 +159,35 @@ void PlanilhaItens::EscreveConteudo(qint16 iRow, qint16 iCol, const QString& sTe
     mod_Planilha::MarcaAlteracaoCelula(flx_, iRow, iCol, sTexto);
 }
 
+QList<cls_AvancarVoltar_Insercao::Celula> PlanilhaItens::CelulasDaLinha(qint16 iRow) const {
+    QList<cls_AvancarVoltar_Insercao::Celula> celulas;
+    for (qint16 c = 0; c < flx_.jvk_Cols(); ++c)
+        celulas.append({flx_.jvk_GetValue(iRow, c), flx_.jvk_GetHideValue(iRow, c),
+                        flx_.jvk_GetHideValue2(iRow, c)});
+    return celulas;
+}
+
+void PlanilhaItens::RestauraCelulas(qint16 iRow,
+                                    const QList<cls_AvancarVoltar_Insercao::Celula>& celulas) {
+    const qint16 colunas =
+        static_cast<qint16>(std::min<qsizetype>(flx_.jvk_Cols(), celulas.size()));
+    for (qint16 c = 0; c < colunas; ++c) {
+        const auto& celula = celulas[c];
+        // Column 0 keeps the number the new item was just given.
+        if (c > 0 && !celula.texto.isEmpty()) {
+            flx_.jvk_SetValue(iRow, c, celula.texto, QString(), false,
+                              mod_Planilha::AlinhamentoCelula(flx_, c));
+            mod_Planilha::MarcaAlteracaoCelula(flx_, iRow, c, celula.texto);
+        }
+        flx_.jvk_SetHideValue(iRow, c, celula.oculto);
+        flx_.jvk_SetHideValue2(iRow, c, celula.oculto2);
+    }
+}
+
 void PlanilhaItens::OperacaoVoltar() {
+    // An edit still open is the latest change: committed first, it is what this undo takes
+    // back, and no row moves or goes under it.
+    flx_.commitOpenEditor();
     const int tipo = historico_->TipoOperacao(cls_AvancarVoltar::Voltar);
     if (tipo == 0)
         return;
@@ -168,8 +198,10 @@ void PlanilhaItens::OperacaoVoltar() {
     } else if (auto ins = historico_->AvancarVoltar_InsercaoItem(cls_AvancarVoltar::Voltar)) {
         qint16 row = 0;
         ins->Resgatar(row);
-        if (row >= 1 && row < flx_.jvk_Rows())
+        if (row >= 1 && row < flx_.jvk_Rows()) {
+            ins->GuardarCelulas(CelulasDaLinha(row));
             flx_.jvk_RemoveRow(row);
+        }
     } else if (auto alt = historico_->AvancarVoltar_AlteracaoConteudo(cls_AvancarVoltar::Voltar)) {
         qint16 r = 0, c = 0;
         QString antes, depois;
@@ -180,15 +212,18 @@ void PlanilhaItens::OperacaoVoltar() {
 }
 
 void PlanilhaItens::operacaoAvancar() {
+    // An edit still open is committed first; as any new change, it ends what could be redone.
+    flx_.commitOpenEditor();
     if (historico_->TipoOperacao(cls_AvancarVoltar::Avancar) == 0)
         return;
     if (auto mov = historico_->AvancarVoltar_RemanejarItem(cls_AvancarVoltar::Avancar)) {
         qint16 o = 0, n = 0;
         mov->Resgatar(o, n);
         RemanejaOrdemItem(o, n, false);
-    } else if (historico_->AvancarVoltar_InsercaoItem(cls_AvancarVoltar::Avancar)) {
+    } else if (auto ins = historico_->AvancarVoltar_InsercaoItem(cls_AvancarVoltar::Avancar)) {
         qint16 nova = 0;
-        NovoItem(nova, false);
+        if (NovoItem(nova, false))
+            RestauraCelulas(nova, ins->Celulas());
     } else if (auto alt = historico_->AvancarVoltar_AlteracaoConteudo(cls_AvancarVoltar::Avancar)) {
         qint16 r = 0, c = 0;
         QString antes, depois;

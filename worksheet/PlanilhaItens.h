@@ -44,6 +44,9 @@ public:
 
 private:
     void EscreveConteudo(qint16 iRow, qint16 iCol, const QString& sTexto);
+    // The cells of a row, column 0 included, and their return into a new item's row.
+    QList<cls_AvancarVoltar_Insercao::Celula> CelulasDaLinha(qint16 iRow) const;
+    void RestauraCelulas(qint16 iRow, const QList<cls_AvancarVoltar_Insercao::Celula>& celulas);
     // Numbers the live rows from iInicio on, starting at iNumero.
     void Renumera(qint16 iInicio, int iNumero);
 

@@ -1,10 +1,16 @@
 #include "commands/SeletorGuia.h"
 #include "data/cls_Database.h"
 #include "methodologies/cls_Metodologia.h"
+#include "methodologies/hazop/forms/JanelasHazop.h"
+#include "methodologies/hazop/mod_HazopPalavraGuiaPlanilha.h"
 #include "platform/ui/MsgBox.h"
+#include "shell/JanelasExternas.h"
 #include "tests/commands/PlanilhaComando.h"
 
+#include <QAction>
 #include <QDateTime>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -22,15 +28,24 @@ protected:
         SeletoresGuia().insert("frmGuias", guiasHazop);
         SeletoresGuia().remove("frmGuiasPHA");
         SeletoresGuia().remove("frmGuiasFMEA");
+        SeletoresGuia().remove("frmGuiasWHATIF");
         DefinePCCHACCP() = nullptr;
+        mod_HazopPalavraGuia::InstalaAssistenteDesvio({});
         PlanilhaComando::TearDown();
     }
     // A worksheet of methodology estudo whose columns 1 and 2 are the study columns of field
     // numbers campo1 and campo2.
     void PlanilhaCampos(int estudo, int campo1, int campo2, int revisoes = 2) {
-        Planilha(estudo, {"a", "b"}, revisoes);
+        PlanilhaCampos(estudo, QList<int>{campo1, campo2}, revisoes);
+    }
+    // The same, columns 1 on being the study columns of the field numbers campos.
+    void PlanilhaCampos(int estudo, const QList<int>& campos, int revisoes = 2) {
+        QStringList tipos;
+        for (int n = 0; n < campos.size(); ++n)
+            tipos << QString(QChar('a' + n));
+        Planilha(estudo, tipos, revisoes);
         int n = 0;
-        for (int campo : {campo1, campo2}) {
+        for (int campo : campos) {
             ++n;
             const QString tipo = MetodologiaAtual()->RetornaPkeyTipoCampo(campo);
             const QString chave = QStringLiteral("coluna%1").arg(n);
@@ -218,6 +233,134 @@ TEST_F(GuideCommands, CriticalControlPointWithoutAMeasuresColumnWritesThePccCell
     EXPECT_EQ(flx->jvk_GetValue(1, 2), "r1c2");
     EXPECT_EQ(flx->jvk_GetValue(1, 0), "1");
     EXPECT_FALSE(itens->bItensSalvos());
+}
+
+TEST_F(GuideCommands, TextsWrittenIntoANewItemComeBackWithItOnRedo) {
+    // Each methodology's road that writes into an item just added: the continuation of the
+    // item above (HAZOP, FMEA), its duplicate (PHA), a pick (PHA, What-If), the critical
+    // control point (HACCP), a pasted item (Check-List). Undone with the item and redone, the
+    // row is the one the user had, hidden values included.
+    using namespace zk::ui;
+    Janelas().CopiaItemAnterior = &CopiaItemAnteriorPlanilha;
+    const auto novo = [this] { Faz(96); };
+    const auto continua = [this] {
+        ui.messageAnswers.push_back(vbYes);
+        Faz(96);
+    };
+    const auto escolhe = [this](int codigo) {
+        Faz(96);
+        flx->jvk_GoTo(3, 1);
+        Faz(codigo);
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void()> planilha;
+        std::function<void()> escreve; // adds item row 3 and writes into it
+        int coluna;                    // a column written
+        const char* texto;             // and its text
+    };
+    const Caso casos[] = {
+        {"ContinuacaoHazop",
+         [&] {
+             Planilha(2, {"esco0002", "esco0004"});
+         },
+         continua, 1, "r2c1"},
+        {"ContinuacaoFmea",
+         [&] {
+             Planilha(4, {"esco0201", "esco0204"});
+         },
+         continua, 1, "r2c1"},
+        {"ParametroPalavraGuiaHazop",
+         [&] {
+             PlanilhaCampos(2, {3, 12, 8}); // Desvio/Perigo, Parâmetro, Palavra-Guia
+             mod_HazopPalavraGuia::InstalaAssistenteDesvio(
+                 [](CelvixLib::Celvix&, mod_HazopPalavraGuia::DadosDesvio& d) {
+                     d.psParametro = "Pressão";
+                     d.psPalavraGuia = "Mais";
+                     d.psDesvioPerigoDesc = "Pressão alta";
+                     d.pbEfetuouOperacao = true;
+                 });
+         },
+         [&] {
+             ui.messageAnswers.push_back(vbNo); // not a continuation of the item above
+             Faz(96);
+             qint16 r = 3, c = 1;
+             QString s;
+             emit flx->jvkClickFlx(r, c, s);
+         },
+         2, "Pressão"},
+        {"DuplicataPha",
+         [&] {
+             Planilha(3, {"a", "b"});
+         },
+         [&] { w->Menu("mnuEstudoDadosDadosNovoItemCopia")->trigger(); }, 2, "r2c2"},
+        {"GuiaPha",
+         [&] {
+             PlanilhaCampos(3, 3, 4);
+             Seletor("frmGuiasPHA", QString("Perigo escolhido"));
+         },
+         [&] { escolhe(103); }, 1, "Perigo escolhido"},
+        {"GuiaWhatIf",
+         [&] {
+             PlanilhaCampos(6, 5, 2);
+             Seletor("frmGuiasWHATIF", QString("E se faltar energia?"));
+         },
+         [&] { escolhe(120); }, 1, "E se faltar energia?"},
+        {"PontoCriticoHaccp",
+         [&] {
+             PlanilhaCampos(5, 7, 8);
+             DefinePCCHACCP() = [](const QString&) -> std::optional<DecisaoPCC> {
+                 return DecisaoPCC{"Medidas de controle", true};
+             };
+         },
+         [&] { escolhe(116); }, 2, "Medidas de controle"},
+        {"ItemColadoCheckList",
+         [&] {
+             Planilha(7, {"a", "b"});
+         },
+         [&] {
+             novo();
+             CopiaLinha(2);
+             ColaLinha(3);
+         },
+         2, "r2c2"},
+    };
+    // Every text and hidden value of a row.
+    const auto linha = [this](int r) {
+        QStringList out;
+        for (int c = 0; c < flx->jvk_Cols(); ++c)
+            out << flx->jvk_GetValue(r, c) + "/" + flx->jvk_GetHideValue(r, c) + "/" +
+                       flx->jvk_GetHideValue2(r, c);
+        return out.join(QLatin1Char('|')).toStdString();
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        caso.planilha();
+        caso.escreve();
+        ASSERT_EQ(flx->jvk_Rows(), 4);
+        EXPECT_EQ(flx->jvk_GetValue(3, caso.coluna), caso.texto);
+        // The user then types into the new item's other column, as the worksheet records it.
+        const qint16 outra = caso.coluna == 1 ? 2 : 1;
+        qint16 r = 3, c = outra;
+        QString texto = flx->jvk_GetValue(r, c);
+        bool ok = true;
+        emit flx->jvkBeforeEditTextBox(r, c, texto, ok);
+        texto = "digitado";
+        emit flx->jvkValidateTextBox(r, c, texto, ok);
+        flx->jvk_SetValue(r, c, texto);
+        const std::string antes = linha(3);
+
+        itens->OperacaoVoltar();
+        EXPECT_NE(flx->jvk_GetValue(3, outra), "digitado");
+        itens->OperacaoVoltar();
+        EXPECT_EQ(flx->jvk_Rows(), 3);
+        itens->operacaoAvancar();
+        itens->operacaoAvancar();
+        ASSERT_EQ(flx->jvk_Rows(), 4);
+        EXPECT_EQ(linha(3), antes);
+        EXPECT_EQ(flx->jvk_GetValue(3, 0), "3");
+        Recomeca();
+    }
 }
 
 } // namespace

@@ -8,10 +8,15 @@
 #include "worksheet/forms/frmDataFinalRevisao.h"
 #include "worksheet/forms/frmSetor.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -96,6 +101,23 @@ TEST_F(NavigationCommands, MoveItemAsksWithTheItemsPositionAndSkipsADeletedItem)
     Faz(105);
     EXPECT_TRUE(ui.dialogs.isEmpty());
     EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(NavigationCommands, AnItemInsertedAtAnInvalidPositionGoesAloneAndTheOpenEditStays) {
+    Planilha(1, {"x1"});
+    flx->jvk_SetControl(1, CelvixLib::Control_TextBox);
+    flx->jvk_GoTo(1, 1);
+    QTest::keyClick(flx->jvk_oFlexGrid->view(), Qt::Key_Return);
+    ASSERT_TRUE(flx->IsEditing());
+    QTest::keyClicks(flx->jvk_oTextBox, " X");
+    Janelas().PosicaoItem = [](const QString&) -> std::optional<int> { return 9; };
+    w->Botao("tbarItens", "NOVO")->menu()->actions()[1]->trigger();
+    EXPECT_EQ(ui.lastPrompt(), "Posição Inválida.");
+    EXPECT_EQ(flx->jvk_Rows(), 3);
+    EXPECT_FALSE(flx->IsEditing());
+    EXPECT_EQ(flx->jvk_GetValue(1, 1), "r1c1 X");
+    itens->OperacaoVoltar();
+    EXPECT_EQ(flx->jvk_GetValue(1, 1), "r1c1");
 }
 
 TEST_F(NavigationCommands, CellCommandsRefuseByTheCellsStateWithTheirTexts) {

@@ -225,6 +225,55 @@ TEST_F(CelvixTextEditor, AClickOnAnotherCellCommitsAnEditorThatKeptItsFocus) {
     EXPECT_EQ(textEditor()->toPlainText(), QStringLiteral("r2c2"));
 }
 
+TEST_F(CelvixTextEditor, AMovedRowTakesItsEditAlongAndTheNextCommitWritesNoOtherRow) {
+    // Rows move under an open editor (the host moves an item): the text typed so far is the
+    // edited row's, wherever that row goes, and Enter or a click afterwards writes it nowhere.
+    const struct {
+        const char* name;
+        qint16 from, to;
+        bool click; // the commit gesture: a click on another cell, else Enter
+        const char* column1;
+    } cases[] = {
+        {"EditedRowMovesDownThenEnter", 1, 3, false, "r2c1|r3c1|r1c1 X"},
+        {"EditedRowMovesDownThenClick", 1, 3, true, "r2c1|r3c1|r1c1 X"},
+        {"AnotherRowMovesOverItThenEnter", 3, 1, false, "r3c1|r1c1 X|r2c1"},
+        {"AnotherRowMovesOverItThenClick", 3, 1, true, "r3c1|r1c1 X|r2c1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int r = 1; r <= 3; ++r) {
+            grid->jvk_SetValue(r, 1, text(r, 1), hidden(r, 1));
+        }
+        grid->setJvk_NavegacaoAutomatica(false);
+        grid->setJvk_AutoEditMode(c.click);
+        openTextEditor(1, 1);
+        QTest::keyClicks(textEditor(), QStringLiteral(" X"));
+        recorder->log.clear();
+        grid->jvk_RowPos(c.from, c.to);
+        EXPECT_FALSE(grid->IsEditing());
+        EXPECT_EQ(recorder->only(QStringLiteral("Validate")),
+                  QStringList{QStringLiteral("ValidateTextBox 1 1 r1c1 X")});
+        if (c.click) {
+            flex().flushView();
+            const QRect cell = flex().view()->visualRect(flex().model()->index(2, 2));
+            QTest::mouseClick(flex().view()->viewport(), Qt::LeftButton, {}, cell.center());
+        } else {
+            navigationKey(QStringLiteral("13"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        if (grid->IsEditing()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }
+        QStringList column1;
+        for (int r = 1; r <= 3; ++r) {
+            column1 << grid->jvk_GetValue(r, 1);
+        }
+        EXPECT_EQ(column1.join(QLatin1Char('|')).toStdString(), c.column1);
+        // The edit's text went through validation once, into its own row only.
+        EXPECT_EQ(recorder->only(QStringLiteral("ValidateTextBox")).size(), 1);
+    }
+}
+
 // Leaving a cell by keyboard: from the open text editor with the caret at the text's end (or
 // start), the arrows move one cell and stop at the grid's edges.
 struct ArrowCase {
@@ -490,6 +539,11 @@ INSTANTIATE_TEST_SUITE_P(
                                        g->jvk_RemoveRow(static_cast<qint16>(3));
                                        qint16 row = 0;
                                        g->jvk_AddRow(row);
+                                   }},
+                      LayoutChange{"MoveRows",
+                                   [](CelvixLib::Celvix* g) {
+                                       g->jvk_RowPos(2, 3);
+                                       g->jvk_RowPos(3, 2);
                                    }},
                       LayoutChange{"Scroll",
                                    [](CelvixLib::Celvix* g) { emit g->jvk_oFlexGrid->Scroll(); }}),

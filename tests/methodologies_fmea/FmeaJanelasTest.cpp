@@ -13,6 +13,7 @@
 #include "methodologies/fmea/forms/frmGuiasFMEA.h"
 #include "methodologies/fmea/forms/frmModosFalha.h"
 #include "methodologies/fmea/mod_FMEA.h"
+#include "methodologies/hazop/forms/JanelasHazop.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/JanelasExternas.h"
 #include "shell/mdiPrincipal.h"
@@ -265,6 +266,56 @@ TEST_F(FmeaWindows, PicksSurviveSaveCloseAndReopen) {
     EXPECT_EQ(itens->flxItem->jvk_GetValue(1, qint16(Coluna(*itens, tc::CategoriaFalha))), "C2");
     EXPECT_EQ(itens->flxItem->jvk_GetValue(1, qint16(Coluna(*itens, tc::Eventos))),
               "Parada da unidade\r\n\r\n");
+}
+
+TEST_F(FmeaWindows, AContinuedComponentSurvivesUndoRedoAndTheSave) {
+    // The new item continues the component above ("Sim"), a mode is typed; three undos and
+    // three redos give the rows back as they were, and the save stores them so.
+    Janelas().CopiaItemAnterior = &CopiaItemAnteriorPlanilha; // as the program installs it
+    frmCadItens* itens = AbrePlanilha();
+    ASSERT_NE(itens, nullptr);
+    CelvixLib::Celvix* flx = itens->flxItem;
+    const qint16 colComponente = qint16(Coluna(*itens, tc::Componente1));
+    const qint16 colModos = qint16(Coluna(*itens, tc::ModosFalha));
+    ASSERT_GT(colComponente, 0);
+    ASSERT_GT(colModos, 0);
+    // What the worksheet hears when the user edits a cell and commits texto.
+    const auto digita = [flx](qint16 r, qint16 c, const QString& texto) {
+        QString antes = flx->jvk_GetValue(r, c);
+        bool ok = true;
+        emit flx->jvkBeforeEditTextBox(r, c, antes, ok);
+        QString novo = texto;
+        emit flx->jvkValidateTextBox(r, c, novo, ok);
+        flx->jvk_SetValue(r, c, novo);
+    };
+    gMenu->FazOperacao(96);
+    ASSERT_EQ(flx->jvk_Rows(), 2);
+    digita(1, colComponente, "Bomba P-101");
+    ui.messageAnswers.push_back(zk::ui::vbYes);
+    gMenu->FazOperacao(96);
+    EXPECT_EQ(ui.lastPrompt(),
+              "Existem mais modos de falha para este componente ou sub-componente ?");
+    ASSERT_EQ(flx->jvk_Rows(), 3);
+    EXPECT_EQ(flx->jvk_GetValue(2, colComponente), "Bomba P-101");
+    digita(2, colModos, "Vazamento externo");
+
+    for (int i = 0; i < 3; ++i)
+        w->Botao("tbarRedoUndo", "UNDO")->trigger();
+    EXPECT_EQ(flx->jvk_Rows(), 2);
+    EXPECT_EQ(flx->jvk_GetValue(1, colComponente), "");
+    for (int i = 0; i < 3; ++i)
+        w->Botao("tbarRedoUndo", "REDO")->trigger();
+    ASSERT_EQ(flx->jvk_Rows(), 3);
+    for (int r : {1, 2})
+        EXPECT_EQ(flx->jvk_GetValue(qint16(r), colComponente), "Bomba P-101") << r;
+    EXPECT_EQ(flx->jvk_GetValue(2, colModos), "Vazamento externo");
+
+    itens = SalvaFechaReabre(*itens);
+    ASSERT_NE(itens, nullptr);
+    ASSERT_EQ(itens->flxItem->jvk_Rows(), 3);
+    for (int r : {1, 2})
+        EXPECT_EQ(itens->flxItem->jvk_GetValue(qint16(r), colComponente), "Bomba P-101") << r;
+    EXPECT_EQ(itens->flxItem->jvk_GetValue(2, colModos), "Vazamento externo");
 }
 
 } // namespace

@@ -1,15 +1,20 @@
 #include "tests/worksheet/HazopSheet.h"
 
 #include "gridcontrol/FlexGrid.h"
+#include "gridcontrol/FlexGridModel.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/frmFindReplace.h"
 #include "worksheet/forms/SalvaTelaAtiva.h"
 #include "worksheet/forms/frmCadItens.h"
 #include "worksheet/forms/frmResultados.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
+#include <QTest>
 
 namespace {
 
@@ -24,6 +29,20 @@ protected:
         form->psSetorDesc = "Setor 1";
         form->Carrega();
         return form;
+    }
+    // The texts of a column, row by row ("AAA|BBB").
+    static std::string Textos(const Celvix& flx, int col) {
+        QStringList out;
+        for (int r = 1; r < flx.jvk_Rows(); ++r)
+            out << flx.jvk_GetValue(r, col);
+        return out.join(QLatin1Char('|')).toStdString();
+    }
+    // A click on a cell of the shown worksheet, as the user's.
+    static void Clica(Celvix& flx, int row, int col) {
+        CelvixLib::FlexGrid& f = *flx.jvk_oFlexGrid;
+        f.flushView();
+        const QRect cell = f.view()->visualRect(f.model()->index(row, col));
+        QTest::mouseClick(f.view()->viewport(), Qt::LeftButton, {}, cell.center());
     }
 };
 
@@ -168,6 +187,76 @@ TEST_F(ItemsWorksheetWindow, SaveReachesTheActiveSheetOnlyWhileTheRevisionIsOpen
     gEstudo->SetPkeyRevisao("101");
     SalvaTelaAtiva();
     EXPECT_EQ(Count("Item"), 1);
+}
+
+TEST_F(ItemsWorksheetWindow, AnEditOpenWhileItemsMoveStaysWithItsOwnItem) {
+    // The Item cell of row 1 is being edited when rows move: by the move command, by its undo
+    // or by its redo. No editor stays over another item's cell, a typed text stays with the item
+    // it was typed into, and undo and the saved study agree.
+    enum Caminho { Move, Undo, Redo };
+    const struct {
+        const char* name;
+        Caminho caminho; // Undo and Redo start from the move (undone, for Redo)
+        const char* digitado;
+        const char *depois, *desfeito; // the Item column after the road, and after one more undo
+    } cases[] = {
+        {"Move", Move, "", "BBB|AAA", "AAA|BBB"},
+        {"MoveTyped", Move, "X", "BBB|AAAX", "AAAX|BBB"},
+        {"UndoOfAMove", Undo, "", "AAA|BBB", "AAA|BBB"},
+        // The typed text is the latest change: the undo takes it back, the move stays.
+        {"UndoOfAMoveTyped", Undo, "X", "BBB|AAA", "AAA|BBB"},
+        {"RedoOfAMove", Redo, "", "BBB|AAA", "AAA|BBB"},
+        // A new change ends what could be redone.
+        {"RedoOfAMoveTyped", Redo, "X", "AAAX|BBB", "AAA|BBB"},
+    };
+    Cria(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto form = Abre();
+        Celvix& flx = *form->flxItem;
+        const int item = Coluna(flx, "esco0002");
+        for (const char* texto : {"AAA", "BBB"}) {
+            qint16 row = 0;
+            ASSERT_TRUE(form->NovoItem(row, false));
+            flx.jvk_SetValue(row, item, texto);
+        }
+        if (c.caminho != Move)
+            ASSERT_TRUE(form->RemanejaOrdemItem(1, 2, true));
+        if (c.caminho == Redo)
+            form->OperacaoVoltar();
+        form->resize(1000, 700);
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        Clica(flx, 1, item);
+        ASSERT_TRUE(flx.IsEditing());
+        QTest::keyClicks(flx.jvk_oTextBox, QString::fromLatin1(c.digitado));
+
+        switch (c.caminho) {
+        case Move:
+            ASSERT_TRUE(form->RemanejaOrdemItem(1, 2, true));
+            break;
+        case Undo:
+            form->OperacaoVoltar();
+            break;
+        case Redo:
+            form->operacaoAvancar();
+            break;
+        }
+        EXPECT_FALSE(flx.IsEditing());
+        EXPECT_EQ(Textos(flx, item), c.depois);
+        // A click elsewhere commits nothing into the rows that moved.
+        Clica(flx, 2, Coluna(flx, "esco0004"));
+        if (flx.IsEditing())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(Textos(flx, item), c.depois);
+        form->OperacaoVoltar();
+        EXPECT_EQ(Textos(flx, item), c.desfeito);
+        ASSERT_TRUE(form->SalvaItens());
+        auto again = Abre();
+        EXPECT_EQ(Textos(*again->flxItem, item), c.desfeito);
+        ASSERT_TRUE(Db().sqlExec("delete from Item"));
+    }
 }
 
 } // namespace

@@ -2,18 +2,19 @@
 -- sections, titles and headings, a few formats, the six header and footer slots, logo sizes
 -- and 2,5 cm margins. Built from small lists so that every type key gets the same layout.
 
-CREATE TEMP TABLE seed_tipo (tipo TEXT, capa TEXT, planilha TEXT, resultados INTEGER);
+CREATE TEMP TABLE seed_tipo (tipo TEXT, capa TEXT, planilha TEXT);
 INSERT INTO seed_tipo VALUES
     ('mtdo0000', 'ESTUDO DE PERIGO E OPERABILIDADE (HAZOP)',
-     'Estudo de Perigo e Operabilidade dos Setores', 1),
-    ('mtdo0003', 'ANÁLISE PRELIMINAR DE PERIGO (PHA)', 'Análise Preliminar de Perigo', 1),
+     'Estudo de Perigo e Operabilidade dos Setores'),
+    ('mtdo0003', 'ANÁLISE PRELIMINAR DE PERIGO (PHA)', 'Análise Preliminar de Perigo'),
     ('mtdo0004', 'ANÁLISE DOS MODOS E EFEITOS DE FALHA (FMEA)',
-     'Análise dos Modos e Efeitos de Falha', 1),
+     'Análise dos Modos e Efeitos de Falha'),
     ('mtdo0005', 'ANÁLISE DE PERIGO E PONTO CRÍTICO DE CONTROLE (HACCP)',
-     'Análise de Perigo e Ponto Crítico de Controle', 1),
-    ('mtdo0006', 'ANÁLISE WHAT-IF', 'What-If dos Setores', 1),
-    -- A Check-List study may have no results sheet: its template leaves that section out.
-    ('mtdo0007', 'ANÁLISE POR CHECK-LIST', 'Check-List dos Setores', 0);
+     'Análise de Perigo e Ponto Crítico de Controle'),
+    ('mtdo0006', 'ANÁLISE WHAT-IF', 'What-If dos Setores'),
+    -- A Check-List study without the results sheet keeps the results section: the print
+    -- dialog hides it and the report skips it, and it comes back with the sheet.
+    ('mtdo0007', 'ANÁLISE POR CHECK-LIST', 'Check-List dos Setores');
 
 -- Standard sections in print order; the worksheet section takes the methodology's title.
 -- Every section starts landscape, as the section editors leave it.
@@ -89,8 +90,7 @@ INSERT INTO print (prin_pkey, prin_prte_fkey, prin_sequen, prin_tipo_fkey, prin_
 SELECT t.tipo || '00' || s.secao || '01', t.tipo || '00', '01', s.secao,
        coalesce(s.titulo, t.planilha), 0,
        row_number() OVER (PARTITION BY t.tipo ORDER BY s.ordem), 0
-FROM seed_tipo t CROSS JOIN seed_secao s
-WHERE t.resultados = 1 OR s.secao <> 'prin0005';
+FROM seed_tipo t CROSS JOIN seed_secao s;
 
 INSERT INTO print_configure (prco_pkey, prco_prin_fkey, prco_area, prco_conf, prco_value)
 SELECT p.prin_pkey || x.area, p.prin_pkey, x.area, 'Text', x.texto

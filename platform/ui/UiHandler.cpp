@@ -117,6 +117,13 @@ std::optional<QColor> ColorDialog(const QColor& initial) {
     return handler().chooseColor(initial);
 }
 
+std::optional<FontWithColor> FontDialogWithColor(const QFont& initial, const QColor& initialColor) {
+    const std::optional<QFont> font = FontDialog(initial);
+    if (!font)
+        return std::nullopt;
+    return FontWithColor{*font, ColorDialog(initialColor)};
+}
+
 Hourglass::Hourglass() {
     if (busyDepth()++ == 0)
         handler().setBusy(true);

@@ -55,6 +55,16 @@ QString QtFilter(const QString& commonDialogFilter);
 std::optional<QFont> FontDialog(const QFont& initial);
 std::optional<QColor> ColorDialog(const QColor& initial);
 
+// A font with its text colour, as a font dialog with effects gives them; no colour when its
+// step was cancelled (the text keeps its own).
+struct FontWithColor {
+    QFont font;
+    std::optional<QColor> color;
+};
+// The font dialog carrying the text colour: Qt's has none, so the colour is chosen right after
+// the font, starting from initialColor. None when the font was cancelled.
+std::optional<FontWithColor> FontDialogWithColor(const QFont& initial, const QColor& initialColor);
+
 // Shows the hourglass while alive.
 class Hourglass {
 public:

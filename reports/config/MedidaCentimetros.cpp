@@ -44,4 +44,12 @@ bool AvisaRecusa(Leitura leitura) {
     return true;
 }
 
+bool AvisaMaiorQueFolha(double dValor) {
+    if (dValor <= kLadoMenorFolha)
+        return false;
+    zk::ui::MsgBox(QString::fromUtf8(kMsgMaiorQueFolha), zk::ui::vbExclamation,
+                   QString::fromLatin1(zk::ui::kAppTitle));
+    return true;
+}
+
 } // namespace MedidaCentimetros

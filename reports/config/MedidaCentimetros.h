@@ -31,6 +31,20 @@ QString TextoImpressora(const QString& sTexto);
 // The messages the dialogs show for a refused measure.
 inline constexpr auto kMsgNegativo = "Não é possível definir valores negativos.";
 inline constexpr auto kMsgInvalido = "Não é possível definir valores que não sejam numéricos.";
+inline constexpr auto kMsgMaiorQueFolha = "Não é possível definir valores maiores que a página.";
+// %1 and %2 name the two margins of a side ("Esquerda e Direita").
+inline constexpr auto kMsgMargensSemEspaco =
+    "Não é possível definir margens %1 e %2 que não deixem espaço na página.";
+
+// The report is printed on A4 with portrait and landscape sections, so what must fit every page
+// (a pair of opposite margins, a logo's side) must fit the sheet's narrow side.
+inline constexpr double kLadoMenorFolha = 21.0;
+// A blank margin leaves the report printer's own, one inch.
+inline constexpr double kMargemPadrao = 2.54;
+
+// Shows kMsgMaiorQueFolha (warning, "ZUV - KEL") when dValor is past the sheet's narrow side,
+// and says whether it did.
+bool AvisaMaiorQueFolha(double dValor);
 
 // Shows the message of a refused reading (warning, "ZUV - KEL") and says whether it was one.
 bool AvisaRecusa(Leitura leitura);

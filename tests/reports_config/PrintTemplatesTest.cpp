@@ -373,7 +373,7 @@ TEST_F(PrintTemplates, BuiltInTemplatesHoldAStandardReportPerTypeKey) {
         int metodologia;
         int secoes;
     } cases[] = {{"mtdo0000", 1, 7}, {"mtdo0003", 3, 7}, {"mtdo0004", 4, 7},
-                 {"mtdo0005", 5, 7}, {"mtdo0006", 6, 7}, {"mtdo0007", 7, 6}};
+                 {"mtdo0005", 5, 7}, {"mtdo0006", 6, 7}, {"mtdo0007", 7, 7}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tipo);
         const QString T = QString::fromLatin1(c.tipo) + "00";
@@ -384,6 +384,13 @@ TEST_F(PrintTemplates, BuiltInTemplatesHoldAStandardReportPerTypeKey) {
         EXPECT_EQ(
             Valor(Modelos(), "select count(*) from print where prin_prte_fkey = ?", {T}).toInt(),
             c.secoes);
+        // Every methodology's results sheet between its worksheets and the annexes.
+        EXPECT_EQ(Linhas(Modelos(),
+                         "select prin_tipo_fkey from print where prin_prte_fkey = ? order by "
+                         "prin_ordemimpre",
+                         {T}),
+                  (QStringList{"prin0001", "prin0002", "prin0003", "prin0008", "prin0004",
+                               "prin0005", "prin0006"}));
         EXPECT_EQ(
             Valor(Modelos(), "select prin_desc from print where prin_pkey = ?", {T + "prin000401"})
                 .toString(),

@@ -371,5 +371,54 @@ TEST_F(TextEditor, AlignmentAndFontApplyToTheSelection) {
     EXPECT_EQ(frm.rtbTexto->textCursor().charFormat().fontPointSize(), 18);
 }
 
+// FONT carries the selection's colour into the font dialog's colour step and the colour chosen
+// there back into the text, as far as the stored body.
+TEST_F(TextEditor, TheFontDialogsColourReachesTheStoredText) {
+    // The colour of "XX" in a stored body.
+    const auto corGravada = [&](const QString& chave) {
+        QTextDocument doc;
+        doc.setHtml(QString::fromUtf8(
+            Valor(Estudo(), "select prin_rtf from print where prin_pkey = ?", {chave})
+                .toByteArray()));
+        for (auto it = doc.begin().begin(); !it.atEnd(); ++it)
+            if (it.fragment().text() == QLatin1String("XX"))
+                return it.fragment().charFormat().foreground().color();
+        return QColor();
+    };
+    const QColor vermelho(200, 0, 0);
+    QString chave;
+    {
+        frmPrintConfigureAnexoAdd frm;
+        frm.pTipo = 1;
+        frm.show();
+        ComSelecao(*frm.rtbTexto);
+        ui.fontAnswers.push_back(QFont(QStringLiteral("Liberation Sans"), 14));
+        ui.colorAnswers.push_back(vermelho);
+        frm.findChild<QAction*>("FONT")->trigger();
+        // Text never coloured starts from the box's own colour.
+        EXPECT_EQ(ui.colorRequests, QList<QColor>{frm.rtbTexto->palette().color(QPalette::Text)});
+        EXPECT_EQ(frm.rtbTexto->textCursor().charFormat().foreground().color(), vermelho);
+        ASSERT_TRUE(Salva(frm, "Colorida", 0));
+        chave = frm.psPkey;
+    }
+    EXPECT_EQ(corGravada(chave), vermelho);
+    // Opened again: the dialog starts from the stored colour; a cancelled colour step keeps it.
+    frmPrintConfigureAnexoAdd frm;
+    frm.pTipo = 1;
+    frm.psPkey = chave;
+    frm.show();
+    QTextCursor c = frm.rtbTexto->textCursor();
+    c.setPosition(6);
+    c.setPosition(8, QTextCursor::KeepAnchor);
+    frm.rtbTexto->setTextCursor(c);
+    ui.colorRequests.clear();
+    ui.fontAnswers.push_back(QFont(QStringLiteral("Liberation Sans"), 16));
+    frm.findChild<QAction*>("FONT")->trigger();
+    EXPECT_EQ(ui.colorRequests, QList<QColor>{vermelho});
+    EXPECT_EQ(frm.rtbTexto->textCursor().charFormat().fontPointSize(), 16);
+    ASSERT_TRUE(Salva(frm, "Colorida", 0));
+    EXPECT_EQ(corGravada(chave), vermelho);
+}
+
 } // namespace
 } // namespace zk::test

@@ -106,6 +106,9 @@ TEST_F(PrintLogotipo, RefusedSizesAndFailedSavesKeepTheDialogOpen) {
         {"-1", "1", "Não é possível definir valores negativos."},
         {"1", "-0,5", "Não é possível definir valores negativos."},
         {"um", "1", "Não é possível definir valores que não sejam numéricos."},
+        // Larger than the page: the logo would be drawn too small to see.
+        {"99999", "99999", "Não é possível definir valores maiores que a página."},
+        {"3", "21,5", "Não é possível definir valores maiores que a página."},
     };
     for (const auto& c : casos) {
         ui.clear();

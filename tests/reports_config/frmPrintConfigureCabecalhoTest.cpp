@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 namespace zk::test {
@@ -154,6 +156,41 @@ TEST_F(PrintCabecalhoEditor, PreviewSetsTheStoredMarginsAndSkipsABlankOne) {
     EXPECT_NEAR(vp.MarginTop(), 2.5 / 2.54 * 1440, 1);
     EXPECT_NEAR(vp.MarginLeft(), 1440 / 2.54, 1);
     EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+// Closed, each slot list shows its longest caption whole ("Número e Data da Revisão" was cut),
+// its logo button beside it and the next list clear of both, all inside the window.
+TEST_F(PrintCabecalhoEditor, ClosedListsShowTheirLongestCaptionWhole) {
+    frmPrintConfigureCabecalho frm;
+    frm.show();
+    const std::pair<QComboBox*, QPushButton*> colunas[] = {
+        {frm.cboCabecalhoEsquerda, frm.Command3}, {frm.cboCabecalhoMeio, frm.Command1},
+        {frm.cboCabecalhoDireita, frm.Command2},  {frm.cboRodapeEsquerda, frm.Command4},
+        {frm.cboRodapeMeio, frm.Command6},        {frm.cboRodapeDireita, frm.Command7}};
+    for (int i = 0; i < 6; ++i) {
+        const auto [cbo, botao] = colunas[i];
+        SCOPED_TRACE(cbo->objectName().toStdString());
+        QString maior;
+        for (int j = 0; j < cbo->count(); ++j)
+            if (cbo->fontMetrics().horizontalAdvance(cbo->itemText(j)) >
+                cbo->fontMetrics().horizontalAdvance(maior))
+                maior = cbo->itemText(j);
+        QStyleOptionComboBox opcao;
+        opcao.initFrom(cbo);
+        opcao.currentText = maior;
+        opcao.subControls = QStyle::SC_All;
+        const QRect campo = cbo->style()->subControlRect(QStyle::CC_ComboBox, &opcao,
+                                                         QStyle::SC_ComboBoxEditField, cbo);
+        EXPECT_GE(campo.width(), cbo->fontMetrics().horizontalAdvance(maior));
+        const QRect naJanela(cbo->mapTo(&frm, QPoint(0, 0)), cbo->size());
+        const QRect botaoNaJanela(botao->mapTo(&frm, QPoint(0, 0)), botao->size());
+        EXPECT_TRUE(frm.rect().contains(naJanela.united(botaoNaJanela)));
+        if (i % 3 < 2) {
+            const QRect proxima(colunas[i + 1].first->mapTo(&frm, QPoint(0, 0)),
+                                colunas[i + 1].first->size());
+            EXPECT_LT(naJanela.united(botaoNaJanela).right(), proxima.left());
+        }
+    }
 }
 
 } // namespace

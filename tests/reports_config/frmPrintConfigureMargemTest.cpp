@@ -73,6 +73,19 @@ TEST_F(PrintMargens, RefusedValuesKeepTheDialogOpenAndStoreNothing) {
         // The road's case: the message box covers the comma's tail, the box keeps "3,0".
         {"negative left under a decimal comma", "3,0", "2,5", "-1", "2,5",
          "Não é possível definir valores negativos.", "txtEsquerda"},
+        // Opposite margins must leave room on every page, landscape ones included.
+        {"left and right past the width", "2", "2", "15", "15",
+         "Não é possível definir margens Esquerda e Direita que não deixem espaço na página.",
+         "txtEsquerda"},
+        {"top and bottom past the height", "20", "10", "2", "2",
+         "Não é possível definir margens Superior e Inferior que não deixem espaço na página.",
+         "txtSuperior"},
+        {"top and bottom past a landscape page", "12", "9", "2", "2",
+         "Não é possível definir margens Superior e Inferior que não deixem espaço na página.",
+         "txtSuperior"},
+        {"a blank margin is the printer's inch", "2", "2", "", "18,5",
+         "Não é possível definir margens Esquerda e Direita que não deixem espaço na página.",
+         "txtEsquerda"},
     };
     for (const auto& c : casos) {
         ui.clear();

@@ -4,8 +4,10 @@
 #include "platform/ui/MsgBox.h"
 #include "reports/config/cls_PrintSecoes.h"
 #include "reports/config/forms/frmPrintConfigure.h"
+#include "reports/config/forms/frmPrintConfigureAnexoAdd.h"
 #include "reports/config/forms/frmPrintConfigureCapa.h"
 #include "reports/config/forms/frmPrintConfigureItem.h"
+#include "reports/config/forms/frmPrintConfigureNovaSecao.h"
 #include "reports/config/forms/frmPrintInformaTemplate.h"
 #include "shell/JanelasExternas.h"
 #include "tests/reports_config/PrintFixture.h"
@@ -14,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -119,6 +122,42 @@ TEST_F(PrintDialog, MovesStayInTheListUntilAReportStoresThem) {
     frm.cmdUP->click();
     ASSERT_TRUE(frm.SalvaSequenciaImpressao());
     EXPECT_EQ(Ordem().mid(0, 3), (QStringList{kCapaPrint, kCustomPrint, kIndicePrint}));
+}
+
+// "Nova Seção" and the custom-section editor reload the list only when they changed it: closed
+// without a change they leave the moves not yet stored as they are.
+TEST_F(PrintDialog, EditorsClosedWithoutAChangeKeepTheUnsavedOrder) {
+    frmPrint frm;
+    Seleciona(frm, 2);
+    frm.cmdUP->click();
+    const QStringList movida = Titulos(frm);
+    ASSERT_EQ(movida.mid(0, 3), (QStringList{"prin0001", "prin0007", "prin0003"}));
+    frm.acNovo->trigger();
+    EXPECT_EQ(Titulos(frm), movida);
+    // "Nova Seção" inside it, its editor then closed without saving.
+    ui.dialogScripts.push_back([](QDialog& d) {
+        if (auto* nova = dynamic_cast<frmPrintConfigureNovaSecao*>(&d))
+            nova->cmdADDSecao->click();
+        return int(QDialog::Rejected);
+    });
+    frm.acNovo->trigger();
+    EXPECT_EQ(Titulos(frm), movida);
+    Seleciona(frm, 1);
+    frm.acEditar->trigger();
+    EXPECT_EQ(ui.dialogs, (QStringList{"frmPrintConfigureNovaSecao", "frmPrintConfigureNovaSecao",
+                                       "frmPrintConfigureAnexoAdd", "frmPrintConfigureAnexoAdd"}));
+    EXPECT_EQ(Titulos(frm), movida);
+    // A section added reloads the list in the stored order.
+    ui.dialogScripts.push_back([](QDialog& d) {
+        auto& nova = dynamic_cast<frmPrintConfigureNovaSecao&>(d);
+        nova.lstSecoes->setCurrentItem(
+            nova.lstSecoes->findItems(QStringLiteral("Sumário"), Qt::MatchExactly).value(0));
+        nova.cmdOK->click();
+        return d.result();
+    });
+    frm.acNovo->trigger();
+    EXPECT_EQ(Titulos(frm), (QStringList{"prin0001", "prin0003", "prin0007", "prin0004", "prin0008",
+                                         "prin0005", "Sumário"}));
 }
 
 TEST_F(PrintDialog, RemovingTheFaceSheetOrTheWorksheetsRemovesBoth) {

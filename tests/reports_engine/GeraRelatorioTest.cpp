@@ -197,6 +197,38 @@ TEST(PapelColuna, FieldNumbersOfTheRolesPerMethodology) {
             << int(c.papel) << " of " << c.codigo;
 }
 
+// The Check-List's built-in template carries the results section after the worksheets; it
+// prints with the results sheet on and leaves no page, no entry, without it.
+TEST_F(GeraRelatorio, TheCheckListTemplatePrintsResultsOnlyWithTheResultsSheet) {
+    AbreEstudo(7, QStringLiteral("checklist.zuv"));
+    ASSERT_TRUE(CreateMethodologyObject(*gEstudo, 7));
+    Exec(Estudo(), "INSERT INTO setor (seto_pkey, seto_sequen, seto_descri) VALUES ('1', '01', "
+                   "'Setor Norte')");
+    ASSERT_TRUE(print.AplicarTemplate(QStringLiteral("mtdo000700")));
+    QStringList medidas;
+    mod_Print::Renderizadores().medidas = [&](mod_Print::Saida s, const QString& setor,
+                                              const QString&) {
+        medidas << setor;
+        Escreve(s, QStringLiteral("Medidas ") + setor);
+    };
+    for (const bool usa : {true, false}) {
+        SCOPED_TRACE(usa);
+        Exec(Estudo(), "DELETE FROM Setting WHERE sett_pkey = '02'");
+        Exec(Estudo(), "INSERT INTO Setting (sett_pkey, sett_value) VALUES ('02', ?)",
+             {usa ? "1" : "0"});
+        medidas.clear();
+        registro = {};
+        rp::ReportDocument doc;
+        ASSERT_TRUE(Gera(doc, Valor(Estudo(), "select max(revi_pkey) from Revisao").toString()));
+        QStringList tipos;
+        for (const EntradaIndice& e : registro.secoes)
+            tipos << e.tipo;
+        EXPECT_EQ(tipos.contains(QStringLiteral("prin0005")), usa)
+            << tipos.join(u',').toStdString();
+        EXPECT_EQ(medidas, usa ? QStringList{"1"} : QStringList{});
+    }
+}
+
 // Each methodology's study, its columns written as rows ("c" and the field number): every role
 // holds the column of its field, the others nothing, whatever an earlier study left.
 TEST_F(GeraRelatorio, RoleColumnsFollowTheOpenStudyAndAreEmptiedFirst) {

@@ -64,7 +64,8 @@ std::optional<QFont> RecordingUiHandler::chooseFont(const QFont&) {
     return answer;
 }
 
-std::optional<QColor> RecordingUiHandler::chooseColor(const QColor&) {
+std::optional<QColor> RecordingUiHandler::chooseColor(const QColor& initial) {
+    colorRequests << initial;
     if (colorAnswers.empty())
         return std::nullopt;
     auto answer = colorAnswers.front();
@@ -80,6 +81,7 @@ void RecordingUiHandler::clear() {
     messages.clear();
     dialogs.clear();
     fileRequests.clear();
+    colorRequests.clear();
     messageAnswers.clear();
     dialogScripts.clear();
     fileAnswers.clear();

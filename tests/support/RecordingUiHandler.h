@@ -19,6 +19,7 @@ public:
     QList<ui::MessageRequest> messages;
     QList<QString> dialogs;                    // objectName of each dialog shown modally
     QList<ui::FileDialogRequest> fileRequests; // each open and save dialog, in order
+    QList<QColor> colorRequests;               // the colour each colour dialog started from
     int busyChanges = 0;
 
     // Answers for the next message boxes, in order; when none is queued the box's default

@@ -60,6 +60,7 @@ template <class Editor> frmPrint::AbreEditor Editor_() {
         Editor frm(pai);
         frm.psPkeySecao = sPkeySecao;
         zk::ui::ShowModal(frm);
+        return false;
     };
 }
 
@@ -82,11 +83,13 @@ QHash<QString, frmPrint::AbreEditor>& frmPrint::Editores() {
              frm.pTipo = 1;
              frm.psPkey = sPkeySecao;
              zk::ui::ShowModal(frm);
+             return frm.pbEfetuouOperacao;
          }},
         {QStringLiteral("NOVO"),
          [](QWidget* pai, const QString&) {
              frmPrintConfigureNovaSecao frm(pai);
              zk::ui::ShowModal(frm);
+             return frm.pbEfetuouOperacao;
          }},
     };
     return editores;
@@ -193,10 +196,9 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent) {
     connect(acEditar, &QAction::triggered, this, [this] { EditarSecao(); });
     connect(acExcluir, &QAction::triggered, this, [this] { Excluir(); });
     connect(acNovo, &QAction::triggered, this, [this] {
-        if (Editores().contains(QStringLiteral("NOVO"))) {
-            Editores()[QStringLiteral("NOVO")](this, QString());
+        const auto novo = Editores().constFind(QStringLiteral("NOVO"));
+        if (novo != Editores().constEnd() && (*novo)(this, QString()))
             CarregaSecoes();
-        }
     });
     connect(acMargens, &QAction::triggered, this, [this] {
         frmPrintConfigureMargem frm(this);
@@ -293,8 +295,7 @@ void frmPrint::EditarSecao() {
     const auto editor = Editores().constFind(tipo);
     if (editor == Editores().constEnd())
         return;
-    (*editor)(this, chave);
-    if (tipo == QLatin1String(PrintVocabulary::kSecaoPersonalizada))
+    if ((*editor)(this, chave))
         CarregaSecoes();
 }
 

@@ -35,9 +35,10 @@ public:
     bool SalvaSequenciaImpressao();
     void EditarSecao();
 
-    // The section editors by section type, each opened modally on the section's key. Editors
-    // built later add themselves here.
-    using AbreEditor = std::function<void(QWidget* pai, const QString& sPkeySecao)>;
+    // The section editors by section type, each opened modally on the section's key: True
+    // when it changed the section list, which is then reloaded (moves not yet stored are lost
+    // only then). Editors built later add themselves here.
+    using AbreEditor = std::function<bool(QWidget* pai, const QString& sPkeySecao)>;
     static QHash<QString, AbreEditor>& Editores();
     // The export dialog, opened on this dialog when "Exportar" passes its checks: True when
     // it wrote the file.

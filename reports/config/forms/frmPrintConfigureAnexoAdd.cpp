@@ -220,13 +220,18 @@ void frmPrintConfigureAnexoAdd::Salvar() {
 }
 
 void frmPrintConfigureAnexoAdd::Fonte() {
-    QTextCursor cursor = rtbTexto->textCursor();
-    const QFont atual = cursor.charFormat().font();
-    const auto fonte = zk::ui::FontDialog(atual);
-    if (!fonte)
+    const QTextCharFormat atual = rtbTexto->textCursor().charFormat();
+    // Text never coloured shows in the box's own text colour.
+    const QColor cor = atual.hasProperty(QTextFormat::ForegroundBrush)
+                           ? atual.foreground().color()
+                           : rtbTexto->palette().color(QPalette::Text);
+    const auto escolhida = zk::ui::FontDialogWithColor(atual.font(), cor);
+    if (!escolhida)
         return;
     QTextCharFormat f;
-    f.setFont(*fonte);
+    f.setFont(escolhida->font);
+    if (escolhida->color)
+        f.setForeground(*escolhida->color);
     rtbTexto->mergeCurrentCharFormat(f);
 }
 

@@ -26,7 +26,8 @@ constexpr int Px(int twips) {
     return twips / 15;
 }
 
-QLabel* Titulo(QWidget* pai, const char* texto, int x, int y) {
+// A blue title over its rule; the rule, which spans the panel.
+QFrame* Titulo(QWidget* pai, const char* texto, int x, int y) {
     auto* l = new QLabel(QString::fromUtf8(texto), pai);
     l->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
     l->move(Px(x), Px(y));
@@ -34,7 +35,7 @@ QLabel* Titulo(QWidget* pai, const char* texto, int x, int y) {
     regua->setFrameShape(QFrame::HLine);
     regua->setStyleSheet(QStringLiteral("color: blue;"));
     regua->setGeometry(Px(x), Px(y + 260), Px(7700), 2);
-    return l;
+    return regua;
 }
 
 } // namespace
@@ -60,8 +61,8 @@ frmPrintConfigureCabecalho::frmPrintConfigureCabecalho(QWidget* parent) : QDialo
     SSPanel1->setFrameShape(QFrame::Panel);
     SSPanel1->setFrameShadow(QFrame::Raised);
     SSPanel1->setGeometry(Px(60), Px(600), Px(7935), Px(3825));
-    Titulo(SSPanel1, "Cabeçalho", 120, 120);
-    Titulo(SSPanel1, "Rodapé", 120, 2580);
+    QFrame* const reguas[] = {Titulo(SSPanel1, "Cabeçalho", 120, 120),
+                              Titulo(SSPanel1, "Rodapé", 120, 2580)};
 
     auto lista = [&](const char* nome, int x, int y) {
         auto* cbo = new QComboBox(SSPanel1);
@@ -92,8 +93,31 @@ frmPrintConfigureCabecalho::frmPrintConfigureCabecalho(QWidget* parent) : QDialo
     Command6 = botao("Command6", 4740, 3300, cboRodapeMeio);
     Command7 = botao("Command7", 7320, 3300, cboRodapeDireita);
     // The buttons sit at the lists' right edge; keep the lists clear of them.
-    for (QComboBox* cbo : Listas())
+    for (QComboBox* cbo : Listas()) {
         cbo->resize(cbo->width() - Px(60), cbo->height());
+        CarregaDefault(cbo);
+    }
+    // A closed list shows its longest caption whole: where the font makes the captions wider
+    // than the drawn width, the columns, and the window with them, grow by the difference.
+    int largura = cboCabecalhoEsquerda->width();
+    for (QComboBox* cbo : Listas())
+        largura = qMax(largura, cbo->sizeHint().width());
+    const int folga = largura - cboCabecalhoEsquerda->width();
+    if (folga > 0) {
+        const std::array<QComboBox*, 6> listas = Listas();
+        QPushButton* const botoes[] = {Command3, Command1, Command2, Command4, Command6, Command7};
+        for (int i = 0; i < 6; ++i) {
+            const int desvio = (i % 3) * folga;
+            listas[size_t(i)]->setGeometry(
+                listas[size_t(i)]->geometry().adjusted(desvio, 0, desvio + folga, 0));
+            botoes[i]->move(botoes[i]->pos() + QPoint(desvio + folga, 0));
+        }
+        for (QFrame* regua : reguas)
+            regua->resize(regua->width() + 3 * folga, regua->height());
+        SSPanel1->resize(SSPanel1->width() + 3 * folga, SSPanel1->height());
+        SSPanel29->resize(SSPanel29->width() + 3 * folga, SSPanel29->height());
+    }
+    const int larguraJanela = Px(8055) + qMax(0, 3 * folga);
 
     barra = MontaBarraOpcoes(*this);
     QMenu* menu = MenuVisualizar(barra);
@@ -102,17 +126,15 @@ frmPrintConfigureCabecalho::frmPrintConfigureCabecalho(QWidget* parent) : QDialo
     QAction* paisagem = menu->addAction(QStringLiteral("Formato Paisagem"));
     // Room for the three commands with their texts and the drop-down arrow, at the right foot.
     const QSize barraTamanho = barra.tbarOpcoes->sizeHint().expandedTo(QSize(Px(2535), Px(600)));
-    barra.tbarOpcoes->setGeometry(Px(8055) - barraTamanho.width() - Px(60), Px(4500),
+    barra.tbarOpcoes->setGeometry(larguraJanela - barraTamanho.width() - Px(60), Px(4500),
                                   barraTamanho.width(), barraTamanho.height());
-    setFixedSize(Px(8055), qMax(Px(5220), Px(4500) + barraTamanho.height() + Px(60)));
+    setFixedSize(larguraJanela, qMax(Px(5220), Px(4500) + barraTamanho.height() + Px(60)));
     paisagem->setObjectName(QStringLiteral("PAISAGEM"));
     connect(barra.salvar, &QAction::triggered, this, [this] { SalvaCabecalhoRodape(); });
     connect(barra.visualizar, &QAction::triggered, this, [this] { Visualizar(2); });
     connect(retrato, &QAction::triggered, this, [this] { Visualizar(1); });
     connect(paisagem, &QAction::triggered, this, [this] { Visualizar(2); });
 
-    for (QComboBox* cbo : Listas())
-        CarregaDefault(cbo);
     CarregaInformacoesCabecalhoRodape();
 }
 

@@ -177,7 +177,9 @@ bool frmPrintConfigureCabecalhoRodapePicture::SalvaConfLogotipo() {
         for (auto [caixa, valor] :
              {std::pair{txtLargura, &largura}, std::pair{txtAltura, &altura}}) {
             const MedidaCentimetros::Medida m = MedidaCentimetros::Le(caixa->text());
-            if (MedidaCentimetros::AvisaRecusa(m.leitura)) {
+            // A logo past the page is drawn too small to see, or not at all.
+            if (MedidaCentimetros::AvisaRecusa(m.leitura) ||
+                MedidaCentimetros::AvisaMaiorQueFolha(m.valor)) {
                 caixa->setFocus();
                 return false;
             }

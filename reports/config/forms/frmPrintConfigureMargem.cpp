@@ -106,10 +106,34 @@ void frmPrintConfigureMargem::cmdOK_Click() {
     // Stored in this order, as margin codes 4, 3, 1 and 2.
     const std::pair<int, QLineEdit*> margens[] = {
         {4, txtDireita}, {3, txtEsquerda}, {1, txtSuperior}, {2, txtInferior}};
+    const auto recusa = [](QLineEdit* caixa) {
+        caixa->setFocus();
+        caixa->selectAll();
+    };
     for (const auto& [codigo, caixa] : margens) {
         if (MedidaCentimetros::AvisaRecusa(MedidaCentimetros::Le(caixa->text()).leitura)) {
-            caixa->setFocus();
-            caixa->selectAll();
+            recusa(caixa);
+            return;
+        }
+    }
+    // Opposite margins that leave no room between them make every page of the report fail.
+    const auto cm = [](QLineEdit* caixa) {
+        const MedidaCentimetros::Medida m = MedidaCentimetros::Le(caixa->text());
+        return m.leitura == MedidaCentimetros::Leitura::Vazio ? MedidaCentimetros::kMargemPadrao
+                                                              : m.valor;
+    };
+    const struct {
+        QLineEdit *primeira, *segunda;
+        const char *nomePrimeira, *nomeSegunda;
+    } pares[] = {{txtEsquerda, txtDireita, "Esquerda", "Direita"},
+                 {txtSuperior, txtInferior, "Superior", "Inferior"}};
+    for (const auto& par : pares) {
+        if (cm(par.primeira) + cm(par.segunda) >= MedidaCentimetros::kLadoMenorFolha) {
+            zk::ui::MsgBox(
+                QString::fromUtf8(MedidaCentimetros::kMsgMargensSemEspaco)
+                    .arg(QString::fromUtf8(par.nomePrimeira), QString::fromUtf8(par.nomeSegunda)),
+                zk::ui::vbExclamation, QString::fromLatin1(zk::ui::kAppTitle));
+            recusa(par.primeira);
             return;
         }
     }

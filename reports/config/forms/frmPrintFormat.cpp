@@ -129,14 +129,13 @@ void frmPrintFormat::AtualizaAmostra() {
 void frmPrintFormat::btnFonte_Click() {
     if (!btnFonte->isEnabled())
         return;
-    const std::optional<QFont> escolhida = zk::ui::FontDialog(m_fonte);
+    const QColor atual = m_corTexto ? *m_corTexto : palette().color(QPalette::WindowText);
+    const auto escolhida = zk::ui::FontDialogWithColor(m_fonte, atual);
     if (!escolhida)
         return;
-    m_fonte = *escolhida;
-    // Qt's font dialog has no colour: the text colour is chosen right after it.
-    const QColor atual = m_corTexto ? *m_corTexto : palette().color(QPalette::WindowText);
-    if (const std::optional<QColor> cor = zk::ui::ColorDialog(atual))
-        m_corTexto = *cor;
+    m_fonte = escolhida->font;
+    if (escolhida->color)
+        m_corTexto = escolhida->color;
     AtualizaAmostra();
 }
 

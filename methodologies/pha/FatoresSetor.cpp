@@ -24,7 +24,9 @@ QList<Fator> Carrega(cls_Database& db, const QString& sPkeySetor) {
 }
 
 bool Salva(cls_Database& db, const QString& sPkeySetor, const QList<Fator>& vFatores) {
-    return mod_Metodologia::EscreveEmTransacao(db, -4, [&] {
+    // The marks have no message of their own: a failed statement is told by the data layer's
+    // box, and no error window speaks of the items worksheet.
+    return mod_Metodologia::EmTransacao(db, [&] {
         // The factors the sector has a row for; the others get theirs here.
         QSet<QString> vComLinha;
         Recordset rst;

@@ -268,12 +268,19 @@ TEST_F(PhaSectorChecklist, AFailedSaveSaysSoAndStaysOpenWithItsMarks) {
         Marca(f, "Manutenção");
         Marca(f, "Água");
         zk::test::RecordErrorWindows(ui, erros, 1);
+        ui.messages.clear();
         f.cmdOK->click();
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(Marcados(f), QStringList({"Água", "Manutenção"}));
         f.reject();
     });
-    EXPECT_EQ(erros.size(), 1);
+    // The data layer's box names the refused statement; no window speaks of the items
+    // worksheet, whose save this is not.
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages.first().style & 0xF0, zk::ui::vbCritical);
+    EXPECT_TRUE(ui.messages.first().prompt.contains("SetorFatores"))
+        << ui.messages.first().prompt.toStdString();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(" | ").toStdString();
     EXPECT_EQ(Count("SetorFatores", "Sefa_Checked <> 0"), 0);
 }
 

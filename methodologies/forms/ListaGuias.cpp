@@ -17,7 +17,47 @@
 #include <QTextCursor>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace ListaGuias {
+
+namespace {
+
+// Sizes a one-column list's column after its entries and its visible width.
+class LarguraAoConteudo final : public QObject {
+public:
+    explicit LarguraAoConteudo(QTreeWidget& lista) : QObject(&lista), m_lista(lista) {
+        lista.header()->setStretchLastSection(false);
+        lista.viewport()->installEventFilter(this);
+        // Not on a reset: the list's own destruction resets its model.
+        QAbstractItemModel* modelo = lista.model();
+        connect(modelo, &QAbstractItemModel::rowsInserted, this, &LarguraAoConteudo::Ajusta);
+        connect(modelo, &QAbstractItemModel::dataChanged, this, &LarguraAoConteudo::Ajusta);
+    }
+
+    void Ajusta() {
+        // The tree view keeps this measure protected; the item view offers it.
+        const QAbstractItemView& vista = m_lista;
+        m_lista.header()->resizeSection(
+            0, std::max(vista.sizeHintForColumn(0), m_lista.viewport()->width()));
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize)
+            Ajusta();
+        return false;
+    }
+
+private:
+    QTreeWidget& m_lista;
+};
+
+} // namespace
+
+void ColunaAoConteudo(QTreeWidget& lista) {
+    (new LarguraAoConteudo(lista))->Ajusta();
+}
 
 QTreeWidget* NovaLista(QWidget* pai, const QString& sNome, const QString& sCabecalho) {
     auto* lista = new QTreeWidget(pai);

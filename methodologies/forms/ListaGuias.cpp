@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTextCursor>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -31,8 +32,19 @@ public:
         lista.viewport()->installEventFilter(this);
         // Not on a reset: the list's own destruction resets its model.
         QAbstractItemModel* modelo = lista.model();
-        connect(modelo, &QAbstractItemModel::rowsInserted, this, &LarguraAoConteudo::Ajusta);
-        connect(modelo, &QAbstractItemModel::dataChanged, this, &LarguraAoConteudo::Ajusta);
+        connect(modelo, &QAbstractItemModel::rowsInserted, this, &LarguraAoConteudo::Agenda);
+        connect(modelo, &QAbstractItemModel::dataChanged, this, &LarguraAoConteudo::Agenda);
+    }
+
+    // A list filled entry by entry is measured once, when the filling is over.
+    void Agenda() {
+        if (m_bAgendado)
+            return;
+        m_bAgendado = true;
+        QTimer::singleShot(0, this, [this] {
+            m_bAgendado = false;
+            Ajusta();
+        });
     }
 
     void Ajusta() {
@@ -51,6 +63,7 @@ protected:
 
 private:
     QTreeWidget& m_lista;
+    bool m_bAgendado = false;
 };
 
 } // namespace

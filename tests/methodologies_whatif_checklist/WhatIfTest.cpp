@@ -15,6 +15,7 @@
 #include "worksheet/FolhaRosto.h"
 #include "worksheet/mod_Planilha.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -275,6 +276,7 @@ TEST_F(WhatIfEventsPicker, ALongEventCanBeReadWholeByScrollingSideways) {
     ASSERT_TRUE(mod_WHATIF::CriaEstudo(def, true, true, true, 6));
     frmGuiasWHATIF form;
     ui.dialogScripts.push_back([&](QDialog&) {
+        QApplication::processEvents();
         QTreeWidget* lista = form.lvwGuia1;
         const auto itens = lista->findItems(longo, Qt::MatchExactly, 0);
         EXPECT_EQ(itens.size(), 1);

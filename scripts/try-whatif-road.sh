@@ -101,7 +101,7 @@ clica 76 60                                      # an entry shows in full below
 foto visor-eventos-clicado >/dev/null
 clica 350 362                                    # Ok
 clica 342 8; clica 353 184; clica 617 185        # Ferramentas, WHAT-IF, Eventos: 171
-espera 'Guias para WHAT-IF' editor-eventos
+espera 'Guias para What-If' editor-eventos
 clica 253 51; clica 90 73                        # the template made in the wizard
 clica 657 125                                    # Inserir
 espera 'Novo Evento'

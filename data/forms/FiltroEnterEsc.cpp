@@ -18,6 +18,14 @@ FiltroEnterEsc* FiltroEnterEsc::Instalar(QDialog& dlg, EscAcao eEsc, bool bSelec
     return filtro;
 }
 
+void FiltroEnterEsc::CancelaEm(QWidget* ctl) {
+    m_cancelaEm = ctl;
+}
+
+void FiltroEnterEsc::AvancaEm(QWidget* ctl) {
+    m_avancaEm = ctl;
+}
+
 void FiltroEnterEsc::Observa(QObject* obj) {
     obj->installEventFilter(this);
     for (QObject* filho : obj->children())
@@ -47,13 +55,15 @@ bool FiltroEnterEsc::eventFilter(QObject* obj, QEvent* event) {
     switch (tecla->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QTextEdit*>(w) ||
-            qobject_cast<QPlainTextEdit*>(w))
+        if (w != m_avancaEm && (qobject_cast<QAbstractButton*>(w) || qobject_cast<QTextEdit*>(w) ||
+                                qobject_cast<QPlainTextEdit*>(w)))
             return false;
         mod_Generic::MoveFocoControle(m_dlg, ativo, mod_Generic::kFocoAvancar, m_bSelecionar);
         return true;
     case Qt::Key_Escape:
-        if (m_eEsc == EscCancela ||
+        if (m_eEsc == EscIgnora)
+            return true;
+        if (m_eEsc == EscCancela || w == m_cancelaEm ||
             !mod_Generic::MoveFocoControle(m_dlg, ativo, mod_Generic::kFocoVoltar, m_bSelecionar))
             m_dlg.reject();
         return true;

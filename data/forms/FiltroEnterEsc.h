@@ -5,16 +5,22 @@
 class QDialog;
 
 // The Enter and Esc handling every dialog installs: Enter moves the focus to the next control in
-// tab order; Esc either cancels the dialog or moves back, cancelling from the first field.
-// Buttons and multi-line text boxes keep their own Enter.
+// tab order; Esc cancels the dialog, moves back (cancelling from the first field) or, in a
+// window without a cancel button, does nothing. Buttons and multi-line text boxes keep their
+// own Enter unless the dialog says otherwise.
 class FiltroEnterEsc final : public QObject {
     Q_OBJECT
 public:
-    enum EscAcao { EscCancela, EscVolta };
+    enum EscAcao { EscCancela, EscVolta, EscIgnora };
 
     // Installs a filter owned by the dialog on it and on every control it holds or gets later.
     static FiltroEnterEsc* Instalar(QDialog& dlg, EscAcao eEsc = EscCancela,
                                     bool bSelecionar = true);
+
+    // Esc in ctl cancels the dialog even where Esc moves back elsewhere.
+    void CancelaEm(QWidget* ctl);
+    // Enter in the multi-line box ctl moves on instead of breaking the line.
+    void AvancaEm(QWidget* ctl);
 
 protected:
     bool eventFilter(QObject* obj, QEvent* event) override;
@@ -26,4 +32,6 @@ private:
     QDialog& m_dlg;
     EscAcao m_eEsc;
     bool m_bSelecionar;
+    QWidget* m_cancelaEm = nullptr;
+    QWidget* m_avancaEm = nullptr;
 };

@@ -54,9 +54,8 @@ EditorGuiasTemplate::EditorGuiasTemplate(const Definicao& def,
         QPushButton* cmds[3];
         int i = 0;
         for (const Botao* b : {&l.insere, &l.altera, &l.remove}) {
-            auto* cmd = new QPushButton(QString::fromUtf8(b->texto), pagina);
-            cmd->setObjectName(QString::fromLatin1(b->nome));
-            cmd->setAutoDefault(false);
+            QPushButton* cmd = ListaGuias::NovoBotao(pagina, b->nome, QString::fromUtf8(b->texto),
+                                                     def.bBotoesNegrito);
             botoes->addWidget(cmd);
             cmds[i++] = cmd;
         }
@@ -126,9 +125,9 @@ void EditorGuiasTemplate::Carrega() {
             cadastro = &c;
     if (!cadastro)
         return;
-    // Only the page of the kind is shown, and it keeps its caption: a tab is never blank.
+    // Only the page of the kind is shown.
     for (int p = 0; p < tabGuias->count(); ++p) {
-        if (p != cadastro->pagina)
+        if (p != cadastro->pagina || m_def.bAbaSemTitulo)
             tabGuias->setTabText(p, QString());
         tabGuias->setTabVisible(p, p == cadastro->pagina);
     }

@@ -49,6 +49,11 @@ public:
         QString chaveMetodologia;
         // "Novo Modelo" is judged again at each template choice, not only at opening.
         bool bLimiteAoEscolher = false;
+        // The lists' Inserir, Alterar and Remover are bold.
+        bool bBotoesNegrito = false;
+        // The one page shown has no caption (the list's header names the bank); otherwise it
+        // keeps its own.
+        bool bAbaSemTitulo = false;
     };
 
     EditorGuiasTemplate(const Definicao& def, std::unique_ptr<cls_Metodologia> loja,

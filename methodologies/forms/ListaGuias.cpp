@@ -15,9 +15,62 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTextCursor>
+#include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace ListaGuias {
+
+namespace {
+
+// Sizes a one-column list's column after its entries and its visible width.
+class LarguraAoConteudo final : public QObject {
+public:
+    explicit LarguraAoConteudo(QTreeWidget& lista) : QObject(&lista), m_lista(lista) {
+        lista.header()->setStretchLastSection(false);
+        lista.viewport()->installEventFilter(this);
+        // Not on a reset: the list's own destruction resets its model.
+        QAbstractItemModel* modelo = lista.model();
+        connect(modelo, &QAbstractItemModel::rowsInserted, this, &LarguraAoConteudo::Agenda);
+        connect(modelo, &QAbstractItemModel::dataChanged, this, &LarguraAoConteudo::Agenda);
+    }
+
+    // A list filled entry by entry is measured once, when the filling is over.
+    void Agenda() {
+        if (m_bAgendado)
+            return;
+        m_bAgendado = true;
+        QTimer::singleShot(0, this, [this] {
+            m_bAgendado = false;
+            Ajusta();
+        });
+    }
+
+    void Ajusta() {
+        // The tree view keeps this measure protected; the item view offers it.
+        const QAbstractItemView& vista = m_lista;
+        m_lista.header()->resizeSection(
+            0, std::max(vista.sizeHintForColumn(0), m_lista.viewport()->width()));
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize)
+            Ajusta();
+        return false;
+    }
+
+private:
+    QTreeWidget& m_lista;
+    bool m_bAgendado = false;
+};
+
+} // namespace
+
+void ColunaAoConteudo(QTreeWidget& lista) {
+    (new LarguraAoConteudo(lista))->Ajusta();
+}
 
 QTreeWidget* NovaLista(QWidget* pai, const QString& sNome, const QString& sCabecalho) {
     auto* lista = new QTreeWidget(pai);

@@ -20,6 +20,9 @@ namespace ListaGuias {
 
 // A one-column list headed sCabecalho, named sNome.
 QTreeWidget* NovaLista(QWidget* pai, const QString& sNome, const QString& sCabecalho);
+// The list's column keeps the width of its longest entry, and at least the list's own, so a long
+// entry is never cut short: the list scrolls sideways to it.
+void ColunaAoConteudo(QTreeWidget& lista);
 QStringList Textos(const QTreeWidget& lista);
 void Preenche(QTreeWidget& lista, const QStringList& vTextos);
 // The selected entry; null when none is.

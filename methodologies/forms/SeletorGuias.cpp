@@ -27,6 +27,7 @@ void NovoQuadro(QWidget* pai, int n, QFrame*& fra, QLabel*& pan, QTreeWidget*& l
     pan->setAlignment(Qt::AlignCenter);
     lvw = ListaGuias::NovaLista(fra, QStringLiteral("lvwGuia%1").arg(n), QStringLiteral("Guia"));
     lvw->setMinimumSize(240, 200);
+    ListaGuias::ColunaAoConteudo(*lvw);
     auto* layout = new QVBoxLayout(fra);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pan);
@@ -36,7 +37,7 @@ void NovoQuadro(QWidget* pai, int n, QFrame*& fra, QLabel*& pan, QTreeWidget*& l
 } // namespace
 
 SeletorGuias::SeletorGuias(const QString& sNomeForm, const QString& sTitulo, int iQuadros,
-                           QWidget* parent)
+                           QWidget* parent, Teclas teclas)
     : QDialog(parent) {
     setObjectName(sNomeForm);
     setWindowTitle(sTitulo);
@@ -99,7 +100,11 @@ SeletorGuias::SeletorGuias(const QString& sNomeForm, const QString& sTitulo, int
     raiz->addWidget(imgGuias);
     raiz->addLayout(direita);
 
-    FiltroEnterEsc::Instalar(*this);
+    FiltroEnterEsc* filtro = FiltroEnterEsc::Instalar(
+        *this, teclas.bEscVoltaForaDaCaixa ? FiltroEnterEsc::EscVolta : FiltroEnterEsc::EscCancela);
+    filtro->CancelaEm(txtDescricao);
+    if (teclas.bEnterAvancaNaCaixa)
+        filtro->AvancaEm(txtDescricao);
 }
 
 void SeletorGuias::showEvent(QShowEvent* event) {

@@ -11,6 +11,15 @@ class QPlainTextEdit;
 class QPushButton;
 class QTreeWidget;
 
+// How a guide picker takes Enter and Esc, which differs between the methodologies' pickers.
+struct TeclasSeletor {
+    // Enter in txtDescricao moves on, as elsewhere, instead of breaking the line.
+    bool bEnterAvancaNaCaixa = false;
+    // Esc cancels only from txtDescricao (or the first control) and moves back elsewhere;
+    // otherwise it cancels from any control.
+    bool bEscVoltaForaDaCaixa = false;
+};
+
 // The guide picker every methodology shows on a worksheet cell: one or two lists of a study's
 // guide banks beside an editable copy of the cell's text; each double-click inserts an entry
 // into the text, "&Inserir" returns it, "&Cancelar" and Esc leave the caller's text alone. The
@@ -18,9 +27,11 @@ class QTreeWidget;
 class SeletorGuias : public QDialog {
     Q_OBJECT
 public:
+    using Teclas = TeclasSeletor;
+
     // iQuadros: 1 or 2 lists (fraGuia1/panGuia1/lvwGuia1, fraGuia2 …).
     SeletorGuias(const QString& sNomeForm, const QString& sTitulo, int iQuadros,
-                 QWidget* parent = nullptr);
+                 QWidget* parent = nullptr, Teclas teclas = {});
 
     // In: the cell's text; out, after Inserir: the edited text. Cancelar leaves it alone.
     QString psTexto;

@@ -14,7 +14,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-VisorGuiasEstudo::VisorGuiasEstudo(const QString& sNomeForm, QWidget* parent) : QDialog(parent) {
+VisorGuiasEstudo::VisorGuiasEstudo(const QString& sNomeForm, QWidget* parent, bool bEscFecha)
+    : QDialog(parent) {
     setObjectName(sNomeForm);
     setWindowTitle(QStringLiteral("Guias Presentes no Estudo"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -61,7 +62,8 @@ VisorGuiasEstudo::VisorGuiasEstudo(const QString& sNomeForm, QWidget* parent) : 
     raiz->addWidget(panDesc);
     raiz->addLayout(botoes);
 
-    FiltroEnterEsc::Instalar(*this);
+    FiltroEnterEsc::Instalar(*this,
+                             bEscFecha ? FiltroEnterEsc::EscCancela : FiltroEnterEsc::EscIgnora);
 }
 
 void VisorGuiasEstudo::CarregaPalavras() {

@@ -14,7 +14,10 @@ class QTreeWidgetItem;
 class VisorGuiasEstudo : public QDialog {
     Q_OBJECT
 public:
-    explicit VisorGuiasEstudo(const QString& sNomeForm, QWidget* parent = nullptr);
+    // bEscFecha: Ok is the window's cancel button, so Esc closes it too; without it Esc does
+    // nothing.
+    explicit VisorGuiasEstudo(const QString& sNomeForm, QWidget* parent = nullptr,
+                              bool bEscFecha = true);
 
     // Which bank; its meaning is the methodology's.
     int peTipoGuia = 0;

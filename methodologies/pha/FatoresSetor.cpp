@@ -2,7 +2,7 @@
 
 #include "data/CStr.h"
 #include "data/cls_Database.h"
-#include "methodologies/mod_Metodologia.h"
+#include "methodologies/pha/mod_PHA.h"
 
 #include <QSet>
 
@@ -24,7 +24,8 @@ QList<Fator> Carrega(cls_Database& db, const QString& sPkeySetor) {
 }
 
 bool Salva(cls_Database& db, const QString& sPkeySetor, const QList<Fator>& vFatores) {
-    return mod_Metodologia::EscreveEmTransacao(db, -4, [&] {
+    // Reported as a factor save, not as the items worksheet's.
+    return mod_PHA::EscreveFatores(db, [&] {
         // The factors the sector has a row for; the others get theirs here.
         QSet<QString> vComLinha;
         Recordset rst;

@@ -19,7 +19,7 @@ struct Fator {
 // query. Empty when the query failed (the data layer showed why).
 QList<Fator> Carrega(cls_Database& db, const QString& sPkeySetor);
 // Stores every mark of the sector in one transaction; a factor without a row gets one. A
-// failure rolls back, shows the error window and gives False.
+// failure rolls back, shows the error window of a factor save and gives False.
 bool Salva(cls_Database& db, const QString& sPkeySetor, const QList<Fator>& vFatores);
 
 } // namespace FatoresSetor

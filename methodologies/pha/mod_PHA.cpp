@@ -196,24 +196,24 @@ bool SalvaFatoresTemplate(const QString& sChaveTemplate, const QStringList& vFat
         return false;
     }
     zk::ui::Hourglass ampulheta;
-    return mod_Metodologia::EscreveEmTransacao(
-        *models, -10,
-        [&] {
-            if (!models->sqlExec(QStringLiteral("delete from Fatores where fato_fate_fkey = ?"),
-                                 {sChaveTemplate}))
+    return EscreveFatores(*models, [&] {
+        if (!models->sqlExec(QStringLiteral("delete from Fatores where fato_fate_fkey = ?"),
+                             {sChaveTemplate}))
+            return false;
+        for (int i = 0; i < vFatores.size(); ++i) {
+            const QString sSequen = mod_Model::PreencheZeros(QString::number(i + 1), 2, 1);
+            if (!models->sqlExec(QStringLiteral("insert into Fatores (fato_pkey, "
+                                                "fato_fate_fkey, fato_Sequen, fato_descri) "
+                                                "values (?, ?, ?, ?)"),
+                                 {sChaveTemplate + sSequen, sChaveTemplate, sSequen, vFatores[i]}))
                 return false;
-            for (int i = 0; i < vFatores.size(); ++i) {
-                const QString sSequen = mod_Model::PreencheZeros(QString::number(i + 1), 2, 1);
-                if (!models->sqlExec(
-                        QStringLiteral("insert into Fatores (fato_pkey, "
-                                       "fato_fate_fkey, fato_Sequen, fato_descri) "
-                                       "values (?, ?, ?, ?)"),
-                        {sChaveTemplate + sSequen, sChaveTemplate, sSequen, vFatores[i]}))
-                    return false;
-            }
-            return true;
-        },
-        kErroFatores);
+        }
+        return true;
+    });
+}
+
+bool EscreveFatores(cls_Database& db, const std::function<bool()>& escreve) {
+    return mod_Metodologia::EscreveEmTransacao(db, -10, escreve, kErroFatores);
 }
 
 } // namespace mod_PHA

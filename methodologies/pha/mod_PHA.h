@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 struct DefinicaoEstudo;
 
 // The PHA study writer, the field-order check of the wizard and the PHA guide and factor
@@ -70,6 +72,9 @@ QString CriaFatoresTemplate(const QString& sDescricao);
 // Replaces the factors of a template by the list in one transaction; more than 99 factors are
 // refused with a message, a failure leaves the old factors and shows the error window.
 bool SalvaFatoresTemplate(const QString& sChaveTemplate, const QStringList& vFatores);
+// Runs escreve as one transaction of db; a failure rolls back and is reported as every factor
+// save reports it: the error window with "Erro ao Salvar Fatores".
+bool EscreveFatores(cls_Database& db, const std::function<bool()>& escreve);
 
 // The factor-template editor's store (mod_PHAFatoresTemplate.cpp).
 // Every factor template in the order the database gives them.

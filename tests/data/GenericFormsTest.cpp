@@ -95,6 +95,8 @@ TEST(GenericFocus, EscMovesBackOrCancelsAsTheDialogChooses) {
         {"back past the skipped boxes", FiltroEnterEsc::EscVolta, "spnC", "txtA"},
         {"cancel on the first field", FiltroEnterEsc::EscVolta, "txtA", ""},
         {"cancelling dialog", FiltroEnterEsc::EscCancela, "txtD", ""},
+        {"window without a cancel button", FiltroEnterEsc::EscIgnora, "txtD", "txtD"},
+        {"not even from the first field", FiltroEnterEsc::EscIgnora, "txtA", "txtA"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

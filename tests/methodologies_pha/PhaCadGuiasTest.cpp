@@ -78,9 +78,12 @@ TEST_F(PhaGuideEditor, ShowsOnlyTheListOfItsOperationAndSavesAllFive) {
         EXPECT_EQ(frm->windowTitle(), "Guias para PHA");
         for (int p = 0; p < 5; ++p) {
             EXPECT_EQ(frm->tabGuias->isTabVisible(p), p == c.pagina) << p;
-            EXPECT_EQ(frm->tabGuias->tabText(p).isEmpty(), p != c.pagina) << p;
-            for (const QString& nome : kBotoes[p])
+            // The one tab shown has no caption either: the list's header names the bank.
+            EXPECT_TRUE(frm->tabGuias->tabText(p).isEmpty()) << p;
+            for (const QString& nome : kBotoes[p]) {
                 EXPECT_EQ(!Botao(*frm, nome)->isHidden(), p == c.pagina) << nome.toStdString();
+                EXPECT_TRUE(Botao(*frm, nome)->font().bold()) << nome.toStdString();
+            }
         }
         EXPECT_EQ(frm->cboTemplates->currentIndex(), -1);
         EXPECT_TRUE(frm->cmdNovoTemplate->isEnabled());

@@ -267,13 +267,25 @@ TEST_F(PhaSectorChecklist, AFailedSaveSaysSoAndStaysOpenWithItsMarks) {
     Abre(setor, [&](frmSetorFatores& f) {
         Marca(f, "Manutenção");
         Marca(f, "Água");
-        zk::test::RecordErrorWindows(ui, erros, 1);
+        ui.messages.clear();
+        ui.dialogScripts.push_back([&erros](QDialog& dlg) {
+            if (auto* janela = qobject_cast<frmExibeErros*>(&dlg))
+                erros << janela->ErrDesc + " / " + janela->VBErrDesc;
+            return int(QDialog::Accepted);
+        });
         f.cmdOK->click();
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(Marcados(f), QStringList({"Água", "Manutenção"}));
         f.reject();
     });
-    EXPECT_EQ(erros.size(), 1);
+    // The data layer's box names the refused statement; the error window then speaks of the
+    // factors, as every factor save does, and not of the items worksheet.
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages.first().style & 0xF0, zk::ui::vbCritical);
+    EXPECT_TRUE(ui.messages.first().prompt.contains("SetorFatores"))
+        << ui.messages.first().prompt.toStdString();
+    EXPECT_EQ(erros, QStringList{"Ocorreu um erro durante a execução do programa. / "
+                                 "Erro ao Salvar Fatores"});
     EXPECT_EQ(Count("SetorFatores", "Sefa_Checked <> 0"), 0);
 }
 

@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -152,6 +153,42 @@ TEST_F(WhatIfRoad, CommandsOpenTheirWindowsAndAPickedEventSurvivesReopening) {
 }
 
 class WhatIfGuideEditor : public zk::test::ZuvFixture {};
+
+TEST_F(WhatIfGuideEditor, ADoubleClickChangesTheEntryAndSalvarKeepsTheNewText) {
+    const QString key = mod_WHATIF::CriaGuiaTemplate("Tanques");
+    ASSERT_TRUE(
+        mod_WHATIF::SalvaGuiasTemplate(key, {"E se a bomba parar?", "E se faltar energia?"}));
+    frmCadGuiasWhatIf frm;
+    frm.show();
+    EXPECT_EQ(frm.windowTitle(), "Guias para What-If");
+    auto* lista = frm.findChild<QTreeWidget*>("lvwBancoEventosConsequencias");
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->headerItem()->text(0), "Banco de Eventos e Conseqüências");
+    frm.cboTemplates->setCurrentIndex(frm.cboTemplates->findData(key));
+    ASSERT_EQ(lista->topLevelItemCount(), 2);
+
+    // Where no entry is selected a double-click asks nothing.
+    lista->clearSelection();
+    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {},
+                       QPoint(4, lista->viewport()->height() - 4));
+    EXPECT_TRUE(ui.dialogs.isEmpty());
+
+    QString sPedido;
+    ui.dialogScripts.push_back([&sPedido](QDialog& dlg) {
+        auto& p = static_cast<frmCadEstudoNovoCampo&>(dlg);
+        sPedido = p.windowTitle() + ":" + p.txtNovoCampo->text();
+        p.txtNovoCampo->setText("E se a bomba parar de vez?");
+        p.cmdOK->click();
+        return p.result();
+    });
+    zk::test::DuploClique(*lista, "E se a bomba parar?");
+    EXPECT_EQ(ui.dialogs.size(), 1);
+    EXPECT_EQ(sPedido, "Alterar:E se a bomba parar?");
+    frm.cmdSalvar->click();
+    EXPECT_EQ(ui.lastPrompt(), "Guias Salvas com sucesso.");
+    EXPECT_EQ(mod_WHATIF::CarregaGuiasTemplate(key),
+              (QStringList{"E se a bomba parar de vez?", "E se faltar energia?"}));
+}
 
 TEST_F(WhatIfGuideEditor, AFailedDeleteKeepsTheTemplateInTheCombo) {
     const QString key = mod_WHATIF::CriaGuiaTemplate("Tanques");

@@ -5,7 +5,9 @@
 #include "methodologies/whatif_checklist/PlanilhaWhatIf.h"
 #include "methodologies/whatif_checklist/TipoCampoWhatIf.h"
 #include "methodologies/whatif_checklist/cls_WhatIf.h"
+#include "methodologies/whatif_checklist/forms/frmGuiasWHATIF.h"
 #include "methodologies/whatif_checklist/mod_WHATIF.h"
+#include "platform/ui/UiHandler.h"
 #include "shell/cls_Zuv.h"
 #include "tests/methodologies_hazop/ErrorWindows.h"
 #include "tests/support/OutputFiles.h"
@@ -13,7 +15,11 @@
 #include "worksheet/FolhaRosto.h"
 #include "worksheet/mod_Planilha.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -257,6 +263,38 @@ TEST_F(WhatIfSheets, ResultsKeepFieldsThreeAndTenTheStudyLacksWithAnEmptyKeyAndN
     for (const auto& t : mod_Planilha::TamanhosColunas(res))
         chaves << t.sChaveColuna;
     EXPECT_EQ(chaves, (QStringList{"101", "102", "107"}));
+}
+
+class WhatIfEventsPicker : public WhatIfStudy {};
+
+TEST_F(WhatIfEventsPicker, ALongEventCanBeReadWholeByScrollingSideways) {
+    const QString longo = "E se a pressão passar de 21 kgf/cm² (PSV-101 travada) durante a "
+                          "transferência do tanque TQ-01 para o TQ-02, com a bomba B-03 em "
+                          "operação e o operador fora da sala de controle?";
+    DefinicaoEstudo def = Definicao(Todos());
+    def.guias[twi::kGuiaEventos].append(longo);
+    ASSERT_TRUE(mod_WHATIF::CriaEstudo(def, true, true, true, 6));
+    frmGuiasWHATIF form;
+    ui.dialogScripts.push_back([&](QDialog&) {
+        QApplication::processEvents();
+        QTreeWidget* lista = form.lvwGuia1;
+        const auto itens = lista->findItems(longo, Qt::MatchExactly, 0);
+        EXPECT_EQ(itens.size(), 1);
+        if (itens.isEmpty())
+            return int(QDialog::Rejected);
+        // The column is as wide as the entry needs, so nothing of it is cut; the list scrolls
+        // sideways to show its end.
+        const int iPrecisa = static_cast<const QAbstractItemView*>(lista)->sizeHintForColumn(0);
+        EXPECT_GT(iPrecisa, lista->viewport()->width());
+        EXPECT_GE(lista->header()->sectionSize(0), iPrecisa);
+        QScrollBar* barra = lista->horizontalScrollBar();
+        EXPECT_GT(barra->maximum(), 0);
+        EXPECT_GT(lista->visualItemRect(itens.first()).right(), lista->viewport()->width());
+        barra->setValue(barra->maximum());
+        EXPECT_LE(lista->visualItemRect(itens.first()).right(), lista->viewport()->width());
+        return int(QDialog::Rejected);
+    });
+    zk::ui::ShowModal(form);
 }
 
 } // namespace

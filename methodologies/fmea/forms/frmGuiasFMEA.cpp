@@ -8,7 +8,8 @@
 #include <QLabel>
 
 frmGuiasFMEA::frmGuiasFMEA(QWidget* parent)
-    : SeletorGuias(QStringLiteral("frmGuiasFMEA"), QStringLiteral("Guias para FMEA"), 1, parent) {}
+    : SeletorGuias(QStringLiteral("frmGuiasFMEA"), QStringLiteral("Guias para FMEA"), 1, parent,
+                   {.bEnterAvancaNaCaixa = true, .bEscVoltaForaDaCaixa = true}) {}
 
 std::optional<QString> frmGuiasFMEA::Mostra(int pCampo, const QString& psTexto, QWidget* parent) {
     frmGuiasFMEA form(parent);

@@ -47,7 +47,8 @@ E::Definicao Tabela() {
               false}},
             {{1, 0}, {2, 1}, {3, 2}, {4, 3}},
             mod_HACCP::kChaveMetodologia,
-            false};
+            false,
+            true};
 }
 
 } // namespace

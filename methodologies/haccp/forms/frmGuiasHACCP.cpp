@@ -42,6 +42,7 @@ frmGuiasHACCP::frmGuiasHACCP(QWidget* parent)
                                                    QStringLiteral("Guia"));
         // Wide enough for the four tab captions side by side.
         lista->setMinimumSize(480, 200);
+        ListaGuias::ColunaAoConteudo(*lista);
         tabGuias->addTab(lista, QString::fromUtf8(kAbas[i].titulo));
         connect(lista, &QTreeWidget::itemDoubleClicked, this,
                 [this, lista] { lvwGuia_DblClick(*lista); });

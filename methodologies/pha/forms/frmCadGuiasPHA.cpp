@@ -55,6 +55,8 @@ E::Definicao Tabela() {
               false}},
             {{1, 0}, {3, 1}, {2, 2}, {4, 3}, {5, 4}},
             mod_PHA::kChaveMetodologia,
+            true,
+            true,
             true};
 }
 

@@ -15,7 +15,8 @@ constexpr const char* kTitulos[] = {"Perigo / Evento Indesejável", "Causas", "C
 } // namespace
 
 frmGuiasPHA::frmGuiasPHA(QWidget* parent)
-    : SeletorGuias(QStringLiteral("frmGuiasPHA"), QStringLiteral("Guias para PHA"), 1, parent) {}
+    : SeletorGuias(QStringLiteral("frmGuiasPHA"), QStringLiteral("Guias para PHA"), 1, parent,
+                   {.bEnterAvancaNaCaixa = true, .bEscVoltaForaDaCaixa = true}) {}
 
 std::optional<QString> frmGuiasPHA::Mostra(int pCampo, const QString& psTexto, QWidget* parent) {
     frmGuiasPHA form(parent);

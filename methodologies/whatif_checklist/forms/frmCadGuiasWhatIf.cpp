@@ -10,24 +10,25 @@ using E = EditorGuiasTemplate;
 // The one list, always shown.
 E::Definicao Tabela() {
     return {"frmCadGuiasWhatIf",
-            "Guias para WHAT-IF",
+            "Guias para What-If",
             {"Eventos / Conseqüências"},
-            {{"lvwEventos",
+            {{"lvwBancoEventosConsequencias",
               0,
-              "Banco de Eventos / Conseqüências",
+              "Banco de Eventos e Conseqüências",
               "Novo Evento e Conseqüencia",
-              {"cmdInserir", "&Inserir"},
-              {"cmdAlterar", "&Alterar"},
-              {"cmdRemover", "&Remover"},
-              false}},
+              {"cmdInsereEvento", "&Inserir"},
+              {"cmdAlteraEvento", "&Alterar"},
+              {"cmdRemoveEvento", "&Remover"},
+              true}},
             {{0, 0}},
             mod_WHATIF::kChaveMetodologia,
-            false};
+            false,
+            true};
 }
 
 } // namespace
 
 frmCadGuiasWhatIf::frmCadGuiasWhatIf(QWidget* parent)
     : EditorGuiasTemplate(Tabela(), std::make_unique<cls_WhatIf>(), parent) {
-    lvwEventos = ListaDe("lvwEventos");
+    lvwBancoEventosConsequencias = ListaDe("lvwBancoEventosConsequencias");
 }

@@ -4,11 +4,11 @@
 
 class QTreeWidget;
 
-// "Guias para WHAT-IF": edits the What-If events-guide templates of the models database.
+// "Guias para What-If": edits the What-If events-guide templates of the models database.
 class frmCadGuiasWhatIf : public EditorGuiasTemplate {
     Q_OBJECT
 public:
     explicit frmCadGuiasWhatIf(QWidget* parent = nullptr);
 
-    QTreeWidget* lvwEventos;
+    QTreeWidget* lvwBancoEventosConsequencias;
 };

@@ -9,7 +9,7 @@
 
 frmGuiasWHATIF::frmGuiasWHATIF(QWidget* parent)
     : SeletorGuias(QStringLiteral("frmGuiasWHATIF"), QStringLiteral("Guias para WHAT-IF"), 1,
-                   parent) {}
+                   parent, {.bEnterAvancaNaCaixa = true, .bEscVoltaForaDaCaixa = false}) {}
 
 std::optional<QString> frmGuiasWHATIF::Mostra(const QString& psTexto, QWidget* parent) {
     frmGuiasWHATIF form(parent);

@@ -1,0 +1,232 @@
+// The guide windows every methodology builds on one road (picker, study-guide viewer, template
+// editor): how each takes Enter and Esc, and the captions and bold buttons each one shows.
+#include "methodologies/fmea/forms/frmCadGuiasFMEA.h"
+#include "methodologies/fmea/forms/frmEstudoGuiasFMEA.h"
+#include "methodologies/fmea/forms/frmGuiasFMEA.h"
+#include "methodologies/haccp/forms/frmCadGuiasHACCP.h"
+#include "methodologies/haccp/forms/frmEstudoGuiasHACCP.h"
+#include "methodologies/haccp/forms/frmGuiasHACCP.h"
+#include "methodologies/haccp/forms/frmHACCP.h"
+#include "methodologies/hazop/forms/frmCadGuias.h"
+#include "methodologies/hazop/forms/frmEstudoGuias.h"
+#include "methodologies/hazop/forms/frmGuias.h"
+#include "methodologies/pha/forms/frmCadGuiasPHA.h"
+#include "methodologies/pha/forms/frmEstudoGuiasPHA.h"
+#include "methodologies/pha/forms/frmGuiasPHA.h"
+#include "methodologies/whatif_checklist/forms/frmCadGuiasWhatIf.h"
+#include "methodologies/whatif_checklist/forms/frmEstudoGuiasCHECKLIST.h"
+#include "methodologies/whatif_checklist/forms/frmEstudoGuiasWHATIF.h"
+#include "methodologies/whatif_checklist/forms/frmGuiasWHATIF.h"
+#include "platform/ui/UiHandler.h"
+#include "tests/support/ZuvFixture.h"
+
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GuideWindows : public zk::test::ZuvFixture {
+protected:
+    // Shows dlg modally, active, and runs acao on it.
+    void Mostra(QDialog& dlg, const std::function<void()>& acao) {
+        ui.dialogScripts.push_back([acao](QDialog& d) {
+            d.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+            acao();
+            return d.result();
+        });
+        zk::ui::ShowModal(dlg);
+    }
+};
+
+// A window of type T as its table's rows make it.
+template <class Base, class T> std::unique_ptr<Base> Nova() {
+    return std::make_unique<T>();
+}
+
+// A picker of type T for the bank pCampo.
+template <class T, int pCampo> std::unique_ptr<SeletorGuias> NovoSeletor() {
+    auto f = std::make_unique<T>();
+    f->pCampo = pCampo;
+    return f;
+}
+
+// What a key did to a picker: "cancelado" when it closed as Cancelar, otherwise the control
+// that has the focus, with "+linha" when the text box took a new line.
+QString Efeito(const SeletorGuias& f, const QString& sAntes) {
+    if (!f.isVisible())
+        return f.pbEfetuouOperacao ? "confirmado" : "cancelado";
+    QString s = "foco:" + (f.focusWidget() ? f.focusWidget()->objectName() : QString());
+    if (f.txtDescricao->toPlainText() != sAntes)
+        s += "+linha";
+    return s;
+}
+
+TEST_F(GuideWindows, EachPickerTakesEnterAndEscAsItsWindowSays) {
+    struct Caso {
+        const char* picker;
+        std::function<std::unique_ptr<SeletorGuias>()> cria;
+        const char* escNaCaixa;
+        const char* escEmInserir;
+        const char* enterNaCaixa;
+    };
+    const Caso casos[] = {
+        {"frmGuias", NovoSeletor<frmGuias, 3>, "cancelado", "cancelado", "foco:txtDescricao+linha"},
+        {"frmGuiasHACCP", Nova<SeletorGuias, frmGuiasHACCP>, "cancelado", "cancelado",
+         "foco:txtDescricao+linha"},
+        // Esc cancels wherever the focus is; Enter moves on from the text box as well.
+        {"frmGuiasWHATIF", Nova<SeletorGuias, frmGuiasWHATIF>, "cancelado", "cancelado",
+         "foco:cmdRetorna"},
+        // Esc cancels from the text box and moves back elsewhere; Enter moves on everywhere.
+        {"frmGuiasPHA", NovoSeletor<frmGuiasPHA, 1>, "cancelado", "foco:txtDescricao",
+         "foco:cmdRetorna"},
+        {"frmGuiasFMEA", NovoSeletor<frmGuiasFMEA, 1>, "cancelado", "foco:txtDescricao",
+         "foco:cmdRetorna"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.picker);
+        const struct {
+            const char* onde;
+            Qt::Key tecla;
+            const char* esperado;
+        } teclas[] = {{"txtDescricao", Qt::Key_Escape, c.escNaCaixa},
+                      {"cmdRetorna", Qt::Key_Escape, c.escEmInserir},
+                      {"txtDescricao", Qt::Key_Return, c.enterNaCaixa}};
+        for (const auto& t : teclas) {
+            SCOPED_TRACE(t.onde);
+            SCOPED_TRACE(t.tecla == Qt::Key_Escape ? "Esc" : "Enter");
+            std::unique_ptr<SeletorGuias> f = c.cria();
+            EXPECT_EQ(f->objectName(), c.picker);
+            f->psTexto = "abc";
+            QString efeito;
+            Mostra(*f, [&] {
+                auto* alvo = f->findChild<QWidget*>(t.onde);
+                ASSERT_NE(alvo, nullptr);
+                alvo->setFocus();
+                f->txtDescricao->moveCursor(QTextCursor::End);
+                QTest::keyClick(alvo, t.tecla);
+                efeito = Efeito(*f, "abc");
+            });
+            EXPECT_EQ(efeito.toStdString(), t.esperado);
+            if (efeito == "cancelado")
+                EXPECT_EQ(f->psTexto, "abc");
+        }
+    }
+}
+
+TEST_F(GuideWindows, EscClosesEveryStudyGuideViewerButTheWhatIfEventsList) {
+    struct Caso {
+        const char* viewer;
+        std::function<std::unique_ptr<VisorGuiasEstudo>()> cria;
+        bool escFecha;
+    };
+    const Caso casos[] = {
+        {"frmEstudoGuias", Nova<VisorGuiasEstudo, frmEstudoGuias>, true},
+        {"frmEstudoGuiasPHA", Nova<VisorGuiasEstudo, frmEstudoGuiasPHA>, true},
+        {"frmEstudoGuiasFMEA", Nova<VisorGuiasEstudo, frmEstudoGuiasFMEA>, true},
+        {"frmEstudoGuiasHACCP", Nova<VisorGuiasEstudo, frmEstudoGuiasHACCP>, true},
+        {"frmEstudoGuiasCHECKLIST", Nova<VisorGuiasEstudo, frmEstudoGuiasCHECKLIST>, true},
+        // No cancel button: only Ok and the close box close it.
+        {"frmEstudoGuiasWHATIF", Nova<VisorGuiasEstudo, frmEstudoGuiasWHATIF>, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.viewer);
+        for (const char* onde : {"lvwGuia", "cmdOK"}) {
+            SCOPED_TRACE(onde);
+            std::unique_ptr<VisorGuiasEstudo> f = c.cria();
+            EXPECT_EQ(f->objectName(), c.viewer);
+            f->peTipoGuia = 1;
+            bool aberta = false;
+            Mostra(*f, [&] {
+                auto* alvo = f->findChild<QWidget*>(onde);
+                alvo->setFocus();
+                QTest::keyClick(alvo, Qt::Key_Escape);
+                aberta = f->isVisible();
+                if (aberta) {
+                    f->cmdOK->click();
+                    EXPECT_FALSE(f->isVisible()) << "Ok closes it";
+                }
+            });
+            EXPECT_EQ(aberta, !c.escFecha);
+        }
+    }
+}
+
+// The Inserir, Alterar and Remover of the page an editor shows, and the caption of its tab.
+struct Pagina {
+    QString aba;
+    QStringList cabecalhos;
+    QList<bool> negrito;
+};
+
+Pagina PaginaVisivel(EditorGuiasTemplate& f) {
+    Pagina p;
+    p.aba = f.tabGuias->tabText(f.tabGuias->currentIndex());
+    QWidget* pagina = f.tabGuias->currentWidget();
+    for (QTreeWidget* l : pagina->findChildren<QTreeWidget*>())
+        p.cabecalhos << l->headerItem()->text(0);
+    for (QPushButton* b : pagina->findChildren<QPushButton*>())
+        if (b->isVisible())
+            p.negrito << b->font().bold();
+    return p;
+}
+
+TEST_F(GuideWindows, TemplateEditorsShowTheirCaptionsAndBoldButtons) {
+    struct Caso {
+        std::function<std::unique_ptr<EditorGuiasTemplate>()> cria;
+        int tipo;
+        const char* titulo;
+        const char* aba;
+        const char* cabecalho;
+        bool negrito;
+    };
+    const Caso casos[] = {
+        {Nova<EditorGuiasTemplate, frmCadGuiasWhatIf>, 0, "Guias para What-If",
+         "Eventos / Conseqüências", "Banco de Eventos e Conseqüências", true},
+        // The one tab shown has no caption: the list's header names the bank.
+        {Nova<EditorGuiasTemplate, frmCadGuiasPHA>, 2, "Guias para PHA", "", "Banco de Causas",
+         true},
+        {Nova<EditorGuiasTemplate, frmCadGuiasHACCP>, 3, "Guias para HACCP", "Perigos Químicos",
+         "Banco de Perigos Químicos", true},
+        {Nova<EditorGuiasTemplate, frmCadGuias>, 1, "Guias para HAZOP", "Causas", "Banco de Causas",
+         false},
+        {Nova<EditorGuiasTemplate, frmCadGuiasFMEA>, 0, "Guias para FMEA",
+         "Eventos / Efeitos / Conseqüências", "Banco de Eventos e Conseqüências", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        std::unique_ptr<EditorGuiasTemplate> f = c.cria();
+        f->peTipoCadastroGuia = c.tipo;
+        f->show();
+        EXPECT_EQ(f->windowTitle(), c.titulo);
+        for (QPushButton* b : {f->cmdNovoTemplate, f->cmdSalvar})
+            EXPECT_TRUE(b->font().bold()) << b->objectName().toStdString();
+        for (QPushButton* b : {f->cmdExcluirModelo, f->cmdFechar})
+            EXPECT_FALSE(b->font().bold()) << b->objectName().toStdString();
+        const Pagina p = PaginaVisivel(*f);
+        EXPECT_EQ(p.aba, c.aba);
+        EXPECT_EQ(p.cabecalhos, QStringList{c.cabecalho});
+        EXPECT_EQ(p.negrito, QList<bool>(3, c.negrito));
+    }
+}
+
+TEST_F(GuideWindows, TheDecisionDialogsAnswersAreBold) {
+    frmHACCP f;
+    f.show();
+    EXPECT_TRUE(f.cmdSim->font().bold());
+    EXPECT_TRUE(f.cmdNao->font().bold());
+    EXPECT_FALSE(f.cmdCancelar->font().bold());
+    EXPECT_EQ(f.cmdSim->text(), "&Sim");
+    EXPECT_EQ(f.cmdNao->text(), "&Não");
+}
+
+} // namespace

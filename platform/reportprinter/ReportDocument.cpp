@@ -298,7 +298,8 @@ void ReportDocument::WriteRichText(const QString& richText) {
                 AppendPage();
                 continue;
             }
-            cut = qMin(total, docTop + room);
+            // A page whose margins leave no height takes the rest whole, as a table does.
+            cut = room > 0 ? qMin(total, docTop + room) : total;
         }
         RichSlice slice;
         slice.doc = doc;

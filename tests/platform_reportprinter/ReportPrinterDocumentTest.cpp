@@ -325,3 +325,16 @@ TEST(ReportPrinterDocument, ResetBringsSettingsBackButKeepsTheExportFile) {
     EXPECT_EQ(doc.GetExportFormat(), ExportRtf);
     EXPECT_THROW(doc.SetExportFormat(3), ReportPrinterError);
 }
+
+TEST(ReportPrinterDocument, RichTextOnAPageWhoseMarginsLeaveNoHeightEndsOnThatPage) {
+    // Stored margins of 12 and 10 cm leave a landscape A4 page no height at all.
+    ReportDocument doc;
+    doc.StartDocument();
+    doc.SetOrientation(1);
+    doc.SetMarginTop(QStringLiteral("12cm"));
+    doc.SetMarginBottom(QStringLiteral("10cm"));
+    doc.WriteRichText(QStringLiteral("<p>Primeiro</p><p>Segundo</p>"));
+    doc.EndDocument();
+    ASSERT_EQ(doc.PageCount(), 1);
+    EXPECT_EQ(TextsOf(doc.page(1)), QStringList({"Primeiro", "Segundo"}));
+}

@@ -348,7 +348,7 @@ void PlanilhaPadrao::MontaPlanilhaResultados(Celvix& flx, const QString& sPkeySe
     const QList<Coluna> numero = colunasDos({tabela_.tipoNumero});
     const QString chaveNumero = numero.isEmpty() ? QString() : numero.first().chave;
     AdicionaColuna(flx, numero.isEmpty() ? QString() : numero.first().descri,
-                   largura(chaveNumero, 400));
+                   tabela_.numeroLarguraFixa ? 400 : largura(chaveNumero, 400));
     flx.jvk_SetHideValue(0, 0, chaveNumero);
     if (!altura.isNull())
         flx.jvk_oFlexGrid->setRowHeight(0, altura.toInt());

@@ -35,6 +35,9 @@ struct TabelaPlanilha {
     QList<ColunaResultados> resultados;
     // The items sheet shows a deleted item's own number beside its merged row.
     bool numeroDoExcluido = true;
+    // The results sheet's item-number column is 400 twips whatever width was stored for it
+    // (otherwise the stored width, 400 when it is 0 or missing).
+    bool numeroLarguraFixa = false;
 
     // The entry of a field type; null for a plain text column.
     const ColunaPlanilha* Coluna(const QString& sTipo) const;

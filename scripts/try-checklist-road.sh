@@ -107,8 +107,8 @@ clica 892 486; clica 589 397                     # OK, Fechar
 # --- the results sheet ------------------------------------------------------------------------
 clica 136 253; duplo 136 253
 espera 'Resultados' resultados
-clica 712 590; escreve 'João Peçanha'
-clica 819 590; escreve 'Em execução'
+clica 712 185; escreve 'João Peçanha'
+clica 819 185; escreve 'Em execução'
 clica 1000 750
 foto resultados-digitados >/dev/null
 clica 89 41; sleep 2                             # save

@@ -10,3 +10,10 @@ inline QLabel* Painel(QWidget* parent, const QString& nome, const QString& texto
     p->setFrameShadow(QFrame::Sunken);
     return p;
 }
+
+// A caption panel one line high (315 twips), that never takes a window's spare height.
+inline QLabel* PainelLinha(QWidget* parent, const QString& nome, const QString& texto) {
+    QLabel* p = Painel(parent, nome, texto);
+    p->setFixedHeight(21);
+    return p;
+}

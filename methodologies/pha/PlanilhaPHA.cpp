@@ -25,6 +25,7 @@ TabelaPlanilha TabelaPlanilhaPHA() {
         {{tc::Chave(tc::PerigoEvento), tc::Chave(tc::Perigo), tc::Chave(tc::Evento)}, false, 1700},
         {{tc::Chave(tc::TextoResultados)}, true, 3500},
     };
+    t.numeroLarguraFixa = true;
     return t;
 }
 

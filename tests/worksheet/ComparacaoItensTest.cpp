@@ -1,12 +1,14 @@
 #include "tests/worksheet/SecondRevision.h"
 
 #include "data/CorRevisao.h"
+#include "tests/support/OutputFiles.h"
 #include "worksheet/ComparacaoItens.h"
 #include "worksheet/forms/frmCadItensCorrespondencia.h"
 
 #include <QLabel>
 #include <QTest>
 
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -115,6 +117,30 @@ TEST_F(ItemComparison, ADeletedItemShowsItsMergedRowAboveThePreviousTexts) {
     EXPECT_EQ(cima.jvk_GetCellBackColor(1, 2), mod_Generic::CorItemExcluido);
     EXPECT_FALSE(dlg->flxItem->jvk_VerifyMerge(1));
     EXPECT_EQ(dlg->flxItem->jvk_GetValue(1, Coluna(*planilha, "esco0004")), "Falha");
+}
+
+TEST_F(ItemComparison, AFixedWindowWhoseOneLineCaptionsLeaveTheGridsTheRest) {
+    auto dlg = Compara(anterior);
+    const Qt::WindowFlags flags = dlg->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
+    EXPECT_EQ(dlg->minimumSize(), dlg->maximumSize()) << "a fixed border";
+    EXPECT_EQ(dlg->size(), QSize(763, 433));
+    EXPECT_EQ(dlg->SSPanel1->height(), 21) << "315 twips";
+    EXPECT_EQ(dlg->SSPanel2->height(), 21);
+    // Each grid directly below its caption, sharing what is left.
+    Celvix& cima = *dlg->flxItemOriginal;
+    Celvix& baixo = *dlg->flxItem;
+    EXPECT_LE(cima.geometry().top() - dlg->SSPanel1->geometry().bottom(), 10);
+    EXPECT_LE(baixo.geometry().top() - dlg->SSPanel2->geometry().bottom(), 10);
+    EXPECT_LE(std::abs(cima.height() - baixo.height()), 1);
+    EXPECT_GE(cima.height() + baixo.height(), dlg->height() - 70);
+    const QString tela = folder.file("comparacao-itens.png");
+    ASSERT_TRUE(dlg->grab().save(tela));
+    zk::test::KeepOutput(tela);
 }
 
 TEST_F(ItemComparison, AnEmptyPreviousKeyMarksEveryFilledCellAndShowsAnEmptyRow) {

@@ -2,6 +2,7 @@
 
 #include "data/ModelsDatabase.h"
 #include "gridcontrol/FlexGrid.h"
+#include "methodologies/hazop/PlanilhaHazop.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/JanelasExternas.h"
 #include "shell/cls_Zuv.h"
@@ -10,6 +11,7 @@
 #include "team_cost/forms/frmCustoPlanilha.h"
 #include "tests/data/LocaleGuard.h"
 #include "tests/support/OutputFiles.h"
+#include "worksheet/PlanilhaMetodologia.h"
 #include "worksheet/forms/JanelasPlanilha.h"
 #include "worksheet/forms/SalvaTelaAtiva.h"
 #include "worksheet/forms/frmCadItens.h"
@@ -21,6 +23,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -32,6 +35,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -375,6 +379,64 @@ TEST_F(SheetsInTheMainWindow, CellEventsShowHintsAndTheRevisionStripAndSwallowTa
     qint16 novo = 2;
     emit itens->flxItem->jvkClickFlx(novo, no, texto);
     EXPECT_EQ(itens->panInfoRevisao->text(), "Referente a Revisão Atual");
+}
+
+// The HAZOP sheets, telling what the main window shows while the results sheet is built.
+class EspiaResultados : public PlanilhaHazop {
+public:
+    std::function<void()> aoMontar;
+    void MontaPlanilhaResultados(Celvix& flx, const QString& sPkeySetor) override {
+        aoMontar();
+        PlanilhaHazop::MontaPlanilhaResultados(flx, sPkeySetor);
+    }
+};
+
+TEST_F(SheetsInTheMainWindow, TheResultsSheetLoadsUnderTheHourglassKeepsTabAndGivesTheGridTheRest) {
+    Cria(1);
+    auto espia = std::make_shared<EspiaResultados>();
+    QString status;
+    int ampulheta = 0;
+    espia->aoMontar = [&] {
+        status = w->TextoStatus(4);
+        ampulheta = ui.busyChanges;
+    };
+    RegistraPlanilhaMetodologia(1, espia);
+    w->resize(1200, 800);
+    w->MostraEstudo(path);
+    const int antes = ui.busyChanges;
+    Clica("RS" + setor);
+    frmResultados* res = frmResultados::Aberta();
+    ASSERT_NE(res, nullptr);
+    EXPECT_EQ(status, "Carregando...");
+    EXPECT_EQ((ampulheta - antes) % 2, 1) << "the hourglass shows while the grid is built";
+    EXPECT_EQ(w->TextoStatus(4), "");
+    EXPECT_EQ((ui.busyChanges - antes) % 2, 0) << "and goes when it is done";
+
+    // One line for each panel; the grid takes the rest of the window.
+    QCoreApplication::sendPostedEvents();
+    res->layout()->activate();
+    EXPECT_EQ(res->panLabel2->text(), "Documento(s) de  Referência");
+    for (QLabel* painel : {res->panLabel1, res->panSetor, res->panLabel2, res->panDoc})
+        EXPECT_EQ(painel->height(), 21) << painel->objectName().toStdString();
+    EXPECT_LE(res->flxItem->geometry().top() - res->panDoc->geometry().bottom(), 10);
+    EXPECT_GE(res->flxItem->geometry().bottom(), res->height() - 15);
+
+    // Tab stays on the grid.
+    QApplication::setActiveWindow(w.get());
+    res->flxItem->jvk_oFlexGrid->setFocus();
+    QWidget* foco = QApplication::focusWidget();
+    auto naGrade = [res](QWidget* x) {
+        return x && (x == res->flxItem || res->flxItem->isAncestorOf(x));
+    };
+    ASSERT_TRUE(naGrade(foco));
+    QTest::keyClick(foco, Qt::Key_Tab);
+    EXPECT_TRUE(naGrade(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(naGrade(QApplication::focusWidget()));
+
+    const QString tela = folder.file("resultados-na-janela.png");
+    ASSERT_TRUE(w->grab().save(tela));
+    zk::test::KeepOutput(tela);
 }
 
 TEST_F(SheetsInTheMainWindow, ClosingARevisionSavesTheOpenSheetsOrRefuses) {

@@ -89,4 +89,12 @@ void Status(int iPos, const QString& sTexto) {
         w->InformaStatus(iPos, sTexto);
 }
 
+Carregando::Carregando() {
+    Status(4, QStringLiteral("Carregando..."));
+}
+
+Carregando::~Carregando() {
+    Status(4, QString());
+}
+
 } // namespace MenusPlanilha

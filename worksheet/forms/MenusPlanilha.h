@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/UiHandler.h"
+
 #include <QString>
 
 // What the items worksheet and the results sheet change in the main window while they are the
@@ -16,5 +18,17 @@ void Desativada();
 void Fechada(const QString& sNomeForm);
 // Writes status panel iPos of the main window (an empty hint hides panel 2).
 void Status(int iPos, const QString& sTexto);
+
+// While a sheet loads: the hourglass, and "Carregando..." in status panel 4, cleared at the end.
+class Carregando {
+public:
+    Carregando();
+    ~Carregando();
+    Carregando(const Carregando&) = delete;
+    Carregando& operator=(const Carregando&) = delete;
+
+private:
+    zk::ui::Hourglass ampulheta_;
+};
 
 } // namespace MenusPlanilha

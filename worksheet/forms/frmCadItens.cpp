@@ -7,10 +7,10 @@
 #include "gridcontrol/FlexGrid.h"
 #include "methodologies/cls_Metodologia.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/ui/UiHandler.h"
 #include "worksheet/PlanilhaItens.h"
 #include "worksheet/PlanilhaMetodologia.h"
 #include "worksheet/forms/MenusPlanilha.h"
+#include "worksheet/forms/SemTab.h"
 #include "worksheet/forms/SincronizaPlanilhas.h"
 #include "worksheet/mod_Planilha.h"
 
@@ -18,7 +18,6 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHash>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -110,8 +109,7 @@ frmCadItens::frmCadItens(QWidget* parent) : QWidget(parent) {
             !(depois && (depois == flxItem || flxItem->isAncestorOf(depois))))
             MenusPlanilha::Status(2, QString());
     });
-    // The Tab key never reaches the sheet's controls.
-    qApp->installEventFilter(this);
+    new SemTab(*this);
     gAberta = this;
 }
 
@@ -127,18 +125,14 @@ frmCadItens* frmCadItens::Aberta() {
 void frmCadItens::Carrega() {
     flxItem->setJvk_AutoSize(true);
     bInformaDescricao = false;
-    MenusPlanilha::Status(4, QStringLiteral("Carregando..."));
-    {
-        zk::ui::Hourglass ampulheta;
-        if (PlanilhaMetodologia* m = PlanilhaDoEstudo())
-            m->MontaPlanilhaItens(*flxItem, psPkeySetor);
-        panSetor->setText(gEstudo->RetornaDescricaoMetodologia() + QStringLiteral("  -  Setor: ") +
-                          psSetorDesc);
-    }
+    MenusPlanilha::Carregando carregando;
+    if (PlanilhaMetodologia* m = PlanilhaDoEstudo())
+        m->MontaPlanilhaItens(*flxItem, psPkeySetor);
+    panSetor->setText(gEstudo->RetornaDescricaoMetodologia() + QStringLiteral("  -  Setor: ") +
+                      psSetorDesc);
     bInformaDescricao = true;
     planilha_->bItensSalvos = true;
     flxItem->setJvk_NavegacaoAutomatica(false);
-    MenusPlanilha::Status(4, QString());
 }
 
 void frmCadItens::ClickFlx(qint16 iRow, qint16 iCol) {
@@ -174,17 +168,6 @@ void frmCadItens::InformaDescricao(qint16 iCol) {
     }
     MenusPlanilha::Status(2,
                           metodologia->RetornaDescTipoCampo(flxItem->jvk_GetHideValue2(0, iCol)));
-}
-
-bool frmCadItens::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(event)->key();
-        auto* w = qobject_cast<QWidget*>(watched);
-        if ((tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab) && w &&
-            (w == this || isAncestorOf(w)))
-            return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 int frmCadItens::NovoItem(bool bInsereRedoUndo) {

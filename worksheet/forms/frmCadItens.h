@@ -70,7 +70,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ClickFlx(qint16 iRow, qint16 iCol);

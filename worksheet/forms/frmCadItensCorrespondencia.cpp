@@ -2,6 +2,7 @@
 
 #include "gridcontrol/Celvix.h"
 #include "platform/ui/UiHandler.h"
+#include "shell/JanelaPequena.h"
 #include "worksheet/ComparacaoItens.h"
 #include "worksheet/forms/CorBgr.h"
 #include "worksheet/forms/Painel.h"
@@ -29,9 +30,8 @@ CelvixLib::Celvix* Grade(QWidget* parent, const QString& nome) {
 
 frmCadItensCorrespondencia::frmCadItensCorrespondencia(CelvixLib::Celvix* planilha, QWidget* parent)
     : QDialog(parent), planilha_(planilha) {
-    setObjectName(QStringLiteral("frmCadItensCorrespondencia"));
-    setWindowTitle(QStringLiteral("Comparação de Itens"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    JanelaPequena::Configura(*this, "frmCadItensCorrespondencia",
+                             QStringLiteral("Comparação de Itens"));
     setAutoFillBackground(true);
     QPalette branco = palette();
     branco.setColor(QPalette::Window, Qt::white);
@@ -44,12 +44,19 @@ frmCadItensCorrespondencia::frmCadItensCorrespondencia(CelvixLib::Celvix* planil
     cinza.setColor(QPalette::WindowText, CorBgr(12582912));
     quadro->setPalette(cinza);
     auto* boxQuadro = new QVBoxLayout(quadro);
-    SSPanel1 = Painel(quadro, QStringLiteral("SSPanel1"), QStringLiteral("Item Atual"));
+    SSPanel1 = PainelLinha(quadro, QStringLiteral("SSPanel1"), QStringLiteral("Item Atual"));
     flxItemOriginal = Grade(quadro, QStringLiteral("flxItemOriginal"));
-    SSPanel2 = Painel(quadro, QStringLiteral("SSPanel2"), QStringLiteral("Item Revisão Anterior"));
+    SSPanel2 =
+        PainelLinha(quadro, QStringLiteral("SSPanel2"), QStringLiteral("Item Revisão Anterior"));
     flxItem = Grade(quadro, QStringLiteral("flxItem"));
-    for (QWidget* w : std::initializer_list<QWidget*>{SSPanel1, flxItemOriginal, SSPanel2, flxItem})
-        boxQuadro->addWidget(w);
+    // The frame fills the window; the two grids share the height the one-line captions leave.
+    box->setContentsMargins(0, 0, 0, 0);
+    boxQuadro->setContentsMargins(8, 12, 2, 4);
+    boxQuadro->setSpacing(3);
+    boxQuadro->addWidget(SSPanel1);
+    boxQuadro->addWidget(flxItemOriginal, 1);
+    boxQuadro->addWidget(SSPanel2);
+    boxQuadro->addWidget(flxItem, 1);
     box->addWidget(quadro);
     setFixedSize(763, 433); // 11445 x 6495 twips
 }

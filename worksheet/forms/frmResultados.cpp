@@ -7,6 +7,7 @@
 #include "worksheet/PlanilhaMetodologia.h"
 #include "worksheet/forms/MenusPlanilha.h"
 #include "worksheet/forms/Painel.h"
+#include "worksheet/forms/SemTab.h"
 #include "worksheet/forms/SincronizaPlanilhas.h"
 #include "worksheet/mod_Planilha.h"
 
@@ -25,11 +26,11 @@ frmResultados::frmResultados(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmResultados"));
     setWindowTitle(QStringLiteral("Resultados"));
     auto* grid = new QGridLayout(this);
-    panLabel1 = Painel(this, QStringLiteral("panLabel1"), QStringLiteral("Setor"));
-    panSetor = Painel(this, QStringLiteral("panSetor"), QString());
-    panLabel2 =
-        Painel(this, QStringLiteral("panLabel2"), QStringLiteral("Documento(s) de  Referência"));
-    panDoc = Painel(this, QStringLiteral("panDoc"), QString());
+    panLabel1 = PainelLinha(this, QStringLiteral("panLabel1"), QStringLiteral("Setor"));
+    panSetor = PainelLinha(this, QStringLiteral("panSetor"), QString());
+    panLabel2 = PainelLinha(this, QStringLiteral("panLabel2"),
+                            QStringLiteral("Documento(s) de  Referência"));
+    panDoc = PainelLinha(this, QStringLiteral("panDoc"), QString());
     cmdZoomIn = new QPushButton(QStringLiteral("+"), this);
     cmdZoomIn->setObjectName(QStringLiteral("cmdZoomIn"));
     cmdZoomOut = new QPushButton(QStringLiteral("-"), this);
@@ -42,7 +43,10 @@ frmResultados::frmResultados(QWidget* parent) : QWidget(parent) {
     grid->addWidget(panLabel2, 1, 0);
     grid->addWidget(panDoc, 1, 1, 1, 3);
     grid->setColumnStretch(1, 1);
+    // The grid takes every line the panels leave.
+    grid->setRowStretch(2, 1);
     CriaGrade();
+    new SemTab(*this);
     historico_ = std::make_unique<cls_AvancarVoltar>();
     historico_->setLimiteOperacoes(4);
     gResultadosAberta = this;
@@ -89,6 +93,7 @@ frmResultados* frmResultados::Aberta() {
 void frmResultados::Carrega() {
     flxItem->setJvk_AutoSize(true);
     flxItem->setJvk_NavegacaoAutomatica(false);
+    MenusPlanilha::Carregando carregando;
     CarregaDadosSetor();
     if (PlanilhaMetodologia* m = PlanilhaDaMetodologia(gEstudo->EstudoAtual()))
         m->MontaPlanilhaResultados(*flxItem, psPkeySetor);

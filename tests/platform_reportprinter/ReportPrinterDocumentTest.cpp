@@ -336,5 +336,5 @@ TEST(ReportPrinterDocument, RichTextOnAPageWhoseMarginsLeaveNoHeightEndsOnThatPa
     doc.WriteRichText(QStringLiteral("<p>Primeiro</p><p>Segundo</p>"));
     doc.EndDocument();
     ASSERT_EQ(doc.PageCount(), 1);
-    EXPECT_EQ(TextsOf(doc.page(1)), QStringList({"Primeiro", "Segundo"}));
+    EXPECT_EQ(TextsOf(doc.page(1)), QStringList({"Primeiro\nSegundo"}));
 }

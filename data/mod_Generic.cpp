@@ -48,8 +48,9 @@ bool ArquivoComConteudo(const QString& sArquivo) {
 
 QString ComExtensaoDoFiltro(const QString& sArquivo, const QString& sFiltro) {
     const QString extensao = sFiltro.section(QLatin1Char('.'), -1).trimmed();
+    // A dot inside the name ("Relatório rev.B") is no extension: only the filter's own counts.
     if (sArquivo.isEmpty() || extensao.isEmpty() || extensao.contains(QLatin1Char('|')) ||
-        !QFileInfo(sArquivo).suffix().isEmpty())
+        sArquivo.endsWith(QLatin1Char('.') + extensao, Qt::CaseInsensitive))
         return sArquivo;
     return sArquivo + QLatin1Char('.') + extensao;
 }

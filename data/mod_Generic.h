@@ -16,7 +16,7 @@ QString DuplicaAspas(const QString& sTexto);
 // True when the file exists and is not empty; False also when it cannot be examined.
 bool ArquivoComConteudo(const QString& sArquivo);
 // sArquivo with "." and the extension of the filter's last pattern ("ZUV File | *.zuv" gives
-// ".zuv") added when the name has none; a name with its own extension is kept as typed.
+// ".zuv") added unless the name already ends with it, in any case.
 QString ComExtensaoDoFiltro(const QString& sArquivo, const QString& sFiltro);
 
 // Adds a guide template of the type to the models database with the next 2-digit sequence.

@@ -133,10 +133,20 @@ QByteArray TextParagraph(RtfBuilder& rtf, const TextBox& box) {
     return out;
 }
 
-QByteArray RowRtf(RtfBuilder& rtf, const TableRowBox& row, double marginLeft) {
+// A paragraph a point high: LibreOffice loses the section break in front of a page that begins
+// with a table, and a page ends with a paragraph after its last table; neither may add a line.
+const QByteArray kHairline = "\\pard\\plain\\sl-20\\slmult0{\\fs2 }\\par\n";
+// What the two hairlines of a page take, kept free below a row that reaches the bottom margin
+// so that the page does not spill onto the next.
+constexpr double kHairlinesTwips = 42;
+
+QByteArray RowRtf(RtfBuilder& rtf, const TableRowBox& row, double marginLeft, double textBottom) {
+    const double height =
+        row.rect.bottom() > textBottom - kHairlinesTwips
+            ? qMax(row.rect.height() / 2, textBottom - kHairlinesTwips - row.rect.top())
+            : row.rect.height();
     QByteArray out = "\\trowd\\trgaph" + Num(row.cells.empty() ? 0 : row.cells.front().padX) +
-                     "\\trleft" + Num(row.rect.left() - marginLeft) + "\\trrh" +
-                     Num(row.rect.height());
+                     "\\trleft" + Num(row.rect.left() - marginLeft) + "\\trrh" + Num(height);
     if (row.heading)
         out += "\\trhdr";
     for (const TextBox& cell : row.cells) {
@@ -217,18 +227,22 @@ QByteArray ToRtf(const ReportDocument& document) {
                 Num(page.size.height()) + "\\marglsxn" + Num(page.margins.left()) + "\\margrsxn" +
                 Num(page.margins.right()) + "\\margtsxn" + Num(page.margins.top()) + "\\margbsxn" +
                 Num(page.margins.bottom()) + (page.orientation ? "\\lndscpsxn" : "") + "\n";
+        // The frames placed on the page (header, footer, logos) first, anchored to the hairline
+        // that opens the page's flow: after a page-filling table they would fall on the next.
+        QByteArray frames, flow;
+        const double textBottom = page.size.height() - page.margins.bottom();
         for (const auto& item : page.items) {
             if (const auto* box = std::get_if<TextBox>(&item))
-                body += TextParagraph(rtf, *box);
+                (box->positioned ? frames : flow) += TextParagraph(rtf, *box);
             else if (const auto* row = std::get_if<TableRowBox>(&item))
-                body += RowRtf(rtf, *row, page.margins.left());
+                flow += RowRtf(rtf, *row, page.margins.left(), textBottom);
             else if (const auto* rich = std::get_if<RichSlice>(&item))
-                body += RichBlocks(rtf, *rich);
+                flow += RichBlocks(rtf, *rich);
             else if (const auto* picture = std::get_if<PictureBox>(&item))
-                body += "\\pard\\plain" + Frame(picture->rect) + " " +
-                        RtfPicture(picture->image, picture->rect.size()) + "\\par\n";
+                frames += "\\pard\\plain" + Frame(picture->rect) + " " +
+                          RtfPicture(picture->image, picture->rect.size()) + "\\par\n";
         }
-        body += "\\pard\\plain\\par\n";
+        body += frames + kHairline + flow + kHairline;
     }
     return rtf.Finish(body);
 }

@@ -246,6 +246,13 @@ void Story::insertBlocks(std::vector<Block>&& more) {
                   std::make_move_iterator(more.end()));
 }
 
+bool Story::closesAfterTable(size_t i) const {
+    if (i == 0 || i + 1 != blocks.size() || !std::holds_alternative<Table>(blocks[i - 1]))
+        return false;
+    const auto* p = std::get_if<Paragraph>(&blocks[i]);
+    return p && p->runs.empty() && p->bookmarks.isEmpty();
+}
+
 void PageSetup::setOrientation(Orientation o) {
     if (o == orientation)
         return;

@@ -126,7 +126,13 @@ struct Story {
     // Inserted in front of the closing paragraph.
     Table& insertTable(int rows, int cols, double widthPt);
     void insertBlocks(std::vector<Block>&& more);
+    // Block i is the empty paragraph that closes the story right after a table. A header or
+    // footer writes it a hairline high (kHairlinePt), so that it adds nothing to their height.
+    bool closesAfterTable(size_t i) const;
+    // The height the story takes at that width, estimated as the pages are.
+    double estimateHeight(double widthPt) const;
 };
+inline constexpr double kHairlinePt = 1.0;
 
 struct PageSetup {
     double width = 0;

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <map>
 
 // WordprocessingML output of the document model.
@@ -28,6 +29,20 @@ const QString kWordMl =
 
 // Distance of the header and footer from the page edge: 1.25 cm.
 constexpr int kHeaderDistanceTwips = 709;
+
+// A header or footer taller than its margin leaves at that distance pushes the text away, and
+// a page that fills the text area (a cover, a separator) then spills onto the next. Such a one
+// is centred in its margin instead, as the report printer draws it; one taller than the margin
+// stands at the edge.
+int HeaderFooterDistance(const Story* story, double marginPt, double widthPt) {
+    if (!story)
+        return kHeaderDistanceTwips;
+    const int height = PointsToTwips(story->estimateHeight(widthPt));
+    const int margin = PointsToTwips(marginPt);
+    if (height + kHeaderDistanceTwips <= margin)
+        return kHeaderDistanceTwips;
+    return std::max(0, (margin - height) / 2);
+}
 constexpr int kCellMarginTwips = 108;
 
 struct Rel {
@@ -133,6 +148,19 @@ public:
         }
     }
 
+    // A header or footer: the paragraph that must close it after its table is a hairline, so
+    // that the story is no taller than its table.
+    void headerFooter(const Story& story) {
+        for (size_t i = 0; i < story.blocks.size(); ++i) {
+            if (story.closesAfterTable(i))
+                hairline();
+            else if (const auto* p = std::get_if<Paragraph>(&story.blocks[i]))
+                paragraph(*p, {});
+            else
+                table(std::get<Table>(story.blocks[i]));
+        }
+    }
+
 private:
     QXmlStreamWriter& x;
     Part& part;
@@ -165,6 +193,16 @@ private:
         }
         for (const Run& r : p.runs)
             run(r);
+        x.writeEndElement();
+    }
+
+    void hairline() {
+        x.writeStartElement(QStringLiteral("w:p"));
+        x.writeStartElement(QStringLiteral("w:pPr"));
+        x.writeEmptyElement(QStringLiteral("w:spacing"));
+        x.writeAttribute(QStringLiteral("w:line"), twips(kHairlinePt));
+        x.writeAttribute(QStringLiteral("w:lineRule"), QStringLiteral("exact"));
+        x.writeEndElement();
         x.writeEndElement();
     }
 
@@ -651,7 +689,7 @@ private:
             XmlPart p(&out);
             p.x.writeStartElement(header ? QStringLiteral("w:hdr") : QStringLiteral("w:ftr"));
             declareNamespaces(p.x);
-            StoryWriter(p.x, part, doc, drawingId, bookmarkId).blocks(story.blocks);
+            StoryWriter(p.x, part, doc, drawingId, bookmarkId).headerFooter(story);
             p.x.writeEndElement();
             p.x.writeEndDocument();
         }
@@ -671,6 +709,9 @@ private:
             anyStory[1] = anyStory[1] || s.footer.hasContent();
         }
         std::vector<std::array<QString, 2>> ids(doc.sections.size());
+        // The header and footer each section shows, and their distances from the edge.
+        std::array<const Story*, 2> shown{nullptr, nullptr};
+        std::vector<std::array<int, 2>> distances(doc.sections.size());
         for (size_t i = 0; i < doc.sections.size(); ++i) {
             const Section& s = doc.sections[i];
             for (int k = 0; k < 2; ++k) {
@@ -678,8 +719,12 @@ private:
                 const Story& story = k == 0 ? s.header : s.footer;
                 const bool linked = k == 0 ? s.headerLinked : s.footerLinked;
                 const bool own = i == 0 ? story.hasContent() : !linked && anyStory[k];
-                if (own)
+                if (own) {
                     ids[i][size_t(k)] = storyPart(main, kind, story);
+                    shown[size_t(k)] = &story;
+                }
+                distances[i][size_t(k)] = HeaderFooterDistance(
+                    shown[size_t(k)], k == 0 ? s.page.top : s.page.bottom, s.page.textWidth());
             }
         }
         QByteArray out;
@@ -690,7 +735,7 @@ private:
         x.writeStartElement(QStringLiteral("w:body"));
         StoryWriter writer(x, main, doc, drawingId, bookmarkId);
         for (size_t i = 0; i < doc.sections.size(); ++i) {
-            auto sectPr = [&, i] { sectionProperties(x, doc.sections[i], ids[i]); };
+            auto sectPr = [&, i] { sectionProperties(x, doc.sections[i], ids[i], distances[i]); };
             if (i + 1 < doc.sections.size()) {
                 writer.blocks(doc.sections[i].body.blocks, sectPr);
             } else {
@@ -705,7 +750,8 @@ private:
     }
 
     static void sectionProperties(QXmlStreamWriter& x, const Section& s,
-                                  const std::array<QString, 2>& ids) {
+                                  const std::array<QString, 2>& ids,
+                                  const std::array<int, 2>& distances) {
         x.writeStartElement(QStringLiteral("w:sectPr"));
         for (int k = 0; k < 2; ++k) {
             if (ids[size_t(k)].isEmpty())
@@ -725,8 +771,8 @@ private:
         x.writeAttribute(QStringLiteral("w:right"), twips(s.page.right));
         x.writeAttribute(QStringLiteral("w:bottom"), twips(s.page.bottom));
         x.writeAttribute(QStringLiteral("w:left"), twips(s.page.left));
-        x.writeAttribute(QStringLiteral("w:header"), QString::number(kHeaderDistanceTwips));
-        x.writeAttribute(QStringLiteral("w:footer"), QString::number(kHeaderDistanceTwips));
+        x.writeAttribute(QStringLiteral("w:header"), QString::number(distances[0]));
+        x.writeAttribute(QStringLiteral("w:footer"), QString::number(distances[1]));
         x.writeAttribute(QStringLiteral("w:gutter"), QStringLiteral("0"));
         x.writeEndElement();
     }

@@ -59,6 +59,13 @@ double cellHeight(const Cell& c, double width) {
     return h;
 }
 
+double rowHeight(const Table& t, const Row& r) {
+    double h = r.heightPt;
+    for (int i = 0; i < int(r.cells.size()); ++i)
+        h = std::max(h, cellHeight(r.cells[size_t(i)], t.cellWidth(r, i) - 2 * kCellPadding));
+    return h + kRowOverhead;
+}
+
 struct PageCounter {
     double usable = 0;
     double y = 0;
@@ -88,6 +95,20 @@ int startPage(const PageCounter& counter, double h) {
 }
 
 } // namespace
+
+double Story::estimateHeight(double widthPt) const {
+    double h = 0;
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        if (closesAfterTable(i))
+            h += kHairlinePt;
+        else if (const auto* p = std::get_if<Paragraph>(&blocks[i]))
+            h += paragraphHeight(*p, widthPt);
+        else
+            for (const Row& r : std::get<Table>(blocks[i]).rows)
+                h += rowHeight(std::get<Table>(blocks[i]), r);
+    }
+    return h;
+}
 
 int Document::estimatePages() const {
     return estimateSectionPages().back();
@@ -127,11 +148,7 @@ std::vector<int> Document::estimateLayout(std::map<QString, int>* bookmarkPages)
             bool first = true;
             double heading = 0;
             for (const Row& r : t.rows) {
-                double h = r.heightPt;
-                for (int i = 0; i < int(r.cells.size()); ++i)
-                    h = std::max(
-                        h, cellHeight(r.cells[size_t(i)], t.cellWidth(r, i) - 2 * kCellPadding));
-                h += kRowOverhead;
+                const double h = rowHeight(t, r);
                 if (first && !r.cells.empty() && !r.cells.front().paragraphs.empty())
                     mark(r.cells.front().paragraphs.front(), h);
                 first = false;

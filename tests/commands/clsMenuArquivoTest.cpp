@@ -123,7 +123,8 @@ TEST_F(FileCommands, SaveAsAddsTheMethodologysExtensionOpensTheCopyAndListsItAsR
     } casos[] = {
         {1, "linha_reator_v2", "linha_reator_v2.zuv"},
         {3, "analise", "analise.pha"},
-        {1, "com.ponto", "com.ponto"}, // a name with its own extension is kept as typed
+        {1, "com.ponto", "com.ponto.zuv"}, // a dot inside the name is no extension
+        {1, "caixa.ZUV", "caixa.ZUV"},     // the methodology's own, in any case, is kept
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.digitado);

@@ -55,6 +55,27 @@ protected:
     std::vector<int> erros;
 };
 
+// A dot inside a name is no extension: only the filter's own, in any case, is kept as typed.
+TEST(GenericText, AddsTheFiltersExtensionUnlessTheNameEndsWithIt) {
+    const struct {
+        const char *arquivo, *filtro, *esperado;
+    } casos[] = {
+        {"/tmp/estudo", "ZUV File | *.zuv", "/tmp/estudo.zuv"},
+        {"/tmp/estudo.zuv", "ZUV File | *.zuv", "/tmp/estudo.zuv"},
+        {"/tmp/estudo.ZUV", "ZUV File | *.zuv", "/tmp/estudo.ZUV"},
+        {"/tmp/Relatório rev.B", "PDF | *.PDF", "/tmp/Relatório rev.B.PDF"},
+        {"/tmp/v1.2/relatorio", "PDF | *.PDF", "/tmp/v1.2/relatorio.PDF"},
+        {"/tmp/relatorio.rtf", "RTF | *.RTF", "/tmp/relatorio.rtf"},
+        {"/tmp/planilha.xpdf", "PDF | *.PDF", "/tmp/planilha.xpdf.PDF"},
+        {"", "PDF | *.PDF", ""},
+        {"/tmp/estudo", "Todos | *", "/tmp/estudo"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(ComExtensaoDoFiltro(QString::fromUtf8(c.arquivo), QString::fromUtf8(c.filtro)),
+                  QString::fromUtf8(c.esperado))
+            << c.arquivo;
+}
+
 TEST_F(Generic, ArquivoComConteudoNeedsAFileWithBytes) {
     const QString cheio = folder.file("cheio.txt");
     const QString vazio = folder.file("vazio.txt");

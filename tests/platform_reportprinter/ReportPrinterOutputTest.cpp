@@ -147,7 +147,12 @@ TEST_F(ReportPrinterOutput, TheRtfReadsBackWithItsSectionsRowsAndTexts) {
     EXPECT_TRUE(content.errors.isEmpty()) << content.errors.join(';').toStdString();
     EXPECT_EQ(content.sections, 4);
     EXPECT_EQ(content.rows, 62); // 60 items and the heading on each of the two pages
-    EXPECT_TRUE(InOrder(content.text, ReportTexts)) << content.text.toStdString();
+    // A page's placed frames (here its footer) stand ahead of its flow.
+    EXPECT_TRUE(InOrder(content.text, {"Página 1 de", "Estudo de Perigos e Operabilidade",
+                                       "Ação d'água & <vapor> {chave} \\ barra", "Página 2 de",
+                                       "Desvio", "Desvio 1", "Página 3 de", "Causa 60",
+                                       "Página 4 de", "Anexo I", "Texto itálico e sublinhado."}))
+        << content.text.toStdString();
     EXPECT_EQ(rtf.count("\\lndscpsxn"), 2);
 }
 

@@ -175,3 +175,45 @@ TEST(WordDocument, PageReferencesFollowTheirBookmarksWhenSectionsMove) {
     EXPECT_EQ(doc.table(2, 1).cell(1, 1).paragraphs.front().runs.front().cached,
               QStringLiteral("4"));
 }
+
+// A header taller than the room its default distance leaves above the text would push the
+// text down: it is centred in the top margin instead. The footer, which fits, keeps 709 twips.
+TEST(WordDocument, AHeaderTallerThanItsRoomIsCentredInTheTopMargin) {
+    const struct {
+        double pictureCm;
+        int headerTwips;
+    } cases[] = {{0, 709}, {1.0, 709}, {2.5, 122}, {4.0, 0}};
+    for (const auto& c : cases) {
+        Document doc;
+        doc.lastSection().page.top = CentimetersToPoints(3);
+        Table& header = doc.headerFooter(HeaderFooterKind::Header).insertTable(1, 3, 400);
+        if (c.pictureCm > 0) {
+            zk::word::Run picture;
+            picture.kind = zk::word::Run::Kind::Picture;
+            picture.media = doc.addPicture(zk::test::PngPicture(40, 25));
+            picture.heightPt = CentimetersToPoints(c.pictureCm);
+            picture.widthPt = picture.heightPt * 1.6;
+            header.cell(1, 1).paragraphs.front().runs = {picture};
+        } else {
+            header.cell(1, 2).setText(QStringLiteral("HAZOP"), Font{});
+        }
+        doc.headerFooter(HeaderFooterKind::Footer).insertTable(1, 3, 400);
+        doc.addSection(Orientation::Landscape);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("cabecalho.docx"));
+        doc.save(path);
+        const Docx docx(path);
+        const auto margins = docx.body().all(QStringLiteral("w:pgMar"));
+        ASSERT_EQ(margins.size(), 2u);
+        for (const XmlNode* m : margins) {
+            EXPECT_EQ(m->attr(QStringLiteral("w:header")).toInt(), c.headerTwips) << c.pictureCm;
+            EXPECT_EQ(m->attr(QStringLiteral("w:footer")), QStringLiteral("709"));
+        }
+        // The paragraph closing the header after its table adds a hairline, not a line.
+        const XmlNode hdr = docx.xml(QStringLiteral("word/header1.xml"));
+        const auto spacing = hdr.all(QStringLiteral("w:spacing"));
+        ASSERT_EQ(spacing.size(), 1u);
+        EXPECT_EQ(spacing.front()->attr(QStringLiteral("w:lineRule")), QStringLiteral("exact"));
+        EXPECT_EQ(spacing.front()->attr(QStringLiteral("w:line")), QStringLiteral("20"));
+    }
+}

@@ -127,12 +127,17 @@ TEST_F(ExportDialog, AnExistingFileIsReplacedOnlyAfterYes) {
 // A failed write, a Word save given up: error -102, the dialog open, no file.
 TEST_F(ExportDialog, AFailedExportShowsError102AndWritesNothing) {
     ExportacaoRelatorio exportacao(painel);
-    for (int formato : {kPdf, kRtf, kHtmlUnica, kDoc}) {
+    const struct {
+        int formato;
+        const char* nome;
+    } casos[] = {{kPdf, "relatorio.PDF"},
+                 {kRtf, "relatorio.RTF"},
+                 {kHtmlUnica, "relatorio.HTML"},
+                 {kDoc, "relatorio.docx"}};
+    for (const auto& [formato, nome] : casos) {
         ui.clear();
         erros.clear();
-        const QString arquivo =
-            Arquivo(QStringLiteral("falta/relatorio.") +
-                    QString::fromLatin1(kFormatosExportacao[size_t(formato)].extensao));
+        const QString arquivo = Arquivo(QStringLiteral("falta/") + QString::fromLatin1(nome));
         ui.fileAnswers = {arquivo};
         // Yes to the RTF question; Cancel when Word's save fails.
         ui.messageAnswers = {formato == kRtf ? ui::vbYes : ui::vbCancel};
@@ -144,7 +149,8 @@ TEST_F(ExportDialog, AFailedExportShowsError102AndWritesNothing) {
     }
 }
 
-// Each format written and read back by its own reader; a name without extension gets one.
+// Each format written and read back by its own reader; a name not ending with the format's
+// extension gets it.
 TEST_F(ExportDialog, WritesEachFormatWhole) {
     ExportacaoRelatorio exportacao(painel);
     const struct {
@@ -152,16 +158,17 @@ TEST_F(ExportDialog, WritesEachFormatWhole) {
         const char* nome;
         const char* escrito;
     } casos[] = {{kPdf, "relatorio", "relatorio.PDF"},
+                 {kPdf, "Relatório rev.B", "Relatório rev.B.PDF"},
                  {kRtf, "relatorio.rtf", "relatorio.rtf"},
                  {kHtmlUnica, "unica.html", "unica.html"},
                  {kHtmlVarias, "varias.html", "varias.html"},
                  {kDoc, "relatorio", "relatorio.docx"}};
     for (const auto& c : casos) {
         ui.clear();
-        ui.fileAnswers = {Arquivo(QString::fromLatin1(c.nome))};
+        ui.fileAnswers = {Arquivo(QString::fromUtf8(c.nome))};
         ui.messageAnswers = {ui::vbYes};
         ASSERT_TRUE(exportacao.Exporta(c.formato)) << c.nome;
-        const QString escrito = Arquivo(QString::fromLatin1(c.escrito));
+        const QString escrito = Arquivo(QString::fromUtf8(c.escrito));
         ASSERT_TRUE(QFile::exists(escrito)) << c.escrito;
         KeepOutput(escrito);
         QString texto;

@@ -31,13 +31,6 @@ void AvisaAnexosIlegiveis(const QStringList& titulos) {
                    zk::ui::vbExclamation, QString::fromLatin1(zk::ui::kAppTitle));
 }
 
-QString ExportacaoRelatorio::ComExtensao(const QString& sArquivo,
-                                         const FormatoExportacao& formato) {
-    if (!QFileInfo(sArquivo).suffix().isEmpty())
-        return sArquivo;
-    return sArquivo + u'.' + QString::fromLatin1(formato.extensao);
-}
-
 bool ExportacaoRelatorio::Gera(const FormatoExportacao& formato, const QString& sArquivo) {
     mod_Print::ExecucaoRelatorio e;
     e.sRevisao = painel_.RevisaoExportada();
@@ -84,7 +77,8 @@ bool ExportacaoRelatorio::Exporta(int iFormato) {
                 painel_.EscondeProgresso();
                 return false;
             }
-            sArquivo = ComExtensao(sArquivo, formato);
+            sArquivo =
+                mod_Generic::ComExtensaoDoFiltro(sArquivo, QString::fromUtf8(formato.filtro));
             if (mod_Generic::ArquivoComConteudo(sArquivo) &&
                 Pergunta("Deseja substituir o arquivo existente?") != zk::ui::vbYes)
                 continue;

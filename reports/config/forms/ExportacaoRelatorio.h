@@ -6,22 +6,21 @@
 
 #include <array>
 
-// The formats of the export dialog, in the list's order: the text shown, the Save As filter,
-// the export code (TipoExportacao) and the extension a name without one gets.
+// The formats of the export dialog, in the list's order: the text shown, the Save As filter
+// (whose extension a name not ending with it gets) and the export code (TipoExportacao).
 struct FormatoExportacao {
     const char* texto;
     const char* filtro;
     int tipo;
-    const char* extensao;
 };
 inline constexpr int kExportaWord = 5;
 inline constexpr int kExportaPdf = 1;
 inline constexpr std::array<FormatoExportacao, 5> kFormatosExportacao{{
-    {"DOC", "DOC | *.docx", kExportaWord, "docx"},
-    {"HTML - Única Página", "HTML | *.HTML", 3, "HTML"},
-    {"HTML - Várias Páginas", "HTML | *.HTML", 4, "HTML"},
-    {"PDF", "PDF | *.PDF", kExportaPdf, "PDF"},
-    {"RTF", "RTF | *.RTF", 2, "RTF"},
+    {"DOC", "DOC | *.docx", kExportaWord},
+    {"HTML - Única Página", "HTML | *.HTML", 3},
+    {"HTML - Várias Páginas", "HTML | *.HTML", 4},
+    {"PDF", "PDF | *.PDF", kExportaPdf},
+    {"RTF", "RTF | *.RTF", 2},
 }};
 
 // What an export reads of the print dialog and shows on it.
@@ -47,9 +46,6 @@ public:
     // Exports in format iFormato (an index of kFormatosExportacao; none below 0). True only
     // when the file was written whole. A failure shows error -102 with its description.
     bool Exporta(int iFormato);
-
-    // The name with the format's extension when it has none.
-    static QString ComExtensao(const QString& sArquivo, const FormatoExportacao& formato);
 
 private:
     // False when the user stopped the run; a failure is thrown.

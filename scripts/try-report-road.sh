@@ -261,17 +261,17 @@ clica 851 513                                    # Salvar
 # --- header and footer, logo size -------------------------------------------------------------------
 clica 997 367                                    # Cabeçalhos e Rodapés
 espera 'Cabe.*alho e Rodap' cabecalho-rodape
-clica 673 348                                    # the first header slot's logo
+clica 652 347                                    # the first header slot's logo
 espera 'Configura.*o do Logotipo' logotipo
 clica 777 393; clica 812 445                     # height and width arrows up
 foto logotipo-setas >/dev/null
 clica 775 517                                    # Salvar
-clica 992 567                                    # Visualizar
+clica 1057 567                                   # Visualizar
 amostra cabecalho-amostra
 fecha_amostra
-clica 868 567; sleep 1                           # Salvar: the dialog stays
+clica 934 567; sleep 1                           # Salvar: the dialog stays
 foto cabecalho-salvo >/dev/null
-clica 925 567                                    # Fechar
+clica 991 567                                    # Fechar
 
 # --- the cover ----------------------------------------------------------------------------------------
 clica 522 414; clica 707 367                     # Capa, Editar Seção

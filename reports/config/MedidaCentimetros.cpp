@@ -36,19 +36,21 @@ QString TextoImpressora(const QString& sTexto) {
     return mod_Generic::TrocaVirgulaPorPonto(sTexto) + QStringLiteral("cm");
 }
 
+void Avisa(const QString& sTexto) {
+    zk::ui::MsgBox(sTexto, zk::ui::vbExclamation, QString::fromLatin1(zk::ui::kAppTitle));
+}
+
 bool AvisaRecusa(Leitura leitura) {
     if (leitura != Leitura::Negativo && leitura != Leitura::Invalido)
         return false;
-    zk::ui::MsgBox(QString::fromUtf8(leitura == Leitura::Negativo ? kMsgNegativo : kMsgInvalido),
-                   zk::ui::vbExclamation, QString::fromLatin1(zk::ui::kAppTitle));
+    Avisa(QString::fromUtf8(leitura == Leitura::Negativo ? kMsgNegativo : kMsgInvalido));
     return true;
 }
 
 bool AvisaMaiorQueFolha(double dValor) {
     if (dValor <= kLadoMenorFolha)
         return false;
-    zk::ui::MsgBox(QString::fromUtf8(kMsgMaiorQueFolha), zk::ui::vbExclamation,
-                   QString::fromLatin1(zk::ui::kAppTitle));
+    Avisa(QString::fromUtf8(kMsgMaiorQueFolha));
     return true;
 }
 

@@ -42,6 +42,8 @@ inline constexpr double kLadoMenorFolha = 21.0;
 // A blank margin leaves the report printer's own, one inch.
 inline constexpr double kMargemPadrao = 2.54;
 
+// Shows a refused measure's message as the dialogs do (warning, "ZUV - KEL").
+void Avisa(const QString& sTexto);
 // Shows kMsgMaiorQueFolha (warning, "ZUV - KEL") when dValor is past the sheet's narrow side,
 // and says whether it did.
 bool AvisaMaiorQueFolha(double dValor);

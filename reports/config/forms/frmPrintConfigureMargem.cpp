@@ -129,10 +129,9 @@ void frmPrintConfigureMargem::cmdOK_Click() {
                  {txtSuperior, txtInferior, "Superior", "Inferior"}};
     for (const auto& par : pares) {
         if (cm(par.primeira) + cm(par.segunda) >= MedidaCentimetros::kLadoMenorFolha) {
-            zk::ui::MsgBox(
+            MedidaCentimetros::Avisa(
                 QString::fromUtf8(MedidaCentimetros::kMsgMargensSemEspaco)
-                    .arg(QString::fromUtf8(par.nomePrimeira), QString::fromUtf8(par.nomeSegunda)),
-                zk::ui::vbExclamation, QString::fromLatin1(zk::ui::kAppTitle));
+                    .arg(QString::fromUtf8(par.nomePrimeira), QString::fromUtf8(par.nomeSegunda)));
             recusa(par.primeira);
             return;
         }

@@ -40,6 +40,11 @@ public:
 // An item is new in the current revision when its back-pointer lies in that revision.
 bool ItemNovoNaRevisao(const QString& pkeyRevisao, const QString& chaveItemAnterior);
 
+// Whether a cell still holds the previous revision's text: outer blanks aside (line breaks
+// count) and without regard to case, as the study compares texts. The sheet, the printed report
+// and the item comparison all ask this, so they call the same cells changed.
+bool MesmoConteudo(const QString& textoAnterior, const QString& textoAtual);
+
 // The colouring rule for one cell: the colour to set, or nothing to leave the cell as it is.
 // textoAnterior: the text of the same cell in the previous revision, nothing when it has none.
 std::optional<QString> CorAlteracaoCelula(const QString& pkeyRevisao, const QString& corAtual,

@@ -11,6 +11,13 @@ bool ItemNovoNaRevisao(const QString& pkeyRevisao, const QString& chaveItemAnter
     return !pkeyRevisao.isEmpty() && chaveItemAnterior.startsWith(pkeyRevisao, Qt::CaseInsensitive);
 }
 
+bool LinhaItemNovo(const GradeRevisao& grade, const QString& pkeyRevisao, int row) {
+    if (row < 1 || row >= grade.Rows() || grade.VerifyMerge(row))
+        return false;
+    return ItemNovoNaRevisao(pkeyRevisao, grade.GetHideValue2(row, 0)) ||
+           (grade.Cols() > 1 && grade.GetCellBackColor(row, 1) == CorItemNovo);
+}
+
 bool MesmoConteudo(const QString& textoAnterior, const QString& textoAtual) {
     return TrimEspacos(textoAnterior).compare(TrimEspacos(textoAtual), Qt::CaseInsensitive) == 0;
 }

@@ -4,6 +4,7 @@
 #include "commands/CelulaItens.h"
 #include "data/cls_Database.h"
 #include "data/cls_Estudo.h"
+#include "data/forms/GradeCelvix.h"
 #include "gridcontrol/Celvix.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
@@ -27,7 +28,6 @@ using CelvixLib::Celvix;
 
 namespace {
 
-const QString kCorNovo = QStringLiteral("12648384");
 const QString kCorAlterada = QStringLiteral("12648447");
 
 // The sheet window named sNome in the main window, null when none is open.
@@ -252,7 +252,7 @@ void clsMenu::CompararItem() {
         return;
     const CelulaItens& p = *atual;
     Celvix& flx = p.flx;
-    if (flx.jvk_GetCellBackColor(p.row, p.col) == kCorNovo) {
+    if (mod_Generic::LinhaItemNovo(GradeCelvix(flx), gEstudo->PkeyRevisao(), p.row)) {
         Recusa(CondicaoRecusa::CelulaItemNovo);
         return;
     }

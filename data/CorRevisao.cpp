@@ -1,5 +1,6 @@
 #include "data/CorRevisao.h"
 
+#include "data/CStr.h"
 #include "data/cls_Database.h"
 
 #include <QVariantList>
@@ -8,6 +9,17 @@ namespace mod_Generic {
 
 bool ItemNovoNaRevisao(const QString& pkeyRevisao, const QString& chaveItemAnterior) {
     return !pkeyRevisao.isEmpty() && chaveItemAnterior.startsWith(pkeyRevisao, Qt::CaseInsensitive);
+}
+
+bool LinhaItemNovo(const GradeRevisao& grade, const QString& pkeyRevisao, int row) {
+    if (row < 1 || row >= grade.Rows() || grade.VerifyMerge(row))
+        return false;
+    return ItemNovoNaRevisao(pkeyRevisao, grade.GetHideValue2(row, 0)) ||
+           (grade.Cols() > 1 && grade.GetCellBackColor(row, 1) == CorItemNovo);
+}
+
+bool MesmoConteudo(const QString& textoAnterior, const QString& textoAtual) {
+    return TrimEspacos(textoAnterior).compare(TrimEspacos(textoAtual), Qt::CaseInsensitive) == 0;
 }
 
 std::optional<QString> CorAlteracaoCelula(const QString& pkeyRevisao, const QString& corAtual,
@@ -20,8 +32,7 @@ std::optional<QString> CorAlteracaoCelula(const QString& pkeyRevisao, const QStr
         return std::nullopt;
     if (ItemNovoNaRevisao(pkeyRevisao, chaveItemAnterior))
         return CorItemNovo;
-    // The study compares texts as the database does, without regard to case.
-    if (textoAnterior && textoAnterior->compare(textoAtual, Qt::CaseInsensitive) == 0)
+    if (textoAnterior && MesmoConteudo(*textoAnterior, textoAtual))
         return CorBranco;
     return CorConteudoAlterado;
 }

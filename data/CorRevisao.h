@@ -40,6 +40,16 @@ public:
 // An item is new in the current revision when its back-pointer lies in that revision.
 bool ItemNovoNaRevisao(const QString& pkeyRevisao, const QString& chaveItemAnterior);
 
+// The worksheet row holds an item created in this revision: its back-pointer lies in the
+// revision, or the row was added since loading (no back-pointer yet, its cells coloured new).
+// Column 0 is never coloured, so no single cell's colour tells it.
+bool LinhaItemNovo(const GradeRevisao& grade, const QString& pkeyRevisao, int row);
+
+// Whether a cell still holds the previous revision's text: outer blanks aside (line breaks
+// count) and without regard to case, as the study compares texts. The sheet, the printed report
+// and the item comparison all ask this, so they call the same cells changed.
+bool MesmoConteudo(const QString& textoAnterior, const QString& textoAtual);
+
 // The colouring rule for one cell: the colour to set, or nothing to leave the cell as it is.
 // textoAnterior: the text of the same cell in the previous revision, nothing when it has none.
 std::optional<QString> CorAlteracaoCelula(const QString& pkeyRevisao, const QString& corAtual,

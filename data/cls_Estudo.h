@@ -133,8 +133,8 @@ public:
     bool AbrirRevisao();
     // Closes the current revision.
     bool FecharRevisao(const QDateTime& dDataFinal, const QString& sDescri);
-    // True when the cell is unchanged against the previous revision (texts compared without
-    // regard to case). A blank sPkeyRevisao is replaced by PkeyRevisao.
+    // True when the cell is unchanged against the previous revision (mod_Generic::MesmoConteudo).
+    // A blank sPkeyRevisao is replaced by PkeyRevisao.
     bool VerificaAlteracaoConteudo(const QString& sConteudo, const QString& sPkeyItem,
                                    const QString& sPkeyEstudoColuna,
                                    const QString& sPkeyItemCorrespondente, QString& sPkeyRevisao);

@@ -2,6 +2,7 @@
 #include "data/cls_Estudo.h"
 
 #include "data/CStr.h"
+#include "data/CorRevisao.h"
 #include "data/EstudoInterno.h"
 #include "data/mod_Model.h"
 #include "platform/db/Connection.h"
@@ -176,12 +177,13 @@ bool cls_Estudo::VerificaAlteracaoConteudo(const QString& sConteudo, const QStri
         return true;
     if (!Database || !Database->Connected())
         return false;
-    // The column's collation compares the texts without regard to case.
+    // Compared as the sheet colours it, so both call the same cells changed.
     Recordset rst;
     return Database->OpenRst(rst,
-                             QStringLiteral("select * from itemconteudo where itco_pkey = ? "
-                                            "and itco_descri = ?"),
-                             {sPkeyItemCorrespondente + sPkeyEstudoColuna, sConteudo});
+                             QStringLiteral("select itco_descri from itemconteudo "
+                                            "where itco_pkey = ?"),
+                             {sPkeyItemCorrespondente + sPkeyEstudoColuna}) &&
+           mod_Generic::MesmoConteudo(CStr(rst->value(0)), sConteudo);
 }
 
 bool cls_Estudo::VerificaAlteracaoItem(const QString& /*sPkeyItem*/,

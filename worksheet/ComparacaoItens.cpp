@@ -89,7 +89,7 @@ QList<Celula> Compara(const mod_Generic::GradeRevisao& planilha, int iRow,
             celula.anterior = anterior.numero;
         } else {
             celula.anterior = anterior.textos.value(planilha.GetHideValue(0, c).toUpper());
-            celula.marcada = TrimEspacos(celula.atual) != TrimEspacos(celula.anterior);
+            celula.marcada = !mod_Generic::MesmoConteudo(celula.anterior, celula.atual);
         }
         celulas << celula;
     }

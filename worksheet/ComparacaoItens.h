@@ -30,8 +30,8 @@ struct Celula {
     bool marcada = false;
 };
 // One entry per worksheet column from 0: the row's text as shown now, the previous text (the
-// previous number in column 0) and whether it differs apart from outer blanks. Column 0 is
-// never marked.
+// previous number in column 0) and whether it differs as the sheet's colours tell changes.
+// Column 0 is never marked.
 QList<Celula> Compara(const mod_Generic::GradeRevisao& planilha, int iRow,
                       const ItemAnterior& anterior);
 

@@ -134,7 +134,7 @@ QList<ItemImpresso> Itens(cls_Database& db, const QString& sSetor, const QString
 // The colour of a printed cell under revision control.
 QString CorCelula(const QString& sRevisao, const ItemImpresso& item, const Celula& c) {
     return mod_Generic::CorAlteracaoCelula(sRevisao, QString(), false, item.chaveAnterior,
-                                           c.anterior, c.texto.trimmed())
+                                           c.anterior, c.texto)
         .value_or(mod_Generic::CorBranco);
 }
 

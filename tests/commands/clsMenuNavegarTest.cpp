@@ -121,28 +121,40 @@ TEST_F(NavigationCommands, AnItemInsertedAtAnInvalidPositionGoesAloneAndTheOpenE
 }
 
 TEST_F(NavigationCommands, CellCommandsRefuseByTheCellsStateWithTheirTexts) {
-    Planilha(1, {"x1", "x2"}, 2, 3);
+    Planilha(1, {"x1", "x2"}, 2, 4);
+    ASSERT_NE(gEstudo->PkeyRevisao(), "101");
     RegistraTodasFalsas();
     RegistraFalsa("frmCadItensCorrespondencia", true);
     QString texto = "Item excluído";
     flx->jvk_MergeCells(3, texto, true);
+    // Row 2 was added since loading (coloured new, no back-pointer yet); row 4 is a saved new
+    // item, which points back to itself. Column 0 is never coloured.
     flx->jvk_CellBackColor(2, 1, "12648384");
+    flx->jvk_CellBackColor(2, 2, "12648384");
+    flx->jvk_SetHideValue2(1, 0, "101001001");
+    flx->jvk_SetHideValue2(4, 0, gEstudo->PkeyRevisao() + "001004");
     struct Caso {
         int codigo;
         qint16 row;
+        qint16 col;
         const char* mensagem; // null: the window opens
     };
+    const char* novo = "Não existe comparação para um novo item.";
     const Caso casos[] = {
-        {106, 3, "Não é possível exibir a alteração do conteúdo em um item excluido."},
-        {106, 1, "Este item não sofreu nenhuma alteração de conteúdo."},
-        {107, 2, "Não existe comparação para um novo item."},
-        {107, 3, nullptr}, // a deleted item is compared like any other
+        {106, 3, 1, "Não é possível exibir a alteração do conteúdo em um item excluido."},
+        {106, 1, 1, "Este item não sofreu nenhuma alteração de conteúdo."},
+        {107, 2, 1, novo},
+        {107, 2, 0, novo},
+        {107, 4, 0, novo},
+        {107, 4, 2, novo},
+        {107, 3, 1, nullptr}, // a deleted item is compared like any other
+        {107, 1, 0, nullptr},
     };
     for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.codigo * 10 + caso.row);
+        SCOPED_TRACE(caso.codigo * 100 + caso.row * 10 + caso.col);
         ui.clear();
         feitas.clear();
-        flx->jvk_GoTo(caso.row, 1);
+        flx->jvk_GoTo(caso.row, caso.col);
         Faz(caso.codigo);
         if (caso.mensagem) {
             ASSERT_EQ(ui.messages.size(), 1);
@@ -154,7 +166,7 @@ TEST_F(NavigationCommands, CellCommandsRefuseByTheCellsStateWithTheirTexts) {
             EXPECT_TRUE(ui.messages.isEmpty());
             ASSERT_EQ(feitas.size(), 1);
             EXPECT_EQ(feitas[0].nome, "frmCadItensCorrespondencia");
-            EXPECT_EQ(feitas[0].entradas.value("piRow").toInt(), 3);
+            EXPECT_EQ(feitas[0].entradas.value("piRow").toInt(), caso.row);
         }
     }
 }

@@ -57,6 +57,14 @@ TEST(RevisionColouringRule, ColoursNewChangedAndUnchangedCells) {
         {"typed back", "102", CorConteudoAlterado, false, "101001001", "x", "x", CorBranco},
         {"same text other case", "102", CorBranco, false, "101001001", "Bomba", "BOMBA", CorBranco},
         {"no previous cell", "102", CorBranco, false, "101001001", {}, "", CorConteudoAlterado},
+        // Outer blanks aside, line breaks are text: a guide picker's entries end in CR LF.
+        {"same picked text", "102", CorBranco, false, "101001001", "A\r\nB\r\n\r\n",
+         "A\r\nB\r\n\r\n", CorBranco},
+        {"outer blanks only", "102", CorBranco, false, "101001001", "Bomba", "  bomba ", CorBranco},
+        {"a line break added", "102", CorBranco, false, "101001001", "Bomba", "Bomba\r\n",
+         CorConteudoAlterado},
+        {"a line break dropped", "102", CorBranco, false, "101001001", "A\r\n\r\n", "A",
+         CorConteudoAlterado},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(CorAlteracaoCelula(c.revisao, c.corAtual, c.mesclada, c.anterior, c.textoAnterior,

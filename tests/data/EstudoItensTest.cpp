@@ -183,6 +183,9 @@ TEST_F(EstudoItens, CellsCompareWithThePreviousRevisionIgnoringCase) {
         {"Válvula d'água aberta", "102", "101101001", false},
         {"Válvula d'água aberta", "101", "103101001", false}, // no earlier cell
         {"x' or '1'='1", "101", "101101001", false},
+        // As the sheet colours it: outer blanks aside, a line break is a change.
+        {"  válvula d'água aberta ", "101", "101101001", true},
+        {"Válvula d'água aberta\r\n", "101", "101101001", false},
     };
     for (const auto& c : cases) {
         QString revisao;

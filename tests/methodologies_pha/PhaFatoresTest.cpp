@@ -246,6 +246,36 @@ TEST_F(PhaSectorChecklist, ShowsConfirmedMarksAgainForThatSectorOnly) {
     EXPECT_EQ(MarcadosDe(setor), QStringList({"Água", "Manutenção"}));
 }
 
+TEST_F(PhaSectorChecklist, AClosedRevisionShowsTheMarksAndStoresNothing) {
+    Abre(setor, [](frmSetorFatores& f) {
+        Marca(f, "Água");
+        f.cmdOK->click();
+    });
+    ASSERT_TRUE(gEstudo->FecharRevisao(QDateTime::currentDateTime(), "Fim"));
+    gEstudo->SetPkeyRevisao("101");
+    ASSERT_EQ(gEstudo->StatusRevisao(), 2);
+    ui.clear();
+    Abre(setor, [](frmSetorFatores& f) {
+        EXPECT_EQ(Marcados(f), QStringList{"Água"});
+        // The user's own toggle (Space on an entry) changes no mark.
+        f.lvwFatores->setFocus();
+        for (int i = 0; i < f.lvwFatores->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* item = f.lvwFatores->topLevelItem(i);
+            EXPECT_FALSE(item->flags().testFlag(Qt::ItemIsUserCheckable)) << i;
+            f.lvwFatores->setCurrentItem(item);
+            QTest::keyClick(f.lvwFatores, Qt::Key_Space);
+        }
+        EXPECT_EQ(Marcados(f), QStringList{"Água"});
+        // Whatever the list shows, Ok writes nothing and closes.
+        Marca(f, "Manutenção");
+        f.cmdOK->click();
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(MarcadosDe(setor), QStringList{"Água"});
+    EXPECT_EQ(Count("SetorFatores", "Sefa_Checked <> 0"), 1);
+}
+
 TEST_F(PhaSectorChecklist, AFactorWithoutARowKeepsItsMark) {
     ASSERT_TRUE(Db().sqlExec("delete from SetorFatores where Sefa_Seto_Fkey = ? and "
                              "Sefa_Fato_Fkey = '02'",

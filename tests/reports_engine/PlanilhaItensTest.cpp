@@ -265,6 +265,27 @@ TEST_F(PlanilhaItens, ADeletedItemInTablesOfTwoColumnsAndOfOne) {
     EXPECT_EQ(Word(QStringLiteral("102"), true), uma);
 }
 
+// Marks compared as the worksheet colours its cells: a text picked from a guide ends in line
+// breaks, which are part of it; outer blanks and letter case are not.
+TEST_F(PlanilhaItens, RevisionMarksTellChangedTextsAsTheSheetDoes) {
+    const char* textos[][2] = {
+        {"101001c2", "Desvio\r\nVazamento\r\n\r\n"},
+        {"102001c2", "Desvio\r\nVazamento\r\n\r\n"},
+        {"102001c3", "  causa "},
+        {"102002c2", "desvio b\r\n"},
+    };
+    for (const auto& [chave, texto] : textos)
+        Exec(Estudo(), "UPDATE ItemConteudo SET itco_descri = ? WHERE itco_pkey = ?",
+             {QString::fromLatin1(texto), QString::fromLatin1(chave)});
+    for (const TabelaImpressa& t :
+         {Impressora(QStringLiteral("102"), true), Word(QStringLiteral("102"), true)}) {
+        ASSERT_EQ(t.size(), 6);
+        EXPECT_EQ(t[1][1].cor, CorBranco) << "the same picked text";
+        EXPECT_EQ(t[1][2].cor, CorBranco) << "outer blanks and case only";
+        EXPECT_EQ(t[2][1].cor, CorConteudoAlterado) << "a line break added";
+    }
+}
+
 // A Null or unreadable width leaves the back-end's own; a stored one is kept in centimetres.
 TEST_F(PlanilhaItens, WidthsAndTheirAbsence) {
     Imprime(QStringLiteral("c2"), true, QVariant());

@@ -376,8 +376,19 @@ TEST_F(SheetsInTheMainWindow, CellEventsShowHintsAndTheRevisionStripAndSwallowTa
     emit itens->flxItem->jvkClickFlx(r, no, texto);
     EXPECT_EQ(itens->panInfoRevisao->text(), "Referente ao item número 1 da Revisão Anterior");
     NovoItem();
-    qint16 novo = 2;
-    emit itens->flxItem->jvkClickFlx(novo, no, texto);
+    qint16 novo = 2, numero = 0;
+    // The new row's number cell is never coloured; it tells the same.
+    for (qint16 col : {numero, no}) {
+        emit itens->flxItem->jvkClickFlx(r, no, texto);
+        emit itens->flxItem->jvkClickFlx(novo, col, texto);
+        EXPECT_EQ(itens->panInfoRevisao->text(), "Referente a Revisão Atual") << col;
+    }
+    // Saved, the new item points back to itself, and still tells so from its number cell.
+    itens->SalvaItens();
+    ASSERT_EQ(itens->flxItem->jvk_GetHideValue2(novo, 0),
+              itens->flxItem->jvk_GetHideValue(novo, 0));
+    emit itens->flxItem->jvkClickFlx(r, no, texto);
+    emit itens->flxItem->jvkClickFlx(novo, numero, texto);
     EXPECT_EQ(itens->panInfoRevisao->text(), "Referente a Revisão Atual");
 }
 

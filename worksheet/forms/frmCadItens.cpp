@@ -2,6 +2,7 @@
 
 #include "data/CorRevisao.h"
 #include "data/cls_Estudo.h"
+#include "data/forms/GradeCelvix.h"
 #include "data/mod_Generic.h"
 #include "gridcontrol/Celvix.h"
 #include "gridcontrol/FlexGrid.h"
@@ -137,10 +138,12 @@ void frmCadItens::Carrega() {
 
 void frmCadItens::ClickFlx(qint16 iRow, qint16 iCol) {
     if (iRow >= 1 && iRow < flxItem->jvk_Rows()) {
-        if (flxItem->jvk_GetCellBackColor(iRow, iCol) != mod_Generic::CorItemNovo)
-            VerificaCorrespondenciaItemRevisao(flxItem->jvk_GetHideValue2(iRow, 0));
-        else
+        // Asked of the row: the number cell of a new item is not coloured, and its back-pointer
+        // is its own key.
+        if (mod_Generic::LinhaItemNovo(GradeCelvix(*flxItem), gEstudo->PkeyRevisao(), iRow))
             panInfoRevisao->setText(QStringLiteral("Referente a Revisão Atual"));
+        else
+            VerificaCorrespondenciaItemRevisao(flxItem->jvk_GetHideValue2(iRow, 0));
     }
     bInformaDescricao = true;
     if (PlanilhaMetodologia* m = PlanilhaDoEstudo(); m && m->ClicaCelula(*flxItem, iRow, iCol))

@@ -13,7 +13,8 @@
 
 frmSetorFatores::frmSetorFatores(const QString& sPkeySetor, const QString& sSetorDesc,
                                  QWidget* parent)
-    : QDialog(parent), m_sPkeySetor(sPkeySetor) {
+    : QDialog(parent), m_sPkeySetor(sPkeySetor),
+      m_bSomenteLeitura(gEstudo && gEstudo->StatusRevisao() == 2) {
     setObjectName(QStringLiteral("frmSetorFatores"));
     setWindowTitle(QStringLiteral("Fatores Estudados para o Setor") + QStringLiteral(": ") +
                    sSetorDesc);
@@ -66,12 +67,16 @@ void frmSetorFatores::CarregaSetorFatores() {
     for (const FatoresSetor::Fator& f : FatoresSetor::Carrega(*gEstudo->Database, m_sPkeySetor)) {
         auto* item = new QTreeWidgetItem(lvwFatores, {f.descricao});
         item->setData(0, Qt::UserRole, f.chave);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        // A closed revision shows its marks as they are: like its sheet, nothing takes edits.
+        item->setFlags(m_bSomenteLeitura ? item->flags() & ~Qt::ItemIsUserCheckable
+                                         : item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, f.marcado ? Qt::Checked : Qt::Unchecked);
     }
 }
 
 bool frmSetorFatores::SalvaSetorFatores() {
+    if (m_bSomenteLeitura)
+        return true; // a closed revision's data is only viewed
     if (!gEstudo || !gEstudo->Database)
         return false;
     QList<FatoresSetor::Fator> vFatores;

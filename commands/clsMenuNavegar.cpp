@@ -193,16 +193,8 @@ void clsMenu::NovoSetor() {
 }
 
 void clsMenu::NovoItem() {
-    frmCadItens* itens = frmCadItens::Aberta();
-    if (!itens)
-        return;
-    qint16 row = 0;
-    if (!itens->NovoItem(row, true))
-        return;
-    const int metodologia = gEstudo->EstudoAtual();
-    if ((metodologia == 2 || metodologia == 4) && Janelas().CopiaItemAnterior)
-        Janelas().CopiaItemAnterior(row);
-    itens->flxItem->jvk_GoTo(row, 1);
+    if (frmCadItens* itens = frmCadItens::Aberta())
+        itens->IncluiItem();
 }
 
 void clsMenu::ExcluirItem() {

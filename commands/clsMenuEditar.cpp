@@ -11,6 +11,7 @@
 #include "shell/frmFindReplace.h"
 #include "shell/frmSimbolos.h"
 #include "shell/mdiPrincipal.h"
+#include "worksheet/PlanilhaItens.h"
 #include "worksheet/forms/frmCadItens.h"
 #include "worksheet/mod_Planilha.h"
 
@@ -148,7 +149,7 @@ void clsMenu::ColarItem() {
         return;
     Celvix& flx = atual->flx;
     const qint16 iRow = atual->row, iCol = atual->col;
-    flx.jvk_CancelEdit();
+    atual->itens.Planilha().ConfirmaEdicao();
     if (iRow < 1 || flx.jvk_VerifyMerge(iRow))
         return;
     const bool bMarca =

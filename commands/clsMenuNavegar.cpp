@@ -30,26 +30,6 @@ namespace {
 
 const QString kCorAlterada = QStringLiteral("12648447");
 
-// The sheet window named sNome in the main window, null when none is open.
-QMdiSubWindow* SubJanela(mdiPrincipal& principal, const QString& sNome) {
-    for (QMdiSubWindow* sub : principal.mdiArea->subWindowList())
-        if (sub->widget() && sub->widget()->objectName() == sNome)
-            return sub;
-    return nullptr;
-}
-
-// Closes the sheet named sNome the way the user would, so unsaved edits are asked about first.
-// False when it stayed open.
-bool FechaPlanilha(mdiPrincipal& principal, const QString& sNome) {
-    QMdiSubWindow* sub = SubJanela(principal, sNome);
-    if (!sub)
-        return true;
-    if (!sub->close())
-        return false;
-    delete sub;
-    return true;
-}
-
 // Reloads the revision selector and makes its last revision the current one.
 void SelecionaUltimaRevisao(mdiPrincipal& principal) {
     principal.CarregaRevisoes();
@@ -114,8 +94,8 @@ void clsMenu::AbrePlanilhaSetor(bool bResultados) {
     if (!principal)
         return;
     const QString setor = gEstudo->PkeySetor().trimmed();
-    if (!FechaPlanilha(*principal, bResultados ? QStringLiteral("frmResultados")
-                                               : QStringLiteral("frmCadItens")))
+    if (!principal->FechaFilha(bResultados ? QStringLiteral("frmResultados")
+                                           : QStringLiteral("frmCadItens")))
         return;
     // The sector's own description, so the title strip and the factors window have it.
     const QString desc =
@@ -193,16 +173,8 @@ void clsMenu::NovoSetor() {
 }
 
 void clsMenu::NovoItem() {
-    frmCadItens* itens = frmCadItens::Aberta();
-    if (!itens)
-        return;
-    qint16 row = 0;
-    if (!itens->NovoItem(row, true))
-        return;
-    const int metodologia = gEstudo->EstudoAtual();
-    if ((metodologia == 2 || metodologia == 4) && Janelas().CopiaItemAnterior)
-        Janelas().CopiaItemAnterior(row);
-    itens->flxItem->jvk_GoTo(row, 1);
+    if (frmCadItens* itens = frmCadItens::Aberta())
+        itens->IncluiItem();
 }
 
 void clsMenu::ExcluirItem() {

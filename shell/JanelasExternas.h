@@ -54,6 +54,10 @@ public:
     // Appends an item row (recording the insertion for undo when asked); the new row's index,
     // -1 when no row was added.
     virtual int NovoItem(bool bInsereRedoUndo) = 0;
+    // A new item as the user adds one (the new-item command, the "NOVO" entry, leaving the last
+    // row): appended with its undo step, the item above continued where the methodology offers
+    // it, the cursor in column 1 of the new row. The new row's index, -1 when none was added.
+    virtual int IncluiItem() = 0;
     // Moves the item numbered iAtualValorPos to iNovaValorPos; False when a number is not found.
     virtual bool RemanejaOrdemItem(int iAtualValorPos, int iNovaValorPos, bool bAddRedoUndo) = 0;
     // False marks the sheet as changed, so that closing it asks to save.
@@ -104,8 +108,6 @@ struct JanelasExternas {
     std::function<bool(int peTipoEstudo)> AssistenteNovoEstudo;
     // The item position prompt: the position typed, nothing on cancel.
     std::function<std::optional<int>(const QString& psTitle)> PosicaoItem;
-    // Offers to copy the leading columns of the item above into a new row.
-    std::function<void(int iRow)> CopiaItemAnterior;
     // The FMEA pickers, given the cell's text: the edited text, nothing on cancel.
     std::function<std::optional<QString>(const QString& sTexto)> ModosFalha;
     std::function<std::optional<QString>(const QString& sTexto)> CategoriasFalha;

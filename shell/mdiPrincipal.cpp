@@ -697,6 +697,18 @@ bool mdiPrincipal::DescarregaJanelas() {
     return mdiArea->subWindowList().isEmpty();
 }
 
+bool mdiPrincipal::FechaFilha(const QString& sNome) {
+    const DescarregandoJanelas descarregando(*this);
+    for (QMdiSubWindow* sub : mdiArea->subWindowList()) {
+        if (!sub->widget() || sub->widget()->objectName() != sNome)
+            continue;
+        if (!sub->close())
+            return false;
+        delete sub;
+    }
+    return true;
+}
+
 void mdiPrincipal::closeEvent(QCloseEvent* event) {
     if (!DescarregaJanelas()) {
         event->ignore();

@@ -95,6 +95,10 @@ public:
     // True while the program itself closes sheet windows (another study, revision or sector),
     // not the user.
     bool FechandoPorCodigo() const { return descarregando_ > 0; }
+    // Closes the sheet window named sNome as the program's own closing (another sector's sheet
+    // takes its place, its sector was deleted): it may ask about unsaved data, and the study
+    // panel stays as it is. False when it stayed open.
+    bool FechaFilha(const QString& sNome);
     // Shows w as an MDI child, active.
     QMdiSubWindow* MostraFilha(QWidget* w);
     // Object name of the active MDI child's widget, empty when none.

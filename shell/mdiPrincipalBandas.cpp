@@ -34,17 +34,9 @@ void mdiPrincipal::ClickNovoItem(const QString& chave) {
     CelvixLib::Celvix* grid = planilha ? planilha->Grade() : nullptr;
     if (!grid)
         return;
-    // The edit in progress is the change before the new item's: undone, the item goes alone.
-    grid->commitOpenEditor();
     const QString tipo = chave.toUpper();
     if (tipo == u"NOVO") {
-        const int r = planilha->NovoItem(true);
-        if (r < 0)
-            return;
-        const int metodologia = gEstudo ? gEstudo->EstudoAtual() : 0;
-        if ((metodologia == 2 || metodologia == 4) && Janelas().CopiaItemAnterior)
-            Janelas().CopiaItemAnterior(r);
-        grid->jvk_GoTo(I16(r), 1);
+        planilha->IncluiItem();
     } else if (tipo == u"NOVOPOSICAO") {
         if (grid->jvk_Rows() < 2 || !Janelas().PosicaoItem)
             return;

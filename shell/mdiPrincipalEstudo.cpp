@@ -47,18 +47,6 @@ bool EstudoAberto() {
     return gEstudo && gEstudo->EstudoAtual() != 0;
 }
 
-// Closes the sheet named sNome, which may ask about unsaved data. False when it stayed open.
-bool FechaFilha(QMdiArea* area, const QString& sNome) {
-    for (QMdiSubWindow* sub : area->subWindowList()) {
-        if (!sub->widget() || sub->widget()->objectName() != sNome)
-            continue;
-        if (!sub->close())
-            return false;
-        delete sub;
-    }
-    return true;
-}
-
 } // namespace
 
 void mdiPrincipal::EstadoSemEstudo() {
@@ -262,8 +250,7 @@ void mdiPrincipal::trvEstudo_NodeClick(QTreeWidgetItem* node) {
     QTreeWidgetItem* pai = node ? node->parent() : nullptr;
     if (tipo == u"DE" && pai) {
         const QString setor = ChaveNo(pai).right(3);
-        if (const DescarregandoJanelas d(*this);
-            !FechaFilha(mdiArea, QStringLiteral("frmCadItens")))
+        if (!FechaFilha(QStringLiteral("frmCadItens")))
             return;
         gEstudo->SetPkeySetor(setor);
         InformaStatus(3, QStringLiteral("Setor Atual: ") + pai->text(0));
@@ -277,8 +264,7 @@ void mdiPrincipal::trvEstudo_NodeClick(QTreeWidgetItem* node) {
             Janelas().FolhaRosto(ChaveNo(pai).right(3));
     } else if (tipo == u"RS" && chave.size() == 5) {
         const QString setor = chave.right(3);
-        if (const DescarregandoJanelas d(*this);
-            !FechaFilha(mdiArea, QStringLiteral("frmResultados")))
+        if (!FechaFilha(QStringLiteral("frmResultados")))
             return;
         gEstudo->SetPkeySetor(setor);
         InformaStatus(3, QStringLiteral("Setor Atual: ") + node->text(0));

@@ -34,6 +34,10 @@ void PlanilhaItens::ApagaRedoUndo() {
     historico_->setLimiteOperacoes(4);
 }
 
+void PlanilhaItens::ConfirmaEdicao() {
+    flx_.commitOpenEditor();
+}
+
 void PlanilhaItens::Renumera(qint16 iInicio, int iNumero) {
     for (qint16 r = iInicio; r < flx_.jvk_Rows(); ++r)
         if (!flx_.jvk_VerifyMerge(r))
@@ -41,6 +45,7 @@ void PlanilhaItens::Renumera(qint16 iInicio, int iNumero) {
 }
 
 bool PlanilhaItens::NovoItem(qint16& iNovaLinha, bool bInsereRedoUndo) {
+    ConfirmaEdicao();
     const qint16 linhas = flx_.jvk_Rows();
     if (linhas - 1 >= kMaximoItens) {
         MsgBox(QStringLiteral("Não é possível incluir mais de 999 itens em um setor."),
@@ -70,6 +75,7 @@ bool PlanilhaItens::NovoItem(qint16& iNovaLinha, bool bInsereRedoUndo) {
 }
 
 bool PlanilhaItens::RemanejaOrdemItem(qint16 iAtual, qint16 iNova, bool bAddRedoUndo) {
+    ConfirmaEdicao();
     qint16 origem = 0, destino = 0;
     int menor = -1;
     for (qint16 r = 1; r < flx_.jvk_Rows() && (origem == 0 || destino == 0); ++r) {
@@ -100,6 +106,7 @@ bool PlanilhaItens::RemanejaOrdemItem(qint16 iAtual, qint16 iNova, bool bAddRedo
 void PlanilhaItens::RemoverItem() {
     if (gEstudo->StatusRevisao() == 2)
         return;
+    ConfirmaEdicao();
     qint16 r = 0, c = 0;
     flx_.jvk_ReturnPosition(r, c);
     if (r < 1 || r >= flx_.jvk_Rows())
@@ -187,7 +194,7 @@ void PlanilhaItens::RestauraCelulas(qint16 iRow,
 void PlanilhaItens::OperacaoVoltar() {
     // An edit still open is the latest change: committed first, it is what this undo takes
     // back, and no row moves or goes under it.
-    flx_.commitOpenEditor();
+    ConfirmaEdicao();
     const int tipo = historico_->TipoOperacao(cls_AvancarVoltar::Voltar);
     if (tipo == 0)
         return;
@@ -213,7 +220,7 @@ void PlanilhaItens::OperacaoVoltar() {
 
 void PlanilhaItens::operacaoAvancar() {
     // An edit still open is committed first; as any new change, it ends what could be redone.
-    flx_.commitOpenEditor();
+    ConfirmaEdicao();
     if (historico_->TipoOperacao(cls_AvancarVoltar::Avancar) == 0)
         return;
     if (auto mov = historico_->AvancarVoltar_RemanejarItem(cls_AvancarVoltar::Avancar)) {

@@ -36,7 +36,8 @@ public:
     virtual bool ClicaCelula(CelvixLib::Celvix& /*flxItem*/, int /*iRow*/, int /*iCol*/) {
         return false;
     }
-    // Row iRow was just added by moving past the last row: may offer to continue the item above.
+    // Row iRow was just added as a new item (the new-item command, the "NOVO" entry, moving
+    // past the last row): may offer to continue the item above.
     virtual void ContinuaItemAnterior(CelvixLib::Celvix& /*flxItem*/, int /*iRow*/) {}
 };
 

@@ -1,7 +1,6 @@
 #include "commands/SeletorGuia.h"
 #include "data/cls_Database.h"
 #include "methodologies/cls_Metodologia.h"
-#include "methodologies/hazop/forms/JanelasHazop.h"
 #include "methodologies/hazop/mod_HazopPalavraGuiaPlanilha.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/JanelasExternas.h"
@@ -241,7 +240,6 @@ TEST_F(GuideCommands, TextsWrittenIntoANewItemComeBackWithItOnRedo) {
     // control point (HACCP), a pasted item (Check-List). Undone with the item and redone, the
     // row is the one the user had, hidden values included.
     using namespace zk::ui;
-    Janelas().CopiaItemAnterior = &CopiaItemAnteriorPlanilha;
     const auto novo = [this] { Faz(96); };
     const auto continua = [this] {
         ui.messageAnswers.push_back(vbYes);

@@ -6,18 +6,24 @@
 #include "worksheet/forms/JanelasPlanilha.h"
 #include "worksheet/forms/frmCadItensInserir.h"
 #include "worksheet/forms/frmDataFinalRevisao.h"
+#include "worksheet/forms/frmExcluirSetor.h"
 #include "worksheet/forms/frmSetor.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +34,18 @@ using NavigationCommands = zk::test::PlanilhaComando;
 
 int LinhaTopo(const CelvixLib::Celvix& flx) {
     return flx.findChild<CelvixLib::FlexGrid*>()->TopRow();
+}
+
+// Picks the sector shown as descricao in a sector list window and confirms it.
+template <class Form> std::function<int(QDialog&)> EscolheSetor(const QString& descricao) {
+    return [descricao](QDialog& dlg) {
+        auto& f = static_cast<Form&>(dlg);
+        for (int i = 0; i < f.lvwSetores->topLevelItemCount(); ++i)
+            if (f.lvwSetores->topLevelItem(i)->text(0) == descricao)
+                f.lvwSetores->setCurrentItem(f.lvwSetores->topLevelItem(i));
+        f.cmdOK->click();
+        return dlg.result();
+    };
 }
 
 qint16 LinhaAtual(const CelvixLib::Celvix& flx) {
@@ -290,19 +308,71 @@ TEST_F(RevisionWindowCommands, EachCodeOpensItsWindow) {
     EXPECT_EQ(ui.dialogs[0], "frmExcluirSetor");
 }
 
+TEST_F(RevisionWindowCommands, TheStudyPanelStaysWhenTheProgramClosesTheOpenWorksheet) {
+    // The open worksheet closes because another takes its place or its sector was deleted: the
+    // study panel stays shown, with the tree rebuilt. The user's own closing runs the panel's
+    // command.
+    w->show();
+    // The sector's worksheet, empty: the study has no columns.
+    Janelas().PlanilhaItens = [](const QString& setor, const QString&) -> QWidget* {
+        auto* itens = new frmCadItens;
+        itens->psPkeySetor = setor;
+        return itens;
+    };
+    QString a, b;
+    auto no = [this](const QString& chave) -> QTreeWidgetItem* {
+        for (QTreeWidgetItemIterator it(w->trvEstudo); *it; ++it)
+            if ((*it)->data(0, Qt::UserRole).toString() == chave)
+                return *it;
+        return nullptr;
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void()> fecha;
+        bool painel;
+        bool setorFica;
+    };
+    const Caso casos[] = {
+        {"TheSectorsWorksheetOpenedAgain", [this] { Faz(62); }, true, true},
+        {"AnotherSectorsWorksheetFromTheTree",
+         [&] { emit w->trvEstudo->itemClicked(no("DE" + b), 0); }, true, true},
+        {"TheSectorDeleted",
+         [this] {
+             ui.dialogScripts.push_back(EscolheSetor<frmExcluirSetor>("Setor A"));
+             ui.messageAnswers.push_back(ui::vbYes);
+             Faz(115);
+         },
+         true, false},
+        {"ClosedByTheUser", [this] { w->mdiArea->activeSubWindow()->close(); }, false, true},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Abre(CreateStudy(QStringLiteral("painel%1.zuv").arg(++n), 1, {"Setor A", "Setor B"}));
+        a = gEstudo->Database->GetField("seto_pkey", "setor", "seto_Descri = ?",
+                                        {QStringLiteral("Setor A")});
+        b = gEstudo->Database->GetField("seto_pkey", "setor", "seto_Descri = ?",
+                                        {QStringLiteral("Setor B")});
+        gEstudo->SetPkeySetor(a);
+        Faz(62);
+        ASSERT_NE(frmCadItens::Aberta(), nullptr);
+        ASSERT_FALSE(w->panZUV->isHidden());
+        c.fecha();
+        EXPECT_EQ(w->panZUV->isHidden(), !c.painel);
+        EXPECT_EQ(w->Menu("mnuExibirEstrutura")->isChecked(), c.painel);
+        EXPECT_EQ(no("SS" + a) != nullptr, c.setorFica);
+        EXPECT_NE(no("SS" + b), nullptr);
+        if (!c.setorFica)
+            EXPECT_EQ(frmCadItens::Aberta(), nullptr);
+    }
+}
+
 TEST_F(RevisionWindowCommands, ChosenSectorBecomesTheCurrentOne) {
     Abre(CreateStudy("setores.zuv", 1, {"Bombas", "Caldeira"}));
     const QString caldeira = gEstudo->Database->GetField("seto_pkey", "setor", "seto_Descri = ?",
                                                          {QStringLiteral("Caldeira")});
     ASSERT_FALSE(caldeira.isEmpty());
-    ui.dialogScripts.push_back([](QDialog& dlg) {
-        auto& f = static_cast<frmSetor&>(dlg);
-        for (int i = 0; i < f.lvwSetores->topLevelItemCount(); ++i)
-            if (f.lvwSetores->topLevelItem(i)->text(0) == "Caldeira")
-                f.lvwSetores->setCurrentItem(f.lvwSetores->topLevelItem(i));
-        f.cmdOK->click();
-        return dlg.result();
-    });
+    ui.dialogScripts.push_back(EscolheSetor<frmSetor>("Caldeira"));
     Faz(60);
     EXPECT_EQ(gEstudo->PkeySetor(), caldeira);
 }

@@ -13,7 +13,6 @@
 #include "methodologies/fmea/forms/frmGuiasFMEA.h"
 #include "methodologies/fmea/forms/frmModosFalha.h"
 #include "methodologies/fmea/mod_FMEA.h"
-#include "methodologies/hazop/forms/JanelasHazop.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/JanelasExternas.h"
 #include "shell/mdiPrincipal.h"
@@ -271,7 +270,6 @@ TEST_F(FmeaWindows, PicksSurviveSaveCloseAndReopen) {
 TEST_F(FmeaWindows, AContinuedComponentSurvivesUndoRedoAndTheSave) {
     // The new item continues the component above ("Sim"), a mode is typed; three undos and
     // three redos give the rows back as they were, and the save stores them so.
-    Janelas().CopiaItemAnterior = &CopiaItemAnteriorPlanilha; // as the program installs it
     frmCadItens* itens = AbrePlanilha();
     ASSERT_NE(itens, nullptr);
     CelvixLib::Celvix* flx = itens->flxItem;

@@ -649,6 +649,7 @@ public:
     }
     CelvixLib::Celvix* Grade() override { return grid; }
     int NovoItem(bool) override { return AddLinha({}); }
+    int IncluiItem() override { return AddLinha({}); }
     bool RemanejaOrdemItem(int atual, int nova, bool) override {
         movimentos << QString("%1>%2").arg(atual).arg(nova);
         return remanejaOk;

@@ -85,14 +85,8 @@ frmCadItens::frmCadItens(QWidget* parent) : QWidget(parent) {
     connect(flxItem, &CelvixLib::Celvix::jvkLastRow, this,
             [this](qint16&, qint16&, bool& bContinua) {
                 bContinua = false;
-                if (gEstudo->StatusRevisao() == 2)
-                    return;
-                qint16 nova = 0;
-                if (!NovoItem(nova, true))
-                    return;
-                if (PlanilhaMetodologia* m = PlanilhaDoEstudo())
-                    m->ContinuaItemAnterior(*flxItem, nova);
-                flxItem->jvk_GoTo(nova, 1);
+                if (gEstudo->StatusRevisao() != 2)
+                    IncluiItem();
             });
     connect(flxItem, &CelvixLib::Celvix::jvkClickFlx, this,
             [this](qint16& iRow, qint16& iCol, QString&) { ClickFlx(iRow, iCol); });
@@ -176,6 +170,16 @@ void frmCadItens::InformaDescricao(qint16 iCol) {
 int frmCadItens::NovoItem(bool bInsereRedoUndo) {
     qint16 nova = 0;
     return NovoItem(nova, bInsereRedoUndo) ? nova : -1;
+}
+
+int frmCadItens::IncluiItem() {
+    qint16 nova = 0;
+    if (!NovoItem(nova, true))
+        return -1;
+    if (PlanilhaMetodologia* m = PlanilhaDoEstudo())
+        m->ContinuaItemAnterior(*flxItem, nova);
+    flxItem->jvk_GoTo(nova, 1);
+    return nova;
 }
 
 bool frmCadItens::EditandoCelula() const {

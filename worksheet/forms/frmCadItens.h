@@ -60,6 +60,7 @@ public:
     // The main window's view of the sheet.
     CelvixLib::Celvix* Grade() override { return flxItem; }
     int NovoItem(bool bInsereRedoUndo) override;
+    int IncluiItem() override;
     bool EditandoCelula() const override;
     void Ativada(bool bAtiva) override;
     void MarcaNaoSalva() override;

@@ -4,6 +4,7 @@
 #include "data/cls_Estudo.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
+#include "shell/mdiPrincipal.h"
 #include "worksheet/Setores.h"
 #include "worksheet/forms/ListaSetores.h"
 #include "worksheet/forms/frmCadItens.h"
@@ -19,10 +20,12 @@ bool DoSetor(const QString& sPkeySetor, const QString& sPkeyJanela) {
     return sPkeyJanela.compare(sPkeySetor, Qt::CaseInsensitive) == 0;
 }
 
-// Closes a sheet window by code; with its window frame when it has one.
+// Closes a sheet window by code; in the main window as the program's own closing, so the
+// study panel stays shown.
 void Fecha(QWidget& janela) {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(janela.parentWidget()))
-        sub->close();
+    mdiPrincipal* principal = mdiPrincipal::Instancia();
+    if (principal && qobject_cast<QMdiSubWindow*>(janela.parentWidget()))
+        principal->FechaFilha(janela.objectName());
     else
         janela.close();
 }

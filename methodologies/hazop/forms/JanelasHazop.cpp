@@ -10,7 +10,6 @@
 
 void InstalaJanelasHazop() {
     mod_HazopPalavraGuia::InstalaAssistenteDesvio(&frmGuiasHazopPalavraGuia::Mostra);
-    Janelas().CopiaItemAnterior = &CopiaItemAnteriorPlanilha;
     Janelas().Formularios.insert(
         QStringLiteral("frmEstudoGuias"), [](const EntradasJanela& entradas) -> QWidget* {
             auto* form = new frmEstudoGuias;
@@ -45,9 +44,4 @@ void InsereGuiaDesvioPerigo() {
     frmCadItens* planilha = frmCadItens::Aberta();
     if (planilha && mod_HazopPalavraGuia::InsereGuiaCelulaAtual(*planilha->flxItem))
         planilha->SetItensSalvos(false);
-}
-
-void CopiaItemAnteriorPlanilha(int iRow) {
-    if (frmCadItens* planilha = frmCadItens::Aberta())
-        mod_HazopPalavraGuia::CopiaItemAnterior(*planilha->flxItem, iRow);
 }

@@ -1,9 +1,8 @@
 #pragma once
 
 // The HAZOP windows as the rest of the program reaches them. Run InstalaJanelasHazop once at
-// start-up: it lends the deviation wizard to the worksheet's deviation cells, the
-// continuation of the item above to the main window's new-item button, and the guide viewer and
-// the deviation tree to the commands that open them.
+// start-up: it lends the deviation wizard to the worksheet's deviation cells, and the guide
+// viewer and the deviation tree to the commands that open them.
 void InstalaJanelasHazop();
 
 // Commands on the open items worksheet; each does nothing while none is open.
@@ -12,5 +11,3 @@ void MostraInformacoesDesvioPerigo();
 // Insert guide: the deviation wizard for the current cell when it is a Desvio/Perigo cell of a
 // "HAZOP tradicional" worksheet.
 void InsereGuiaDesvioPerigo();
-// After a row was appended to the worksheet: offers to continue the item above in it.
-void CopiaItemAnteriorPlanilha(int iRow);

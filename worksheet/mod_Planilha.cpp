@@ -115,6 +115,7 @@ void AjustaGradePlanilha(Celvix& flx) {
     flx.setJvk_txtAutoSize(false);
     flx.setJvk_txtAlign(0);
     flx.setJvk_cboAlign(3);
+    flx.jvk_oFlexGrid->Font()->setName(QStringLiteral("Arial"));
 }
 
 QList<mod_Generic::TamanhoColuna> TamanhosColunas(const Celvix& flx) {

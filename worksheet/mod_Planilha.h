@@ -22,7 +22,7 @@ inline constexpr int kPlanilhaResultados = 2;
 
 // The design settings of a sheet's grid, which the sheets create in code: a click or a key
 // opens a cell's editor, lists centred, and the sheets' own zoom steps (rows 650 and columns
-// 350 twips, the font 2 points).
+// 350 twips, the font 2 points). Both sheets draw in Arial, shown through its metric twin.
 void AjustaGradePlanilha(CelvixLib::Celvix& flxItem);
 
 // The first grid column from 1 whose header holds the column key; 0 when none does.

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
+#include <QTableView>
+
 #include <memory>
 
 namespace {
@@ -80,6 +83,15 @@ protected:
         resultados->psPkeySetor = setor;
         resultados->Carrega();
     }
+    // A study of the methodology with one saved item, open on both sheets.
+    void AbreAsDuasComUmItem(int tipo) {
+        CriaDaMetodologia(tipo);
+        AbreItens();
+        qint16 row = 0;
+        ASSERT_TRUE(itens->NovoItem(row, true));
+        ASSERT_TRUE(itens->SalvaItens());
+        AbreResultados();
+    }
     QVariant Largura(const QString& sChaveColuna, const char* planilha) {
         return Db().GetField("esct_width_value", "EstudoColunaTamanhos",
                              "esct_esco_fkey = ? and esct_tipo_fkey = ?",
@@ -94,12 +106,7 @@ TEST_F(ResultsSheetOfEachMethodology, ASavedResultLeavesTheWorksheetsResultsOnly
     const QString texto = QStringLiteral("Responsável: equipe de manutenção da unidade");
     for (int tipo : kMetodologias) {
         SCOPED_TRACE(tipo);
-        CriaDaMetodologia(tipo);
-        AbreItens();
-        qint16 row = 0;
-        ASSERT_TRUE(itens->NovoItem(row, true));
-        ASSERT_TRUE(itens->SalvaItens());
-        AbreResultados();
+        ASSERT_NO_FATAL_FAILURE(AbreAsDuasComUmItem(tipo));
         Celvix& res = *resultados->flxItem;
         ASSERT_EQ(res.jvk_Rows(), 2);
         for (qint16 c = 1; c < res.jvk_Cols(); ++c)
@@ -140,6 +147,31 @@ TEST_F(ResultsSheetOfEachMethodology, ItemNumberColumnTakesItsStoredWidthButOnAP
         ASSERT_EQ(Largura(numero, "plan0002").toInt(), 900);
         AbreResultados();
         EXPECT_EQ(resultados->flxItem->jvk_GetColWidth(0), tipo == 3 ? 400 : 900);
+    }
+}
+
+TEST_F(ResultsSheetOfEachMethodology, BothSheetsDrawInArialAndTheResultsGridIsFlatAndBorderless) {
+    for (int tipo : kMetodologias) {
+        SCOPED_TRACE(tipo);
+        ASSERT_NO_FATAL_FAILURE(AbreAsDuasComUmItem(tipo));
+        const std::pair<const char*, Celvix*> folhas[] = {{"itens", itens->flxItem},
+                                                          {"resultados", resultados->flxItem}};
+        for (const auto& [nome, flx] : folhas) {
+            SCOPED_TRACE(nome);
+            CelvixLib::FlexGrid& grade = *flx->jvk_oFlexGrid;
+            EXPECT_EQ(grade.Font()->Name(), QStringLiteral("Arial"));
+            // Drawn and measured in Arial's metric twin, not in the desktop's face.
+            EXPECT_EQ(QFontInfo(grade.view()->font()).family(), QStringLiteral("Liberation Sans"));
+        }
+        CelvixLib::FlexGrid& grade = *resultados->flxItem->jvk_oFlexGrid;
+        EXPECT_EQ(grade.Appearance(), 0);
+        EXPECT_EQ(grade.BorderStyle(), 0);
+        EXPECT_EQ(grade.view()->frameShape(), QFrame::NoFrame);
+        EXPECT_EQ(grade.view()->frameWidth(), 0);
+        // A reload builds a new grid, which loads the same way.
+        resultados->Recarrega();
+        EXPECT_EQ(resultados->flxItem->jvk_oFlexGrid->Font()->Name(), QStringLiteral("Arial"));
+        EXPECT_EQ(resultados->flxItem->jvk_oFlexGrid->BorderStyle(), 0);
     }
 }
 

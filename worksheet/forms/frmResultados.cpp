@@ -98,6 +98,8 @@ void frmResultados::Carrega() {
     if (PlanilhaMetodologia* m = PlanilhaDaMetodologia(gEstudo->EstudoAtual()))
         m->MontaPlanilhaResultados(*flxItem, psPkeySetor);
     flxItem->jvk_oFlexGrid->setBackColorBkg(16777215);
+    flxItem->jvk_oFlexGrid->setAppearance(0);
+    flxItem->jvk_oFlexGrid->setBorderStyle(0);
     bResultadosSalvos = true;
     AnalisaAlteracoes();
 }

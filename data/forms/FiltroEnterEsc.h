@@ -6,8 +6,9 @@ class QDialog;
 
 // The Enter and Esc handling every dialog installs: Enter moves the focus to the next control in
 // tab order; Esc cancels the dialog, moves back (cancelling from the first field) or, in a
-// window without a cancel button, does nothing. Buttons and multi-line text boxes keep their
-// own Enter unless the dialog says otherwise.
+// window without a cancel button, does nothing. A push button that presses on Enter (default or auto-default) and multi-line text
+// boxes keep their own Enter unless the dialog says otherwise; from any other button Enter
+// moves on, so it is never a dead key.
 class FiltroEnterEsc final : public QObject {
     Q_OBJECT
 public:

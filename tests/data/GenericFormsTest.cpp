@@ -83,6 +83,52 @@ TEST(GenericFocus, EnterWithoutSelectingLeavesTheTextUnselected) {
     EXPECT_FALSE(dlg.txtD->hasSelectedText());
 }
 
+// Enter on a button: a push button that presses on Enter (auto-default here) is pressed; from
+// any other button the focus moves on, and the last control keeps it.
+TEST(GenericFocus, EnterPressesOnlyAButtonThatPressesOnEnterAndMovesOnFromTheOthers) {
+    struct Caso {
+        const char* foco;
+        const char* depois;
+        const char* pressionado; // the button Enter pressed, empty when none
+    };
+    const Caso casos[] = {
+        {"chkB", "cmdSemEnter", ""},
+        {"cmdSemEnter", "cmdPadrao", ""},
+        {"cmdPadrao", "cmdPadrao", "cmdPadrao"},
+        {"cmdFim", "cmdFim", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.foco);
+        QDialog dlg;
+        auto* layout = new QVBoxLayout(&dlg);
+        QString pressionado;
+        const auto botao = [&](QAbstractButton* b, const char* nome) {
+            b->setObjectName(nome);
+            layout->addWidget(b);
+            QObject::connect(b, &QAbstractButton::clicked, &dlg,
+                             [&pressionado, nome] { pressionado = nome; });
+            return b;
+        };
+        layout->addWidget(new QLineEdit("texto"));
+        auto* chkB = botao(new QCheckBox("opção"), "chkB");
+        static_cast<QPushButton*>(botao(new QPushButton("Sem Enter"), "cmdSemEnter"))
+            ->setAutoDefault(false);
+        static_cast<QPushButton*>(botao(new QPushButton("Padrão"), "cmdPadrao"))
+            ->setAutoDefault(true);
+        static_cast<QPushButton*>(botao(new QPushButton("Fim"), "cmdFim"))->setAutoDefault(false);
+        FiltroEnterEsc::Instalar(dlg, FiltroEnterEsc::EscVolta);
+        dlg.show();
+        dlg.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        dlg.findChild<QWidget*>(c.foco)->setFocus();
+        QTest::keyClick(dlg.focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(dlg.focusWidget() ? dlg.focusWidget()->objectName() : QString(), c.depois);
+        EXPECT_EQ(pressionado, c.pressionado);
+        EXPECT_FALSE(chkB->isChecked());
+    }
+}
+
 TEST(GenericFocus, EscMovesBackOrCancelsAsTheDialogChooses) {
     struct Caso {
         const char* nome;

@@ -123,6 +123,56 @@ TEST_F(GuideWindows, EachPickerTakesEnterAndEscAsItsWindowSays) {
     }
 }
 
+// Enter on the lists and buttons of a picker moves the focus to the next control; the last
+// control keeps it. Neither button is pressed. (The text box: the test above.)
+TEST_F(GuideWindows, EnterMovesOnFromEveryListAndButtonOfAPicker) {
+    struct Caso {
+        const char* picker;
+        std::function<std::unique_ptr<SeletorGuias>()> cria;
+        QStringList ordem; // the controls shown, in tab order
+    };
+    const Caso casos[] = {
+        {"frmGuias",
+         NovoSeletor<frmGuias, 1>,
+         {"lvwGuia1", "lvwGuia2", "txtDescricao", "cmdRetorna", "cmdFechar"}},
+        {"frmGuiasHACCP",
+         Nova<SeletorGuias, frmGuiasHACCP>,
+         {"lvwPerigosBiologicos", "txtDescricao", "cmdRetorna", "cmdFechar"}},
+        {"frmGuiasWHATIF",
+         Nova<SeletorGuias, frmGuiasWHATIF>,
+         {"lvwGuia1", "txtDescricao", "cmdRetorna", "cmdFechar"}},
+        {"frmGuiasPHA",
+         NovoSeletor<frmGuiasPHA, 2>,
+         {"lvwGuia1", "txtDescricao", "cmdRetorna", "cmdFechar"}},
+        {"frmGuiasFMEA",
+         NovoSeletor<frmGuiasFMEA, 1>,
+         {"lvwGuia1", "txtDescricao", "cmdRetorna", "cmdFechar"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.picker);
+        for (qsizetype i = 0; i < c.ordem.size(); ++i) {
+            const QString onde = c.ordem.at(i);
+            if (onde == "txtDescricao")
+                continue;
+            SCOPED_TRACE(onde.toStdString());
+            std::unique_ptr<SeletorGuias> f = c.cria();
+            f->psTexto = "abc";
+            QString efeito;
+            Mostra(*f, [&] {
+                auto* alvo = f->findChild<QWidget*>(onde);
+                ASSERT_NE(alvo, nullptr);
+                alvo->setFocus();
+                QTest::keyClick(alvo, Qt::Key_Return);
+                efeito = Efeito(*f, "abc");
+                f->reject();
+            });
+            const QString depois = c.ordem.at(std::min(i + 1, c.ordem.size() - 1));
+            EXPECT_EQ(efeito.toStdString(), ("foco:" + depois).toStdString());
+            EXPECT_EQ(f->psTexto, "abc");
+        }
+    }
+}
+
 TEST_F(GuideWindows, EscClosesEveryStudyGuideViewerButTheWhatIfEventsList) {
     struct Caso {
         const char* viewer;

@@ -74,8 +74,12 @@ bool FiltroEnterEsc::eventFilter(QObject* obj, QEvent* event) {
     case Qt::Key_Escape:
         if (m_eEsc == EscIgnora)
             return true;
-        if (m_eEsc == EscCancela || w == m_cancelaEm ||
-            !mod_Generic::MoveFocoControle(m_dlg, ativo, mod_Generic::kFocoVoltar, m_bSelecionar))
+        if (m_eEsc == EscCancela || w == m_cancelaEm) {
+            m_dlg.reject();
+            return true;
+        }
+        if (!mod_Generic::MoveFocoControle(m_dlg, ativo, mod_Generic::kFocoVoltar, m_bSelecionar) &&
+            m_eEsc == EscVolta)
             m_dlg.reject();
         return true;
     default:

@@ -143,6 +143,8 @@ TEST(GenericFocus, EscMovesBackOrCancelsAsTheDialogChooses) {
         {"cancelling dialog", FiltroEnterEsc::EscCancela, "txtD", ""},
         {"window without a cancel button", FiltroEnterEsc::EscIgnora, "txtD", "txtD"},
         {"not even from the first field", FiltroEnterEsc::EscIgnora, "txtA", "txtA"},
+        {"back, in a window Esc never closes", FiltroEnterEsc::EscVoltaSemFechar, "spnC", "txtA"},
+        {"stops on the first field", FiltroEnterEsc::EscVoltaSemFechar, "txtA", "txtA"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

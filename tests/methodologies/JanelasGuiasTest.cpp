@@ -13,6 +13,7 @@
 #include "methodologies/pha/forms/frmCadGuiasPHA.h"
 #include "methodologies/pha/forms/frmEstudoGuiasPHA.h"
 #include "methodologies/pha/forms/frmGuiasPHA.h"
+#include "methodologies/whatif_checklist/forms/frmCadGuiasCHECKLIST.h"
 #include "methodologies/whatif_checklist/forms/frmCadGuiasWhatIf.h"
 #include "methodologies/whatif_checklist/forms/frmEstudoGuiasCHECKLIST.h"
 #include "methodologies/whatif_checklist/forms/frmEstudoGuiasWHATIF.h"
@@ -20,7 +21,9 @@
 #include "platform/ui/UiHandler.h"
 #include "tests/support/ZuvFixture.h"
 
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -266,6 +269,94 @@ TEST_F(GuideWindows, TemplateEditorsShowTheirCaptionsAndBoldButtons) {
         EXPECT_EQ(p.aba, c.aba);
         EXPECT_EQ(p.cabecalhos, QStringList{c.cabecalho});
         EXPECT_EQ(p.negrito, QList<bool>(3, c.negrito));
+    }
+}
+
+// An editor of type T showing the page of peTipoCadastroGuia tipo.
+template <class T, int tipo> std::unique_ptr<QDialog> NovoEditor() {
+    auto f = std::make_unique<T>();
+    f->peTipoCadastroGuia = tipo;
+    return f;
+}
+
+// The guide-template editors have no default and no cancel button: Enter and Esc only move the
+// focus, stopping at the first and the last control, and never save or close; an entry inserted
+// and not saved stays in the list.
+TEST_F(GuideWindows, TemplateEditorsKeepUnsavedEntriesUnderEnterAndEsc) {
+    struct Caso {
+        const char* titulo;
+        std::function<std::unique_ptr<QDialog>()> cria;
+        const char* inserir; // the Inserir of the list shown
+        const char* lista;
+        const char* antesSalvar; // the control before Salvar: the list's Remover
+    };
+    const Caso casos[] = {
+        {"Guias para What-If", NovoEditor<frmCadGuiasWhatIf, 0>, "cmdInsereEvento",
+         "lvwBancoEventosConsequencias", "cmdRemoveEvento"},
+        {"Guias para HAZOP", NovoEditor<frmCadGuias, 1>, "cmdInsereBancoCausas", "lvwBancoCausas",
+         "cmdRemoveBancoCausas"},
+        {"Guias para PHA", NovoEditor<frmCadGuiasPHA, 2>, "cmdInsereEventosConsequencias",
+         "lvwCausas", "cmdRemoveEventosConsequencias"},
+        {"Guias para FMEA", NovoEditor<frmCadGuiasFMEA, 0>, "cmdInsereEvento",
+         "lvwBancoEventosConsequencias", "cmdRemoveEvento"},
+        {"Guias para HACCP", NovoEditor<frmCadGuiasHACCP, 3>, "cmdInserir3", "lvwPerigoQuimico",
+         "cmdRemover3"},
+        {"Guias para CHECK-LIST", Nova<QDialog, frmCadGuiasCHECKLIST>, "cmdInserir",
+         "lvwConformidade", "cmdRemover"},
+    };
+    const struct {
+        const char* onde;
+        Qt::Key tecla;
+        const char* depois; // empty: the list's Remover
+    } teclas[] = {
+        {"cboTemplates", Qt::Key_Escape, "cboTemplates"},
+        {"cboTemplates", Qt::Key_Return, "cmdNovoTemplate"},
+        {"cmdSalvar", Qt::Key_Escape, ""},
+        {"cmdSalvar", Qt::Key_Return, "cmdFechar"},
+        {"cmdFechar", Qt::Key_Escape, "cmdSalvar"},
+        {"cmdFechar", Qt::Key_Return, "cmdFechar"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        for (const auto& t : teclas) {
+            SCOPED_TRACE(t.onde);
+            SCOPED_TRACE(t.tecla == Qt::Key_Escape ? "Esc" : "Enter");
+            std::unique_ptr<QDialog> f = c.cria();
+            EXPECT_EQ(f->windowTitle(), c.titulo);
+            bool aberta = false;
+            QString foco;
+            QString inserida;
+            QStringList entradas;
+            Mostra(*f, [&] {
+                auto* lista = f->findChild<QTreeWidget*>(c.lista);
+                ASSERT_NE(lista, nullptr);
+                // The prompt of Inserir answers with a new entry.
+                ui.dialogScripts.push_back([](QDialog& prompt) {
+                    for (QLineEdit* txt : prompt.findChildren<QLineEdit*>())
+                        txt->setText("Entrada nova");
+                    prompt.findChild<QPushButton*>("cmdOK")->click();
+                    return prompt.result();
+                });
+                f->findChild<QPushButton*>(c.inserir)->click();
+                ASSERT_EQ(lista->topLevelItemCount(), 1);
+                inserida = lista->topLevelItem(0)->text(0);
+                ui.messages.clear();
+                auto* alvo = f->findChild<QWidget*>(t.onde);
+                alvo->setFocus();
+                QTest::keyClick(alvo, t.tecla);
+                aberta = f->isVisible();
+                foco = f->focusWidget() ? f->focusWidget()->objectName() : QString();
+                for (int i = 0; i < lista->topLevelItemCount(); ++i)
+                    entradas << lista->topLevelItem(i)->text(0);
+                f->reject();
+            });
+            EXPECT_TRUE(aberta);
+            EXPECT_EQ(foco, *t.depois ? t.depois : c.antesSalvar);
+            EXPECT_FALSE(inserida.isEmpty());
+            EXPECT_EQ(entradas, QStringList{inserida});
+            EXPECT_TRUE(ui.messages.isEmpty())
+                << "neither key saves: " << ui.lastPrompt().toStdString();
+        }
     }
 }
 

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -159,6 +161,50 @@ TEST(GenericFocus, EscMovesBackOrCancelsAsTheDialogChooses) {
             EXPECT_EQ(dlg.result(), QDialog::Rejected);
         }
     }
+}
+
+// A tab control hands its focus to its tab bar: Enter goes through the tab bar into the page,
+// and Esc from the tab bar goes on to the control before the tab control.
+TEST(GenericFocus, EnterAndEscCrossATabControlBothWays) {
+    QDialog dlg;
+    auto* layout = new QVBoxLayout(&dlg);
+    auto* txtA = new QLineEdit("primeiro");
+    txtA->setObjectName("txtA");
+    layout->addWidget(txtA);
+    auto* tab = new QTabWidget;
+    tab->setObjectName("tabGuias");
+    auto* pagina = new QWidget;
+    auto* txtPagina = new QLineEdit("na página", pagina);
+    txtPagina->setObjectName("txtPagina");
+    (new QVBoxLayout(pagina))->addWidget(txtPagina);
+    tab->addTab(pagina, "Página");
+    layout->addWidget(tab);
+    auto* cmdFim = new QPushButton("Fim");
+    cmdFim->setObjectName("cmdFim");
+    cmdFim->setAutoDefault(false);
+    layout->addWidget(cmdFim);
+    FiltroEnterEsc::Instalar(dlg, FiltroEnterEsc::EscVoltaSemFechar);
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    const QString sAbas = tab->tabBar()->objectName();
+
+    txtA->setFocus();
+    const struct {
+        Qt::Key tecla;
+        QString depois;
+    } passos[] = {
+        {Qt::Key_Return, sAbas},       {Qt::Key_Return, "txtPagina"}, {Qt::Key_Return, "cmdFim"},
+        {Qt::Key_Escape, "txtPagina"}, {Qt::Key_Escape, sAbas},       {Qt::Key_Escape, "txtA"},
+        {Qt::Key_Escape, "txtA"},
+    };
+    int n = 0;
+    for (const auto& p : passos) {
+        SCOPED_TRACE(++n);
+        QTest::keyClick(dlg.focusWidget(), p.tecla);
+        EXPECT_EQ(dlg.focusWidget() ? dlg.focusWidget()->objectName() : QString(), p.depois);
+    }
+    EXPECT_TRUE(dlg.isVisible());
 }
 
 TEST(GenericFocus, ControlsAddedAfterInstallingAreHandledToo) {

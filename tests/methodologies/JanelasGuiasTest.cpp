@@ -307,20 +307,25 @@ TEST_F(GuideWindows, TemplateEditorsKeepUnsavedEntriesUnderEnterAndEsc) {
     const struct {
         const char* onde;
         Qt::Key tecla;
+        int vezes;
         const char* depois; // empty: the list's Remover
     } teclas[] = {
-        {"cboTemplates", Qt::Key_Escape, "cboTemplates"},
-        {"cboTemplates", Qt::Key_Return, "cmdNovoTemplate"},
-        {"cmdSalvar", Qt::Key_Escape, ""},
-        {"cmdSalvar", Qt::Key_Return, "cmdFechar"},
-        {"cmdFechar", Qt::Key_Escape, "cmdSalvar"},
-        {"cmdFechar", Qt::Key_Return, "cmdFechar"},
+        {"cboTemplates", Qt::Key_Escape, 1, "cboTemplates"},
+        {"cboTemplates", Qt::Key_Return, 1, "cmdNovoTemplate"},
+        {"cmdSalvar", Qt::Key_Escape, 1, ""},
+        {"cmdSalvar", Qt::Key_Return, 1, "cmdFechar"},
+        {"cmdFechar", Qt::Key_Escape, 1, "cmdSalvar"},
+        {"cmdFechar", Qt::Key_Return, 1, "cmdFechar"},
+        // The whole way through, past the tab control, and no further.
+        {"cmdFechar", Qt::Key_Escape, 15, "cboTemplates"},
+        {"cboTemplates", Qt::Key_Return, 15, "cmdFechar"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.titulo);
         for (const auto& t : teclas) {
             SCOPED_TRACE(t.onde);
             SCOPED_TRACE(t.tecla == Qt::Key_Escape ? "Esc" : "Enter");
+            SCOPED_TRACE(t.vezes);
             std::unique_ptr<QDialog> f = c.cria();
             EXPECT_EQ(f->windowTitle(), c.titulo);
             bool aberta = false;
@@ -341,9 +346,9 @@ TEST_F(GuideWindows, TemplateEditorsKeepUnsavedEntriesUnderEnterAndEsc) {
                 ASSERT_EQ(lista->topLevelItemCount(), 1);
                 inserida = lista->topLevelItem(0)->text(0);
                 ui.messages.clear();
-                auto* alvo = f->findChild<QWidget*>(t.onde);
-                alvo->setFocus();
-                QTest::keyClick(alvo, t.tecla);
+                f->findChild<QWidget*>(t.onde)->setFocus();
+                for (int i = 0; i < t.vezes && f->isVisible(); ++i)
+                    QTest::keyClick(f->focusWidget(), t.tecla);
                 aberta = f->isVisible();
                 foco = f->focusWidget() ? f->focusWidget()->objectName() : QString();
                 for (int i = 0; i < lista->topLevelItemCount(); ++i)

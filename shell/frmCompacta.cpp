@@ -132,5 +132,7 @@ void frmCompacta::cmdCompacta_Click() {
                                            : QStringLiteral("Não foi possível compactar: ") +
                                                  falhas_.join(QStringLiteral(", ")) + u'.');
     lugarBotao_->setCurrentWidget(cmdFechar);
+    // Iniciar lost the focus when it was disabled; Enter and Space must reach Fechar.
+    cmdFechar->setFocus();
     executando_ = false;
 }

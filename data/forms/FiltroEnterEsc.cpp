@@ -2,12 +2,24 @@
 
 #include "data/forms/mod_GenericForms.h"
 
-#include <QAbstractButton>
 #include <QChildEvent>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextEdit>
+
+namespace {
+
+// Controls that do their own work on Enter: a push button pressing itself, a multi-line box
+// breaking the line.
+bool TemEnterProprio(const QWidget* w) {
+    if (const auto* cmd = qobject_cast<const QPushButton*>(w))
+        return cmd->autoDefault() || cmd->isDefault();
+    return qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w);
+}
+
+} // namespace
 
 FiltroEnterEsc::FiltroEnterEsc(QDialog& dlg, EscAcao eEsc, bool bSelecionar)
     : QObject(&dlg), m_dlg(dlg), m_eEsc(eEsc), m_bSelecionar(bSelecionar) {}
@@ -55,16 +67,19 @@ bool FiltroEnterEsc::eventFilter(QObject* obj, QEvent* event) {
     switch (tecla->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (w != m_avancaEm && (qobject_cast<QAbstractButton*>(w) || qobject_cast<QTextEdit*>(w) ||
-                                qobject_cast<QPlainTextEdit*>(w)))
+        if (w != m_avancaEm && TemEnterProprio(w))
             return false;
         mod_Generic::MoveFocoControle(m_dlg, ativo, mod_Generic::kFocoAvancar, m_bSelecionar);
         return true;
     case Qt::Key_Escape:
         if (m_eEsc == EscIgnora)
             return true;
-        if (m_eEsc == EscCancela || w == m_cancelaEm ||
-            !mod_Generic::MoveFocoControle(m_dlg, ativo, mod_Generic::kFocoVoltar, m_bSelecionar))
+        if (m_eEsc == EscCancela || w == m_cancelaEm) {
+            m_dlg.reject();
+            return true;
+        }
+        if (!mod_Generic::MoveFocoControle(m_dlg, ativo, mod_Generic::kFocoVoltar, m_bSelecionar) &&
+            m_eEsc == EscVolta)
             m_dlg.reject();
         return true;
     default:

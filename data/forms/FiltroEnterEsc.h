@@ -5,13 +5,15 @@
 class QDialog;
 
 // The Enter and Esc handling every dialog installs: Enter moves the focus to the next control in
-// tab order; Esc cancels the dialog, moves back (cancelling from the first field) or, in a
-// window without a cancel button, does nothing. Buttons and multi-line text boxes keep their
-// own Enter unless the dialog says otherwise.
+// tab order; Esc cancels the dialog, moves back (cancelling from the first field, or stopping
+// there in a window that Esc never closes) or, in a window without a cancel button, does
+// nothing. A push button that presses on Enter (default or auto-default) and multi-line text
+// boxes keep their own Enter unless the dialog says otherwise; from any other button Enter
+// moves on, so it is never a dead key.
 class FiltroEnterEsc final : public QObject {
     Q_OBJECT
 public:
-    enum EscAcao { EscCancela, EscVolta, EscIgnora };
+    enum EscAcao { EscCancela, EscVolta, EscIgnora, EscVoltaSemFechar };
 
     // Installs a filter owned by the dialog on it and on every control it holds or gets later.
     static FiltroEnterEsc* Instalar(QDialog& dlg, EscAcao eEsc = EscCancela,

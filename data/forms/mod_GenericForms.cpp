@@ -49,6 +49,16 @@ int IndiceTab(QWidget& frm, const QList<QWidget*>& controles, QWidget* ctl) {
     return -1;
 }
 
+// True when focusing ctl would land on alvo through its focus proxies (a tab control hands its
+// focus to its own tab bar): moving back from the tab bar must not stop on the tab control.
+bool RedirecionaPara(const QWidget* ctl, const QWidget* alvo) {
+    if (!alvo || !ctl->focusProxy())
+        return false;
+    while (ctl->focusProxy())
+        ctl = ctl->focusProxy();
+    return ctl == alvo;
+}
+
 int Pixels(const QWidget& w, double twips) {
     return qRound(twips * w.logicalDpiX() / 1440.0);
 }
@@ -70,7 +80,7 @@ QWidget* MoveFocoControle(QWidget& frm, QWidget* ctlInicio, int iDirecao, bool b
             continue;
         if (bSomenteBuscar)
             return ctl;
-        if (!PodeReceberFoco(frm, ctl))
+        if (!PodeReceberFoco(frm, ctl) || RedirecionaPara(ctl, ctlInicio))
             continue;
         // Not a tab focus reason: a line edit would select its text by itself.
         ctl->setFocus(Qt::OtherFocusReason);

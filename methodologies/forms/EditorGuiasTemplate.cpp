@@ -87,7 +87,8 @@ EditorGuiasTemplate::EditorGuiasTemplate(const Definicao& def,
     connect(cmdNovoTemplate, &QPushButton::clicked, this, &EditorGuiasTemplate::NovoTemplate);
     connect(cmdExcluirModelo, &QPushButton::clicked, this, &EditorGuiasTemplate::ExcluiModelo);
     connect(cmdFechar, &QPushButton::clicked, this, &QDialog::reject);
-    FiltroEnterEsc::Instalar(*this, FiltroEnterEsc::EscVolta);
+    // No cancel button: Esc only moves back, so unsaved lists are never dropped by a key.
+    FiltroEnterEsc::Instalar(*this, FiltroEnterEsc::EscVoltaSemFechar);
 }
 
 EditorGuiasTemplate::~EditorGuiasTemplate() = default;

@@ -133,6 +133,7 @@ void RemoveItem(QTreeWidget& lista) {
 QPushButton* NovoBotao(QWidget* pai, const char* nome, const QString& texto, bool bNegrito) {
     auto* cmd = new QPushButton(texto, pai);
     cmd->setObjectName(QString::fromLatin1(nome));
+    // Enter moves on from these buttons instead of pressing them.
     cmd->setAutoDefault(false);
     if (bNegrito) {
         QFont negrito = cmd->font();

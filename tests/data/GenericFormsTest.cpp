@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -83,6 +85,52 @@ TEST(GenericFocus, EnterWithoutSelectingLeavesTheTextUnselected) {
     EXPECT_FALSE(dlg.txtD->hasSelectedText());
 }
 
+// Enter on a button: a push button that presses on Enter (auto-default here) is pressed; from
+// any other button the focus moves on, and the last control keeps it.
+TEST(GenericFocus, EnterPressesOnlyAButtonThatPressesOnEnterAndMovesOnFromTheOthers) {
+    struct Caso {
+        const char* foco;
+        const char* depois;
+        const char* pressionado; // the button Enter pressed, empty when none
+    };
+    const Caso casos[] = {
+        {"chkB", "cmdSemEnter", ""},
+        {"cmdSemEnter", "cmdPadrao", ""},
+        {"cmdPadrao", "cmdPadrao", "cmdPadrao"},
+        {"cmdFim", "cmdFim", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.foco);
+        QDialog dlg;
+        auto* layout = new QVBoxLayout(&dlg);
+        QString pressionado;
+        const auto botao = [&](QAbstractButton* b, const char* nome) {
+            b->setObjectName(nome);
+            layout->addWidget(b);
+            QObject::connect(b, &QAbstractButton::clicked, &dlg,
+                             [&pressionado, nome] { pressionado = nome; });
+            return b;
+        };
+        layout->addWidget(new QLineEdit("texto"));
+        auto* chkB = botao(new QCheckBox("opção"), "chkB");
+        static_cast<QPushButton*>(botao(new QPushButton("Sem Enter"), "cmdSemEnter"))
+            ->setAutoDefault(false);
+        static_cast<QPushButton*>(botao(new QPushButton("Padrão"), "cmdPadrao"))
+            ->setAutoDefault(true);
+        static_cast<QPushButton*>(botao(new QPushButton("Fim"), "cmdFim"))->setAutoDefault(false);
+        FiltroEnterEsc::Instalar(dlg, FiltroEnterEsc::EscVolta);
+        dlg.show();
+        dlg.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        dlg.findChild<QWidget*>(c.foco)->setFocus();
+        QTest::keyClick(dlg.focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(dlg.focusWidget() ? dlg.focusWidget()->objectName() : QString(), c.depois);
+        EXPECT_EQ(pressionado, c.pressionado);
+        EXPECT_FALSE(chkB->isChecked());
+    }
+}
+
 TEST(GenericFocus, EscMovesBackOrCancelsAsTheDialogChooses) {
     struct Caso {
         const char* nome;
@@ -97,6 +145,8 @@ TEST(GenericFocus, EscMovesBackOrCancelsAsTheDialogChooses) {
         {"cancelling dialog", FiltroEnterEsc::EscCancela, "txtD", ""},
         {"window without a cancel button", FiltroEnterEsc::EscIgnora, "txtD", "txtD"},
         {"not even from the first field", FiltroEnterEsc::EscIgnora, "txtA", "txtA"},
+        {"back, in a window Esc never closes", FiltroEnterEsc::EscVoltaSemFechar, "spnC", "txtA"},
+        {"stops on the first field", FiltroEnterEsc::EscVoltaSemFechar, "txtA", "txtA"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -111,6 +161,50 @@ TEST(GenericFocus, EscMovesBackOrCancelsAsTheDialogChooses) {
             EXPECT_EQ(dlg.result(), QDialog::Rejected);
         }
     }
+}
+
+// A tab control hands its focus to its tab bar: Enter goes through the tab bar into the page,
+// and Esc from the tab bar goes on to the control before the tab control.
+TEST(GenericFocus, EnterAndEscCrossATabControlBothWays) {
+    QDialog dlg;
+    auto* layout = new QVBoxLayout(&dlg);
+    auto* txtA = new QLineEdit("primeiro");
+    txtA->setObjectName("txtA");
+    layout->addWidget(txtA);
+    auto* tab = new QTabWidget;
+    tab->setObjectName("tabGuias");
+    auto* pagina = new QWidget;
+    auto* txtPagina = new QLineEdit("na página", pagina);
+    txtPagina->setObjectName("txtPagina");
+    (new QVBoxLayout(pagina))->addWidget(txtPagina);
+    tab->addTab(pagina, "Página");
+    layout->addWidget(tab);
+    auto* cmdFim = new QPushButton("Fim");
+    cmdFim->setObjectName("cmdFim");
+    cmdFim->setAutoDefault(false);
+    layout->addWidget(cmdFim);
+    FiltroEnterEsc::Instalar(dlg, FiltroEnterEsc::EscVoltaSemFechar);
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    const QString sAbas = tab->tabBar()->objectName();
+
+    txtA->setFocus();
+    const struct {
+        Qt::Key tecla;
+        QString depois;
+    } passos[] = {
+        {Qt::Key_Return, sAbas},       {Qt::Key_Return, "txtPagina"}, {Qt::Key_Return, "cmdFim"},
+        {Qt::Key_Escape, "txtPagina"}, {Qt::Key_Escape, sAbas},       {Qt::Key_Escape, "txtA"},
+        {Qt::Key_Escape, "txtA"},
+    };
+    int n = 0;
+    for (const auto& p : passos) {
+        SCOPED_TRACE(++n);
+        QTest::keyClick(dlg.focusWidget(), p.tecla);
+        EXPECT_EQ(dlg.focusWidget() ? dlg.focusWidget()->objectName() : QString(), p.depois);
+    }
+    EXPECT_TRUE(dlg.isVisible());
 }
 
 TEST(GenericFocus, ControlsAddedAfterInstallingAreHandledToo) {

@@ -13,6 +13,7 @@
 #include "methodologies/pha/forms/frmCadGuiasPHA.h"
 #include "methodologies/pha/forms/frmEstudoGuiasPHA.h"
 #include "methodologies/pha/forms/frmGuiasPHA.h"
+#include "methodologies/whatif_checklist/forms/frmCadGuiasCHECKLIST.h"
 #include "methodologies/whatif_checklist/forms/frmCadGuiasWhatIf.h"
 #include "methodologies/whatif_checklist/forms/frmEstudoGuiasCHECKLIST.h"
 #include "methodologies/whatif_checklist/forms/frmEstudoGuiasWHATIF.h"
@@ -20,7 +21,9 @@
 #include "platform/ui/UiHandler.h"
 #include "tests/support/ZuvFixture.h"
 
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -123,6 +126,56 @@ TEST_F(GuideWindows, EachPickerTakesEnterAndEscAsItsWindowSays) {
     }
 }
 
+// Enter on the lists and buttons of a picker moves the focus to the next control; the last
+// control keeps it. Neither button is pressed. (The text box: the test above.)
+TEST_F(GuideWindows, EnterMovesOnFromEveryListAndButtonOfAPicker) {
+    struct Caso {
+        const char* picker;
+        std::function<std::unique_ptr<SeletorGuias>()> cria;
+        QStringList ordem; // the controls shown, in tab order
+    };
+    const Caso casos[] = {
+        {"frmGuias",
+         NovoSeletor<frmGuias, 1>,
+         {"lvwGuia1", "lvwGuia2", "txtDescricao", "cmdRetorna", "cmdFechar"}},
+        {"frmGuiasHACCP",
+         Nova<SeletorGuias, frmGuiasHACCP>,
+         {"lvwPerigosBiologicos", "txtDescricao", "cmdRetorna", "cmdFechar"}},
+        {"frmGuiasWHATIF",
+         Nova<SeletorGuias, frmGuiasWHATIF>,
+         {"lvwGuia1", "txtDescricao", "cmdRetorna", "cmdFechar"}},
+        {"frmGuiasPHA",
+         NovoSeletor<frmGuiasPHA, 2>,
+         {"lvwGuia1", "txtDescricao", "cmdRetorna", "cmdFechar"}},
+        {"frmGuiasFMEA",
+         NovoSeletor<frmGuiasFMEA, 1>,
+         {"lvwGuia1", "txtDescricao", "cmdRetorna", "cmdFechar"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.picker);
+        for (qsizetype i = 0; i < c.ordem.size(); ++i) {
+            const QString onde = c.ordem.at(i);
+            if (onde == "txtDescricao")
+                continue;
+            SCOPED_TRACE(onde.toStdString());
+            std::unique_ptr<SeletorGuias> f = c.cria();
+            f->psTexto = "abc";
+            QString efeito;
+            Mostra(*f, [&] {
+                auto* alvo = f->findChild<QWidget*>(onde);
+                ASSERT_NE(alvo, nullptr);
+                alvo->setFocus();
+                QTest::keyClick(alvo, Qt::Key_Return);
+                efeito = Efeito(*f, "abc");
+                f->reject();
+            });
+            const QString depois = c.ordem.at(std::min(i + 1, c.ordem.size() - 1));
+            EXPECT_EQ(efeito.toStdString(), ("foco:" + depois).toStdString());
+            EXPECT_EQ(f->psTexto, "abc");
+        }
+    }
+}
+
 TEST_F(GuideWindows, EscClosesEveryStudyGuideViewerButTheWhatIfEventsList) {
     struct Caso {
         const char* viewer;
@@ -216,6 +269,99 @@ TEST_F(GuideWindows, TemplateEditorsShowTheirCaptionsAndBoldButtons) {
         EXPECT_EQ(p.aba, c.aba);
         EXPECT_EQ(p.cabecalhos, QStringList{c.cabecalho});
         EXPECT_EQ(p.negrito, QList<bool>(3, c.negrito));
+    }
+}
+
+// An editor of type T showing the page of peTipoCadastroGuia tipo.
+template <class T, int tipo> std::unique_ptr<QDialog> NovoEditor() {
+    auto f = std::make_unique<T>();
+    f->peTipoCadastroGuia = tipo;
+    return f;
+}
+
+// The guide-template editors have no default and no cancel button: Enter and Esc only move the
+// focus, stopping at the first and the last control, and never save or close; an entry inserted
+// and not saved stays in the list.
+TEST_F(GuideWindows, TemplateEditorsKeepUnsavedEntriesUnderEnterAndEsc) {
+    struct Caso {
+        const char* titulo;
+        std::function<std::unique_ptr<QDialog>()> cria;
+        const char* inserir; // the Inserir of the list shown
+        const char* lista;
+        const char* antesSalvar; // the control before Salvar: the list's Remover
+    };
+    const Caso casos[] = {
+        {"Guias para What-If", NovoEditor<frmCadGuiasWhatIf, 0>, "cmdInsereEvento",
+         "lvwBancoEventosConsequencias", "cmdRemoveEvento"},
+        {"Guias para HAZOP", NovoEditor<frmCadGuias, 1>, "cmdInsereBancoCausas", "lvwBancoCausas",
+         "cmdRemoveBancoCausas"},
+        {"Guias para PHA", NovoEditor<frmCadGuiasPHA, 2>, "cmdInsereEventosConsequencias",
+         "lvwCausas", "cmdRemoveEventosConsequencias"},
+        {"Guias para FMEA", NovoEditor<frmCadGuiasFMEA, 0>, "cmdInsereEvento",
+         "lvwBancoEventosConsequencias", "cmdRemoveEvento"},
+        {"Guias para HACCP", NovoEditor<frmCadGuiasHACCP, 3>, "cmdInserir3", "lvwPerigoQuimico",
+         "cmdRemover3"},
+        {"Guias para CHECK-LIST", Nova<QDialog, frmCadGuiasCHECKLIST>, "cmdInserir",
+         "lvwConformidade", "cmdRemover"},
+    };
+    const struct {
+        const char* onde;
+        Qt::Key tecla;
+        int vezes;
+        const char* depois; // empty: the list's Remover
+    } teclas[] = {
+        {"cboTemplates", Qt::Key_Escape, 1, "cboTemplates"},
+        {"cboTemplates", Qt::Key_Return, 1, "cmdNovoTemplate"},
+        {"cmdSalvar", Qt::Key_Escape, 1, ""},
+        {"cmdSalvar", Qt::Key_Return, 1, "cmdFechar"},
+        {"cmdFechar", Qt::Key_Escape, 1, "cmdSalvar"},
+        {"cmdFechar", Qt::Key_Return, 1, "cmdFechar"},
+        // The whole way through, past the tab control, and no further.
+        {"cmdFechar", Qt::Key_Escape, 15, "cboTemplates"},
+        {"cboTemplates", Qt::Key_Return, 15, "cmdFechar"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        for (const auto& t : teclas) {
+            SCOPED_TRACE(t.onde);
+            SCOPED_TRACE(t.tecla == Qt::Key_Escape ? "Esc" : "Enter");
+            SCOPED_TRACE(t.vezes);
+            std::unique_ptr<QDialog> f = c.cria();
+            EXPECT_EQ(f->windowTitle(), c.titulo);
+            bool aberta = false;
+            QString foco;
+            QString inserida;
+            QStringList entradas;
+            Mostra(*f, [&] {
+                auto* lista = f->findChild<QTreeWidget*>(c.lista);
+                ASSERT_NE(lista, nullptr);
+                // The prompt of Inserir answers with a new entry.
+                ui.dialogScripts.push_back([](QDialog& prompt) {
+                    for (QLineEdit* txt : prompt.findChildren<QLineEdit*>())
+                        txt->setText("Entrada nova");
+                    prompt.findChild<QPushButton*>("cmdOK")->click();
+                    return prompt.result();
+                });
+                f->findChild<QPushButton*>(c.inserir)->click();
+                ASSERT_EQ(lista->topLevelItemCount(), 1);
+                inserida = lista->topLevelItem(0)->text(0);
+                ui.messages.clear();
+                f->findChild<QWidget*>(t.onde)->setFocus();
+                for (int i = 0; i < t.vezes && f->isVisible(); ++i)
+                    QTest::keyClick(f->focusWidget(), t.tecla);
+                aberta = f->isVisible();
+                foco = f->focusWidget() ? f->focusWidget()->objectName() : QString();
+                for (int i = 0; i < lista->topLevelItemCount(); ++i)
+                    entradas << lista->topLevelItem(i)->text(0);
+                f->reject();
+            });
+            EXPECT_TRUE(aberta);
+            EXPECT_EQ(foco, *t.depois ? t.depois : c.antesSalvar);
+            EXPECT_FALSE(inserida.isEmpty());
+            EXPECT_EQ(entradas, QStringList{inserida});
+            EXPECT_TRUE(ui.messages.isEmpty())
+                << "neither key saves: " << ui.lastPrompt().toStdString();
+        }
     }
 }
 

@@ -113,4 +113,23 @@ TEST_F(Compacta, AClickWhereFecharStandsClosesTheWindow) {
     EXPECT_FALSE(f.isVisible());
 }
 
+// Run from the keyboard: Iniciar loses the focus while it runs, and the Fechar that takes its
+// place gets it, so Enter or Space closes the window.
+TEST_F(Compacta, FecharTakesTheFocusSoTheKeyboardClosesTheWindow) {
+    for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Space}) {
+        SCOPED_TRACE(tecla == Qt::Key_Space ? "Space" : "Enter");
+        frmCompacta f;
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        f.cmdCompacta->setFocus();
+        QTest::keyClick(f.cmdCompacta, Qt::Key_Space);
+        ASSERT_EQ(f.lblProgress->text(), "Arquivos Compactados com Sucesso");
+        ASSERT_EQ(f.focusWidget(), f.cmdFechar);
+        QTest::keyClick(f.focusWidget(), tecla);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+    }
+}
+
 } // namespace

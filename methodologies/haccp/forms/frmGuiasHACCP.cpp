@@ -49,6 +49,10 @@ frmGuiasHACCP::frmGuiasHACCP(QWidget* parent)
         *listas[i] = lista;
     }
     fraGuia1->layout()->addWidget(tabGuias);
+    // The tabs stand above the text box: Tab and Enter reach them before it, not after Cancelar.
+    setTabOrder(tabGuias, txtDescricao);
+    setTabOrder(txtDescricao, cmdRetorna);
+    setTabOrder(cmdRetorna, cmdFechar);
 }
 
 std::optional<QString> frmGuiasHACCP::Mostra(const QString& psTexto, QWidget* parent) {

@@ -59,7 +59,8 @@ frmCadGuiasCHECKLIST::frmCadGuiasCHECKLIST(QWidget* parent) : QDialog(parent) {
     connect(cmdNovoTemplate, &QPushButton::clicked, this, &frmCadGuiasCHECKLIST::NovoTemplate);
     connect(cmdExcluirModelo, &QPushButton::clicked, this, &frmCadGuiasCHECKLIST::ExcluiModelo);
     connect(cmdFechar, &QPushButton::clicked, this, &QDialog::reject);
-    FiltroEnterEsc::Instalar(*this, FiltroEnterEsc::EscVolta);
+    // No cancel button: Esc only moves back, so an unsaved list is never dropped by a key.
+    FiltroEnterEsc::Instalar(*this, FiltroEnterEsc::EscVoltaSemFechar);
 }
 
 void frmCadGuiasCHECKLIST::showEvent(QShowEvent* event) {

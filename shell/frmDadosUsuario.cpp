@@ -224,7 +224,7 @@ frmDadosUsuario::frmDadosUsuario(QWidget* parent) : QDialog(parent) {
     optTipoPessoa[0]->setChecked(true);
     AplicaTipoPessoa(0);
     DefineMascara(txtCep, QU(kMascaraCep), QString());
-    FiltroEnterEsc::Instalar(*this, FiltroEnterEsc::EscVolta);
+    FiltroEnterEsc::Instalar(*this, FiltroEnterEsc::EscVoltaSemFechar);
 }
 
 void frmDadosUsuario::showEvent(QShowEvent* event) {

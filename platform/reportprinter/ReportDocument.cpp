@@ -103,7 +103,9 @@ void ReportDocument::AppendPage() {
 }
 
 void ReportDocument::ApplySetupToEmptyPage() {
-    if (pages_.empty() || ended_ || !pages_.back().items.empty())
+    // Only the page the document started with: a page begun on purpose keeps its set-up even
+    // when nothing is drawn on it, as a sector's worksheet with no printed column.
+    if (pages_.size() != 1 || ended_ || !pages_.back().items.empty())
         return;
     pages_.pop_back();
     AppendPage();

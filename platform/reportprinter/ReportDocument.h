@@ -39,7 +39,8 @@ public:
 
     // Page set-up (9, 13, 49 to 52): orientation 0 portrait, 1 landscape, and the paper (Windows
     // paper codes: 9 A4, 1 Letter, 5 Legal, 8 A3, 11 A5) apply to pages started from now on, and
-    // to the current page while nothing lies on it; so do margins.
+    // to the document's first page while nothing lies on it; so do margins. A page started with
+    // NewPage keeps the set-up it was started with.
     void SetOrientation(int orientation);
     int Orientation() const { return orientation_; }
     void SetPaperSize(int paperCode);

@@ -6,6 +6,7 @@
 #include "platform/reportprinter/RichText.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -126,24 +127,45 @@ QByteArray RtfLines(const QStringList& lines) {
     return out;
 }
 
+// The lines in their style, the paragraph's mark included: a mark in the reader's default font
+// would make an empty line, or a cell's last, taller than the page model measured it.
+QByteArray StyledLines(RtfBuilder& rtf, const TextBox& box) {
+    return rtf.Style(box.style) + RtfLines(box.lines);
+}
+
+// A positioned text's frame as wide as its text, where its alignment puts the text: LibreOffice
+// paints a text frame's lines white across the frame's width, over a logo or a table beneath.
+// The slack keeps the reader's own measure from wrapping a line.
+QRectF TextFrame(const TextBox& box) {
+    const QFontMetricsF metrics(box.style.font());
+    double width = 0;
+    for (const QString& line : box.lines)
+        width = qMax(width, metrics.horizontalAdvance(line));
+    width = qMin(box.rect.width(), width * 1.1 + 240);
+    const HAlign align = HorizontalOf(box.align);
+    const double left = align == HAlign::Center  ? box.rect.center().x() - width / 2
+                        : align == HAlign::Right ? box.rect.right() - width
+                                                 : box.rect.left();
+    return QRectF(left, box.rect.top(), width, box.rect.height());
+}
+
 QByteArray TextParagraph(RtfBuilder& rtf, const TextBox& box) {
-    QByteArray out = "\\pard\\plain" + (box.positioned ? Frame(box.rect) : QByteArray()) +
-                     Align(box.align) + "{" + rtf.Style(box.style) + RtfLines(box.lines) +
-                     "}\\par\n";
-    return out;
+    return "\\pard\\plain" + (box.positioned ? Frame(TextFrame(box)) : QByteArray()) +
+           Align(box.align) + StyledLines(rtf, box) + "\\par\n";
 }
 
 // A paragraph a point high: LibreOffice loses the section break in front of a page that begins
 // with a table, and a page ends with a paragraph after its last table; neither may add a line.
 const QByteArray kHairline = "\\pard\\plain\\sl-20\\slmult0{\\fs2 }\\par\n";
-// What the two hairlines of a page take, kept free below a row that reaches the bottom margin
-// so that the page does not spill onto the next.
-constexpr double kHairlinesTwips = 42;
+// Kept free below a row that reaches the bottom margin so that the page does not spill onto the
+// next: the two hairlines of the page and a point for the reader's rounding. The row's lines
+// still fit, the reader adding none of the cell padding the page model keeps inside it.
+constexpr double kRoomBelowRowTwips = 60;
 
 QByteArray RowRtf(RtfBuilder& rtf, const TableRowBox& row, double marginLeft, double textBottom) {
     const double height =
-        row.rect.bottom() > textBottom - kHairlinesTwips
-            ? qMax(row.rect.height() / 2, textBottom - kHairlinesTwips - row.rect.top())
+        row.rect.bottom() > textBottom - kRoomBelowRowTwips
+            ? qMax(row.rect.height() / 2, textBottom - kRoomBelowRowTwips - row.rect.top())
             : row.rect.height();
     QByteArray out = "\\trowd\\trgaph" + Num(row.cells.empty() ? 0 : row.cells.front().padX) +
                      "\\trleft" + Num(row.rect.left() - marginLeft) + "\\trrh" + Num(height);
@@ -163,8 +185,7 @@ QByteArray RowRtf(RtfBuilder& rtf, const TableRowBox& row, double marginLeft, do
     }
     out += "\n";
     for (const TextBox& cell : row.cells)
-        out += "\\pard\\plain\\intbl" + Align(cell.align) + "{" + rtf.Style(cell.style) +
-               RtfLines(cell.lines) + "}\\cell\n";
+        out += "\\pard\\plain\\intbl" + Align(cell.align) + StyledLines(rtf, cell) + "\\cell\n";
     return out + "\\row\n";
 }
 
@@ -229,7 +250,8 @@ QByteArray ToRtf(const ReportDocument& document) {
                 Num(page.margins.bottom()) + (page.orientation ? "\\lndscpsxn" : "") + "\n";
         // The frames placed on the page (header, footer, logos) first, anchored to the hairline
         // that opens the page's flow: after a page-filling table they would fall on the next.
-        QByteArray frames, flow;
+        // Pictures go after the texts, over any text frame that reaches them.
+        QByteArray frames, pictures, flow;
         const double textBottom = page.size.height() - page.margins.bottom();
         for (const auto& item : page.items) {
             if (const auto* box = std::get_if<TextBox>(&item))
@@ -239,10 +261,10 @@ QByteArray ToRtf(const ReportDocument& document) {
             else if (const auto* rich = std::get_if<RichSlice>(&item))
                 flow += RichBlocks(rtf, *rich);
             else if (const auto* picture = std::get_if<PictureBox>(&item))
-                frames += "\\pard\\plain" + Frame(picture->rect) + " " +
-                          RtfPicture(picture->image, picture->rect.size()) + "\\par\n";
+                pictures += "\\pard\\plain" + Frame(picture->rect) + " " +
+                            RtfPicture(picture->image, picture->rect.size()) + "\\par\n";
         }
-        body += frames + kHairline + flow + kHairline;
+        body += frames + pictures + kHairline + flow + kHairline;
     }
     return rtf.Finish(body);
 }

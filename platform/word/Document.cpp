@@ -73,13 +73,16 @@ void Cell::setText(const QString& text, const Font& font) {
             p.runs.push_back(Run{Run::Kind::Text, lines[i], {}, FieldKind::Page, -1, 0, 0, font});
     }
     p.bookmarks = paragraphs.front().bookmarks;
+    p.mark = font;
     paragraphs = {std::move(p)};
 }
 
 void Cell::setFont(const Font& font) {
-    for (Paragraph& p : paragraphs)
+    for (Paragraph& p : paragraphs) {
         for (Run& r : p.runs)
             r.font = font;
+        p.mark = font;
+    }
 }
 
 void Cell::setAlign(Align a) {

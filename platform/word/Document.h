@@ -58,7 +58,8 @@ struct Run {
 struct Paragraph {
     std::vector<Run> runs;
     std::optional<Align> align;
-    QStringList bookmarks; // bookmarks that start at this paragraph
+    QStringList bookmarks;    // bookmarks that start at this paragraph
+    std::optional<Font> mark; // the paragraph mark's font; none: the document's default
 
     bool isEmpty() const { return runs.empty(); }
     QString plainText() const;
@@ -133,6 +134,9 @@ struct Story {
     double estimateHeight(double widthPt) const;
 };
 inline constexpr double kHairlinePt = 1.0;
+// Every table cell's margins: left and right, top and bottom.
+inline constexpr double kCellPaddingXPt = 3.0;
+inline constexpr double kCellPaddingYPt = 1.5;
 
 struct PageSetup {
     double width = 0;

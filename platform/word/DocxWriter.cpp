@@ -43,7 +43,23 @@ int HeaderFooterDistance(const Story* story, double marginPt, double widthPt) {
         return kHeaderDistanceTwips;
     return std::max(0, (margin - height) / 2);
 }
-constexpr int kCellMarginTwips = 108;
+// Cell margins, those the report printer pads its cells with, so that a cell's text wraps and a
+// row taller than a page splits on the pages as in the PDF. The reader adds a row's horizontal
+// line (a half point) to its height, where the report printer draws it inside: a table with
+// such lines takes it from the top and bottom margins.
+constexpr double kBorderPt = 0.5;
+void writeCellMargins(QXmlStreamWriter& x, bool horizontalLines) {
+    const double vertical = kCellPaddingYPt - (horizontalLines ? kBorderPt / 2 : 0);
+    x.writeStartElement(QStringLiteral("w:tblCellMar"));
+    for (const char* side : {"w:top", "w:left", "w:bottom", "w:right"}) {
+        const bool across = side[2] == 't' || side[2] == 'b';
+        x.writeEmptyElement(QLatin1String(side));
+        x.writeAttribute(QStringLiteral("w:w"),
+                         QString::number(PointsToTwips(across ? vertical : kCellPaddingXPt)));
+        x.writeAttribute(QStringLiteral("w:type"), QStringLiteral("dxa"));
+    }
+    x.writeEndElement();
+}
 
 struct Rel {
     QString id;
@@ -175,10 +191,13 @@ private:
 
     void paragraph(const Paragraph& p, const std::function<void()>& sectPr) {
         x.writeStartElement(QStringLiteral("w:p"));
-        if (p.align || sectPr) {
+        if (p.align || p.mark || sectPr) {
             x.writeStartElement(QStringLiteral("w:pPr"));
             if (p.align)
                 val(QStringLiteral("w:jc"), alignValue(*p.align));
+            // The mark's font sets an empty paragraph's height, an empty cell's among them.
+            if (p.mark)
+                runProps(*p.mark);
             if (sectPr)
                 sectPr();
             x.writeEndElement();
@@ -408,7 +427,7 @@ private:
         for (int b = 0; b < 6; ++b) {
             x.writeEmptyElement(QLatin1String(names[b]));
             x.writeAttribute(QStringLiteral("w:val"), lineValue(t.borders[size_t(b)]));
-            x.writeAttribute(QStringLiteral("w:sz"), QStringLiteral("4"));
+            x.writeAttribute(QStringLiteral("w:sz"), QString::number(qRound(kBorderPt * 8)));
             x.writeAttribute(QStringLiteral("w:space"), QStringLiteral("0"));
             x.writeAttribute(QStringLiteral("w:color"), QStringLiteral("auto"));
         }
@@ -417,13 +436,8 @@ private:
             x.writeEmptyElement(QStringLiteral("w:tblLayout"));
             x.writeAttribute(QStringLiteral("w:type"), QStringLiteral("fixed"));
         }
-        x.writeStartElement(QStringLiteral("w:tblCellMar"));
-        for (const char* side : {"w:left", "w:right"}) {
-            x.writeEmptyElement(QLatin1String(side));
-            x.writeAttribute(QStringLiteral("w:w"), QString::number(kCellMarginTwips));
-            x.writeAttribute(QStringLiteral("w:type"), QStringLiteral("dxa"));
-        }
-        x.writeEndElement();
+        writeCellMargins(x, t.borders[Table::InsideH] != LineStyle::None ||
+                                t.borders[Table::Top] != LineStyle::None);
         x.writeEndElement(); // tblPr
         x.writeStartElement(QStringLiteral("w:tblGrid"));
         for (double g : t.grid) {
@@ -539,15 +553,7 @@ QByteArray stylesXml() {
     x.writeAttribute(QStringLiteral("w:styleId"), QStringLiteral("TableNormal"));
     p.val(QStringLiteral("w:name"), QStringLiteral("Normal Table"));
     x.writeStartElement(QStringLiteral("w:tblPr"));
-    x.writeStartElement(QStringLiteral("w:tblCellMar"));
-    for (const char* side : {"w:top", "w:left", "w:bottom", "w:right"}) {
-        const bool vertical = side[2] == 't' || side[2] == 'b';
-        x.writeEmptyElement(QLatin1String(side));
-        x.writeAttribute(QStringLiteral("w:w"),
-                         vertical ? QStringLiteral("0") : QString::number(kCellMarginTwips));
-        x.writeAttribute(QStringLiteral("w:type"), QStringLiteral("dxa"));
-    }
-    x.writeEndElement();
+    writeCellMargins(x, false);
     x.writeEndElement();
     x.writeEndElement();
     x.writeEndElement();

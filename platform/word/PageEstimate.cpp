@@ -11,16 +11,14 @@ namespace zk::word {
 namespace {
 
 constexpr double kLineFactor = 1.15;
-constexpr double kCharFactor = 0.5;  // average character width in ems
-constexpr double kCellPadding = 5.4; // left and right cell margin, points
-constexpr double kRowOverhead = 1.0; // borders
+constexpr double kCharFactor = 0.5; // average character width in ems
 
 double paragraphHeight(const Paragraph& p, double width) {
     double size = 0;
     for (const Run& r : p.runs)
         size = std::max(size, r.font.size);
     if (size == 0)
-        size = kDefaultFontSize;
+        size = p.mark ? p.mark->size : kDefaultFontSize;
     const double perLine = std::max(1.0, width / (size * kCharFactor));
     int lines = 0;
     double chars = 0;
@@ -59,11 +57,13 @@ double cellHeight(const Cell& c, double width) {
     return h;
 }
 
+// A row's lines and its cell margins, which take in its horizontal line.
 double rowHeight(const Table& t, const Row& r) {
     double h = r.heightPt;
     for (int i = 0; i < int(r.cells.size()); ++i)
-        h = std::max(h, cellHeight(r.cells[size_t(i)], t.cellWidth(r, i) - 2 * kCellPadding));
-    return h + kRowOverhead;
+        h = std::max(h, cellHeight(r.cells[size_t(i)], t.cellWidth(r, i) - 2 * kCellPaddingXPt) +
+                            2 * kCellPaddingYPt);
+    return h;
 }
 
 struct PageCounter {

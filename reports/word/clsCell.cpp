@@ -14,10 +14,16 @@ void shade(zk::word::Cell& cell, const QString& sColor) {
     cell.shading = zk::word::ColorFromBgrText(sColor);
 }
 
+// The paragraph marks too, as the word processor's cell range holds them: an empty cell's
+// height follows its mark.
 void applyFont(zk::word::Cell& cell, const FontChange& change) {
-    for (zk::word::Paragraph& p : cell.paragraphs)
+    for (zk::word::Paragraph& p : cell.paragraphs) {
         for (zk::word::Run& r : p.runs)
             change.applyTo(r.font);
+        zk::word::Font mark = p.mark.value_or(zk::word::Font{});
+        change.applyTo(mark);
+        p.mark = mark;
+    }
 }
 
 } // namespace

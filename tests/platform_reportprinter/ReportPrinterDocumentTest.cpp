@@ -112,13 +112,17 @@ TEST(ReportPrinterDocument, OrientationAppliesToThePagesThatFollow) {
     EXPECT_EQ(doc.page(1).orientation, 0); // the written page keeps its orientation
     doc.NewPage();
     doc.AddParagraph(QStringLiteral("paisagem"));
+    // A page started on purpose keeps its orientation though nothing is drawn on it.
+    doc.NewPage();
     doc.SetOrientation(0);
     doc.NewPage();
     doc.EndDocument();
-    ASSERT_EQ(doc.PageCount(), 3);
+    ASSERT_EQ(doc.PageCount(), 4);
     EXPECT_EQ(doc.page(2).orientation, 1);
     EXPECT_EQ(doc.page(2).size, QSizeF(A4Height, A4Width));
-    EXPECT_EQ(doc.page(3).size, QSizeF(A4Width, A4Height));
+    EXPECT_EQ(doc.page(3).orientation, 1);
+    EXPECT_EQ(doc.page(3).size, QSizeF(A4Height, A4Width));
+    EXPECT_EQ(doc.page(4).size, QSizeF(A4Width, A4Height));
     EXPECT_THROW(doc.SetOrientation(2), ReportPrinterError);
     EXPECT_THROW(doc.SetPaperSize(999), ReportPrinterError);
 }

@@ -182,7 +182,7 @@ TEST(WordDocument, AHeaderTallerThanItsRoomIsCentredInTheTopMargin) {
     const struct {
         double pictureCm;
         int headerTwips;
-    } cases[] = {{0, 709}, {1.0, 709}, {2.5, 122}, {4.0, 0}};
+    } cases[] = {{0, 709}, {1.0, 709}, {2.5, 102}, {4.0, 0}};
     for (const auto& c : cases) {
         Document doc;
         doc.lastSection().page.top = CentimetersToPoints(3);

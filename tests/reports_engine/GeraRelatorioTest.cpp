@@ -229,6 +229,75 @@ TEST_F(GeraRelatorio, TheCheckListTemplatePrintsResultsOnlyWithTheResultsSheet) 
     }
 }
 
+// The built-in template with no column ticked: FMEA's results and the Check-List's worksheet
+// print nothing for the sector, and the page opened for it stays landscape (the worksheet's
+// always, the results' as the section stores it) on the printer, in the RTF and in Word alike,
+// whatever orientation the next section asks for.
+TEST_F(GeraRelatorio, ASectorPageWithNoPrintedColumnKeepsItsLandscapeInEveryFormat) {
+    const struct {
+        int codigo;
+        const char* modelo;
+    } casos[] = {{4, "mtdo000400"}, {7, "mtdo000700"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        AbreEstudo(c.codigo, QStringLiteral("vazio.zuv"));
+        ASSERT_TRUE(CreateMethodologyObject(*gEstudo, c.codigo));
+        Exec(Estudo(), "INSERT INTO setor (seto_pkey, seto_sequen, seto_descri) VALUES ('1', "
+                       "'01', 'Setor Norte')");
+        ASSERT_TRUE(print.AplicarTemplate(QString::fromLatin1(c.modelo)));
+        Exec(Estudo(), "DELETE FROM Setting WHERE sett_pkey = '02'");
+        Exec(Estudo(), "INSERT INTO Setting (sett_pkey, sett_value) VALUES ('02', '1')");
+        ASSERT_EQ(Valor(Estudo(), "select count(*) from print_colunas").toInt(), 0);
+        ASSERT_EQ(Valor(Estudo(), "select count(*) from print_ColunasResultados").toInt(), 0);
+        ASSERT_FALSE(
+            Valor(Estudo(), "select prin_retrato from print where prin_tipo_fkey = 'prin0005'")
+                .toBool());
+        const QString revisao = Valor(Estudo(), "select max(revi_pkey) from Revisao").toString();
+
+        mod_Print::ExecucaoRelatorio e;
+        e.sRevisao = revisao;
+        e.bExporta = true;
+        e.iTipoExportacao = 2;
+        e.sArquivo = dir.filePath(QStringLiteral("vazio%1.rtf").arg(c.codigo));
+        rp::ReportDocument doc;
+        registro = {};
+        ASSERT_TRUE(mod_Print::GeraRelatorio(e, doc, nullptr, &registro));
+        KeepOutput(e.sArquivo);
+        // The worksheet follows its face sheet; the results page is listed.
+        QList<int> paisagem;
+        for (const EntradaIndice& entrada : registro.secoes)
+            if (entrada.tipo == QLatin1String("-2"))
+                paisagem << entrada.pagina << entrada.pagina + 1;
+            else if (entrada.tipo == QLatin1String("-3"))
+                paisagem << entrada.pagina;
+        ASSERT_FALSE(paisagem.isEmpty());
+        QList<int> orientacoes;
+        for (int p = 1; p <= doc.PageCount(); ++p)
+            orientacoes << doc.page(p).orientation;
+        for (int p : paisagem)
+            EXPECT_EQ(orientacoes.value(p - 1), 1) << "page " << p;
+
+        QFile rtf(e.sArquivo);
+        ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
+        QList<int> secoesRtf;
+        for (const QByteArray& secao : rtf.readAll().split('\\'))
+            if (secao == "sectd")
+                secoesRtf << 0;
+            else if (secao.startsWith("lndscpsxn") && !secoesRtf.isEmpty())
+                secoesRtf.back() = 1;
+        EXPECT_EQ(secoesRtf, orientacoes);
+
+        const QString docx =
+            GeraWord(QStringLiteral("vazio%1.docx").arg(c.codigo), nullptr, revisao);
+        ASSERT_FALSE(docx.isEmpty());
+        const XmlNode corpo = Docx(docx).body();
+        QList<int> secoesWord;
+        for (const XmlNode* pgSz : corpo.all(QStringLiteral("w:pgSz")))
+            secoesWord << (pgSz->attr(QStringLiteral("w:orient")) == QLatin1String("landscape"));
+        EXPECT_EQ(secoesWord, orientacoes);
+    }
+}
+
 // Each methodology's study, its columns written as rows ("c" and the field number): every role
 // holds the column of its field, the others nothing, whatever an earlier study left.
 TEST_F(GeraRelatorio, RoleColumnsFollowTheOpenStudyAndAreEmptiedFirst) {

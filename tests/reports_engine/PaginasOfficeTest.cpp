@@ -2,7 +2,11 @@
 
 #include "platform/reportprinter/PdfConverter.h"
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
+
+#include <span>
 
 namespace zk::test {
 namespace {
@@ -12,14 +16,46 @@ namespace {
 const char* const kMarcas[] = {
     "Análise de Riscos", "Sumário do estudo",  "ÍNDICE GERAL", "Planilhas de HAZOP", "Planta Norte",
     "Coluna 1",          "Medidas Adicionais", "SETOR:",       "Corpo do anexo"};
+// Where the row taller than a page begins and ends.
+const char* const kMarcasDaLinha[] = {"Válvula 1 de", "Fim da descrição"};
 
 QStringList MarcasDaPagina(const QString& pdf, int pagina) {
     const QString texto = SemEspacos(PdfPageText(pdf, pagina));
     QStringList marcas;
-    for (const char* m : kMarcas)
-        if (texto.contains(SemEspacos(QString::fromUtf8(m))))
-            marcas << QString::fromUtf8(m);
+    for (const auto& lista :
+         {std::span<const char* const>(kMarcas), std::span<const char* const>(kMarcasDaLinha)})
+        for (const char* m : lista)
+            if (texto.contains(SemEspacos(QString::fromUtf8(m))))
+                marcas << QString::fromUtf8(m);
     return marcas;
+}
+
+// The pages of a PDF on which the study's logo (a plain green picture) does not show whole: a
+// band of another colour across it, or no logo at all.
+QList<int> LogoCortado(const QString& pdf, const QString& pasta) {
+    QDir().mkpath(pasta);
+    RunTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"), pdf,
+             pasta + QStringLiteral("/p")});
+    const auto verde = [](QRgb c) { return qGreen(c) > 90 && qRed(c) < 60 && qBlue(c) < 60; };
+    QList<int> cortados;
+    const QStringList imagens =
+        QDir(pasta).entryList({QStringLiteral("p-*.png")}, QDir::Files, QDir::Name);
+    for (int i = 0; i < imagens.size(); ++i) {
+        const QImage img(QDir(pasta).filePath(imagens[i]));
+        QRect logo;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (verde(img.pixel(x, y)))
+                    logo |= QRect(x, y, 1, 1);
+        bool inteiro = logo.width() > 6 && logo.height() > 6;
+        for (int y = logo.top() + 2; inteiro && y <= logo.bottom() - 2; ++y)
+            for (int x = logo.left() + 2; inteiro && x <= logo.right() - 2; ++x)
+                inteiro = verde(img.pixel(x, y));
+        if (!inteiro)
+            cortados << i + 1;
+    }
+    return cortados;
 }
 
 // The two-sector, two-revision study printed whole under revision control, as one prints it:
@@ -49,11 +85,11 @@ protected:
         Slots({{"01", "prcr0006"}, {"02", "prcr0005"}, {"04", "prcr0004"}, {"06", "prcr0008"}});
     }
     // The report printer's run: its PDF, or the RTF it exports.
-    QString Imprime(int tipo, const QString& nome) {
+    QString Imprime(int tipo, const QString& nome, bool bControle = true) {
         rp::ReportDocument doc;
         mod_Print::ExecucaoRelatorio e;
         e.sRevisao = QStringLiteral("102");
-        e.bControleRevisao = true;
+        e.bControleRevisao = bControle;
         e.bExporta = tipo != 0;
         e.iTipoExportacao = tipo;
         e.sArquivo = tipo != 0 ? dir.filePath(nome) : QString();
@@ -64,6 +100,25 @@ protected:
         EXPECT_TRUE(QFile::exists(arquivo)) << nome.toStdString();
         KeepOutput(arquivo);
         return arquivo;
+    }
+    // The RTF and the .docx of the report the PDF shows, as LibreOffice reads them, each held to
+    // the PDF page by page; the two readings, none when the office suite is missing.
+    QStringList LidosComoOPdf(const QString& pdf, const QString& nome, bool bControle) {
+        const QString rtf = Imprime(2, nome + QStringLiteral("-rtf.rtf"), bControle);
+        const QString docx = GeraWord(nome + QStringLiteral("-docx.docx"), nullptr,
+                                      QStringLiteral("102"), bControle);
+        EXPECT_FALSE(docx.isEmpty());
+        EXPECT_TRUE(HasOfficeConverter()) << "soffice is not installed: run scripts/setup.sh";
+        if (docx.isEmpty() || !HasOfficeConverter())
+            return {};
+        const QStringList lidos =
+            ConvertWithOffice({docx, rtf}, dir.filePath(QStringLiteral("lido")),
+                              QStringLiteral("pdf"), QStringLiteral("pdf"));
+        for (const QString& l : lidos)
+            KeepOutput(l);
+        ComoOPdf(lidos.value(0), pdf, "docx");
+        ComoOPdf(lidos.value(1), pdf, "rtf");
+        return lidos;
     }
     // Each page of the office suite's reading has the PDF's orientation and shows what the
     // PDF's page shows.
@@ -80,6 +135,28 @@ protected:
     }
 };
 
+// Item 3's cell in column 2 holds 1,863 characters, a row taller than a landscape page, and the
+// worksheet's heading and items take the built-in template's fonts, as every back-end prints
+// them without revision control.
+class PaginasOfficeLinhaLonga : public PaginasOffice {
+protected:
+    void SetUp() override {
+        PaginasOffice::SetUp();
+        const QString fim = QStringLiteral(" Fim da descrição.");
+        QString longo;
+        for (int i = 1; longo.size() < 1863; ++i)
+            longo += QStringLiteral("Válvula %1 de bloqueio da sucção. ").arg(i);
+        longo = longo.left(1863 - fim.size()) + fim;
+        Exec(Estudo(), "UPDATE ItemConteudo SET itco_descri = ? WHERE itco_pkey = '102003c2'",
+             {longo});
+        QString cor = QStringLiteral("0"), fundo = QStringLiteral("16777215");
+        ASSERT_TRUE(print.SetFontConfigure(kPlanilhas, 23, QStringLiteral("Arial"), 9, true, false,
+                                           false, false, cor, fundo, 2));
+        ASSERT_TRUE(print.SetFontConfigure(kPlanilhas, 24, QStringLiteral("Arial"), 9, false, false,
+                                           false, false, cor, fundo, 9));
+    }
+};
+
 // The .docx and the RTF read by LibreOffice paginate as the PDF does: no empty page after a
 // cover or separator that fills its page, no landscape page folded onto a portrait one.
 TEST_F(PaginasOffice, TheDocxAndTheRtfKeepThePdfsPages) {
@@ -88,19 +165,32 @@ TEST_F(PaginasOffice, TheDocxAndTheRtfKeepThePdfsPages) {
     ASSERT_GE(paginas, 9);
     for (const char* m : kMarcas)
         EXPECT_FALSE(SemEspacos(PdfText(pdf)).indexOf(SemEspacos(QString::fromUtf8(m))) < 0) << m;
-    const QString rtf = Imprime(2, QStringLiteral("relatorio-rtf.rtf"));
-    const QString docx =
-        GeraWord(QStringLiteral("relatorio-docx.docx"), nullptr, QStringLiteral("102"), true);
-    ASSERT_FALSE(docx.isEmpty());
+    EXPECT_EQ(LidosComoOPdf(pdf, QStringLiteral("relatorio"), true).size(), 2);
+}
 
-    ASSERT_TRUE(HasOfficeConverter()) << "soffice is not installed: run scripts/setup.sh";
-    const QStringList lidos = ConvertWithOffice({docx, rtf}, dir.filePath(QStringLiteral("lido")),
-                                                QStringLiteral("pdf"), QStringLiteral("pdf"));
+// The row taller than a page goes on across pages in the .docx and the RTF as in the PDF: where
+// it begins and where it ends, every page with its header and footer, none left empty, the
+// logo whole.
+TEST_F(PaginasOfficeLinhaLonga, ARowTallerThanAPageSplitsInTheDocxAndTheRtfAsInThePdf) {
+    const QString pdf = Imprime(0, QStringLiteral("longa.pdf"), false);
+    ASSERT_GE(PdfPages(pdf), 12);
+    int paginasDaLinha = 0;
+    for (int p = 1; p <= PdfPages(pdf); ++p)
+        if (SemEspacos(PdfPageText(pdf, p)).contains(QStringLiteral("Válvula")))
+            ++paginasDaLinha;
+    ASSERT_GE(paginasDaLinha, 3);
+    for (const char* m : kMarcasDaLinha)
+        EXPECT_FALSE(SemEspacos(PdfText(pdf)).indexOf(SemEspacos(QString::fromUtf8(m))) < 0) << m;
+    const QStringList lidos = LidosComoOPdf(pdf, QStringLiteral("longa"), false);
     ASSERT_EQ(lidos.size(), 2);
+    // The header's texts leave the logo beside them whole.
+    EXPECT_EQ(LogoCortado(lidos[1], dir.filePath(QStringLiteral("rtf-paginas"))), QList<int>());
+    EXPECT_EQ(LogoCortado(lidos[0], dir.filePath(QStringLiteral("docx-paginas"))), QList<int>());
     for (const QString& l : lidos)
-        KeepOutput(l);
-    ComoOPdf(lidos[0], pdf, "docx");
-    ComoOPdf(lidos[1], pdf, "rtf");
+        for (int p = 1; p <= PdfPages(l); ++p)
+            EXPECT_TRUE(SemEspacos(PdfPageText(l, p))
+                            .contains(QStringLiteral("Página%1de%2").arg(p).arg(PdfPages(pdf))))
+                << l.toStdString() << " page " << p;
 }
 
 } // namespace

@@ -161,7 +161,10 @@ TEST_F(WordCell, FormatsTheWholeTableAddressedAndNoOther) {
                       QStringLiteral("FFFFC0"));
         }
     EXPECT_EQ(RunFont(*RowCells(*tables[1], 2)[1]), QStringLiteral("arial 20 b 000000"));
+    // An empty cell's paragraph mark takes the font too: its line is as high as the font's.
+    EXPECT_EQ(Prop(*RowCells(*tables[1], 1)[1], QStringLiteral("w:sz")), QStringLiteral("20"));
     const XmlNode& first = *tables[0];
+    EXPECT_EQ(Prop(*RowCells(first, 1)[1], QStringLiteral("w:sz")), QString());
     EXPECT_FALSE(Has(first, QStringLiteral("w:shd")));
     EXPECT_FALSE(Has(first, QStringLiteral("w:vAlign")));
     EXPECT_EQ(RunFont(*RowCells(first, 1)[0]), QStringLiteral("Times New Roman 24"));

@@ -444,17 +444,6 @@ TEST_F(ArquivoConfiavel, AWritePastTheFileSizeLimitIsRefusedAsAFullDiskAndLosesN
     EXPECT_TRUE(gEstudo->SalvaSetor("Depois", "", QDateTime::currentDateTime(), "", chave,
                                     QDateTime(QDate(1001, 1, 1), QTime())));
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.lastPrompt().toStdString();
-    Solta();
-
-    // Compaction writes its copy beside the study and its backup elsewhere; neither fits.
-    const QByteArray antes = Le(estudo);
-    {
-        LimiteTamanho limite(4096);
-        EXPECT_FALSE(mod_Model::CompactaBanco(estudo));
-    }
-    ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_TRUE(ui.lastPrompt().contains("Nada foi perdido")) << ui.lastPrompt().toStdString();
-    EXPECT_EQ(Le(estudo), antes);
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
+#include <csignal>
+
 QString ArquivoTrava() {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dir.isEmpty())
@@ -44,6 +46,9 @@ struct LiberaGlobais {
 } // namespace
 
 int IniciaPrograma() {
+    // A write past the process's file-size limit (ulimit -f) then fails as a full disk does,
+    // and the data layer says so with the edits still on screen, instead of the program ending.
+    std::signal(SIGXFSZ, SIG_IGN);
     const LiberaGlobais libera;
     gZuv = std::make_unique<cls_Zuv>();
     if (!gZuv->Database.Connected()) {

@@ -36,7 +36,7 @@ QString SystemError() {
 
 // A failed write of ours: the system's text, and whether the disk was full.
 StepError WriteError(int number, const QString& description) {
-    return StepError{number, description, errno == ENOSPC};
+    return StepError{number, description, zk::db::isNoSpaceError(errno)};
 }
 
 // The permission bits of path (private when they cannot be read).

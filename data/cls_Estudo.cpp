@@ -87,7 +87,7 @@ bool CopiaArquivo(const QString& source, const QString& target, QString& erro, b
                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, existente >= 0 ? 0600 : 0666);
     if (fd < 0) {
         erro = ErroDoSistema();
-        discoCheio = errno == ENOSPC;
+        discoCheio = zk::db::isNoSpaceError(errno);
         return false;
     }
     if (existente >= 0)
@@ -97,7 +97,7 @@ bool CopiaArquivo(const QString& source, const QString& target, QString& erro, b
     const QByteArray bytes = in.readAll();
     if (in.error() != QFileDevice::NoError || out.write(bytes) != bytes.size() || !out.flush() ||
         ::fsync(out.handle()) != 0) {
-        discoCheio = in.error() == QFileDevice::NoError && errno == ENOSPC;
+        discoCheio = in.error() == QFileDevice::NoError && zk::db::isNoSpaceError(errno);
         erro = in.error() != QFileDevice::NoError ? in.errorString() : ErroDoSistema();
         out.close();
         QFile::remove(parcial);

@@ -13,7 +13,7 @@ build=${ZUVKEL_BUILD:-$raiz/build}
 export DISPLAY=${ZUVKEL_DISPLAY:-:29}
 trabalho=${ZUVKEL_TRY_DIR:-$(mktemp -d)}
 fotos=${ZUVKEL_KEEP_OUTPUT:-$trabalho/fotos}
-mkdir -p "$fotos" "$trabalho/home" "$trabalho/config"
+mkdir -p "$fotos" "$trabalho/home" "$trabalho/config" "$trabalho/help"
 
 inicia() {
   [ -f "$trabalho/chave" ] || tr -dc 'a-z0-9' </dev/urandom | head -c 20 >"$trabalho/chave"
@@ -28,6 +28,8 @@ inicia() {
   ninja -C "$build" -t commands | grep '/tools/zk_mkcfg ' |
     sed "s#$build/bin/config/#$trabalho/config/#" | bash
   cp -rn "$build/bin/config/." "$trabalho/config/" 2>/dev/null || true
+  # The program takes its help pages from help/ beside the installed configuration.
+  cp -rn "$build/bin/help/." "$trabalho/help/" 2>/dev/null || true
   if ! xdpyinfo >/dev/null 2>&1; then
     Xvfb "$DISPLAY" -screen 0 1600x1000x24 >/dev/null 2>&1 &
     echo $! >"$trabalho/xvfb.pid"

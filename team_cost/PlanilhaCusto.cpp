@@ -157,7 +157,8 @@ PlanilhaCusto::Resultado PlanilhaCusto::Altera(int iRow, int iCol, QString& sTex
         if (sTexto.trimmed().isEmpty())
             sTexto = QStringLiteral("0");
         double d = 0;
-        if (!mod_Custo::LeValor(sTexto, d))
+        // A value the column would not hold exactly is refused as a non-number is.
+        if (!mod_Custo::LeValorDigitado(sTexto, d))
             return Resultado::Recusado;
     }
     const QString sAntigo = m_linhas[iRow - 1].at(iCol);

@@ -85,7 +85,8 @@ public:
 
     enum class Resultado { Aceito, Recusado, SemMudanca };
     // A text committed into a cell. An amount column turns a blank text into "0" (sTexto
-    // receives it) and refuses a text the locale does not read as a number. An accepted text
+    // receives it) and refuses a text the locale does not read as a number or an amount the
+    // column cannot hold exactly (mod_Custo::LeValorDigitado). An accepted text
     // is recorded for undo when it differs from the old one beyond spaces.
     Resultado Altera(int iRow, int iCol, QString& sTexto);
     // Records a cell change for undo when the old and new texts differ beyond spaces; true

@@ -25,6 +25,14 @@ bool LeValor(const QString& sTexto, double& dValor) {
     return true;
 }
 
+bool LeValorDigitado(const QString& sTexto, double& dValor) {
+    double d = 0;
+    if (!LeValor(sTexto, d) || std::fabs(d) > kMaiorValor)
+        return false;
+    dValor = d;
+    return true;
+}
+
 double Arredonda(double dValor) {
     const double d = std::round(dValor * 10000.0) / 10000.0;
     // Keeps -0 out of the texts.

@@ -12,6 +12,14 @@ namespace mod_Custo {
 // locale does not read the text as a number (a shown currency text is not one).
 bool LeValor(const QString& sTexto, double& dValor);
 
+// The largest amount a cost column holds exactly: its stored number keeps 15 significant
+// digits, 4 of them decimals. A larger one would be stored and shown with other digits.
+inline constexpr double kMaiorValor = 99999999999.9999;
+
+// An amount typed into a cost cell: read as LeValor reads it, and refused too when it lies
+// beyond kMaiorValor either way. Amounts already stored are read by LeValor as they are.
+bool LeValorDigitado(const QString& sTexto, double& dValor);
+
 // Amounts are kept with 4 decimals.
 double Arredonda(double dValor);
 

@@ -38,7 +38,7 @@ int authorizer(void* allow, int action, const char*, const char*, const char*, c
 bool kAllowAttach = true;
 
 bool diskFullOn(sqlite3* db) {
-    return db && (sqlite3_errcode(db) == SQLITE_FULL || sqlite3_system_errno(db) == ENOSPC);
+    return db && (sqlite3_errcode(db) == SQLITE_FULL || isNoSpaceError(sqlite3_system_errno(db)));
 }
 
 QString errorOf(sqlite3* db) {
@@ -380,6 +380,10 @@ QString writeBlocker(const QString& path) {
         return QStringLiteral("Não é possível gravar na pasta \"%1\".")
             .arg(QDir::toNativeSeparators(folder.absolutePath()));
     return {};
+}
+
+bool isNoSpaceError(int systemError) {
+    return systemError == ENOSPC || systemError == EFBIG;
 }
 
 bool isOpenInThisProcess(const QString& path) {
@@ -818,7 +822,7 @@ bool Connection::vacuumInto(const QString& targetPath, int mode) {
                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0) {
             d->error = QString::fromLocal8Bit(std::strerror(errno));
-            d->diskFull = errno == ENOSPC;
+            d->diskFull = isNoSpaceError(errno);
             return false;
         }
         ::fchmod(fd, bits);

@@ -15,7 +15,10 @@
 #include <cstring>
 #include <functional>
 
+#include <csignal>
+
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -360,6 +363,87 @@ TEST_F(DiscoCheio, ASaveOrCompactionSaysSoPlainlyAndLosesNothing) {
     zk::db::Connection conn;
     ASSERT_TRUE(conn.open(estudo, zk::db::databaseKey()));
     EXPECT_EQ(conn.query("select seto_descri from setor")->value(0).toString(), "Antes");
+}
+
+// The process's file-size limit (ulimit -f) lowered for one scope, SIGXFSZ ignored as the
+// program's start ignores it: a write past the limit then fails with EFBIG.
+class LimiteTamanho {
+public:
+    explicit LimiteTamanho(qint64 bytes) {
+        struct sigaction ignora {};
+        ignora.sa_handler = SIG_IGN;
+        ::sigaction(SIGXFSZ, &ignora, &sinal_);
+        ::getrlimit(RLIMIT_FSIZE, &antes_);
+        rlimit limite = antes_;
+        limite.rlim_cur = rlim_t(bytes);
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0) << std::strerror(errno);
+    }
+    ~LimiteTamanho() {
+        ::setrlimit(RLIMIT_FSIZE, &antes_);
+        ::sigaction(SIGXFSZ, &sinal_, nullptr);
+    }
+    LimiteTamanho(const LimiteTamanho&) = delete;
+    LimiteTamanho& operator=(const LimiteTamanho&) = delete;
+
+private:
+    rlimit antes_{};
+    struct sigaction sinal_ {};
+};
+
+// A limit a page above the study, as a user started under ulimit -f meets it: every write that
+// would grow a file past it is refused as a full disk is, and the study stays as it was.
+TEST_F(ArquivoConfiavel, AWritePastTheFileSizeLimitIsRefusedAsAFullDiskAndLosesNothing) {
+    const QString estudo = NovoEstudo(1, "limite.zuv");
+    QString chave;
+    ASSERT_TRUE(gEstudo->SalvaSetor("Antes", "", QDateTime::currentDateTime(), "", chave,
+                                    QDateTime(QDate(1001, 1, 1), QTime())));
+    const qint64 tamanho = QFileInfo(estudo).size();
+    const QString copia = folder.file("copia.zuv");
+    const QString novo = folder.file("novo.zuv");
+    using Passo = std::function<bool()>;
+    const struct {
+        const char* nome;
+        QString arquivo; // named by the message
+        qint64 limite;
+        Passo passo;
+    } casos[] = {
+        {"a save that needs new pages", estudo, tamanho + 4096,
+         [&] {
+             return gEstudo->SalvaSetor(QString(300000, QChar(u'a')), "",
+                                        QDateTime::currentDateTime(), "", chave,
+                                        QDateTime(QDate(1001, 1, 1), QTime()));
+         }},
+        {"a copy of the study", copia, 4096, [&] { return gEstudo->DuplicaArquivo(copia); }},
+        {"a new study from its model", novo, 4096, [&] { return gEstudo->CriaArquivo(novo, 1); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ui.clear();
+        const QByteArray antes = Le(estudo);
+        bool feito = true;
+        {
+            LimiteTamanho limite(c.limite);
+            feito = c.passo();
+        }
+        EXPECT_FALSE(feito);
+        ASSERT_FALSE(ui.messages.isEmpty());
+        EXPECT_EQ(ui.messages.first().prompt, MotivoArquivo::DiscoCheio(c.arquivo));
+        for (const auto& m : ui.messages)
+            EXPECT_FALSE(m.prompt.contains("ERRO NÃO CATALOGADO")) << m.prompt.toStdString();
+        if (c.arquivo != estudo) {
+            EXPECT_FALSE(QFile::exists(c.arquivo)) << "no half file is left";
+            EXPECT_EQ(Le(estudo), antes);
+        }
+        // A rolled-back page is written again under a new cipher IV: the rows tell.
+        EXPECT_EQ(QFileInfo(estudo).size(), tamanho);
+        EXPECT_EQ(Coluna("select seto_descri from setor"), QStringList{"Antes"});
+    }
+
+    // With the limit gone the same save goes through on the same connection.
+    ui.clear();
+    EXPECT_TRUE(gEstudo->SalvaSetor("Depois", "", QDateTime::currentDateTime(), "", chave,
+                                    QDateTime(QDate(1001, 1, 1), QTime())));
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.lastPrompt().toStdString();
 }
 
 } // namespace

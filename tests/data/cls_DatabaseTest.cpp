@@ -1,4 +1,5 @@
 #include "data/cls_Database.h"
+#include "data/MotivoArquivo.h"
 #include "data/mod_Model.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseKey.h"
@@ -310,7 +311,8 @@ TEST_F(DatabaseAccess, ReportsACommitThatTheDiskRefuses) {
     setrlimit(RLIMIT_FSIZE, &old);
     EXPECT_FALSE(committed);
     ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_TRUE(ui.lastPrompt().contains("SetTransation()"));
+    // A write past the limit fails as on a full disk, and is told as one.
+    EXPECT_EQ(ui.lastPrompt(), MotivoArquivo::DiscoCheio(path));
     db.SetTransation(3);
     EXPECT_EQ(db.GetField("count(*)", "setor", ""), "0");
 }
@@ -430,7 +432,8 @@ TEST_F(Compaction, FullDiskLeavesTheFileAsItWas) {
     setrlimit(RLIMIT_FSIZE, &old);
     EXPECT_FALSE(ok);
     ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_TRUE(ui.lastPrompt().startsWith("Err "));
+    EXPECT_TRUE(ui.lastPrompt().contains("Não há espaço livre no disco"))
+        << ui.lastPrompt().toStdString();
     EXPECT_EQ(ReadFile(path), original);
     ASSERT_TRUE(db.OpenDB(path));
     EXPECT_EQ(db.GetField("count(*)", "setor", ""), "100");

@@ -16,12 +16,14 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <QToolBar>
 
 namespace zk::test {
 namespace {
@@ -61,6 +63,24 @@ protected:
         return !frm.isVisible();
     }
 
+    // Shows the form wide enough for its whole tool bar; whether the bar shows the index box to
+    // the user. A tool bar shows a widget by its action, whatever the widget was told.
+    static bool MostraIndice(frmPrintConfigureAnexoAdd& frm) {
+        frm.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&frm));
+        frm.resize(frm.width() + frm.tbarConf->sizeHint().width(), frm.height());
+        QCoreApplication::processEvents();
+        QAction* acao = nullptr;
+        for (QAction* a : frm.tbarConf->actions())
+            if (frm.tbarConf->widgetForAction(a) == frm.chkIndice)
+                acao = a;
+        EXPECT_NE(acao, nullptr);
+        const bool visivel = frm.chkIndice->isVisible();
+        EXPECT_EQ(acao && acao->isVisible(), visivel);
+        EXPECT_TRUE(frm.cboOrientacao->isVisible()) << "the whole bar is shown";
+        return visivel;
+    }
+
     // A picture file of the format in the test's folder.
     QString Figura(const char* nome, const char* formato, QColor cor) {
         QImage img(40, 20, QImage::Format_RGB32);
@@ -77,10 +97,10 @@ TEST_F(TextEditor, NewAnnexesTakeTheNextKeyAndComeLast) {
     for (const int orientacao : {-1, 0, 1}) {
         frmPrintConfigureAnexoAdd frm;
         frm.pTipo = 2;
+        EXPECT_FALSE(MostraIndice(frm)) << "only a section has an index entry";
         EXPECT_TRUE(Salva(frm, QStringLiteral(" Anexo %1 ").arg(orientacao), orientacao));
         EXPECT_TRUE(frm.pbEfetuouOperacao);
         EXPECT_EQ(frm.windowTitle(), "Anexo");
-        EXPECT_FALSE(frm.chkIndice->isVisibleTo(&frm));
     }
     // No orientation chosen is portrait; the title is stored as typed.
     EXPECT_EQ(Linhas(Estudo(), "select pran_pkey, pran_titulo, pran_retrato, pran_sequen from "
@@ -112,6 +132,7 @@ TEST_F(TextEditor, NewSectionsMakeTheTemplateRowAndNumberTheirKeys) {
     for (const char* titulo : {"Objetivo", "Escopo"}) {
         frmPrintConfigureAnexoAdd frm;
         frm.pTipo = 1;
+        EXPECT_TRUE(MostraIndice(frm));
         ASSERT_TRUE(Salva(frm, titulo, -1));
         EXPECT_EQ(frm.windowTitle(), "Seção");
         EXPECT_EQ(frm.psPkey.size(), 20);

@@ -150,4 +150,28 @@ TEST_F(CustoDigitado, TypedDaysAndDailyCostGiveTheTotalAndTheSheetKeepsThemAcros
     EXPECT_EQ(Visto(flx->jvk_GetValue(2, 13)), "R$ 3.601,50");
 }
 
+// Refused as a non-number is: the editor stays open on what was typed, Esc gives the cell its
+// text back, and the sheet never took the amount.
+TEST_F(CustoDigitado, AnAmountTooLongForItsColumnIsRefusedAsANonNumberIs) {
+    frmCustoPlanilha* folha = Abre();
+    ASSERT_NE(folha, nullptr);
+    ASSERT_TRUE(folha->AddRow(true));
+    Digita(*folha, 1, 2, "3", Composicao::Teclas);
+    Digita(*folha, 1, 3, "1200,50", Composicao::Teclas);
+    CelvixLib::Celvix* flx = folha->flxItem;
+    for (const char* texto : {"abc", "99999999999999999"}) {
+        SCOPED_TRACE(texto);
+        Digita(*folha, 1, 3, texto, Composicao::Teclas);
+        EXPECT_TRUE(flx->IsEditing()) << "the editor stays open";
+        EXPECT_EQ(folha->Planilha().Texto(1, 3), "1200,50");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(flx->IsEditing());
+        EXPECT_EQ(flx->jvk_GetValue(1, 3), "1200,50");
+        EXPECT_EQ(Visto(flx->jvk_GetValue(2, 13)), "R$ 3.601,50") << "the Sub-Total";
+    }
+    EXPECT_TRUE(ui.messages.isEmpty());
+    ASSERT_TRUE(folha->SalvaCusto());
+    EXPECT_EQ(gZuv->Database.GetField("count(*)", "custos_pessoas", "cupe_Custo = 1200.5"), "1");
+}
+
 } // namespace

@@ -93,6 +93,60 @@ TEST_F(CustoPlanilha, TakesBlankAsZeroRefusesNonNumbersAndLeavesTheSubTotalRowAl
     EXPECT_EQ(Digita(p, 1, 1, "Eng. D'Ávila"), R::SemMudanca);
 }
 
+// The stored number keeps 15 significant digits, 4 of them decimals: a longer amount would be
+// saved and shown with other digits ("R$ 100.000.000.000.000.992,00").
+TEST_F(CustoPlanilha, RefusesAnAmountItsColumnCannotHoldExactlyAsItRefusesANonNumber) {
+    struct Caso {
+        const char* texto;
+        bool aceito;
+    };
+    const Caso casos[] = {
+        {"99999999999999999", false},
+        {"99.999.999.999.999.999", false},
+        {"-99999999999999999", false},
+        {"100000000000", false},
+        {"99999999999,99995", false}, // 4 decimals make it 100000000000
+        {"1e20", false},
+        {"99999999999,9999", true},
+        {"-99.999.999.999,9999", true},
+        {"12345678901,12344", true}, // the fifth decimal is rounded away, as always
+    };
+    for (const DefinicaoPlanilhaCusto* def :
+         {&DefinicaoCustoOrganizacao(), &DefinicaoCustoPessoas()}) {
+        for (int col = 0; col < static_cast<int>(def->colunas.size()); ++col) {
+            if (def->colunas[col].tipo != TipoColunaCusto::Valor)
+                continue;
+            SCOPED_TRACE(std::string(def->nomeForm) + " " + def->colunas[col].cabecalho);
+            PlanilhaCusto p = ComLinhas(*def, 1);
+            ASSERT_EQ(Digita(p, 1, col, "7"), R::Aceito);
+            for (const Caso& c : casos) {
+                SCOPED_TRACE(c.texto);
+                if (!c.aceito) {
+                    EXPECT_EQ(Digita(p, 1, col, c.texto), R::Recusado);
+                    EXPECT_EQ(p.Texto(1, col), "7") << "the cell keeps its text";
+                    EXPECT_DOUBLE_EQ(p.Valor(1, col), 7);
+                    continue;
+                }
+                EXPECT_EQ(Digita(p, 1, col, c.texto), R::Aceito);
+                ASSERT_EQ(Digita(p, 1, col, "7"), R::Aceito);
+            }
+            EXPECT_TRUE(ui.messages.isEmpty()) << "refused without a message";
+        }
+    }
+
+    // The largest amount is saved and read back digit for digit.
+    PlanilhaCusto p = ComLinhas(DefinicaoCustoOrganizacao(), 1);
+    ASSERT_EQ(Digita(p, 1, 2, "99999999999,9999"), R::Aceito);
+    ASSERT_EQ(Digita(p, 1, 3, "-99999999999,9999"), R::Aceito);
+    ASSERT_TRUE(p.SalvaCusto(gZuv->Database, QStringLiteral("0001")));
+    PlanilhaCusto lida(DefinicaoCustoOrganizacao());
+    lida.Carrega(gZuv->Database, QStringLiteral("0001"));
+    ASSERT_EQ(lida.Linhas(), 1);
+    EXPECT_EQ(lida.Texto(1, 2), "99999999999,9999");
+    EXPECT_EQ(lida.Texto(1, 3), "-99999999999,9999");
+    EXPECT_EQ(Visto(lida.Texto(1, 4)), "R$ 0,00");
+}
+
 TEST_F(CustoPlanilha, RefusesAHundredthRow) {
     PlanilhaCusto p = ComLinhas(DefinicaoCustoPessoas(), 98);
     EXPECT_TRUE(p.AddRow(true));

@@ -98,7 +98,8 @@ frmPrintConfigureAnexoAdd::frmPrintConfigureAnexoAdd(QWidget* parent) : QDialog(
     tbarConf->addWidget(cboOrientacao);
     chkIndice = new QCheckBox(QStringLiteral("Exibir Seção no índice"), tbarConf);
     chkIndice->setObjectName(QStringLiteral("chkIndice"));
-    tbarConf->addWidget(chkIndice);
+    // A tool bar shows or hides its widgets by their actions: the box is hidden through its own.
+    m_acIndice = tbarConf->addWidget(chkIndice);
 
     Frame2 = new QGroupBox(QStringLiteral("Título (Será exibido no Índice)"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -163,7 +164,7 @@ void frmPrintConfigureAnexoAdd::showEvent(QShowEvent* event) {
 void frmPrintConfigureAnexoAdd::Carrega() {
     zk::ui::Hourglass ampulheta;
     pbEfetuouOperacao = false;
-    chkIndice->setVisible(pTipo == 1);
+    m_acIndice->setVisible(pTipo == 1);
     cls_Database* db = PrintDatabases::Estudo();
     Recordset rst;
     if (pTipo == 1) {

@@ -56,5 +56,6 @@ private:
     void Visualizar();
     void InformacoesEstudo();
 
+    QAction* m_acIndice = nullptr; // chkIndice's place on the tool bar
     bool m_bCarregado = false;
 };

@@ -201,15 +201,11 @@ bool PlanilhaPadrao::MontaColunasItens(Celvix& flx) {
 }
 
 void PlanilhaPadrao::MontaPlanilhaItens(Celvix& flx, const QString& sPkeySetor) {
-    if (!gEstudo || !gEstudo->Database)
+    // Hidden before the fill, the results-only columns take their texts without showing them
+    // or making their rows taller.
+    if (!MontaColunasItens(flx))
         return;
-    const QList<qint16> ocultas = Colunas(flx);
     CarregaItens(flx, sPkeySetor);
-    // Written cells widen their columns: the results-only ones are hidden after the fill.
-    for (qint16 col : ocultas) {
-        flx.jvk_GetColWidth(col);
-        flx.jvk_ColWidth(col, 0);
-    }
     GradeCelvix grade(flx);
     mod_Generic::MarcaAlteracoesPlanilha(grade, Db(), gEstudo->PkeyRevisao());
 }

@@ -290,20 +290,25 @@ void Celvix::jvk_SetValue(qint16 iRow, qint16 icol, const QString& sConteudo,
         throw CelvixError::subscriptOutOfRange();
     }
     const eControl kind = (CellAlignment == 0 || autoSize_) ? jvk_GetControl(icol) : Control_None;
+    // A column the host hid (width 0) stays hidden: its text widens nothing, sets no row's
+    // height, and the current cell stays where it is rather than going where nobody sees it.
+    const bool hidden = grdDados->model()->column(icol).width == 0;
 
     // The current cell moves as hosts expect, but every write names its cell: a handler of the
     // move that moves the current cell elsewhere cannot redirect it.
-    grdDados->setCol(icol);
-    grdDados->setRow(iRow);
+    if (!hidden) {
+        grdDados->setCol(icol);
+        grdDados->setRow(iRow);
+    }
     grdDados->setCellAlignmentAt(
         iRow, icol, CellAlignment != 0 ? CellAlignment : RetornaAlinhamentoEditor(icol));
     grdDados->setTextMatrix(iRow, icol, sConteudo);
-    if (autoSize_ && kind != Control_ComboBox) {
+    if (autoSize_ && kind != Control_ComboBox && !hidden) {
         // Fitted as the measuring box would fit it, once the host stops writing (or reads a
         // size): a fill resizes each row and column once, not once per cell.
         fitLater(iRow, icol, sConteudo);
     }
-    if (bPosicionaNaCoordenada) {
+    if (bPosicionaNaCoordenada && !hidden) {
         grdDados->setCol(icol);
         grdDados->setRow(iRow);
     }

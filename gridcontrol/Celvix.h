@@ -87,6 +87,8 @@ public:
     Q_INVOKABLE void jvk_AddCol(const QString& sTexto, CelvixLib::ByRef<qint16> iReturnNewCol = {},
                                 const QString& sTam = QString(), qint16 Pos = 0);
     Q_INVOKABLE bool jvk_AddRow(CelvixLib::ByRef<qint16> iReturnNewRow = {});
+    // Writes a cell and makes it the current cell; in a column of width 0 the cell is written
+    // alone: the column stays hidden, the row keeps its height and the current cell its place.
     Q_INVOKABLE void jvk_SetValue(qint16 iRow, qint16 icol, const QString& sConteudo,
                                   const QString& sHideValue = QString(),
                                   bool bPosicionaNaCoordenada = false, qint16 CellAlignment = 0);

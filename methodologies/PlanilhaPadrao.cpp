@@ -139,6 +139,13 @@ const QString& PlanilhaPadrao::SelectItens() {
     return kSelectItens;
 }
 
+qint16 PlanilhaPadrao::AlinhamentoCelula(const QString& sTipo) const {
+    if (sTipo.compare(tabela_.tipoNumero, Qt::CaseInsensitive) == 0)
+        return kAlinhaCentro;
+    const ColunaPlanilha* def = tabela_.Coluna(sTipo);
+    return def && def->centrada ? kAlinhaCentro : qint16(0);
+}
+
 QList<qint16> PlanilhaPadrao::Colunas(Celvix& flx) {
     flx.setJvk_NavegacaoAutomatica(true);
     flx.jvk_oFlexGrid->setBackColorBkg(16777215);
@@ -201,15 +208,11 @@ bool PlanilhaPadrao::MontaColunasItens(Celvix& flx) {
 }
 
 void PlanilhaPadrao::MontaPlanilhaItens(Celvix& flx, const QString& sPkeySetor) {
-    if (!gEstudo || !gEstudo->Database)
+    // Hidden before the fill, the results-only columns take their texts without showing them
+    // or making their rows taller.
+    if (!MontaColunasItens(flx))
         return;
-    const QList<qint16> ocultas = Colunas(flx);
     CarregaItens(flx, sPkeySetor);
-    // Written cells widen their columns: the results-only ones are hidden after the fill.
-    for (qint16 col : ocultas) {
-        flx.jvk_GetColWidth(col);
-        flx.jvk_ColWidth(col, 0);
-    }
     GradeCelvix grade(flx);
     mod_Generic::MarcaAlteracoesPlanilha(grade, Db(), gEstudo->PkeyRevisao());
 }
@@ -233,9 +236,8 @@ bool PlanilhaPadrao::CarregaItens(Celvix& flx, const QString& sPkeySetor) {
             auto d = destinos.constFind(chave);
             if (d == destinos.cend()) {
                 const QString tipo = Texto(rst, fColunaTipo);
-                const ColunaPlanilha* def = tabela_.Coluna(tipo);
-                d = destinos.insert(chave, {colunas.value(chave.toUpper(), 0), tipo,
-                                            def && def->centrada ? kAlinhaCentro : qint16(0)});
+                d = destinos.insert(
+                    chave, {colunas.value(chave.toUpper(), 0), tipo, AlinhamentoCelula(tipo)});
             }
             // A cell whose column is not on the sheet is left out.
             if (d->col < 1)
@@ -391,8 +393,7 @@ void PlanilhaPadrao::MontaPlanilhaResultados(Celvix& flx, const QString& sPkeySe
         const qint16 col = colunas.value(Texto(itens, fColunaPkey).toUpper(), 0);
         if (col < 1)
             return;
-        const ColunaPlanilha* def = tabela_.Coluna(Texto(itens, fColunaTipo));
         flx.jvk_SetValue(row, col, Texto(itens, fCelulaDescri), Texto(itens, fCelulaAnterior),
-                         false, def && def->centrada ? kAlinhaCentro : 0);
+                         false, AlinhamentoCelula(Texto(itens, fColunaTipo)));
     });
 }

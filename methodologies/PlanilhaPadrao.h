@@ -57,6 +57,8 @@ public:
     bool SalvaItens(const CelvixLib::Celvix& flxItem, const QString& sPkeySetor) override;
     void MontaPlanilhaResultados(CelvixLib::Celvix& flxResultados,
                                  const QString& sPkeySetor) override;
+    // Centred at the top for the item number and the table's centred columns.
+    qint16 AlinhamentoCelula(const QString& sTipo) const override;
 
     const TabelaPlanilha& Tabela() const { return tabela_; }
 

@@ -39,6 +39,9 @@ public:
     // Row iRow was just added as a new item (the new-item command, the "NOVO" entry, moving
     // past the last row): may offer to continue the item above.
     virtual void ContinuaItemAnterior(CelvixLib::Celvix& /*flxItem*/, int /*iRow*/) {}
+    // The alignment the sheets load a cell of a column of field type sTipo with; 0 leaves it to
+    // the column's editor.
+    virtual qint16 AlinhamentoCelula(const QString& /*sTipo*/) const { return 0; }
 };
 
 void RegistraPlanilhaMetodologia(int CodigoMetodologia,

@@ -10,6 +10,7 @@
 #include "methodologies/CamposRisco.h"
 #include "methodologies/cls_Metodologia.h"
 #include "methodologies/mod_Metodologia.h"
+#include "worksheet/PlanilhaMetodologia.h"
 
 #include <exception>
 
@@ -66,12 +67,9 @@ bool MesmaChave(const QString& a, const QString& b) {
 } // namespace
 
 qint16 AlinhamentoCelula(const Celvix& flx, int c) {
-    const ChavesRisco chaves = ChavesRiscoDoEstudo();
-    const QString coluna = flx.jvk_GetHideValue(0, c);
-    return MesmaChave(coluna, chaves.f) || MesmaChave(coluna, chaves.s) ||
-                   MesmaChave(coluna, chaves.r)
-               ? 3
-               : 0;
+    const PlanilhaMetodologia* planilha =
+        gEstudo ? PlanilhaDaMetodologia(gEstudo->EstudoAtual()) : nullptr;
+    return planilha ? planilha->AlinhamentoCelula(flx.jvk_GetHideValue2(0, c).trimmed()) : 0;
 }
 
 bool VerificaAtualizacaoFSR(Celvix& flx, int r, int c, const QString& v) {

@@ -33,8 +33,8 @@ int RetornaColunaCampo(const CelvixLib::Celvix& flxItem, const QString& sChaveCo
 // severity column (the grid then changed).
 bool VerificaAtualizacaoFSR(CelvixLib::Celvix& flxItem, int r, int c, const QString& v);
 
-// The alignment a cell of column c is written with: 3 in the frequency, severity and risk
-// columns, else 0 (the column's editor decides).
+// The alignment a cell of column c is written with: the one the open study's sheets load it
+// with (3 in a centred column, else 0: the column's editor decides).
 qint16 AlinhamentoCelula(const CelvixLib::Celvix& flxItem, int c);
 
 // Colours one cell against the previous revision.

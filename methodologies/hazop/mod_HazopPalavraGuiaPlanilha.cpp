@@ -88,7 +88,8 @@ void CopiaColunas(Celvix& flx, int iRow, const QList<int>& colunas) {
         QString texto, oculto;
         if (!gEstudo->PasteItem(col, texto, oculto))
             continue;
-        flx.jvk_SetValue(I16(iRow), I16(col), texto, oculto);
+        flx.jvk_SetValue(I16(iRow), I16(col), texto, oculto, false,
+                         mod_Planilha::AlinhamentoCelula(flx, col));
         mod_Planilha::MarcaAlteracaoCelula(flx, iRow, col, texto);
     }
 }

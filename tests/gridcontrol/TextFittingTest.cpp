@@ -157,6 +157,45 @@ TEST_F(CelvixFitting, TextEditorHeightIsUsedWhenItGrowsWithItsText) {
     EXPECT_GT(h, 100);
 }
 
+// A column the host hid (width 0) keeps the texts written to it out of sight: it stays 0 wide,
+// its row keeps its height and the current cell stays where it was, even when the write asks to
+// make the cell current.
+TEST_F(CelvixFitting, AHiddenColumnStaysHiddenOffTheCurrentCellAndOutOfItsRowsHeight) {
+    const QString longo = QStringLiteral("João da Manutenção Elétrica ").repeated(4);
+    const struct {
+        const char* nome;
+        bool posiciona;
+    } casos[] = {
+        {"written", false},
+        {"written to become the current cell", true},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        grid->setJvk_Cols(0);
+        grid->setJvk_Rows(1);
+        for (int c = 0; c < 3; ++c) {
+            grid->jvk_AddCol(QStringLiteral("C%1").arg(c), {}, QStringLiteral("1000"));
+            grid->jvk_SetControl(c, Control_TextBox);
+        }
+        for (int r = 1; r <= 2; ++r) {
+            ASSERT_TRUE(grid->jvk_AddRow());
+            grid->jvk_SetValue(r, 1, QStringLiteral("um"));
+        }
+        grid->jvk_GoTo(1, 1);
+        const qint32 umaLinha = flex().RowHeight(1);
+        grid->jvk_ColWidth(2, 0);
+        grid->jvk_SetValue(2, 2, longo, QString(), caso.posiciona);
+        QApplication::processEvents();
+        EXPECT_EQ(grid->jvk_GetValue(2, 2), longo);
+        EXPECT_EQ(grid->jvk_GetColWidth(2), 0);
+        EXPECT_EQ(flex().RowHeight(2), umaLinha);
+        qint16 r = 0, c = 0;
+        grid->jvk_ReturnPosition(r, c);
+        EXPECT_EQ(r, 1);
+        EXPECT_EQ(c, 1);
+    }
+}
+
 TEST_F(CelvixFitting, CaptionsWidenTheirColumnAndHeightenTheHeader) {
     const qint32 before = grid->jvk_oFlexGrid->RowHeight(0);
     qint16 col = 0;

@@ -1,20 +1,21 @@
 #include "tests/worksheet/HazopSheet.h"
 
-#include "data/MethodologyFactory.h"
 #include "data/cls_Estudo.h"
 #include "gridcontrol/Celvix.h"
+#include "gridcontrol/FlexGrid.h"
 #include "methodologies/CamposResultado.h"
-#include "methodologies/DefinicaoEstudo.h"
 #include "methodologies/cls_Metodologia.h"
+#include "tests/support/EstudoCompleto.h"
 #include "tests/support/OutputFiles.h"
-#include "worksheet/FolhaRosto.h"
 #include "worksheet/forms/frmCadItens.h"
 #include "worksheet/forms/frmResultados.h"
 
-#include <gtest/gtest.h>
-
+#include <QApplication>
 #include <QFontInfo>
 #include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -40,36 +41,7 @@ protected:
         if (!path.isEmpty())
             gEstudo->FecharEstudo();
         path = folder.file(QStringLiteral("resultados%1.zuv").arg(tipo));
-        ASSERT_TRUE(gEstudo->CriaArquivo(path, tipo));
-        gEstudo->AbreArquivoDados(path);
-        ASSERT_TRUE(CreateMethodologyObject(*gEstudo, tipo));
-        cls_Metodologia* metodologia = MetodologiaDoCodigo(tipo);
-        ASSERT_NE(metodologia, nullptr);
-        DefinicaoEstudo def;
-        def.empresa = "Refinaria d'Oeste";
-        def.planta = "Unidade 1";
-        def.descricao = "Resultados";
-        for (int n = 1; !metodologia->RetornaPkeyTipoCampo(n).isEmpty(); ++n)
-            def.campos.append({n == 1 ? QStringLiteral("Nº") : QStringLiteral("Campo %1").arg(n),
-                               "mtdo000000" + metodologia->RetornaPkeyTipoCampo(n), true});
-        for (int kind = 1; kind <= 3; ++kind)
-            for (int i = 1; i <= 2; ++i)
-                def.categorias[kind].append(
-                    {QStringLiteral("%1%2").arg(QChar("FSR"[kind - 1])).arg(i), "N", "D"});
-        def.matrizFrequencias = {"F1", "F2"};
-        def.matrizSeveridades = {"S1", "S2"};
-        def.matrizRiscos = {{"R1", "R2"}, {"R2", "R1"}};
-        def.conformidadeTemplate = "00";
-        def.conformidadeTemplateNome = "Padrão CHECK-LIST";
-        def.conformidades = {{"C", "Conforme"}, {"NC", "Não conforme"}};
-        def.bUtilizarResultados = true;
-        ASSERT_TRUE(metodologia->CriaEstudo(def, true, true, true, tipo));
-        gEstudo->SetEstudoAtual(tipo);
-        gEstudo->SetPkeyRevisao("101");
-        FolhaRosto::Setor s;
-        s.descri = "Setor 1";
-        s.data = QDateTime::currentDateTime();
-        ASSERT_EQ(FolhaRosto::CriaSetor(s, {}, setor), FolhaRosto::Resultado::Ok);
+        ASSERT_NO_FATAL_FAILURE(zk::test::CriaEstudoCompleto(path, tipo, setor));
         ui.clear();
     }
     void AbreItens() {
@@ -98,6 +70,25 @@ protected:
                              {sChaveColuna, QString::fromLatin1(planilha)});
     }
 
+    // Types sTexto into every editable cell of a row of the results sheet.
+    void DigitaResultados(qint16 row, const QString& sTexto) {
+        Celvix& res = *resultados->flxItem;
+        for (qint16 c = 1; c < res.jvk_Cols(); ++c)
+            if (res.jvk_GetControl(c) != CelvixLib::Control_None)
+                Digita(res, row, c, sTexto);
+    }
+    // The current cell of a grid.
+    static std::pair<int, int> Atual(const Celvix& flx) {
+        qint16 r = 0, c = 0;
+        flx.jvk_ReturnPosition(r, c);
+        return {r, c};
+    }
+    QString Armazenado(const QString& sPkeyItem, const QString& sChaveColuna) {
+        return Db().GetField("itco_descri", "ItemConteudo",
+                             "itco_item_fkey = ? and itco_esco_fkey = ?",
+                             {sPkeyItem, sChaveColuna});
+    }
+
     std::unique_ptr<frmCadItens> itens;
     std::unique_ptr<frmResultados> resultados;
 };
@@ -107,11 +98,8 @@ TEST_F(ResultsSheetOfEachMethodology, ASavedResultLeavesTheWorksheetsResultsOnly
     for (int tipo : kMetodologias) {
         SCOPED_TRACE(tipo);
         ASSERT_NO_FATAL_FAILURE(AbreAsDuasComUmItem(tipo));
-        Celvix& res = *resultados->flxItem;
-        ASSERT_EQ(res.jvk_Rows(), 2);
-        for (qint16 c = 1; c < res.jvk_Cols(); ++c)
-            if (res.jvk_GetControl(c) != CelvixLib::Control_None)
-                Digita(res, 1, c, texto);
+        ASSERT_EQ(resultados->flxItem->jvk_Rows(), 2);
+        DigitaResultados(1, texto);
         ASSERT_TRUE(resultados->SalvaDadosResultado());
 
         // The worksheet holds the saved texts in its hidden columns, still hidden.
@@ -131,6 +119,96 @@ TEST_F(ResultsSheetOfEachMethodology, ASavedResultLeavesTheWorksheetsResultsOnly
         for (const QString& chave : ocultas)
             EXPECT_EQ(Largura(chave, "plan0001").toInt(), 0) << chave.toStdString();
         zk::test::KeepOutput(path);
+    }
+}
+
+// Every road that writes the worksheet's hidden results (the results save, the redo of a new
+// item, the sheet's loading) leaves them hidden: their columns stay 0 wide, the current cell stays
+// off them and their long texts make no row taller than a one-line row. A key typed afterwards
+// reaches a cell the user sees, and the next save keeps the results and the hidden widths.
+TEST_F(ResultsSheetOfEachMethodology, HiddenResultsStayHiddenOffTheCurrentCellAndOutOfRowHeights) {
+    enum class Caminho { SalvaResultados, DesfazRefaz, Recarrega };
+    const struct {
+        const char* nome;
+        Caminho caminho;
+    } casos[] = {
+        {"results save", Caminho::SalvaResultados},
+        {"undo and redo of the new item", Caminho::DesfazRefaz},
+        {"the sheet loaded again", Caminho::Recarrega},
+    };
+    const QString texto = QStringLiteral("João da Manutenção Elétrica");
+    for (int tipo : kMetodologias) {
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(std::to_string(tipo) + " " + caso.nome);
+            CriaDaMetodologia(tipo);
+            AbreItens();
+            Celvix* flx = itens->flxItem;
+            // Two one-line items; the second gets long results.
+            qint16 row = 0;
+            ASSERT_TRUE(itens->NovoItem(row, true));
+            ASSERT_TRUE(itens->NovoItem(row, true));
+            ASSERT_EQ(row, 2);
+            ASSERT_TRUE(itens->SalvaItens());
+            QList<qint16> ocultas;
+            int visivel = 0;
+            for (qint16 c = 1; c < flx->jvk_Cols(); ++c) {
+                if (TipoSomenteResultado(tipo, flx->jvk_GetHideValue2(0, c)))
+                    ocultas << c;
+                else if (visivel == 0 && flx->jvk_GetControl(c) == CelvixLib::Control_TextBox)
+                    visivel = c;
+            }
+            ASSERT_EQ(ocultas.size(), 2);
+            ASSERT_GT(visivel, 0);
+            AbreResultados();
+            ASSERT_EQ(resultados->flxItem->jvk_Rows(), 3);
+            DigitaResultados(2, texto);
+
+            // The user is on the first item's first visible text cell.
+            itens->show();
+            QApplication::setActiveWindow(itens.get());
+            ASSERT_TRUE(QTest::qWaitForWindowActive(itens.get()));
+            flx->jvk_GoTo(1, qint16(visivel));
+            const std::pair<int, int> onde = Atual(*flx);
+            ASSERT_TRUE(resultados->SalvaDadosResultado());
+            if (caso.caminho == Caminho::DesfazRefaz) {
+                itens->OperacaoVoltar();
+                ASSERT_EQ(flx->jvk_Rows(), 2);
+                itens->operacaoAvancar();
+            } else if (caso.caminho == Caminho::Recarrega) {
+                itens.reset();
+                AbreItens();
+                flx = itens->flxItem;
+                itens->show();
+                QApplication::setActiveWindow(itens.get());
+                ASSERT_TRUE(QTest::qWaitForWindowActive(itens.get()));
+            }
+            ASSERT_EQ(flx->jvk_Rows(), 3);
+            QApplication::processEvents();
+
+            for (qint16 c : ocultas) {
+                EXPECT_EQ(flx->jvk_GetValue(2, c), texto);
+                EXPECT_EQ(flx->jvk_GetColWidth(c), 0);
+            }
+            const std::pair<int, int> atual = Atual(*flx);
+            if (caso.caminho == Caminho::SalvaResultados)
+                EXPECT_EQ(atual, onde);
+            EXPECT_FALSE(ocultas.contains(atual.second)) << atual.second;
+            EXPECT_EQ(flx->jvk_oFlexGrid->RowHeight(2), flx->jvk_oFlexGrid->RowHeight(1));
+
+            // A key typed on the sheet, committed and saved.
+            flx->jvk_oFlexGrid->view()->setFocus();
+            QTest::keyClicks(flx->jvk_oFlexGrid->view(), QStringLiteral("k"));
+            flx->commitOpenEditor();
+            ASSERT_TRUE(itens->SalvaItens());
+            for (qint16 c : ocultas) {
+                const QString chave = flx->jvk_GetHideValue(0, c);
+                EXPECT_EQ(Largura(chave, "plan0001").toInt(), 0);
+                EXPECT_EQ(Armazenado(flx->jvk_GetHideValue(2, 0), chave), texto);
+            }
+            if (caso.caminho == Caminho::SalvaResultados)
+                EXPECT_EQ(flx->jvk_GetValue(1, visivel), "k");
+            zk::test::KeepOutput(path);
+        }
     }
 }
 

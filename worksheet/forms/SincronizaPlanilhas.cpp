@@ -38,9 +38,8 @@ void ResultadosSalvos(frmResultados& resultados) {
         const int coluna = mod_Planilha::RetornaColunaCampo(destino, origem.jvk_GetHideValue(0, c));
         if (coluna == 0)
             continue;
-        // A written cell widens its column to fit: the results-only columns the worksheet hides
-        // stay hidden (and are stored hidden by its next save).
-        const bool bOculta = destino.jvk_GetColWidth(coluna) == 0;
+        // The grid keeps a hidden column hidden, off the current cell and out of the rows'
+        // heights.
         for (int r = 1; r < origem.jvk_Rows(); ++r) {
             if (origem.jvk_VerifyMerge(r))
                 continue;
@@ -48,8 +47,6 @@ void ResultadosSalvos(frmResultados& resultados) {
             if (linha > 0)
                 destino.jvk_SetValue(linha, coluna, origem.jvk_GetValue(r, c));
         }
-        if (bOculta)
-            destino.jvk_ColWidth(coluna, 0);
     }
 }
 

@@ -184,3 +184,26 @@ TEST_F(ItemOperations, AnOpenEditGoesBeforeTheOperationInUndoRedoAndTheSave) {
 }
 
 } // namespace
+
+namespace {
+
+// Each edit left with an arrow key is one undo step: two undos take back two edits.
+TEST_F(ItemOperations, EditsLeftWithAnArrowKeyAreTakenBackOneUndoEach) {
+    Prepara(1);
+    for (const auto& [row, texto] : {std::pair{1, "Um"}, std::pair{2, "Dois"}}) {
+        flx->jvk_GoTo(row, coluna);
+        QTest::keyClick(flx->jvk_oFlexGrid->view(), Qt::Key_Return);
+        ASSERT_TRUE(flx->IsEditing());
+        flx->jvk_oTextBox->selectAll();
+        QTest::keyClicks(flx->jvk_oTextBox, texto);
+        QTest::keyClick(flx->jvk_oTextBox, Qt::Key_Right);
+        ASSERT_FALSE(flx->IsEditing());
+    }
+    EXPECT_EQ(Itens(*flx), "1:Bomba:Um|2:Vaso:Dois");
+    itens->OperacaoVoltar();
+    EXPECT_EQ(Itens(*flx), "1:Bomba:Um|2:Vaso:");
+    itens->OperacaoVoltar();
+    EXPECT_EQ(Itens(*flx), "1:Bomba:Mais|2:Vaso:");
+}
+
+} // namespace

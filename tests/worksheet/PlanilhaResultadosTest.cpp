@@ -254,3 +254,34 @@ TEST_F(ResultsSheetOfEachMethodology, BothSheetsDrawInArialAndTheResultsGridIsFl
 }
 
 } // namespace
+
+namespace {
+
+// Each result typed and left with an arrow key is one undo step: two undos take back two.
+TEST_F(ResultsSheetOfEachMethodology, ResultsLeftWithAnArrowKeyAreTakenBackOneUndoEach) {
+    ASSERT_NO_FATAL_FAILURE(AbreAsDuasComUmItem(1));
+    resultados->show();
+    Celvix& res = *resultados->flxItem;
+    QList<qint16> colunas;
+    for (qint16 c = 1; c < res.jvk_Cols(); ++c)
+        if (res.jvk_GetControl(c) == CelvixLib::Control_TextBox)
+            colunas << c;
+    ASSERT_GE(colunas.size(), 2);
+    const QString textos[] = {QStringLiteral("Um"), QStringLiteral("Dois")};
+    for (int i = 0; i < 2; ++i) {
+        res.jvk_GoTo(1, colunas[i]);
+        QTest::keyClick(res.jvk_oFlexGrid->view(), Qt::Key_Return);
+        ASSERT_TRUE(res.IsEditing());
+        QTest::keyClicks(res.jvk_oTextBox, textos[i]);
+        QTest::keyClick(res.jvk_oTextBox, Qt::Key_Right);
+        ASSERT_FALSE(res.IsEditing());
+    }
+    EXPECT_EQ(res.jvk_GetValue(1, colunas[1]), "Dois");
+    resultados->OperacaoVoltar();
+    EXPECT_EQ(res.jvk_GetValue(1, colunas[1]), "");
+    EXPECT_EQ(res.jvk_GetValue(1, colunas[0]), "Um");
+    resultados->OperacaoVoltar();
+    EXPECT_EQ(res.jvk_GetValue(1, colunas[0]), "");
+}
+
+} // namespace

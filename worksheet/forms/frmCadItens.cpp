@@ -72,6 +72,9 @@ frmCadItens::frmCadItens(QWidget* parent) : QWidget(parent) {
             [this](qint16& iRow, qint16& iCol, QString& sValue, bool& confirm) {
                 mod_Planilha::MarcaAlteracaoCelula(*flxItem, iRow, iCol, sValue);
                 planilha_->VerificaOperacaoAlteracao(iRow, iCol, sConteudoAnterior, sValue);
+                // An edit left by an arrow key is validated again as the grid takes the focus:
+                // the same commit, not a second change to undo.
+                sConteudoAnterior = sValue;
                 confirm = true;
             });
     connect(flxItem, &CelvixLib::Celvix::jvkValidateComboBox, this,

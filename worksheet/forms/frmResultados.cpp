@@ -131,6 +131,9 @@ bool frmResultados::VerificaOperacaoAlteracao(int iRow, int iCol) {
     bResultadosSalvos = false;
     historico_->Operacao_AlteracaoConteudo()->Especificar(iRow, iCol, sConteudoAnterior,
                                                           sConteudoNovo);
+    // An edit left by an arrow key is validated again as the grid takes the focus: the same
+    // commit, not a second change to undo.
+    sConteudoAnterior = sConteudoNovo;
     return true;
 }
 

@@ -65,4 +65,22 @@ TEST_F(ItemPositionPrompt, RevisionViewerShowsThePreviousTextOrNothing) {
     EXPECT_TRUE(form.txtConteudoAnterior->isReadOnly());
 }
 
+// The viewer only shows: Enter and Esc close it from whichever control holds the focus.
+TEST_F(ItemPositionPrompt, RevisionViewerClosesOnEnterAndEscFromEveryControl) {
+    for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(testing::Message() << tecla << " control " << i);
+            frmCadItensInfoConteudoRevisao form;
+            form.psItemConteudo = "novo";
+            form.show();
+            form.activateWindow();
+            QWidget* controles[] = {form.txtConteudoNovo, form.txtConteudoAnterior, form.cmdOK};
+            controles[i]->setFocus();
+            ASSERT_EQ(form.focusWidget(), controles[i]);
+            QTest::keyClick(controles[i], tecla);
+            EXPECT_FALSE(form.isVisible());
+            EXPECT_EQ(form.txtConteudoNovo->toPlainText(), "novo");
+        }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // Item operations run while a cell edit is still open, on a HAZOP study in the main window: the
 // edit is the change before the operation's, so undo takes back the operation first and the edit
-// next, redo gives both back in that order, and the study saves what the sheet shows.
+// next, redo gives both back in that order, and the study saves what the sheet shows. An edit
+// left with an arrow key is itself one undo step.
 #include "commands/clsMenu.h"
 #include "gridcontrol/Celvix.h"
 #include "gridcontrol/FlexGrid.h"
@@ -182,10 +183,6 @@ TEST_F(ItemOperations, AnOpenEditGoesBeforeTheOperationInUndoRedoAndTheSave) {
         }
     }
 }
-
-} // namespace
-
-namespace {
 
 // Each edit left with an arrow key is one undo step: two undos take back two edits.
 TEST_F(ItemOperations, EditsLeftWithAnArrowKeyAreTakenBackOneUndoEach) {

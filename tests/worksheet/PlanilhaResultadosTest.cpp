@@ -253,10 +253,6 @@ TEST_F(ResultsSheetOfEachMethodology, BothSheetsDrawInArialAndTheResultsGridIsFl
     }
 }
 
-} // namespace
-
-namespace {
-
 // Each result typed and left with an arrow key is one undo step: two undos take back two.
 TEST_F(ResultsSheetOfEachMethodology, ResultsLeftWithAnArrowKeyAreTakenBackOneUndoEach) {
     ASSERT_NO_FATAL_FAILURE(AbreAsDuasComUmItem(1));

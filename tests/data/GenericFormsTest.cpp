@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -303,6 +304,33 @@ TEST(GenericFocus, TabMovesOnFromAMultiLineBox) {
         EXPECT_EQ(d.Foco().toStdString(), "cmdFim");
         EXPECT_EQ(d.Texto().toStdString(), "CausaA");
     }
+}
+
+// A button Enter or Esc moves to shows its focus frame, as one reached by Tab: the user sees
+// where the next Enter goes.
+TEST(GenericFocus, AButtonReachedByEnterOrEscShowsItsFocusAsAfterTab) {
+    const auto imagem = [](Qt::Key tecla, const char* de) {
+        Dialogo dlg(FiltroEnterEsc::EscVolta);
+        dlg.cmdOk->setAutoDefault(false);
+        auto* cmdFim = new QPushButton("OK");
+        cmdFim->setObjectName("cmdFim");
+        cmdFim->setAutoDefault(false);
+        dlg.layout()->addWidget(cmdFim);
+        cmdFim->show();
+        dlg.findChild<QWidget*>(de)->setFocus();
+        dlg.Tecla(tecla);
+        EXPECT_EQ(dlg.Foco(), "cmdOk");
+        return dlg.cmdOk->grab().toImage();
+    };
+    const QImage tab = imagem(Qt::Key_Tab, "txtD");
+    const QImage semFoco = [] {
+        Dialogo dlg(FiltroEnterEsc::EscVolta);
+        dlg.txtD->setFocus();
+        return dlg.cmdOk->grab().toImage();
+    }();
+    ASSERT_TRUE(tab != semFoco) << "the style draws a focus frame after Tab";
+    EXPECT_TRUE(imagem(Qt::Key_Return, "txtD") == tab);
+    EXPECT_TRUE(imagem(Qt::Key_Escape, "cmdFim") == tab);
 }
 
 TEST(GenericFocus, ControlsAddedAfterInstallingAreHandledToo) {

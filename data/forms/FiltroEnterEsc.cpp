@@ -3,6 +3,7 @@
 #include "data/forms/mod_GenericForms.h"
 #include "gridcontrol/Celvix.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QChildEvent>
 #include <QDialog>
@@ -67,6 +68,11 @@ void FiltroEnterEsc::AvancaEm(QWidget* ctl) {
     m_avancaEm = ctl;
 }
 
+void FiltroEnterEsc::ConfirmaEm(QWidget* ctl, QAbstractButton* ok) {
+    m_confirmaEm = ctl;
+    m_confirma = ok;
+}
+
 void FiltroEnterEsc::Observa(QObject* obj) {
     obj->installEventFilter(this);
     TabAvanca<QPlainTextEdit>(obj);
@@ -98,6 +104,10 @@ bool FiltroEnterEsc::eventFilter(QObject* obj, QEvent* event) {
     switch (tecla->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (w == m_confirmaEm && m_confirma) {
+            m_confirma->click();
+            return true;
+        }
         if (w != m_avancaEm && TemEnterProprio(w)) {
             SoltaSelecao<QPlainTextEdit>(w);
             SoltaSelecao<QTextEdit>(w);

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class QAbstractButton;
 class QDialog;
 
 // The Enter and Esc handling every dialog installs: Enter moves the focus to the next control in
@@ -25,6 +26,8 @@ public:
     void CancelaEm(QWidget* ctl);
     // Enter in the multi-line box ctl moves on instead of breaking the line.
     void AvancaEm(QWidget* ctl);
+    // Enter in ctl, a prompt's one box, presses ok instead of moving on.
+    void ConfirmaEm(QWidget* ctl, QAbstractButton* ok);
 
 protected:
     bool eventFilter(QObject* obj, QEvent* event) override;
@@ -38,4 +41,6 @@ private:
     bool m_bSelecionar;
     QWidget* m_cancelaEm = nullptr;
     QWidget* m_avancaEm = nullptr;
+    QWidget* m_confirmaEm = nullptr;
+    QAbstractButton* m_confirma = nullptr;
 };

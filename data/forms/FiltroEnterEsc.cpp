@@ -1,7 +1,10 @@
 #include "data/forms/FiltroEnterEsc.h"
 
 #include "data/forms/mod_GenericForms.h"
+#include "gridcontrol/Celvix.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QChildEvent>
 #include <QDialog>
 #include <QKeyEvent>
@@ -10,6 +13,33 @@
 #include <QTextEdit>
 
 namespace {
+
+// The editor of a grid's or a list's cell: the grid or the list owns its keys.
+bool EditorDeCelula(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (qobject_cast<const CelvixLib::Celvix*>(p) || qobject_cast<const QAbstractItemView*>(p))
+            return true;
+    return false;
+}
+
+// Tab in a multi-line box of the dialog moves on instead of typing a tab.
+template <class Caixa> void TabAvanca(QObject* obj) {
+    if (auto* caixa = qobject_cast<Caixa*>(obj); caixa && !EditorDeCelula(caixa))
+        caixa->setTabChangesFocus(true);
+}
+
+// Puts the caret at the end of a multi-line box's selection, dropping it, so that the line
+// break of Enter goes after the selected text instead of replacing it.
+template <class Caixa> void SoltaSelecao(QWidget* w) {
+    auto* caixa = qobject_cast<Caixa*>(w);
+    if (!caixa || caixa->isReadOnly() || EditorDeCelula(caixa))
+        return;
+    QTextCursor cursor = caixa->textCursor();
+    if (!cursor.hasSelection())
+        return;
+    cursor.setPosition(cursor.selectionEnd());
+    caixa->setTextCursor(cursor);
+}
 
 // Controls that do their own work on Enter: a push button pressing itself, a multi-line box
 // breaking the line.
@@ -38,8 +68,15 @@ void FiltroEnterEsc::AvancaEm(QWidget* ctl) {
     m_avancaEm = ctl;
 }
 
+void FiltroEnterEsc::ConfirmaEm(QWidget* ctl, QAbstractButton* ok) {
+    m_confirmaEm = ctl;
+    m_confirma = ok;
+}
+
 void FiltroEnterEsc::Observa(QObject* obj) {
     obj->installEventFilter(this);
+    TabAvanca<QPlainTextEdit>(obj);
+    TabAvanca<QTextEdit>(obj);
     for (QObject* filho : obj->children())
         if (filho->isWidgetType())
             Observa(filho);
@@ -67,8 +104,15 @@ bool FiltroEnterEsc::eventFilter(QObject* obj, QEvent* event) {
     switch (tecla->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (w != m_avancaEm && TemEnterProprio(w))
+        if (w == m_confirmaEm && m_confirma) {
+            m_confirma->click();
+            return true;
+        }
+        if (w != m_avancaEm && TemEnterProprio(w)) {
+            SoltaSelecao<QPlainTextEdit>(w);
+            SoltaSelecao<QTextEdit>(w);
             return false;
+        }
         mod_Generic::MoveFocoControle(m_dlg, ativo, mod_Generic::kFocoAvancar, m_bSelecionar);
         return true;
     case Qt::Key_Escape:

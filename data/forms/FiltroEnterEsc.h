@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class QAbstractButton;
 class QDialog;
 
 // The Enter and Esc handling every dialog installs: Enter moves the focus to the next control in
@@ -9,7 +10,9 @@ class QDialog;
 // there in a window that Esc never closes) or, in a window without a cancel button, does
 // nothing. A push button that presses on Enter (default or auto-default) and multi-line text
 // boxes keep their own Enter unless the dialog says otherwise; from any other button Enter
-// moves on, so it is never a dead key.
+// moves on, so it is never a dead key. A multi-line box breaks the line after its selection,
+// never over it: Enter selects a box's whole text on the way in, and the next Enter must not
+// erase it. Tab moves on from a multi-line box as from every other control.
 class FiltroEnterEsc final : public QObject {
     Q_OBJECT
 public:
@@ -23,6 +26,8 @@ public:
     void CancelaEm(QWidget* ctl);
     // Enter in the multi-line box ctl moves on instead of breaking the line.
     void AvancaEm(QWidget* ctl);
+    // Enter in ctl, a prompt's one box, presses ok instead of moving on.
+    void ConfirmaEm(QWidget* ctl, QAbstractButton* ok);
 
 protected:
     bool eventFilter(QObject* obj, QEvent* event) override;
@@ -36,4 +41,6 @@ private:
     bool m_bSelecionar;
     QWidget* m_cancelaEm = nullptr;
     QWidget* m_avancaEm = nullptr;
+    QWidget* m_confirmaEm = nullptr;
+    QAbstractButton* m_confirma = nullptr;
 };

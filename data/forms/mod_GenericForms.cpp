@@ -82,6 +82,9 @@ QWidget* MoveFocoControle(QWidget& frm, QWidget* ctlInicio, int iDirecao, bool b
             return ctl;
         if (!PodeReceberFoco(frm, ctl) || RedirecionaPara(ctl, ctlInicio))
             continue;
+        // Moved by a key, the focus shows as after Tab: a button draws its focus frame only
+        // in a window marked so, and the user must see where the next Enter goes.
+        frm.window()->setAttribute(Qt::WA_KeyboardFocusChange);
         // Not a tab focus reason: a line edit would select its text by itself.
         ctl->setFocus(Qt::OtherFocusReason);
         if (bSelecionar)

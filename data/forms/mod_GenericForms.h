@@ -21,8 +21,8 @@ inline constexpr int kFocoVoltar = 1;
 // Moves the focus from ctlInicio to the next (iDirecao 2) or previous (1) control of the form in
 // tab order, passing over disabled controls and those that cannot take the focus; it never wraps
 // around. iInicio -1 starts from ctlInicio's own place; another value is the tab index tried
-// first. bSomenteBuscar finds the control without focusing it. Returns the control reached, or
-// nullptr when there is none.
+// first. bSomenteBuscar finds the control without focusing it. The focus reached shows as after
+// Tab. Returns the control reached, or nullptr when there is none.
 QWidget* MoveFocoControle(QWidget& frm, QWidget* ctlInicio, int iDirecao, bool bSelecionar,
                           int iInicio = -1, bool bSomenteBuscar = false);
 

@@ -10,13 +10,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -205,6 +208,129 @@ TEST(GenericFocus, EnterAndEscCrossATabControlBothWays) {
         EXPECT_EQ(dlg.focusWidget() ? dlg.focusWidget()->objectName() : QString(), p.depois);
     }
     EXPECT_TRUE(dlg.isVisible());
+}
+
+// A dialog of a line box, a multi-line box holding "CausaA" and a button, in that tab order.
+struct DialogoCaixa {
+    explicit DialogoCaixa(QWidget* caixa) : caixa(caixa) {
+        auto* layout = new QVBoxLayout(&dlg);
+        txtA = new QLineEdit("primeiro");
+        txtA->setObjectName("txtA");
+        layout->addWidget(txtA);
+        caixa->setObjectName("txtCaixa");
+        layout->addWidget(caixa);
+        cmdFim = new QPushButton("Fim");
+        cmdFim->setObjectName("cmdFim");
+        cmdFim->setAutoDefault(false);
+        layout->addWidget(cmdFim);
+        filtro = FiltroEnterEsc::Instalar(dlg);
+    }
+    void Mostra() {
+        dlg.show();
+        dlg.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    }
+    QString Foco() const { return dlg.focusWidget() ? dlg.focusWidget()->objectName() : ""; }
+    QString Texto() const {
+        if (auto* t = qobject_cast<QPlainTextEdit*>(caixa))
+            return t->toPlainText();
+        return static_cast<QTextEdit*>(caixa)->toPlainText();
+    }
+    QString Selecionado() const {
+        if (auto* t = qobject_cast<QPlainTextEdit*>(caixa))
+            return t->textCursor().selectedText();
+        return static_cast<QTextEdit*>(caixa)->textCursor().selectedText();
+    }
+
+    QDialog dlg;
+    QLineEdit* txtA;
+    QWidget* caixa;
+    QPushButton* cmdFim;
+    FiltroEnterEsc* filtro;
+};
+
+QWidget* NovaCaixa(bool bRica) {
+    if (bRica)
+        return new QTextEdit("CausaA");
+    return new QPlainTextEdit("CausaA");
+}
+
+// Enter into a multi-line box selects its whole text, as into any text box; one Enter more
+// breaks the line after that selection (or moves on, where the dialog says so): it never types
+// the line break over the text.
+TEST(GenericFocus, EnterIntoAMultiLineBoxNeverErasesItsText) {
+    struct Caso {
+        bool bRica;
+        bool bAvanca; // the dialog makes Enter move on from the box
+        const char* texto;
+        const char* foco;
+    };
+    const Caso casos[] = {
+        {false, false, "CausaA\n", "txtCaixa"},
+        {true, false, "CausaA\n", "txtCaixa"},
+        {false, true, "CausaA", "cmdFim"},
+        {true, true, "CausaA", "cmdFim"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << (c.bRica ? "rich" : "plain") << " box, "
+                                        << (c.bAvanca ? "Enter moves on" : "Enter breaks"));
+        DialogoCaixa d(NovaCaixa(c.bRica));
+        if (c.bAvanca)
+            d.filtro->AvancaEm(d.caixa);
+        d.Mostra();
+        d.txtA->setFocus();
+        QTest::keyClick(d.txtA, Qt::Key_Return);
+        ASSERT_EQ(d.Foco(), "txtCaixa");
+        EXPECT_EQ(d.Selecionado(), "CausaA");
+        QTest::keyClick(d.caixa, Qt::Key_Return);
+        EXPECT_EQ(d.Texto().toStdString(), c.texto);
+        EXPECT_EQ(d.Foco().toStdString(), c.foco);
+        if (!c.bAvanca) {
+            // The caret stands on the new line: what is typed next goes there.
+            QTest::keyClicks(d.caixa, "B");
+            EXPECT_EQ(d.Texto().toStdString(), "CausaA\nB");
+        }
+    }
+}
+
+// Tab moves on from a multi-line box, as from every other control of a dialog; the text stays.
+TEST(GenericFocus, TabMovesOnFromAMultiLineBox) {
+    for (bool bRica : {false, true}) {
+        SCOPED_TRACE(bRica ? "rich" : "plain");
+        DialogoCaixa d(NovaCaixa(bRica));
+        d.Mostra();
+        d.caixa->setFocus();
+        QTest::keyClick(d.caixa, Qt::Key_Tab);
+        EXPECT_EQ(d.Foco().toStdString(), "cmdFim");
+        EXPECT_EQ(d.Texto().toStdString(), "CausaA");
+    }
+}
+
+// A button Enter or Esc moves to shows its focus frame, as one reached by Tab: the user sees
+// where the next Enter goes.
+TEST(GenericFocus, AButtonReachedByEnterOrEscShowsItsFocusAsAfterTab) {
+    const auto imagem = [](Qt::Key tecla, const char* de) {
+        Dialogo dlg(FiltroEnterEsc::EscVolta);
+        dlg.cmdOk->setAutoDefault(false);
+        auto* cmdFim = new QPushButton("OK");
+        cmdFim->setObjectName("cmdFim");
+        cmdFim->setAutoDefault(false);
+        dlg.layout()->addWidget(cmdFim);
+        cmdFim->show();
+        dlg.findChild<QWidget*>(de)->setFocus();
+        dlg.Tecla(tecla);
+        EXPECT_EQ(dlg.Foco(), "cmdOk");
+        return dlg.cmdOk->grab().toImage();
+    };
+    const QImage tab = imagem(Qt::Key_Tab, "txtD");
+    const QImage semFoco = [] {
+        Dialogo dlg(FiltroEnterEsc::EscVolta);
+        dlg.txtD->setFocus();
+        return dlg.cmdOk->grab().toImage();
+    }();
+    ASSERT_TRUE(tab != semFoco) << "the style draws a focus frame after Tab";
+    EXPECT_TRUE(imagem(Qt::Key_Return, "txtD") == tab);
+    EXPECT_TRUE(imagem(Qt::Key_Escape, "cmdFim") == tab);
 }
 
 TEST(GenericFocus, ControlsAddedAfterInstallingAreHandledToo) {

@@ -3,6 +3,7 @@
 #include "methodologies/fmea/forms/frmCadGuiasFMEA.h"
 #include "methodologies/fmea/forms/frmEstudoGuiasFMEA.h"
 #include "methodologies/fmea/forms/frmGuiasFMEA.h"
+#include "methodologies/fmea/forms/frmModosFalha.h"
 #include "methodologies/haccp/forms/frmCadGuiasHACCP.h"
 #include "methodologies/haccp/forms/frmEstudoGuiasHACCP.h"
 #include "methodologies/haccp/forms/frmGuiasHACCP.h"
@@ -173,6 +174,88 @@ TEST_F(GuideWindows, EnterMovesOnFromEveryListAndButtonOfAPicker) {
             EXPECT_EQ(efeito.toStdString(), ("foco:" + depois).toStdString());
             EXPECT_EQ(f->psTexto, "abc");
         }
+    }
+}
+
+// Every picker that composes a cell's text in a box, with the cell's text "CausaA".
+struct Compositor {
+    const char* nome;
+    std::function<std::unique_ptr<QDialog>()> cria;
+    const char* primeira;  // its first list
+    const char* enterDuas; // the cell's text after Enter onto the box, Enter again, Inserir
+};
+
+template <class T> std::unique_ptr<QDialog> ComTexto(std::unique_ptr<T> f) {
+    f->psTexto = "CausaA";
+    return f;
+}
+
+QString Devolvido(QDialog& f) {
+    if (auto* s = qobject_cast<SeletorGuias*>(&f))
+        return s->psTexto;
+    return static_cast<frmModosFalha&>(f).psTexto;
+}
+
+const Compositor kCompositores[] = {
+    // The boxes that break the line on Enter.
+    {"frmGuias causes", [] { return ComTexto(NovoSeletor<frmGuias, 3>()); }, "lvwGuia1",
+     "CausaA\r\n"},
+    {"frmGuias deviation", [] { return ComTexto(NovoSeletor<frmGuias, 1>()); }, "lvwGuia1",
+     "CausaA\r\n"},
+    {"frmGuiasHACCP", [] { return ComTexto(std::make_unique<frmGuiasHACCP>()); },
+     "lvwPerigosBiologicos", "CausaA\r\n"},
+    {"frmModosFalha",
+     [] {
+         auto f = std::make_unique<frmModosFalha>();
+         f->txtDescricao->setPlainText("CausaA");
+         return std::unique_ptr<QDialog>(std::move(f));
+     },
+     "lvwEquipamentos", "CausaA\r\n"},
+    // The boxes Enter moves on from.
+    {"frmGuiasPHA", [] { return ComTexto(NovoSeletor<frmGuiasPHA, 2>()); }, "lvwGuia1", "CausaA"},
+    {"frmGuiasFMEA", [] { return ComTexto(NovoSeletor<frmGuiasFMEA, 1>()); }, "lvwGuia1", "CausaA"},
+    {"frmGuiasWHATIF", [] { return ComTexto(std::make_unique<frmGuiasWHATIF>()); }, "lvwGuia1",
+     "CausaA"},
+};
+
+// Enter from the first list until the text box has the focus (its whole text selected on the
+// way in), one Enter more, then Inserir: the cell keeps its text, whether that Enter broke the
+// line or moved on. A picker's write cannot be undone on the sheet.
+TEST_F(GuideWindows, EnterIntoAPickersTextBoxNeverErasesTheCellsText) {
+    for (const Compositor& c : kCompositores) {
+        SCOPED_TRACE(c.nome);
+        std::unique_ptr<QDialog> f = c.cria();
+        Mostra(*f, [&] {
+            auto* caixa = f->findChild<QPlainTextEdit*>("txtDescricao");
+            f->findChild<QWidget*>(c.primeira)->setFocus();
+            for (int i = 0; i < 5 && f->focusWidget() != caixa; ++i)
+                QTest::keyClick(f->focusWidget(), Qt::Key_Return);
+            ASSERT_EQ(f->focusWidget(), caixa);
+            EXPECT_EQ(caixa->textCursor().selectedText(), "CausaA");
+            QTest::keyClick(caixa, Qt::Key_Return);
+            f->findChild<QPushButton*>("cmdRetorna")->click();
+        });
+        EXPECT_EQ(f->result(), QDialog::Accepted);
+        EXPECT_EQ(Devolvido(*f).toStdString(), c.enterDuas);
+    }
+}
+
+// Tab moves on from every picker's text box to Inserir, as from its other controls.
+TEST_F(GuideWindows, TabMovesOnFromEveryPickersTextBox) {
+    for (const Compositor& c : kCompositores) {
+        SCOPED_TRACE(c.nome);
+        std::unique_ptr<QDialog> f = c.cria();
+        QString foco;
+        Mostra(*f, [&] {
+            auto* caixa = f->findChild<QPlainTextEdit*>("txtDescricao");
+            caixa->setFocus();
+            caixa->moveCursor(QTextCursor::End);
+            QTest::keyClick(caixa, Qt::Key_Tab);
+            foco = f->focusWidget() ? f->focusWidget()->objectName() : QString();
+            f->findChild<QPushButton*>("cmdRetorna")->click();
+        });
+        EXPECT_EQ(foco.toStdString(), "cmdRetorna");
+        EXPECT_EQ(Devolvido(*f).toStdString(), "CausaA");
     }
 }
 

@@ -9,10 +9,11 @@
 
 namespace PromptAssistente {
 
-void Configura(QDialog& dlg, const char* nome, const QString& titulo) {
+FiltroEnterEsc* Configura(QDialog& dlg, const char* nome, const QString& titulo) {
     JanelaPequena::Configura(dlg, nome, titulo);
-    FiltroEnterEsc::Instalar(dlg, FiltroEnterEsc::EscCancela, true);
+    FiltroEnterEsc* filtro = FiltroEnterEsc::Instalar(dlg, FiltroEnterEsc::EscCancela, true);
     JanelaPequena::Centraliza(dlg, false);
+    return filtro;
 }
 
 QPushButton* BotaoOk(QDialog& dlg, const QString& texto, const char* nome) {

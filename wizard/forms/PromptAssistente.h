@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class FiltroEnterEsc;
 class QDialog;
 class QPushButton;
 
@@ -9,8 +10,8 @@ class QPushButton;
 // centred on the screen, Enter to the next control and Esc to cancel.
 namespace PromptAssistente {
 
-// Call once the prompt's layout is in place.
-void Configura(QDialog& dlg, const char* nome, const QString& titulo);
+// Call once the prompt's layout is in place. Returns the prompt's key filter.
+FiltroEnterEsc* Configura(QDialog& dlg, const char* nome, const QString& titulo);
 // The confirming button (bold) and the cancel button, which rejects the prompt; neither is a
 // default button.
 QPushButton* BotaoOk(QDialog& dlg, const QString& texto = QStringLiteral("&Ok"),

@@ -37,9 +37,8 @@ frmCadItensInserir::frmCadItensInserir(QWidget* parent) : QDialog(parent) {
         pbEfetuouOperacao = false;
         reject();
     });
-    // Enter on the position confirms it, as the Ok button's default does.
-    connect(txtPosicao, &QLineEdit::returnPressed, this, &frmCadItensInserir::Confirma);
-    FiltroEnterEsc::Instalar(*this);
+    // Enter on the position confirms it, as Ok does.
+    FiltroEnterEsc::Instalar(*this)->ConfirmaEm(txtPosicao, cmdOK);
 }
 
 void frmCadItensInserir::showEvent(QShowEvent* event) {

@@ -1,5 +1,6 @@
 #include "reports/config/forms/frmPrintNovoTemplate.h"
 
+#include "data/forms/FiltroEnterEsc.h"
 #include "reports/config/PrintDatabases.h"
 #include "shell/JanelaPequena.h"
 #include "wizard/forms/PromptAssistente.h"
@@ -36,7 +37,9 @@ frmPrintNovoTemplate::frmPrintNovoTemplate(QWidget* parent) : QDialog(parent) {
     auto* raiz = new QVBoxLayout(this);
     raiz->addLayout(linha);
     raiz->addLayout(JanelaPequena::LinhaBotoes({cmdOK, cmdCancelar}));
-    PromptAssistente::Configura(*this, "frmPrintNovoTemplate", QStringLiteral("Novo Modelo"));
+    // Ok is the default button: Enter on the name confirms it.
+    PromptAssistente::Configura(*this, "frmPrintNovoTemplate", QStringLiteral("Novo Modelo"))
+        ->ConfirmaEm(txtNovoTemplate, cmdOK);
 }
 
 void frmPrintNovoTemplate::cmdOK_Click() {

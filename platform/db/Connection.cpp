@@ -383,7 +383,7 @@ QString writeBlocker(const QString& path) {
 }
 
 bool isNoSpaceError(int systemError) {
-    return systemError == ENOSPC || systemError == EFBIG;
+    return systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG;
 }
 
 bool isOpenInThisProcess(const QString& path) {

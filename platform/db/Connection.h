@@ -51,9 +51,10 @@ enum class OpenFailure {
     Other,
 };
 
-// Whether a write's system error (errno) means the file could not grow: the disk is full, or
-// the file reached the process's size limit (ulimit -f), which the program meets as an error,
-// not a signal. Either way the user can free room and write again.
+// Whether a write's system error (errno) means the file could not grow: the disk is full, the
+// user's disk quota is used up, or the file reached the process's size limit (ulimit -f), which
+// the program meets as an error, not a signal. Either way the user can free room and write
+// again.
 bool isNoSpaceError(int systemError);
 
 // True while a connection of this process holds the file at path open.

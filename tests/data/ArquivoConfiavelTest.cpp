@@ -6,6 +6,7 @@
 #include "platform/db/DatabaseKey.h"
 #include "platform/folder/ProgramFolder.h"
 #include "tests/data/EstudoFixture.h"
+#include "tests/support/DiscoRecusa.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,15 +16,13 @@
 #include <cstring>
 #include <functional>
 
-#include <csignal>
-
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
 
 using zk::test::EstudoFixture;
+using zk::test::LimiteTamanho;
 
 class ArquivoConfiavel : public EstudoFixture {
 protected:
@@ -364,31 +363,6 @@ TEST_F(DiscoCheio, ASaveOrCompactionSaysSoPlainlyAndLosesNothing) {
     ASSERT_TRUE(conn.open(estudo, zk::db::databaseKey()));
     EXPECT_EQ(conn.query("select seto_descri from setor")->value(0).toString(), "Antes");
 }
-
-// The process's file-size limit (ulimit -f) lowered for one scope, SIGXFSZ ignored as the
-// program's start ignores it: a write past the limit then fails with EFBIG.
-class LimiteTamanho {
-public:
-    explicit LimiteTamanho(qint64 bytes) {
-        struct sigaction ignora {};
-        ignora.sa_handler = SIG_IGN;
-        ::sigaction(SIGXFSZ, &ignora, &sinal_);
-        ::getrlimit(RLIMIT_FSIZE, &antes_);
-        rlimit limite = antes_;
-        limite.rlim_cur = rlim_t(bytes);
-        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0) << std::strerror(errno);
-    }
-    ~LimiteTamanho() {
-        ::setrlimit(RLIMIT_FSIZE, &antes_);
-        ::sigaction(SIGXFSZ, &sinal_, nullptr);
-    }
-    LimiteTamanho(const LimiteTamanho&) = delete;
-    LimiteTamanho& operator=(const LimiteTamanho&) = delete;
-
-private:
-    rlimit antes_{};
-    struct sigaction sinal_ {};
-};
 
 // A limit a page above the study, as a user started under ulimit -f meets it: every write that
 // would grow a file past it is refused as a full disk is, and the study stays as it was.

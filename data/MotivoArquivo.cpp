@@ -24,6 +24,7 @@ QString MotivoArquivo::Abertura(const zk::db::Connection& conn, const QString& p
     case OpenFailure::DiskFull:
         return DiscoCheio(path);
     case OpenFailure::Damaged:
+    case OpenFailure::Unreadable:
     case OpenFailure::ReadOnlyFile:
     case OpenFailure::ReadOnlyFolder:
         // The data layer's own text already names the file or its folder.

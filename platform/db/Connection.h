@@ -34,6 +34,11 @@ private:
     std::unique_ptr<Impl> d;
 };
 
+// Why the file at path cannot be read here: this user may not read it or reach it through its
+// folder, or the system refuses to open it. Empty when it can be read, or is not there to read.
+// The texts are the user's.
+QString readBlocker(const QString& path);
+
 // Why a database at path could not be written here: the file is protected against writing,
 // or its folder (the nearest one that exists, when it is missing) takes no new file, such as
 // the journal. Empty when nothing stands in the way. The texts are the user's.
@@ -45,6 +50,7 @@ enum class OpenFailure {
     Missing,      // no such file, or an empty one
     NotADatabase, // the key does not read it: another kind of file, another key, or page 1 damaged
     Damaged,      // the key reads it, but a page is damaged or the file is cut
+    Unreadable,   // this user may not read it, or its folder
     ReadOnlyFile, // protected against writing
     ReadOnlyFolder, // its folder takes no new file
     DiskFull,

@@ -7,6 +7,7 @@
 #include "platform/folder/ProgramFolder.h"
 #include "tests/data/EstudoFixture.h"
 #include "tests/support/DiscoRecusa.h"
+#include "tests/support/OutroUsuario.h"
 
 #include <QDir>
 #include <QFile>
@@ -196,6 +197,57 @@ TEST_F(ArquivoConfiavel, EachRefusalSaysItsCauseNamingTheFile) {
     }
     QFile::setPermissions(pasta, modoPasta);
     EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+// A study this user may not read is refused for that, not as a missing or a read-only file, by
+// the check every road to an open passes. Permissions do not bind root: as root the check runs
+// in a child process that has become an unprivileged user.
+TEST_F(ArquivoConfiavel, AStudyThisUserMayNotReadIsRefusedAsUnreadable) {
+    const QString bom = NovoEstudo(5, "bom.hac");
+    gEstudo->FecharEstudo();
+    const QString fechado = folder.file("fechado.hac");
+    const QString pasta = folder.file("pasta-fechada");
+    QDir().mkpath(pasta);
+    ASSERT_TRUE(QFile::copy(bom, fechado));
+    ASSERT_TRUE(QFile::copy(bom, pasta + "/estudo.hac"));
+    // The way to the files is open to every user; the files themselves are not.
+    auto modo = [](const QString& path, mode_t bits) {
+        return ::chmod(QFile::encodeName(path).constData(), bits) == 0;
+    };
+    const struct Devolve {
+        std::function<void()> fn;
+        ~Devolve() { fn(); }
+    } devolve{[&] {
+        modo(pasta, 0755);
+        modo(folder.path(), 0700);
+    }};
+    ASSERT_TRUE(modo(folder.path(), 0755));
+    ASSERT_TRUE(modo(bom, 0444));
+    ASSERT_TRUE(modo(fechado, 0));
+    ASSERT_TRUE(modo(pasta, 0));
+    const struct {
+        const char* caso;
+        QString path;
+        QString motivo; // %1: the file
+    } casos[] = {
+        {"no permission to read", fechado,
+         "O arquivo \"%1\" não pode ser lido: não há permissão de leitura."},
+        {"no way through its folder", pasta + "/estudo.hac",
+         "O arquivo \"%1\" não pode ser lido: não há permissão de acesso à sua pasta."},
+        // What else the user may not do is told as before.
+        {"readable but not writable", bom, "O arquivo \"%1\" está protegido contra gravação."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QByteArray antes = Le(c.path);
+        const std::optional<QString> motivo = zk::test::ComoOutroUsuario([&c] {
+            QString m;
+            return cls_Estudo::ConfereArquivo(c.path, m) ? QStringLiteral("aberto") : m;
+        });
+        ASSERT_TRUE(motivo.has_value()) << "no unprivileged user to run the check as";
+        EXPECT_EQ(*motivo, c.motivo.arg(Nativo(c.path))) << motivo->toStdString();
+        EXPECT_EQ(Le(c.path), antes);
+    }
 }
 
 TEST_F(ArquivoConfiavel, NewFilesFollowTheUmaskAndReplacedOnesKeepTheirBits) {

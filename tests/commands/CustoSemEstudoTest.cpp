@@ -11,6 +11,7 @@
 #include "team_cost/forms/frmCusto.h"
 #include "team_cost/forms/frmCustoPlanilha.h"
 #include "tests/commands/ComandoFixture.h"
+#include "tests/support/DescartaJanelas.h"
 #include "worksheet/forms/JanelasPlanilha.h"
 
 #include <QAction>
@@ -35,11 +36,7 @@ protected:
         w->show(); // a sheet loads its rows when first shown
     }
     void TearDown() override {
-        for (const char* nome : {"frmCustoOrganizacao", "frmCustoPessoas"})
-            if (frmCustoPlanilha* p = frmCustoPlanilha::Aberta(QString::fromLatin1(nome)))
-                p->Descarta();
-        for (QMdiSubWindow* sub : w->mdiArea->subWindowList())
-            delete sub;
+        zk::test::DescartaJanelas(*w);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         frmCustoPlanilha::SetMostra(nullptr);
         ComandoFixture::TearDown();

@@ -162,6 +162,11 @@ void MakePrivateFolder(const QString& folder) {
 
 namespace {
 
+constexpr const char* kParcial = ".partial";
+constexpr const char* kCompactado = ".compacta";
+constexpr const char* kNovo = ".novo";
+constexpr const char* kSufixosCopia[] = {kParcial, kCompactado, kNovo};
+
 QString Oculto(const QString& sPath, const char* sufixo) {
     const QFileInfo info(sPath);
     return info.absolutePath() + "/." + info.fileName() + QLatin1String(sufixo);
@@ -169,16 +174,30 @@ QString Oculto(const QString& sPath, const char* sufixo) {
 
 } // namespace
 
+QString mod_Model::ArquivoDaCopia(const QString& sPath) {
+    const QFileInfo info(sPath);
+    const QString nome = info.fileName();
+    if (!nome.startsWith(QLatin1Char('.')))
+        return sPath;
+    for (const char* sufixo : kSufixosCopia) {
+        const QLatin1String s(sufixo);
+        if (nome.size() > s.size() + 1 && nome.endsWith(s))
+            return ArquivoDaCopia(info.absolutePath() + QLatin1Char('/') +
+                                  nome.mid(1, nome.size() - 1 - s.size()));
+    }
+    return sPath;
+}
+
 QString mod_Model::CaminhoParcial(const QString& sPath) {
-    return Oculto(sPath, ".partial");
+    return Oculto(sPath, kParcial);
 }
 
 QString mod_Model::CaminhoCompactado(const QString& sPath) {
-    return Oculto(sPath, ".compacta");
+    return Oculto(sPath, kCompactado);
 }
 
 QString mod_Model::CaminhoNovo(const QString& sPath) {
-    return Oculto(sPath, ".novo");
+    return Oculto(sPath, kNovo);
 }
 
 int mod_Model::ModoDoArquivo(const QString& sPath) {

@@ -12,6 +12,8 @@ public:
     // Shows or hides one band of the main tool-band container by key ("WHATIF", "HACCP",
     // "FMEA", "PHA", "HAZOP", "ITENS", "PHAPERIGOEVENTO", "CUSTO").
     virtual void SetToolBandVisible(const QString& sKey, bool bVisible) = 0;
+    // The active screen has changed (cls_Estudo::TelaAtiva): the commands that act on it follow.
+    virtual void TelaAtivaEspecificada() {}
     // Removes the buttons of the personalised toolbar and hides its band.
     virtual void ClearCustomToolbar() = 0;
     // Rebuilds the study tree from the open study (after its sectors changed).

@@ -1,5 +1,6 @@
 #include "data/MotivoArquivo.h"
 
+#include "data/mod_Model.h"
 #include "platform/db/Connection.h"
 
 #include <QDir>
@@ -23,6 +24,7 @@ QString MotivoArquivo::Abertura(const zk::db::Connection& conn, const QString& p
     case OpenFailure::DiskFull:
         return DiscoCheio(path);
     case OpenFailure::Damaged:
+    case OpenFailure::Unreadable:
     case OpenFailure::ReadOnlyFile:
     case OpenFailure::ReadOnlyFolder:
         // The data layer's own text already names the file or its folder.
@@ -47,10 +49,11 @@ QString MotivoArquivo::VersaoMaisNova(const QString& path) {
 }
 
 QString MotivoArquivo::DiscoCheio(const QString& path) {
+    // A copy the program was writing beside the user's file is told by that file's name.
     return QStringLiteral("Não há espaço livre no disco para gravar o arquivo \"%1\". Nada foi "
                           "perdido: o arquivo continua como estava antes. Libere espaço no disco "
                           "e tente novamente.")
-        .arg(Nome(path));
+        .arg(Nome(mod_Model::ArquivoDaCopia(path)));
 }
 
 QString MotivoArquivo::ComMotivo(const QString& mensagem, const QString& motivo) {

@@ -239,4 +239,6 @@ void cls_Estudo::EspecificarTelaAtiva(const QString& sNomeForm, QObject* /*tbarO
         mostra("CUSTO", true);
     }
     m_TelaAtiva = sNomeForm;
+    if (janela)
+        janela->TelaAtivaEspecificada();
 }

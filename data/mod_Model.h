@@ -35,6 +35,9 @@ QString CaminhoParcial(const QString& sPath);
 QString CaminhoCompactado(const QString& sPath);
 // Beside sPath, the new study the creation wizard writes before it takes sPath's name.
 QString CaminhoNovo(const QString& sPath);
+// The file that one of those copies (or a copy of a copy) stands for; sPath itself when it is
+// not such a copy. The user knows a file by that name only.
+QString ArquivoDaCopia(const QString& sPath);
 // The permission bits of the file at sPath; -1 when there is none.
 int ModoDoArquivo(const QString& sPath);
 // Gives sPara the permission bits of sDe when sDe exists.

@@ -41,6 +41,7 @@ namespace {
 mdiPrincipal* gInstancia = nullptr;
 
 constexpr int kTwipsPorPixel = 15;
+constexpr int kCodigoSalvar = 3; // "Salvar": writes the active screen
 const QString kTitulo = QString::fromUtf8(zk::ui::kAppTitle);
 const QString kMsgRevisaoFechada =
     QStringLiteral("Não é possível adicionar novos itens em uma revisão fechada.");
@@ -312,23 +313,56 @@ bool mdiPrincipal::ComandoDoEstudo(int codigo) {
     return false;
 }
 
+bool mdiPrincipal::EhPlanilhaCusto(const QString& sNomeForm) {
+    const QString nome = sNomeForm.toUpper();
+    return nome == u"FRMCUSTOPESSOAS" || nome == u"FRMCUSTOORGANIZACAO";
+}
+
 void mdiPrincipal::AplicaEstadoBotao(QAction* botao) {
     if (!botao || botao->isSeparator())
         return;
     // A button whose command has nothing to act on without a study is disabled with its menu
-    // item, never left to do nothing.
+    // item, never left to do nothing. The cost sheets belong to no study: while one is the
+    // active screen, saving, undo, redo and its own band act on it.
     bool doEstudo = false;
+    bool daPlanilhaCusto = false;
     const QString chave = botao->property("Key").toString();
     if (const BotaoDef* def = defBotoes_.value(botao)) {
         doEstudo = def->acao == AcaoBotao::Codigo ? ComandoDoEstudo(def->codigo)
                                                   : def->acao != AcaoBotao::Estrutura;
+        switch (def->acao) {
+        case AcaoBotao::Codigo:
+            daPlanilhaCusto = def->codigo == kCodigoSalvar;
+            break;
+        case AcaoBotao::Voltar:
+        case AcaoBotao::Avancar:
+        case AcaoBotao::CustoNovo:
+        case AcaoBotao::CustoRemover:
+            daPlanilhaCusto = true;
+            break;
+        default:
+            break;
+        }
     } else if (chave.startsWith(QLatin1String("Op"))) {
         bool ok = false;
         const int codigo = chave.mid(2).toInt(&ok);
         doEstudo = ok && ComandoDoEstudo(codigo);
+        daPlanilhaCusto = ok && codigo == kCodigoSalvar;
     }
     if (doEstudo)
-        botao->setEnabled(estudoNoMenu_);
+        botao->setEnabled(estudoNoMenu_ ||
+                          (daPlanilhaCusto && gEstudo && EhPlanilhaCusto(gEstudo->TelaAtiva())));
+}
+
+void mdiPrincipal::AplicaEstadoBotoes() {
+    for (QAction* botao : std::as_const(botoes_))
+        AplicaEstadoBotao(botao);
+    for (QAction* botao : tbarCustom->actions())
+        AplicaEstadoBotao(botao);
+}
+
+void mdiPrincipal::TelaAtivaEspecificada() {
+    AplicaEstadoBotoes();
 }
 
 QAction* mdiPrincipal::Botao(const QString& toolbar, const QString& chave) const {
@@ -748,10 +782,7 @@ void mdiPrincipal::ControlaMenu(int menu) {
         Menu(Q(nome))->setEnabled(aberto);
     Menu(QStringLiteral("mnuNavegar"))->setVisible(aberto);
     Menu(QStringLiteral("mnuEstudo"))->setVisible(aberto);
-    for (QAction* botao : std::as_const(botoes_))
-        AplicaEstadoBotao(botao);
-    for (QAction* botao : tbarCustom->actions())
-        AplicaEstadoBotao(botao);
+    AplicaEstadoBotoes();
     if (!aberto)
         return;
 

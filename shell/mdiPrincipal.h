@@ -45,6 +45,7 @@ public:
     void ControlaMenu(int menu) override;
     void SetToolBandVisible(const QString& sKey, bool bVisible) override;
     void ClearCustomToolbar() override;
+    void TelaAtivaEspecificada() override;
 
     void cboRevisao_Click();
     void InformaStatus(int iPos, const QString& sDesc);
@@ -153,6 +154,9 @@ private:
     static bool ComandoDoEstudo(int codigo);
     // Enables or disables a band or personalised-toolbar button by the menu state.
     void AplicaEstadoBotao(QAction* botao);
+    void AplicaEstadoBotoes();
+    // The cost sheets ("frmCustoOrganizacao", "frmCustoPessoas"), by name in any case.
+    static bool EhPlanilhaCusto(const QString& sNomeForm);
     bool eventFilter(QObject* obj, QEvent* event) override;
     QLabel* Painel(int iPos) const;
 

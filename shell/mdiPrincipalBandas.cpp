@@ -101,8 +101,7 @@ void mdiPrincipal::ClickSeletorFMEA(bool categoria) {
 }
 
 void mdiPrincipal::ClickCusto(bool remover) {
-    const QString nome = NomeJanelaAtiva().toUpper();
-    if (nome != u"FRMCUSTOPESSOAS" && nome != u"FRMCUSTOORGANIZACAO")
+    if (!EhPlanilhaCusto(NomeJanelaAtiva()))
         return;
     auto* planilha = dynamic_cast<PlanilhaCustoMdi*>(mdiArea->activeSubWindow()->widget());
     if (!planilha)

@@ -31,8 +31,9 @@ QList<qint16> CopiaColunas(CelvixLib::Celvix& planilha, CelvixLib::Celvix& grade
     return ocultas;
 }
 
-// Hides the columns again once the texts are in: the grid's own sizing widens every column it
-// writes to. Reading a width first settles the sizing still pending.
+// Hides the worksheet's hidden columns, which taking their captions has widened. Done before
+// the texts go in: a text written into a hidden column then sizes neither its column nor its
+// row. Reading a width first settles the sizing still pending.
 void Oculta(CelvixLib::Celvix& grade, const QList<qint16>& ocultas) {
     for (qint16 c : ocultas) {
         grade.jvk_GetColWidth(c);
@@ -99,10 +100,9 @@ QList<Celula> Compara(const mod_Generic::GradeRevisao& planilha, int iRow,
 void PreparaGrades(CelvixLib::Celvix& planilha, int iRow, const QString& sPkeyItem,
                    const QString& sPkeySetor, CelvixLib::Celvix& flxItemOriginal,
                    CelvixLib::Celvix& flxItem) {
-    QList<qint16> ocultas;
     for (CelvixLib::Celvix* grade : {&flxItemOriginal, &flxItem}) {
         grade->jvk_oFlexGrid->setBackColorBkg(kBranco);
-        ocultas = PreparaGrade(planilha, *grade, sPkeySetor);
+        Oculta(*grade, PreparaGrade(planilha, *grade, sPkeySetor));
     }
     const qint16 n = planilha.jvk_FixedRows();
     const GradeCelvix grade(planilha);
@@ -127,10 +127,8 @@ void PreparaGrades(CelvixLib::Celvix& planilha, int iRow, const QString& sPkeyIt
         QString cor = mod_Generic::CorItemExcluido;
         flxItemOriginal.jvk_MergeCells(n, texto, true, cor);
     }
-    for (CelvixLib::Celvix* g : {&flxItemOriginal, &flxItem}) {
-        Oculta(*g, ocultas);
+    for (CelvixLib::Celvix* g : {&flxItemOriginal, &flxItem})
         g->jvk_oFlexGrid->setScrollBars(kAmbasBarras);
-    }
 }
 
 } // namespace ComparacaoItens

@@ -264,6 +264,12 @@ sqlite3* openChecked(const QString& path, const QByteArray& key, Connection::Ope
         *error = QStringLiteral("no key given: an unencrypted database is refused");
         return nullptr;
     }
+    // A file this user may not read would otherwise pass for a missing or a read-only one.
+    if (const QString blocker = readBlocker(path); !blocker.isEmpty()) {
+        *kind = F::Unreadable;
+        *error = blocker;
+        return nullptr;
+    }
     const QFileInfo info(path);
     if (mode == Connection::OpenMode::Existing) {
         if (!info.exists() || !info.isFile()) {
@@ -364,6 +370,30 @@ bool looksPlain(const QString& path) {
 
 } // namespace
 
+QString readBlocker(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0)
+        return errno == EACCES ? QStringLiteral("O arquivo \"%1\" não pode ser lido: não há "
+                                                "permissão de acesso à sua pasta.")
+                                     .arg(shown)
+                               : QString();
+    if (!S_ISREG(info.st_mode))
+        return {};
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return {};
+    }
+    const int error = errno;
+    if (error == EACCES || error == EPERM)
+        return QStringLiteral("O arquivo \"%1\" não pode ser lido: não há permissão de leitura.")
+            .arg(shown);
+    return QStringLiteral("O arquivo \"%1\" não pode ser lido: %2")
+        .arg(shown, QString::fromLocal8Bit(std::strerror(error)));
+}
+
 QString writeBlocker(const QString& path) {
     const QFileInfo info(path);
     if (info.exists() && info.isFile() && protectedAgainstWriting(info))
@@ -383,7 +413,7 @@ QString writeBlocker(const QString& path) {
 }
 
 bool isNoSpaceError(int systemError) {
-    return systemError == ENOSPC || systemError == EFBIG;
+    return systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG;
 }
 
 bool isOpenInThisProcess(const QString& path) {

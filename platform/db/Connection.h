@@ -34,6 +34,11 @@ private:
     std::unique_ptr<Impl> d;
 };
 
+// Why the file at path cannot be read here: this user may not read it or reach it through its
+// folder, or the system refuses to open it. Empty when it can be read, or is not there to read.
+// The texts are the user's.
+QString readBlocker(const QString& path);
+
 // Why a database at path could not be written here: the file is protected against writing,
 // or its folder (the nearest one that exists, when it is missing) takes no new file, such as
 // the journal. Empty when nothing stands in the way. The texts are the user's.
@@ -45,15 +50,17 @@ enum class OpenFailure {
     Missing,      // no such file, or an empty one
     NotADatabase, // the key does not read it: another kind of file, another key, or page 1 damaged
     Damaged,      // the key reads it, but a page is damaged or the file is cut
+    Unreadable,   // this user may not read it, or its folder
     ReadOnlyFile, // protected against writing
     ReadOnlyFolder, // its folder takes no new file
     DiskFull,
     Other,
 };
 
-// Whether a write's system error (errno) means the file could not grow: the disk is full, or
-// the file reached the process's size limit (ulimit -f), which the program meets as an error,
-// not a signal. Either way the user can free room and write again.
+// Whether a write's system error (errno) means the file could not grow: the disk is full, the
+// user's disk quota is used up, or the file reached the process's size limit (ulimit -f), which
+// the program meets as an error, not a signal. Either way the user can free room and write
+// again.
 bool isNoSpaceError(int systemError);
 
 // True while a connection of this process holds the file at path open.

@@ -5,6 +5,7 @@
 #include "shell/cls_Zuv.h"
 #include "tests/commands/ComandoFixture.h"
 #include "tests/support/OutputFiles.h"
+#include "tests/support/OutroUsuario.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -67,6 +69,49 @@ TEST_F(FileCommands, OpenCancelledChangesNothingAndAChosenFileOpens) {
     Faz(2);
     EXPECT_EQ(gEstudo->FileName(), b);
     EXPECT_EQ(gEstudo->EstudoAtual(), 3);
+}
+
+// A study this user may not read is refused by one check and told the same way on every road
+// to it: the command line, Arquivo > Abrir and the recent files. Permissions do not bind root:
+// as root the roads run in a child process that has become an unprivileged user.
+TEST_F(FileCommands, AStudyThisUserMayNotReadIsToldSoOnEveryRoad) {
+    const QString path = CreateStudy("f.hac", 5, {"Setor A"});
+    Abre(path);
+    Faz(5); // closed again, it stays among the recent files
+    ASSERT_EQ(gEstudo->EstudoAtual(), 0);
+    // A start with auto-save on writes no setting, which that user could not.
+    ASSERT_TRUE(gZuv->SetMinutosAutoSalvamento("10"));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0), 0);
+    ui.clear();
+    const std::optional<QString> ditos = zk::test::ComoOutroUsuario([&] {
+        QStringList vistos;
+        auto colhe = [&](const char* estrada) {
+            for (const auto& m : ui.messages)
+                vistos << QString(estrada) + ": " + m.prompt;
+            if (gEstudo->EstudoAtual() != 0)
+                vistos << QString(estrada) + ": opened";
+            ui.clear();
+        };
+        w->Carrega(path);
+        colhe("command line");
+        ui.fileAnswers.push_back(path);
+        Faz(2);
+        colhe("Arquivo > Abrir");
+        w->mnuArquivoSep1_Click(1);
+        colhe("recent file");
+        return vistos.join('\n');
+    });
+    ::chmod(QFile::encodeName(path).constData(), 0644);
+    ::chmod(QFile::encodeName(folder.path()).constData(), 0700);
+    ASSERT_TRUE(ditos.has_value()) << "no unprivileged user to run the roads as";
+    const QString recusa = "Não foi possível abrir o arquivo de estudo 'f.hac'.\n\nO arquivo \"" +
+                           QDir::toNativeSeparators(path) +
+                           "\" não pode ser lido: não há permissão de leitura.";
+    QStringList esperados;
+    for (const char* estrada : {"command line", "Arquivo > Abrir", "recent file"})
+        esperados << QString(estrada) + ": " + recusa;
+    EXPECT_EQ(*ditos, esperados.join('\n')) << ditos->toStdString();
 }
 
 TEST_F(FileCommands, SaveAsOffersTheFilterOfTheStudysMethodology) {

@@ -6,6 +6,8 @@
 #include "platform/db/DatabaseKey.h"
 #include "platform/folder/ProgramFolder.h"
 #include "tests/data/EstudoFixture.h"
+#include "tests/support/DiscoRecusa.h"
+#include "tests/support/OutroUsuario.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,15 +17,13 @@
 #include <cstring>
 #include <functional>
 
-#include <csignal>
-
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
 
 using zk::test::EstudoFixture;
+using zk::test::LimiteTamanho;
 
 class ArquivoConfiavel : public EstudoFixture {
 protected:
@@ -199,6 +199,57 @@ TEST_F(ArquivoConfiavel, EachRefusalSaysItsCauseNamingTheFile) {
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
+// A study this user may not read is refused for that, not as a missing or a read-only file, by
+// the check every road to an open passes. Permissions do not bind root: as root the check runs
+// in a child process that has become an unprivileged user.
+TEST_F(ArquivoConfiavel, AStudyThisUserMayNotReadIsRefusedAsUnreadable) {
+    const QString bom = NovoEstudo(5, "bom.hac");
+    gEstudo->FecharEstudo();
+    const QString fechado = folder.file("fechado.hac");
+    const QString pasta = folder.file("pasta-fechada");
+    QDir().mkpath(pasta);
+    ASSERT_TRUE(QFile::copy(bom, fechado));
+    ASSERT_TRUE(QFile::copy(bom, pasta + "/estudo.hac"));
+    // The way to the files is open to every user; the files themselves are not.
+    auto modo = [](const QString& path, mode_t bits) {
+        return ::chmod(QFile::encodeName(path).constData(), bits) == 0;
+    };
+    const struct Devolve {
+        std::function<void()> fn;
+        ~Devolve() { fn(); }
+    } devolve{[&] {
+        modo(pasta, 0755);
+        modo(folder.path(), 0700);
+    }};
+    ASSERT_TRUE(modo(folder.path(), 0755));
+    ASSERT_TRUE(modo(bom, 0444));
+    ASSERT_TRUE(modo(fechado, 0));
+    ASSERT_TRUE(modo(pasta, 0));
+    const struct {
+        const char* caso;
+        QString path;
+        QString motivo; // %1: the file
+    } casos[] = {
+        {"no permission to read", fechado,
+         "O arquivo \"%1\" não pode ser lido: não há permissão de leitura."},
+        {"no way through its folder", pasta + "/estudo.hac",
+         "O arquivo \"%1\" não pode ser lido: não há permissão de acesso à sua pasta."},
+        // What else the user may not do is told as before.
+        {"readable but not writable", bom, "O arquivo \"%1\" está protegido contra gravação."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QByteArray antes = Le(c.path);
+        const std::optional<QString> motivo = zk::test::ComoOutroUsuario([&c] {
+            QString m;
+            return cls_Estudo::ConfereArquivo(c.path, m) ? QStringLiteral("aberto") : m;
+        });
+        ASSERT_TRUE(motivo.has_value()) << "no unprivileged user to run the check as";
+        EXPECT_EQ(*motivo, c.motivo.arg(Nativo(c.path))) << motivo->toStdString();
+        EXPECT_EQ(Le(c.path), antes);
+    }
+}
+
 TEST_F(ArquivoConfiavel, NewFilesFollowTheUmaskAndReplacedOnesKeepTheirBits) {
     struct Caso {
         mode_t umask;
@@ -364,31 +415,6 @@ TEST_F(DiscoCheio, ASaveOrCompactionSaysSoPlainlyAndLosesNothing) {
     ASSERT_TRUE(conn.open(estudo, zk::db::databaseKey()));
     EXPECT_EQ(conn.query("select seto_descri from setor")->value(0).toString(), "Antes");
 }
-
-// The process's file-size limit (ulimit -f) lowered for one scope, SIGXFSZ ignored as the
-// program's start ignores it: a write past the limit then fails with EFBIG.
-class LimiteTamanho {
-public:
-    explicit LimiteTamanho(qint64 bytes) {
-        struct sigaction ignora {};
-        ignora.sa_handler = SIG_IGN;
-        ::sigaction(SIGXFSZ, &ignora, &sinal_);
-        ::getrlimit(RLIMIT_FSIZE, &antes_);
-        rlimit limite = antes_;
-        limite.rlim_cur = rlim_t(bytes);
-        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0) << std::strerror(errno);
-    }
-    ~LimiteTamanho() {
-        ::setrlimit(RLIMIT_FSIZE, &antes_);
-        ::sigaction(SIGXFSZ, &sinal_, nullptr);
-    }
-    LimiteTamanho(const LimiteTamanho&) = delete;
-    LimiteTamanho& operator=(const LimiteTamanho&) = delete;
-
-private:
-    rlimit antes_{};
-    struct sigaction sinal_ {};
-};
 
 // A limit a page above the study, as a user started under ulimit -f meets it: every write that
 // would grow a file past it is refused as a full disk is, and the study stays as it was.

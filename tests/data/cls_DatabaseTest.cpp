@@ -5,6 +5,7 @@
 #include "platform/db/DatabaseKey.h"
 #include "platform/folder/ProgramFolder.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/DiscoRecusa.h"
 #include "tests/support/RecordingUiHandler.h"
 #include "tests/support/TempProgramFolder.h"
 
@@ -15,9 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
 namespace {
 
@@ -297,24 +296,24 @@ TEST_F(DatabaseAccess, ReportsEveryBracketTheEngineRefuses) {
 }
 
 TEST_F(DatabaseAccess, ReportsACommitThatTheDiskRefuses) {
-    ASSERT_TRUE(db.SetTransation(1));
-    for (int i = 0; i < 200; ++i)
-        ASSERT_TRUE(db.sqlExec("insert into setor values (?, ?)", {QString::number(i), i}));
-    const QByteArray before = ReadFile(path);
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit limited = old;
-    limited.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool committed = db.SetTransation(2);
-    setrlimit(RLIMIT_FSIZE, &old);
-    EXPECT_FALSE(committed);
-    ASSERT_EQ(ui.messages.size(), 1);
-    // A write past the limit fails as on a full disk, and is told as one.
-    EXPECT_EQ(ui.lastPrompt(), MotivoArquivo::DiscoCheio(path));
-    db.SetTransation(3);
-    EXPECT_EQ(db.GetField("count(*)", "setor", ""), "0");
+    for (const zk::test::DiscoRecusa& recusa : zk::test::DiscoRecusas()) {
+        SCOPED_TRACE(recusa.nome);
+        ui.clear();
+        ASSERT_TRUE(db.SetTransation(1));
+        for (int i = 0; i < 200; ++i)
+            ASSERT_TRUE(db.sqlExec("insert into setor values (?, ?)", {QString::number(i), i}));
+        bool committed = true;
+        {
+            const auto emVigor = recusa.aplica(4096);
+            committed = db.SetTransation(2);
+        }
+        EXPECT_FALSE(committed);
+        ASSERT_EQ(ui.messages.size(), 1);
+        // A write the system refuses for want of room is told as a full disk.
+        EXPECT_EQ(ui.lastPrompt(), MotivoArquivo::DiscoCheio(path));
+        db.SetTransation(3);
+        EXPECT_EQ(db.GetField("count(*)", "setor", ""), "0");
+    }
 }
 
 TEST(DatabaseOpen, RefusesWhatIsNotAStudyWithoutAMessage) {
@@ -421,22 +420,23 @@ TEST_F(Compaction, DamagedFileFailsAndStaysAsItWas) {
 }
 
 TEST_F(Compaction, FullDiskLeavesTheFileAsItWas) {
-    // A file-size limit makes every write past it fail as on a full disk.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit limited = old;
-    limited.rlim_cur = static_cast<rlim_t>(original.size() / 2);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool ok = mod_Model::CompactaBanco(path);
-    setrlimit(RLIMIT_FSIZE, &old);
-    EXPECT_FALSE(ok);
-    ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_TRUE(ui.lastPrompt().contains("Não há espaço livre no disco"))
-        << ui.lastPrompt().toStdString();
-    EXPECT_EQ(ReadFile(path), original);
-    ASSERT_TRUE(db.OpenDB(path));
-    EXPECT_EQ(db.GetField("count(*)", "setor", ""), "100");
+    for (const zk::test::DiscoRecusa& recusa : zk::test::DiscoRecusas()) {
+        SCOPED_TRACE(recusa.nome);
+        ui.clear();
+        bool ok = true;
+        {
+            const auto emVigor = recusa.aplica(original.size() / 2);
+            ok = mod_Model::CompactaBanco(path);
+        }
+        EXPECT_FALSE(ok);
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_TRUE(ui.lastPrompt().contains("Não há espaço livre no disco"))
+            << ui.lastPrompt().toStdString();
+        EXPECT_EQ(ReadFile(path), original);
+        ASSERT_TRUE(db.OpenDB(path));
+        EXPECT_EQ(db.GetField("count(*)", "setor", ""), "100");
+        db.CloseDB();
+    }
 }
 
 } // namespace

@@ -180,4 +180,27 @@ TEST(ApostropheDoubling, DoublesApostrophesAndTurnsNullIntoEmpty) {
     EXPECT_EQ(mod_Model::TrataAspas(QVariant()), QString());
 }
 
+// The program's own copies beside a file are told by the name of the file they stand for; a
+// name the user gave, hidden or not, is told as it is.
+TEST(CopyNames, NameTheFileTheyStandForAndLeaveTheUsersNamesAlone) {
+    const QString p = QStringLiteral("/estudos/");
+    const QString x = p + "x.zuv";
+    const QString oculto = p + ".oculto.zuv";
+    const struct {
+        QString path, esperado;
+    } casos[] = {
+        {mod_Model::CaminhoNovo(x), x},
+        {mod_Model::CaminhoParcial(x), x},
+        {mod_Model::CaminhoCompactado(x), x},
+        {mod_Model::CaminhoParcial(mod_Model::CaminhoNovo(x)), x},
+        {mod_Model::CaminhoNovo(oculto), oculto},
+        {x, x},
+        {oculto, oculto},
+        {p + ".novo", p + ".novo"},
+        {p + "x.zuv.novo", p + "x.zuv.novo"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(mod_Model::ArquivoDaCopia(c.path), c.esperado) << c.path.toStdString();
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "wizard/CriacaoEstudo.h"
+#include "data/MotivoArquivo.h"
 #include "data/cls_Estudo.h"
 #include "methodologies/DefinicaoEstudo.h"
 #include "methodologies/hazop/cls_Hazop.h"
@@ -6,11 +7,13 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseKey.h"
 #include "platform/db/Recordset.h"
+#include "tests/support/DiscoRecusa.h"
 #include "tests/support/OutputFiles.h"
 #include "tests/support/ZuvFixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +129,50 @@ TEST_F(StudyCreation, AFailureHalfWayLeavesTheFileAtThePathAndNoStudyOpen) {
         EXPECT_EQ(gEstudo->EstudoAtual(), 0);
         EXPECT_TRUE(gEstudo->FileName().isEmpty());
         EXPECT_FALSE(gEstudo->Database && gEstudo->Database->Connected());
+    }
+}
+
+// The study is written under a name of its own beside the chosen one; a full disk is told by
+// the name the user chose, and leaves the file already there as it was.
+TEST_F(StudyCreation, AFullDiskIsToldByTheChosenNameAndKeepsTheFileThere) {
+    QFile antigo(path);
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("estudo anterior");
+    antigo.close();
+    const auto& recusas = zk::test::DiscoRecusas();
+    const struct {
+        const char* nome;
+        const zk::test::DiscoRecusa& recusa;
+        bool soNasLinhas; // in force only while the study's rows are written
+    } casos[] = {
+        {"the model's copy", recusas[0], false},
+        {"the study's rows", recusas[0], true},
+        {"the study's rows", recusas[1], true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.nome) + ", " + c.recusa.nome);
+        ui.clear();
+        Escritores escritores;
+        if (c.soNasLinhas)
+            escritores.estudo = [&c](const DefinicaoEstudo& def, const FlagsCategorias& flags,
+                                     int tipo) {
+                const auto emVigor = c.recusa.aplica(4096);
+                return EscreveEstudoDaMetodologia(def, flags, tipo);
+            };
+        bool criou = true;
+        {
+            const auto emVigor = c.soNasLinhas ? nullptr : c.recusa.aplica(4096);
+            criou = CriaArquivoEstudo(path, 2, Definicao(), {true, true, true}, escritores);
+        }
+        EXPECT_FALSE(criou);
+        ASSERT_FALSE(ui.messages.isEmpty());
+        EXPECT_EQ(ui.messages.first().prompt, MotivoArquivo::DiscoCheio(path));
+        for (const auto& m : ui.messages)
+            EXPECT_FALSE(m.prompt.contains(QFileInfo(ArquivoParcial(path)).fileName()))
+                << m.prompt.toStdString();
+        EXPECT_EQ(Bytes(path), "estudo anterior");
+        EXPECT_FALSE(QFile::exists(ArquivoParcial(path)));
+        EXPECT_EQ(gEstudo->EstudoAtual(), 0);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "worksheet/ComparacaoItens.h"
 #include "worksheet/forms/frmCadItensCorrespondencia.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -102,6 +103,32 @@ TEST_F(ItemComparison, MarksTheCellsWhoseTrimmedTextDiffersFromThePreviousItem) 
             EXPECT_EQ(baixo.jvk_GetColWidth(c) == 0, ocultas[c]);
         }
     }
+}
+
+// A hidden column's text, however long, makes neither grid's row taller: the comparison shows
+// the row as the worksheet shows it.
+TEST_F(ItemComparison, ALongTextInAHiddenColumnMakesNoRowTaller) {
+    const qint16 prazo = static_cast<qint16>(Coluna(*planilha, "esco0014"));
+    ASSERT_EQ(planilha->jvk_GetColWidth(prazo), 0);
+    auto alturas = [&](const QString& texto) {
+        auto dlg = Compara(anterior);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dlg->flxItemOriginal->jvk_GetValue(1, prazo), texto);
+        EXPECT_EQ(dlg->flxItem->jvk_GetValue(1, prazo), texto);
+        QList<qint32> h;
+        for (Celvix* g : {dlg->flxItemOriginal, dlg->flxItem}) {
+            EXPECT_EQ(g->jvk_GetColWidth(prazo), 0);
+            h << g->jvk_oFlexGrid->RowHeight(1);
+        }
+        return h;
+    };
+    const QList<qint32> semTexto = alturas("");
+    const QString longo = QString("Prazo a combinar com a manutenção. ").repeated(60);
+    planilha->jvk_SetValue(1, prazo, longo);
+    ASSERT_TRUE(Db().sqlExec("update ItemConteudo set itco_descri = ? where itco_item_fkey = ? "
+                             "and itco_esco_fkey = ?",
+                             {longo, anterior, ChaveColuna("esco0014")}));
+    EXPECT_EQ(alturas(longo), semTexto);
 }
 
 TEST_F(ItemComparison, ADeletedItemShowsItsMergedRowAboveThePreviousTexts) {

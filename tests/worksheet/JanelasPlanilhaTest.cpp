@@ -10,6 +10,7 @@
 #include "team_cost/forms/frmCusto.h"
 #include "team_cost/forms/frmCustoPlanilha.h"
 #include "tests/data/LocaleGuard.h"
+#include "tests/support/DescartaJanelas.h"
 #include "tests/support/OutputFiles.h"
 #include "worksheet/PlanilhaMetodologia.h"
 #include "worksheet/forms/JanelasPlanilha.h"
@@ -53,11 +54,7 @@ protected:
         w->show();
     }
     void TearDown() override {
-        for (const char* nome : {"frmCustoOrganizacao", "frmCustoPessoas"})
-            if (frmCustoPlanilha* p = frmCustoPlanilha::Aberta(QString::fromLatin1(nome)))
-                p->Descarta();
-        for (QMdiSubWindow* sub : w->mdiArea->subWindowList())
-            delete sub;
+        zk::test::DescartaJanelas(*w);
         w.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Janelas() = JanelasExternas{};

@@ -1,0 +1,148 @@
+// The cost sheets belong to the models database, not to a study: with no study open, the main
+// window's commands that act on a cost sheet still reach it.
+#include "data/cls_Estudo.h"
+#include "gridcontrol/Celvix.h"
+#include "gridcontrol/FlexGrid.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/MsgBox.h"
+#include "shell/cls_Zuv.h"
+#include "team_cost/forms/JanelasCusto.h"
+#include "team_cost/forms/frmCusto.h"
+#include "team_cost/forms/frmCustoPlanilha.h"
+#include "tests/commands/ComandoFixture.h"
+#include "tests/support/DescartaJanelas.h"
+#include "worksheet/forms/JanelasPlanilha.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CostSheetsWithoutAStudy : public zk::test::ComandoFixture {
+protected:
+    void SetUp() override {
+        ComandoFixture::SetUp();
+        InstalaJanelasCusto();
+        InstalaJanelasPlanilha();
+        w->show(); // a sheet loads its rows when first shown
+    }
+    void TearDown() override {
+        zk::test::DescartaJanelas(*w);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        frmCustoPlanilha::SetMostra(nullptr);
+        ComandoFixture::TearDown();
+    }
+
+    // Ferramentas > Análise de Custo do Estudo, the first analysis, the sheet chosen, then
+    // "Configurar Custo".
+    frmCustoPlanilha* AbrePlanilha(bool bPessoas) {
+        Faz(167);
+        frmCusto* janela = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "frmCusto" && w->isVisible())
+                janela = qobject_cast<frmCusto*>(w);
+        if (!janela)
+            return nullptr;
+        (bPessoas ? janela->optCustoPessoas : janela->optCustoOrganizacao)->setChecked(true);
+        janela->cboAnalises->setCurrentIndex(0);
+        QTest::mouseClick(janela->cmdConfigurar, Qt::LeftButton);
+        return frmCustoPlanilha::Aberta(bPessoas ? "frmCustoPessoas" : "frmCustoOrganizacao");
+    }
+
+    // What the grid raises when the user commits a text into a cell.
+    static void Digita(frmCustoPlanilha& p, int row, int col, const QString& texto) {
+        qint16 r = static_cast<qint16>(row), c = static_cast<qint16>(col);
+        QString antes = p.flxItem->jvk_GetValue(r, c);
+        bool confirm = true;
+        emit p.flxItem->jvkBeforeEditTextBox(r, c, antes, confirm);
+        QString s = texto;
+        if (confirm)
+            emit p.flxItem->jvkValidateTextBox(r, c, s, confirm);
+        if (confirm)
+            p.flxItem->jvk_SetValue(r, c, s);
+    }
+
+    QAction* Botao(const char* banda, const char* chave) { return w->Botao(banda, chave); }
+
+    QStringList Guardadas(const QString& sql) {
+        QStringList linhas;
+        auto rst = gZuv->Database.Connection().query(sql);
+        for (; rst && !rst->eof(); rst->moveNext())
+            linhas << rst->value(0).toString() + "|" + rst->value(1).toString();
+        return linhas;
+    }
+};
+
+TEST_F(CostSheetsWithoutAStudy, TheBandsAddRemoveUndoRedoAndSaveRowsIntoTheModelsDatabase) {
+    ASSERT_EQ(gEstudo->EstudoAtual(), 0);
+    ASSERT_TRUE(gZuv->Database.sqlExec("INSERT INTO Custos VALUES ('0001','A','x','')"));
+    const struct {
+        bool pessoas;
+        const char* consulta; // description and first amount of the stored rows, in order
+    } casos[] = {
+        {false, "select cuor_desc, cuor_custo from custos_organizacao where cuor_cuto_fkey = "
+                "'0001' order by cuor_pkey"},
+        {true, "select cupe_desc, cupe_Periodo from custos_pessoas where cupe_cuto_fkey = "
+               "'0001' order by cupe_pkey"},
+    };
+    const struct {
+        const char* banda;
+        const char* chave;
+    } comandos[] = {{"tBarCusto", "NOVO"},
+                    {"tBarCusto", "REMOVER"},
+                    {"tbarRedoUndo", "UNDO"},
+                    {"tbarRedoUndo", "REDO"},
+                    {"tBarFile", "Save"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pessoas ? "people" : "organisation");
+        frmCustoPlanilha* folha = AbrePlanilha(caso.pessoas);
+        ASSERT_NE(folha, nullptr);
+        EXPECT_EQ(w->NomeJanelaAtiva(), folha->objectName());
+        EXPECT_TRUE(w->Banda("tBarCusto")->isVisible());
+        for (const auto& c : comandos)
+            EXPECT_TRUE(Botao(c.banda, c.chave)->isEnabled()) << c.chave;
+        CelvixLib::Celvix& grade = *folha->flxItem;
+
+        for (int i = 1; i <= 3; ++i) {
+            Botao("tBarCusto", "NOVO")->trigger();
+            ASSERT_EQ(grade.jvk_Rows(), i + 2);
+            Digita(*folha, i, 1, QString("Item %1").arg(i));
+            Digita(*folha, i, 2, QString::number(i * 10));
+        }
+        // The last amount taken back and given again.
+        Botao("tbarRedoUndo", "UNDO")->trigger();
+        EXPECT_EQ(grade.jvk_GetValue(3, 2), "");
+        Botao("tbarRedoUndo", "REDO")->trigger();
+        EXPECT_EQ(grade.jvk_GetValue(3, 2), "30");
+        grade.jvk_oFlexGrid->setRow(2);
+        ui.messageAnswers = {zk::ui::vbYes};
+        Botao("tBarCusto", "REMOVER")->trigger();
+        EXPECT_TRUE(ui.lastPrompt().startsWith("Voce deseja Remover o item "))
+            << ui.lastPrompt().toStdString();
+        ASSERT_EQ(grade.jvk_Rows(), 4);
+
+        Botao("tBarFile", "Save")->trigger();
+        EXPECT_EQ(Guardadas(caso.consulta), (QStringList{"Item 1|10", "Item 3|30"}));
+        EXPECT_FALSE(folha->Planilha().Alterada());
+
+        // Closed, the sheet leaves those commands nothing to act on.
+        folha->Descarta();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(gEstudo->TelaAtiva(), "");
+        for (const auto& c : comandos)
+            if (QString(c.banda) != "tBarCusto")
+                EXPECT_FALSE(Botao(c.banda, c.chave)->isEnabled()) << c.chave;
+    }
+    EXPECT_EQ(gEstudo->EstudoAtual(), 0);
+}
+
+} // namespace

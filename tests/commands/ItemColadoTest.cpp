@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -290,6 +291,81 @@ TEST_F(WholeItemPaste, TheRowTakesTheCopiedItemAndKeepsItsLinksAndTheCurrentCell
                 AbrePlanilha();
                 EXPECT_EQ(Folha(), mostrada);
             }
+        }
+    }
+}
+
+// An edit left open, then a paste or a duplicate: whatever undo and redo do afterwards, the
+// sheet only ever shows rows it had, and saves what it shows. A paste over an item cannot be
+// undone, nor anything before it; a paste into the item just added goes back with that item.
+TEST_F(WholeItemPaste, UndoAndRedoNeverMakeARowThatNeverWas) {
+    std::set<std::string> houve; // every state the sheet was in
+    struct Caminho {
+        const char* nome;
+        QList<int> metodologias;
+        std::function<void()> faz;
+        bool desfazivel; // undo takes the operation back
+    };
+    const Caminho caminhos[] = {
+        {"Colar Todo o Item over the edited item", {1, 2, 3, 4, 5, 6, 7}, [&] { Faz(24); }, false},
+        {"Colar Todo o Item into a new item",
+         {1, 3, 5},
+         [&] {
+             Entrada("NOVO");
+             Faz(24);
+         },
+         true},
+        // What could be redone goes too: a redo would type over the pasted item.
+        {"Colar Todo o Item into a new item after an undone edit",
+         {1, 5},
+         [&] {
+             Entrada("NOVO");
+             houve.insert(Folha());
+             ASSERT_NO_FATAL_FAILURE(Digita(3, ColunaDeTexto(), "Cinco"));
+             houve.insert(Folha());
+             itens->OperacaoVoltar();
+             houve.insert(Folha());
+             flx->jvk_GoTo(3, 1);
+             Faz(24);
+         },
+         false},
+        {"Duplicar último Item (Todo o conteúdo)", {1, 2, 3}, [&] { Entrada("NOVOCOPIA"); }, true},
+    };
+    for (const Caminho& caminho : caminhos) {
+        for (int metodologia : caminho.metodologias) {
+            SCOPED_TRACE(testing::Message() << caminho.nome << " in " << metodologia);
+            ASSERT_NO_FATAL_FAILURE(Prepara(metodologia, false));
+            const int col = ColunaDeTexto();
+            ASSERT_GT(col, 1);
+            flx->jvk_GoTo(1, 1);
+            Faz(23);
+            houve = {Folha()};
+            ASSERT_NO_FATAL_FAILURE(Digita(2, col, "Menos"));
+            houve.insert(Folha());
+            caminho.faz();
+            EXPECT_FALSE(flx->IsEditing());
+            const std::string feita = Folha();
+            houve.insert(feita);
+            for (int i = 1; i <= 4; ++i) {
+                itens->OperacaoVoltar();
+                EXPECT_TRUE(houve.count(Folha())) << "undo " << i << ": " << Folha();
+            }
+            if (!caminho.desfazivel)
+                EXPECT_EQ(Folha(), feita);
+            else
+                EXPECT_NE(Folha(), feita);
+            for (int i = 1; i <= 4; ++i) {
+                itens->operacaoAvancar();
+                EXPECT_TRUE(houve.count(Folha())) << "redo " << i << ": " << Folha();
+            }
+            EXPECT_EQ(Folha(), feita);
+            const std::string mostrada = Folha();
+            gMenu->FazOperacao(3);
+            ASSERT_TRUE(itens->bItensSalvos());
+            Fecha();
+            ComandoFixture::Abre(path);
+            AbrePlanilha();
+            EXPECT_EQ(Folha(), mostrada);
         }
     }
 }

@@ -30,7 +30,7 @@ using CelvixLib::Celvix;
 using namespace zk;
 namespace hpg = mod_HazopPalavraGuia;
 
-// The field types of the "HAZOP tradicional" deviation.
+// The field type of the "HAZOP tradicional" deviation cell.
 const QString kDesvio = QStringLiteral("esco0003");
 
 // A study of a methodology with every field, and its items worksheet open in the main window
@@ -80,13 +80,8 @@ protected:
         ASSERT_EQ(flx->jvk_Rows(), 3);
     }
     void AbrePlanilha() {
-        itens = new frmCadItens;
-        itens->psPkeySetor = setor;
-        itens->psSetorDesc = "Setor 1";
-        itens->Carrega();
+        itens = AbrePlanilhaItens(setor);
         flx = itens->flxItem;
-        w->MostraFilha(itens);
-        gEstudo->SetTelaAtiva("frmCadItens");
         w->show();
         ui.clear();
     }
@@ -156,8 +151,8 @@ protected:
         }
         return linhas.join('|').toStdString();
     }
-    // The saved cells of item number n, by field type: text, and whether the cell links to the
-    // cell of the same column of the item it continues.
+    // The saved cells of item number n, by field type: text, whether the cell links to the cell
+    // of the same column of the item it continues, and its key.
     struct Celula {
         QString texto;
         bool ligada = false;

@@ -5,6 +5,7 @@
 #include "commands/CelulaItens.h"
 #include "data/cls_Estudo.h"
 #include "gridcontrol/Celvix.h"
+#include "gridcontrol/FlexGrid.h"
 #include "methodologies/CamposResultado.h"
 #include "platform/ui/UiHandler.h"
 #include "shell/PlanilhaEditavel.h"
@@ -12,6 +13,7 @@
 #include "shell/frmSimbolos.h"
 #include "shell/mdiPrincipal.h"
 #include "worksheet/PlanilhaItens.h"
+#include "worksheet/PlanilhaMetodologia.h"
 #include "worksheet/forms/frmCadItens.h"
 #include "worksheet/mod_Planilha.h"
 
@@ -149,9 +151,11 @@ void clsMenu::ColarItem() {
         return;
     Celvix& flx = atual->flx;
     const qint16 iRow = atual->row, iCol = atual->col;
-    atual->itens.Planilha().ConfirmaEdicao();
+    PlanilhaItens& planilha = atual->itens.Planilha();
+    planilha.ConfirmaEdicao();
     if (iRow < 1 || flx.jvk_VerifyMerge(iRow))
         return;
+    const PlanilhaMetodologia* metodologia = PlanilhaDaMetodologia(gEstudo->EstudoAtual());
     const bool bMarca =
         gEstudo->PkeyRevisao() != u"101" && flx.jvk_GetCellBackColor(iRow, iCol) != kCorItemNovo;
     bool bAlterou = false;
@@ -161,16 +165,23 @@ void clsMenu::ColarItem() {
         QString texto, oculto;
         if (!gEstudo->PasteItem(c, texto, oculto))
             break;
-        // The cell keeps its own hidden value (its link to the previous revision) and the risk
-        // columns their alignment.
-        flx.jvk_SetValue(iRow, c, texto, flx.jvk_GetHideValue(iRow, c), false,
-                         mod_Planilha::AlinhamentoCelula(flx, c));
+        // The risk columns keep their alignment. The cell keeps its link to the previous
+        // revision; what else its hidden value carries comes with the copied cell.
+        const QString celula = flx.jvk_GetHideValue(iRow, c);
+        flx.jvk_SetValue(iRow, c, texto, QString(), false, mod_Planilha::AlinhamentoCelula(flx, c));
+        flx.jvk_SetHideValue(
+            iRow, c,
+            metodologia ? metodologia->OcultoColado(flx.jvk_GetHideValue2(0, c), celula, oculto)
+                        : celula);
         if (bMarca)
             mod_Planilha::MarcaAlteracaoCelula(flx, iRow, c, texto);
         bAlterou = true;
     }
+    // Each write made its cell the current one; the user's stays where it was.
+    flx.jvk_oFlexGrid->setCol(iCol);
+    flx.jvk_oFlexGrid->setRow(iRow);
     if (bAlterou)
-        atual->itens.SetItensSalvos(false);
+        planilha.ItemColado(iRow);
 }
 
 void clsMenu::Localizar() {

@@ -71,6 +71,11 @@ int cls_AvancarVoltar::TipoOperacao(int toperacao) const {
     return posicao < 0 ? 0 : m_historico[posicao]->Tipo();
 }
 
+std::shared_ptr<const cls_AvancarVoltar_Registro> cls_AvancarVoltar::Registro(int toperacao) const {
+    const int posicao = Posicao(toperacao);
+    return posicao < 0 ? nullptr : m_historico[posicao];
+}
+
 bool cls_AvancarVoltar::VerificaOperacoes(int toperacao) const {
     switch (toperacao) {
     case Voltar:

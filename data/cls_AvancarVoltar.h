@@ -27,6 +27,8 @@ public:
     // The kind (1 content change, 2 move, 3 insertion) of the record that direction would use;
     // 0 when it has none.
     int TipoOperacao(int toperacao) const;
+    // The record that direction would use, the cursor unmoved; null when it has none.
+    std::shared_ptr<const cls_AvancarVoltar_Registro> Registro(int toperacao) const;
     bool VerificaOperacoes(int toperacao) const;
 
     qint16 LimiteOperacoes() const { return m_iLimite; }

@@ -152,6 +152,18 @@ void PlanilhaItens::RemanejaItensAposExclusao(qint16 iRow) {
     Renumera(iRow + 1, numero);
 }
 
+void PlanilhaItens::ItemColado(qint16 iRow) {
+    bItensSalvos = false;
+    const auto insercao = std::dynamic_pointer_cast<const cls_AvancarVoltar_Insercao>(
+        historico_->Registro(cls_AvancarVoltar::Voltar));
+    qint16 inserida = -1;
+    if (insercao)
+        insercao->Resgatar(inserida);
+    // A redo would write an undone text over a pasted one.
+    if (inserida != iRow || historico_->VerificaOperacoes(cls_AvancarVoltar::Avancar))
+        ApagaRedoUndo();
+}
+
 bool PlanilhaItens::VerificaOperacaoAlteracao(qint16 iRow, qint16 iCol, const QString& sAnterior,
                                               const QString& sNovo) {
     if (sAnterior.trimmed() == sNovo.trimmed())

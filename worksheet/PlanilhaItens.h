@@ -38,6 +38,12 @@ public:
     // Blanks the merged row's number and numbers the live rows below it from that number.
     void RemanejaItensAposExclusao(qint16 iRow);
 
+    // A whole item was pasted into row iRow. No record takes a paste back, and the records
+    // before it may name the cells it wrote over, so the history goes, as after a removal;
+    // only the row whose insertion the next undo takes back (a duplicated item's new row)
+    // leaves it whole: that undo takes the pasted texts away with their row.
+    void ItemColado(qint16 iRow);
+
     // Records a text change of a cell when its trimmed text changed; True when recorded.
     bool VerificaOperacaoAlteracao(qint16 iRow, qint16 iCol, const QString& sAnterior,
                                    const QString& sNovo);

@@ -42,6 +42,13 @@ public:
     // The alignment the sheets load a cell of a column of field type sTipo with; 0 leaves it to
     // the column's editor.
     virtual qint16 AlinhamentoCelula(const QString& /*sTipo*/) const { return 0; }
+    // The first hidden value a whole-item paste leaves in a cell of field type sTipo that held
+    // sOcultoCelula, the copied cell's being sOcultoCopiado: by default the cell's own, its link
+    // to the previous revision, which a paste keeps.
+    virtual QString OcultoColado(const QString& /*sTipo*/, const QString& sOcultoCelula,
+                                 const QString& /*sOcultoCopiado*/) const {
+        return sOcultoCelula;
+    }
 };
 
 void RegistraPlanilhaMetodologia(int CodigoMetodologia,

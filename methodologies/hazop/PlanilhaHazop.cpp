@@ -88,6 +88,18 @@ QString PlanilhaHazop::PonteiroSalvo(const QString& sTipo, const QString& sOcult
     return Desvio(sTipo) ? sOculto.left(mod_HazopPalavraGuia::kTamanhoChave) : sOculto;
 }
 
+QString PlanilhaHazop::OcultoColado(const QString& sTipo, const QString& sOcultoCelula,
+                                    const QString& sOcultoCopiado) const {
+    if (!Desvio(sTipo))
+        return sOcultoCelula;
+    // The cell keeps its link to the previous revision; the parameter and guide word belong to
+    // the deviation pasted, as its text does.
+    QString parametro, palavra;
+    mod_HazopPalavraGuia::SeparaChaveDesvio(sOcultoCopiado, parametro, palavra);
+    QString chave = PonteiroSalvo(sTipo, sOcultoCelula);
+    return mod_HazopPalavraGuia::MontaChaveDesvio(chave, parametro, palavra);
+}
+
 bool PlanilhaHazop::SalvaCelula(const QString& sTipo, const QString& sPkeyItem,
                                 const QString& sChaveColuna, const QString& sOculto) {
     if (!Desvio(sTipo))

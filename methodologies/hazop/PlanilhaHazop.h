@@ -14,6 +14,8 @@ public:
     PlanilhaHazop();
     bool ClicaCelula(CelvixLib::Celvix& flxItem, int iRow, int iCol) override;
     void ContinuaItemAnterior(CelvixLib::Celvix& flxItem, int iRow) override;
+    QString OcultoColado(const QString& sTipo, const QString& sOcultoCelula,
+                         const QString& sOcultoCopiado) const override;
 
 protected:
     bool SemEditor(const QString& sTipo) const override;

@@ -51,6 +51,16 @@ void ComandoFixture::RegistraTodasFalsas() {
     RegistraFalsa(QStringLiteral("frmBarraFerramentas"), true);
 }
 
+frmCadItens* ComandoFixture::AbrePlanilhaItens(const QString& sPkeySetor) {
+    auto* itens = new frmCadItens;
+    itens->psPkeySetor = sPkeySetor;
+    itens->psSetorDesc = "Setor 1";
+    itens->Carrega();
+    w->MostraFilha(itens);
+    gEstudo->SetTelaAtiva("frmCadItens");
+    return itens;
+}
+
 void PlanilhaNaoSalva::closeEvent(QCloseEvent* e) {
     if (ui::MsgBox("Atenção, os Dados do Estudo não foram salvos. Deseja sair mesmo assim ?",
                    ui::vbYesNo | ui::vbQuestion, "ZUV - KEL") == ui::vbNo)

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+class frmCadItens;
+
 namespace zk::test {
 
 // What a registered window was given when a command made it.
@@ -34,6 +36,9 @@ protected:
     void RegistraFalsa(const QString& nome, bool modal);
     // Registers a stand-in for every window of the form-opening table and the toolbar editor.
     void RegistraTodasFalsas();
+    // The items worksheet of sector sPkeySetor ("Setor 1") of the open study, loaded and shown
+    // in the main window as the active sheet.
+    frmCadItens* AbrePlanilhaItens(const QString& sPkeySetor);
 
     std::unique_ptr<mdiPrincipal> w;
     QList<JanelaFeita> feitas;

@@ -38,13 +38,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(zk::test::CriaEstudoCompleto(path, tipo, setor));
         gEstudo->FecharEstudo();
         ComandoFixture::Abre(path);
-        itens = new frmCadItens;
-        itens->psPkeySetor = setor;
-        itens->psSetorDesc = "Setor 1";
-        itens->Carrega();
+        itens = AbrePlanilhaItens(setor);
         flx = itens->flxItem;
-        w->MostraFilha(itens);
-        gEstudo->SetTelaAtiva("frmCadItens");
         qint16 row = 0;
         ASSERT_TRUE(itens->NovoItem(row, true));
         for (qint16 c = 1; c < flx->jvk_Cols(); ++c) {

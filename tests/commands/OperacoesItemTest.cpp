@@ -146,12 +146,12 @@ TEST_F(ItemOperations, AnOpenEditGoesBeforeTheOperationInUndoRedoAndTheSave) {
          },
          false,
          {"1:Bomba:Mais", "1:Bomba:Mais"}},
-        // A pasted item is not undone: undo takes back the edit under it.
+        // A paste over an item cannot be undone, nor anything before it: an undo of the edit
+        // under it would put the edit's older text beside the pasted ones.
         {"APaste",
          [&] { gMenu->FazOperacao(24); },
          false,
-         {"1:Bomba:Mais|2:Bomba:Mais", "1:Bomba:Mais|2:Bomba:", "1:Bomba:Mais|2:Bomba:"},
-         "1:Bomba:Mais|2:Bomba:Menos"},
+         {"1:Bomba:Mais|2:Bomba:Mais", "1:Bomba:Mais|2:Bomba:Mais"}},
     };
     for (int kind : {1, 2}) {
         for (const Caso& c : casos) {

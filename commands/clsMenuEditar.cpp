@@ -181,7 +181,7 @@ void clsMenu::ColarItem() {
     flx.jvk_oFlexGrid->setCol(iCol);
     flx.jvk_oFlexGrid->setRow(iRow);
     if (bAlterou)
-        planilha.ItemColado(iRow);
+        planilha.EscritaNaoRegistrada(iRow);
 }
 
 void clsMenu::Localizar() {

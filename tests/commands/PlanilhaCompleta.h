@@ -117,24 +117,27 @@ protected:
             if (a->property("Key").toString() == QLatin1String(chave))
                 a->trigger();
     }
-    // Types sTexto into (row, col) and leaves the editor open.
-    void Digita(int row, int col, const QString& sTexto) {
-        flx->jvk_GoTo(row, col);
-        QTest::keyClick(flx->jvk_oFlexGrid->view(), Qt::Key_Return);
-        ASSERT_TRUE(flx->IsEditing());
-        QTest::keyClicks(flx->jvk_oTextBox, sTexto);
+    // Types sTexto into (row, col) of grade (the items worksheet's unless given) and leaves the
+    // editor open.
+    static void Digita(CelvixLib::Celvix& grade, int row, int col, const QString& sTexto) {
+        grade.jvk_GoTo(row, col);
+        QTest::keyClick(grade.jvk_oFlexGrid->view(), Qt::Key_Return);
+        ASSERT_TRUE(grade.IsEditing());
+        QTest::keyClicks(grade.jvk_oTextBox, sTexto);
     }
-    // Every cell's text, row by row.
-    std::string Folha() const {
+    void Digita(int row, int col, const QString& sTexto) { Digita(*flx, row, col, sTexto); }
+    // Every cell's text of grade (the items worksheet's unless given), row by row.
+    static std::string Folha(const CelvixLib::Celvix& grade) {
         QStringList linhas;
-        for (int r = 1; r < flx->jvk_Rows(); ++r) {
+        for (int r = 1; r < grade.jvk_Rows(); ++r) {
             QStringList celulas;
-            for (int c = 0; c < flx->jvk_Cols(); ++c)
-                celulas << flx->jvk_GetValue(r, c);
+            for (int c = 0; c < grade.jvk_Cols(); ++c)
+                celulas << grade.jvk_GetValue(r, c);
             linhas << celulas.join('/');
         }
         return linhas.join('|').toStdString();
     }
+    std::string Folha() const { return Folha(*flx); }
     // The saved cells of item number n, by field type: text, whether the cell links to the cell
     // of the same column of the item it continues, and its key.
     struct Celula {

@@ -194,34 +194,6 @@ protected:
             colunas << Campo(campo);
         return colunas;
     }
-    // After a write, four undos and four redos: each state one the sheet had; no undo takes the
-    // write back when it cannot be undone; at the end the sheet is as the write left it, and
-    // the study saves what it shows.
-    void DesfazRefaz(std::set<std::string>& houve, bool desfazivel) {
-        const std::string feita = Folha();
-        houve.insert(feita);
-        for (int i = 1; i <= 4; ++i) {
-            itens->OperacaoVoltar();
-            EXPECT_TRUE(houve.count(Folha())) << "undo " << i << ": " << Folha();
-        }
-        if (desfazivel)
-            EXPECT_NE(Folha(), feita);
-        else
-            EXPECT_EQ(Folha(), feita);
-        for (int i = 1; i <= 4; ++i) {
-            itens->operacaoAvancar();
-            EXPECT_TRUE(houve.count(Folha())) << "redo " << i << ": " << Folha();
-        }
-        EXPECT_EQ(Folha(), feita);
-        EXPECT_FALSE(itens->bItensSalvos());
-        gMenu->FazOperacao(3);
-        ASSERT_TRUE(itens->bItensSalvos());
-        Fecha();
-        ComandoFixture::Abre(path);
-        AbrePlanilha();
-        EXPECT_EQ(Folha(), feita);
-    }
-
     QHash<QString, SeletorGuia> seletores;
 };
 

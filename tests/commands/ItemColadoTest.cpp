@@ -161,28 +161,7 @@ TEST_F(WholeItemPaste, UndoAndRedoNeverMakeARowThatNeverWas) {
             houve.insert(Folha());
             caminho.faz();
             EXPECT_FALSE(flx->IsEditing());
-            const std::string feita = Folha();
-            houve.insert(feita);
-            for (int i = 1; i <= 4; ++i) {
-                itens->OperacaoVoltar();
-                EXPECT_TRUE(houve.count(Folha())) << "undo " << i << ": " << Folha();
-            }
-            if (!caminho.desfazivel)
-                EXPECT_EQ(Folha(), feita);
-            else
-                EXPECT_NE(Folha(), feita);
-            for (int i = 1; i <= 4; ++i) {
-                itens->operacaoAvancar();
-                EXPECT_TRUE(houve.count(Folha())) << "redo " << i << ": " << Folha();
-            }
-            EXPECT_EQ(Folha(), feita);
-            const std::string mostrada = Folha();
-            gMenu->FazOperacao(3);
-            ASSERT_TRUE(itens->bItensSalvos());
-            Fecha();
-            ComandoFixture::Abre(path);
-            AbrePlanilha();
-            EXPECT_EQ(Folha(), mostrada);
+            DesfazRefaz(houve, caminho.desfazivel);
         }
     }
 }

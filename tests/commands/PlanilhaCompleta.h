@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
 #include <utility>
 
 namespace zk::test {
@@ -138,6 +140,34 @@ protected:
         return linhas.join('|').toStdString();
     }
     std::string Folha() const { return Folha(*flx); }
+    // After an operation, four undos and four redos: each state one of houve, the states the
+    // sheet had (the state the operation left included); no undo takes the operation back
+    // unless desfazivel; at the end the sheet is as the operation left it, and the study saves
+    // what it shows.
+    void DesfazRefaz(std::set<std::string>& houve, bool desfazivel) {
+        const std::string feita = Folha();
+        houve.insert(feita);
+        for (int i = 1; i <= 4; ++i) {
+            itens->OperacaoVoltar();
+            EXPECT_TRUE(houve.count(Folha())) << "undo " << i << ": " << Folha();
+        }
+        if (desfazivel)
+            EXPECT_NE(Folha(), feita);
+        else
+            EXPECT_EQ(Folha(), feita);
+        for (int i = 1; i <= 4; ++i) {
+            itens->operacaoAvancar();
+            EXPECT_TRUE(houve.count(Folha())) << "redo " << i << ": " << Folha();
+        }
+        EXPECT_EQ(Folha(), feita);
+        EXPECT_FALSE(itens->bItensSalvos());
+        gMenu->FazOperacao(3);
+        ASSERT_TRUE(itens->bItensSalvos());
+        Fecha();
+        ComandoFixture::Abre(path);
+        AbrePlanilha();
+        EXPECT_EQ(Folha(), feita);
+    }
     // The saved cells of item number n, by field type: text, whether the cell links to the cell
     // of the same column of the item it continues, and its key.
     struct Celula {

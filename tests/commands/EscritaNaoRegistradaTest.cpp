@@ -117,7 +117,9 @@ protected:
     // "Inserir Símbolo" of Editar on the grid that has the focus: picks "©".
     void Simbolo(QWidget* grade) {
         grade->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(grade->window()));
         grade->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([grade] { return grade->hasFocus(); }));
         ui.dialogScripts.push_back([](QDialog& d) {
             auto& f = static_cast<frmSimbolos&>(d);
             f.lvwSimbolos->setCurrentRow(169 - 123);

@@ -7,6 +7,7 @@
 #include "methodologies/CamposResultado.h"
 #include "methodologies/hazop/mod_HazopPalavraGuiaPlanilha.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/MsgBox.h"
 #include "tests/commands/ComandoFixture.h"
 #include "tests/support/EstudoCompleto.h"
 #include "tests/support/OutputFiles.h"

@@ -5,8 +5,11 @@
 #include "gridcontrol/FlexGrid.h"
 #include "methodologies/CamposResultado.h"
 #include "methodologies/cls_Metodologia.h"
+#include "platform/ui/MsgBox.h"
 #include "tests/support/EstudoCompleto.h"
 #include "tests/support/OutputFiles.h"
+#include "worksheet/PlanilhaMetodologia.h"
+#include "worksheet/forms/SalvaTelaAtiva.h"
 #include "worksheet/forms/frmCadItens.h"
 #include "worksheet/forms/frmResultados.h"
 
@@ -17,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -87,6 +91,56 @@ protected:
         return Db().GetField("itco_descri", "ItemConteudo",
                              "itco_item_fkey = ? and itco_esco_fkey = ?",
                              {sPkeyItem, sChaveColuna});
+    }
+
+    // The first text column of the worksheet that is not a results-only one.
+    qint16 ColunaVisivel(int tipo) const {
+        const Celvix& flx = *itens->flxItem;
+        for (qint16 c = 1; c < flx.jvk_Cols(); ++c)
+            if (!TipoSomenteResultado(tipo, flx.jvk_GetHideValue2(0, c)) &&
+                flx.jvk_GetControl(c) == CelvixLib::Control_TextBox)
+                return c;
+        return 0;
+    }
+    // The keys of the results sheet's editable columns.
+    QStringList ColunasResultado() const {
+        QStringList chaves;
+        const Celvix& res = *resultados->flxItem;
+        for (qint16 c = 1; c < res.jvk_Cols(); ++c)
+            if (res.jvk_GetControl(c) != CelvixLib::Control_None)
+                chaves << res.jvk_GetHideValue(0, c);
+        return chaves;
+    }
+    // The stored items of the sector in position order, each as its text in sChaveVisivel and
+    // its results ("A=Ação A/Ação A"), joined by "|".
+    std::string ItensGuardados(const QString& sChaveVisivel, const QStringList& resultados) {
+        QStringList out;
+        Recordset rst;
+        if (!Db().OpenRst(rst,
+                          "select item_pkey from item where item_seto_fkey = ? and "
+                          "item_excluido = false order by item_posicao",
+                          {setor}))
+            return "(no items)";
+        for (; !rst->eof(); rst->moveNext()) {
+            const QString item = rst->value(0).toString();
+            QStringList textos;
+            for (const QString& chave : resultados)
+                textos << Armazenado(item, chave);
+            out << Armazenado(item, sChaveVisivel) + '=' + textos.join('/');
+        }
+        return out.join('|').toStdString();
+    }
+    // A results grid's rows as "item key=results", joined by "|".
+    static std::string Linhas(const Celvix& res) {
+        QStringList out;
+        for (qint16 r = 1; r < res.jvk_Rows(); ++r) {
+            QStringList textos;
+            for (qint16 c = 1; c < res.jvk_Cols(); ++c)
+                if (res.jvk_GetControl(c) != CelvixLib::Control_None)
+                    textos << res.jvk_GetValue(r, c);
+            out << res.jvk_GetHideValue(r, 0) + '=' + textos.join('/');
+        }
+        return out.join('|').toStdString();
     }
 
     std::unique_ptr<frmCadItens> itens;
@@ -278,6 +332,109 @@ TEST_F(ResultsSheetOfEachMethodology, ResultsLeftWithAnArrowKeyAreTakenBackOneUn
     EXPECT_EQ(res.jvk_GetValue(1, colunas[0]), "Um");
     resultados->OperacaoVoltar();
     EXPECT_EQ(res.jvk_GetValue(1, colunas[0]), "");
+}
+
+// A result typed on the results sheet while the items sheet removes an item, takes back an
+// item's creation or renumbers the items stays with its own item, whichever sheet saves first: a
+// gone item's results go with it, and the results sheet keeps saving.
+TEST_F(ResultsSheetOfEachMethodology, AResultTypedWhileItemsGoOrMoveStaysWithItsOwnItem) {
+    struct Estrada {
+        const char* nome;
+        std::function<void()> faz; // on the items sheet
+        QStringList ficam;         // the items left, in order ("" a new one)
+    };
+    auto remove = [this](qint16 row) {
+        itens->flxItem->jvk_GoTo(row, 1);
+        ui.messageAnswers.push_back(zk::ui::vbYes);
+        itens->RemoverItem();
+    };
+    const Estrada estradas[] = {
+        {"removal of item 2", [&] { remove(2); }, {"A", "C"}},
+        {"removal of item 1", [&] { remove(1); }, {"B", "C"}},
+        {"undo of item 3's creation", [&] { itens->OperacaoVoltar(); }, {"A", "B"}},
+        // Item 3's key is the one item B takes.
+        {"undo of item 3's creation, a new item put first",
+         [&] {
+             itens->OperacaoVoltar();
+             qint16 row = 0;
+             ASSERT_TRUE(itens->NovoItem(row, true));
+             ASSERT_TRUE(itens->RemanejaOrdemItem(3, 1, true));
+         },
+         {"", "A", "B"}},
+    };
+    enum class Ordem { ItensPrimeiro, ResultadosPrimeiro, AntesDeFecharRevisao };
+    const std::pair<const char*, Ordem> ordens[] = {
+        {"items saved first", Ordem::ItensPrimeiro},
+        {"results saved first", Ordem::ResultadosPrimeiro},
+        {"both saved to close the revision", Ordem::AntesDeFecharRevisao},
+    };
+    for (int tipo : kMetodologias) {
+        for (const Estrada& estrada : estradas) {
+            for (const auto& [ordem, qual] : ordens) {
+                SCOPED_TRACE(std::to_string(tipo) + ", " + estrada.nome + ", " + ordem);
+                CriaDaMetodologia(tipo);
+                AbreItens();
+                Celvix& flx = *itens->flxItem;
+                const qint16 visivel = ColunaVisivel(tipo);
+                ASSERT_GT(visivel, 0);
+                const QString chaveVisivel = flx.jvk_GetHideValue(0, visivel);
+                for (const char* nome : {"A", "B", "C"}) {
+                    qint16 row = 0;
+                    ASSERT_TRUE(itens->NovoItem(row, true));
+                    flx.jvk_SetValue(row, visivel, QString::fromLatin1(nome));
+                }
+                ASSERT_TRUE(itens->SalvaItens());
+                AbreResultados();
+                const QStringList colunas = ColunasResultado();
+                ASSERT_EQ(colunas.size(), 2);
+                // Typed, not saved.
+                for (qint16 r = 1; r <= 3; ++r)
+                    DigitaResultados(r, QStringLiteral("Ação ") + QChar('A' + r - 1));
+                ASSERT_FALSE(resultados->bResultadosSalvos);
+
+                ASSERT_NO_FATAL_FAILURE(estrada.faz());
+                QStringList erros;
+                zk::test::RecordErrorWindows(ui, erros);
+                switch (qual) {
+                case Ordem::ItensPrimeiro:
+                    EXPECT_TRUE(itens->SalvaItens());
+                    EXPECT_TRUE(resultados->SalvaDadosResultado());
+                    break;
+                case Ordem::ResultadosPrimeiro:
+                    EXPECT_TRUE(resultados->SalvaDadosResultado());
+                    EXPECT_TRUE(itens->SalvaItens());
+                    break;
+                case Ordem::AntesDeFecharRevisao:
+                    EXPECT_TRUE(SalvaPlanilhasAntesDeFecharRevisao());
+                    break;
+                }
+                EXPECT_EQ(erros.join(" | ").toStdString(), "");
+                EXPECT_TRUE(itens->bItensSalvos());
+                EXPECT_TRUE(resultados->bResultadosSalvos);
+
+                QStringList esperados;
+                for (const QString& nome : estrada.ficam)
+                    esperados << (nome.isEmpty() ? QStringLiteral("=/")
+                                                 : nome + "=Ação " + nome + "/Ação " + nome);
+                EXPECT_EQ(ItensGuardados(chaveVisivel, colunas), esperados.join('|').toStdString());
+                // The sheet shows what the study holds, as it would loaded again.
+                Celvix carregada;
+                PlanilhaDaMetodologia(tipo)->MontaPlanilhaResultados(carregada, setor);
+                EXPECT_EQ(Linhas(*resultados->flxItem), Linhas(carregada));
+
+                // Both sheets keep saving, and the items' next save keeps every result.
+                DigitaResultados(1, QStringLiteral("Revisto"));
+                EXPECT_TRUE(resultados->SalvaDadosResultado());
+                EXPECT_TRUE(itens->SalvaItens());
+                esperados[0] = estrada.ficam[0] + "=Revisto/Revisto";
+                EXPECT_EQ(ItensGuardados(chaveVisivel, colunas), esperados.join('|').toStdString());
+                EXPECT_EQ(erros.join(" | ").toStdString(), "");
+                if (qual == Ordem::AntesDeFecharRevisao)
+                    EXPECT_TRUE(gEstudo->FecharRevisao(QDateTime::currentDateTime(), "Rev 0"));
+                zk::test::KeepOutput(path);
+            }
+        }
+    }
 }
 
 } // namespace

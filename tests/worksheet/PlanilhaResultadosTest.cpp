@@ -8,6 +8,7 @@
 #include "platform/ui/MsgBox.h"
 #include "tests/support/EstudoCompleto.h"
 #include "tests/support/OutputFiles.h"
+#include "worksheet/FolhaRosto.h"
 #include "worksheet/PlanilhaMetodologia.h"
 #include "worksheet/forms/SalvaTelaAtiva.h"
 #include "worksheet/forms/frmCadItens.h"
@@ -433,6 +434,116 @@ TEST_F(ResultsSheetOfEachMethodology, AResultTypedWhileItemsGoOrMoveStaysWithIts
                     EXPECT_TRUE(gEstudo->FecharRevisao(QDateTime::currentDateTime(), "Rev 0"));
                 zk::test::KeepOutput(path);
             }
+        }
+    }
+}
+
+// New items are numbered as the save numbers them, whatever emptied the sheet: the undo of
+// the first item's creation, its removal, or a sector stored before another one.
+TEST_F(ResultsSheetOfEachMethodology, ItemNumbersRunAsTheSaveWritesThemWhenTheSheetWasEmptied) {
+    auto novo = [this] {
+        qint16 row = 0;
+        ASSERT_TRUE(itens->NovoItem(row, true));
+    };
+    auto outroSetor = [this] {
+        FolhaRosto::Setor s;
+        s.descri = "Setor 2";
+        s.data = QDateTime::currentDateTime();
+        QString chave;
+        EXPECT_EQ(FolhaRosto::CriaSetor(s, {}, chave), FolhaRosto::Resultado::Ok);
+        return chave;
+    };
+    auto abreSetor = [this](const QString& chave) {
+        itens.reset();
+        setor = chave;
+        AbreItens();
+    };
+    const struct {
+        const char* nome;
+        std::function<void()> faz; // on the open sheet of a new study
+        const char* numeros;       // on the sheet afterwards, and as saved
+    } casos[] = {
+        {"redo of the first item's creation",
+         [&] {
+             novo();
+             ASSERT_TRUE(itens->SalvaItens());
+             itens->OperacaoVoltar();
+             ASSERT_EQ(itens->flxItem->jvk_Rows(), 1);
+             itens->operacaoAvancar();
+         },
+         "1"},
+        {"new items after the first one's creation was taken back",
+         [&] {
+             novo();
+             ASSERT_TRUE(itens->SalvaItens());
+             itens->OperacaoVoltar();
+             novo();
+             novo();
+         },
+         "1|2"},
+        {"new items after the only one was removed",
+         [&] {
+             novo();
+             ASSERT_TRUE(itens->SalvaItens());
+             itens->flxItem->jvk_GoTo(1, 1);
+             ui.messageAnswers.push_back(zk::ui::vbYes);
+             itens->RemoverItem();
+             novo();
+             novo();
+         },
+         "1|2"},
+        {"a sector after one with two items",
+         [&] {
+             novo();
+             novo();
+             ASSERT_TRUE(itens->SalvaItens());
+             abreSetor(outroSetor());
+             novo();
+             ASSERT_TRUE(itens->SalvaItens());
+             itens->OperacaoVoltar();
+             novo();
+         },
+         "3"},
+        {"a sector before one with two items",
+         [&] {
+             const QString primeiro = setor;
+             abreSetor(outroSetor());
+             novo();
+             novo();
+             ASSERT_TRUE(itens->SalvaItens());
+             abreSetor(primeiro);
+             novo();
+         },
+         "1"},
+    };
+    auto naTela = [this] {
+        QStringList out;
+        const Celvix& flx = *itens->flxItem;
+        for (qint16 r = 1; r < flx.jvk_Rows(); ++r)
+            out << flx.jvk_GetValue(r, 0);
+        return out.join('|').toStdString();
+    };
+    auto guardados = [this] {
+        QStringList out;
+        Recordset rst;
+        if (Db().OpenRst(rst,
+                         "select item_descri from item where item_seto_fkey = ? and "
+                         "item_excluido = false order by item_posicao",
+                         {setor}))
+            for (; !rst->eof(); rst->moveNext())
+                out << rst->value(0).toString();
+        return out.join('|').toStdString();
+    };
+    for (int tipo : kMetodologias) {
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(std::to_string(tipo) + ", " + caso.nome);
+            CriaDaMetodologia(tipo);
+            AbreItens();
+            ASSERT_NO_FATAL_FAILURE(caso.faz());
+            EXPECT_EQ(naTela(), caso.numeros);
+            ASSERT_TRUE(itens->SalvaItens());
+            EXPECT_EQ(guardados(), caso.numeros);
+            EXPECT_EQ(naTela(), caso.numeros);
         }
     }
 }

@@ -342,12 +342,19 @@ TEST_F(ResultsSheetOfEachMethodology, AResultTypedWhileItemsGoOrMoveStaysWithIts
     struct Estrada {
         const char* nome;
         std::function<void()> faz; // on the items sheet
-        QStringList ficam;         // the items left, in order ("" a new one)
+        // The items left, in order: a name stands for its typed results, "" for a new item.
+        QStringList ficam;
     };
+    qint16 visivel = 0;
     auto remove = [this](qint16 row) {
         itens->flxItem->jvk_GoTo(row, 1);
         ui.messageAnswers.push_back(zk::ui::vbYes);
         itens->RemoverItem();
+    };
+    auto novo = [this] {
+        qint16 row = 0;
+        EXPECT_TRUE(itens->NovoItem(row, true));
+        return row;
     };
     const Estrada estradas[] = {
         {"removal of item 2", [&] { remove(2); }, {"A", "C"}},
@@ -357,11 +364,26 @@ TEST_F(ResultsSheetOfEachMethodology, AResultTypedWhileItemsGoOrMoveStaysWithIts
         {"undo of item 3's creation, a new item put first",
          [&] {
              itens->OperacaoVoltar();
-             qint16 row = 0;
-             ASSERT_TRUE(itens->NovoItem(row, true));
+             novo();
              ASSERT_TRUE(itens->RemanejaOrdemItem(3, 1, true));
          },
          {"", "A", "B"}},
+        // The results sheet rebuilt by the first save lists item E; its result is typed after.
+        {"new items saved, the last taken back, new ones and one put second",
+         [&] {
+             ASSERT_TRUE(resultados->SalvaDadosResultado());
+             itens->flxItem->jvk_SetValue(novo(), visivel, "D");
+             itens->flxItem->jvk_SetValue(novo(), visivel, "E");
+             ASSERT_TRUE(itens->SalvaItens());
+             ASSERT_EQ(resultados->flxItem->jvk_Rows(), 6);
+             DigitaResultados(5, QStringLiteral("Ação E"));
+             itens->OperacaoVoltar();
+             novo();
+             novo();
+             ASSERT_TRUE(itens->RemanejaOrdemItem(itens->flxItem->jvk_GetValue(novo(), 0).toInt(),
+                                                  2, true));
+         },
+         {"A", "", "B", "C", "D=/", "", ""}},
     };
     enum class Ordem { ItensPrimeiro, ResultadosPrimeiro, AntesDeFecharRevisao };
     const std::pair<const char*, Ordem> ordens[] = {
@@ -376,14 +398,11 @@ TEST_F(ResultsSheetOfEachMethodology, AResultTypedWhileItemsGoOrMoveStaysWithIts
                 CriaDaMetodologia(tipo);
                 AbreItens();
                 Celvix& flx = *itens->flxItem;
-                const qint16 visivel = ColunaVisivel(tipo);
+                visivel = ColunaVisivel(tipo);
                 ASSERT_GT(visivel, 0);
                 const QString chaveVisivel = flx.jvk_GetHideValue(0, visivel);
-                for (const char* nome : {"A", "B", "C"}) {
-                    qint16 row = 0;
-                    ASSERT_TRUE(itens->NovoItem(row, true));
-                    flx.jvk_SetValue(row, visivel, QString::fromLatin1(nome));
-                }
+                for (const char* nome : {"A", "B", "C"})
+                    flx.jvk_SetValue(novo(), visivel, QString::fromLatin1(nome));
                 ASSERT_TRUE(itens->SalvaItens());
                 AbreResultados();
                 const QStringList colunas = ColunasResultado();
@@ -415,8 +434,9 @@ TEST_F(ResultsSheetOfEachMethodology, AResultTypedWhileItemsGoOrMoveStaysWithIts
 
                 QStringList esperados;
                 for (const QString& nome : estrada.ficam)
-                    esperados << (nome.isEmpty() ? QStringLiteral("=/")
-                                                 : nome + "=Ação " + nome + "/Ação " + nome);
+                    esperados << (nome.isEmpty()       ? QStringLiteral("=/")
+                                  : nome.contains('=') ? nome
+                                                       : nome + "=Ação " + nome + "/Ação " + nome);
                 EXPECT_EQ(ItensGuardados(chaveVisivel, colunas), esperados.join('|').toStdString());
                 // The sheet shows what the study holds, as it would loaded again.
                 Celvix carregada;
@@ -434,6 +454,62 @@ TEST_F(ResultsSheetOfEachMethodology, AResultTypedWhileItemsGoOrMoveStaysWithIts
                     EXPECT_TRUE(gEstudo->FecharRevisao(QDateTime::currentDateTime(), "Rev 0"));
                 zk::test::KeepOutput(path);
             }
+        }
+    }
+}
+
+// The results sheet's undo steps name rows: an items save that leaves each row on its item keeps
+// them, one that moves its rows drops them, so no undo writes onto another item.
+TEST_F(ResultsSheetOfEachMethodology, AnItemsSaveKeepsTheResultsUndoOnlyWhileRowsKeepTheirItems) {
+    const struct {
+        const char* nome;
+        bool remove;        // item 1, else a new item at the end
+        const char* depois; // the results after the save, then after one undo
+        const char* desfeito;
+    } casos[] = {
+        {"a new item at the end", false, "Ação A/Ação A|Ação B/Ação B|Ação C/Ação C|/",
+         "Ação A/Ação A|Ação B/|Ação C/Ação C|/"},
+        {"item 1 removed", true, "Ação B/Ação B|Ação C/Ação C", "Ação B/Ação B|Ação C/Ação C"},
+    };
+    auto textos = [this] {
+        QStringList out;
+        const Celvix& res = *resultados->flxItem;
+        for (qint16 r = 1; r < res.jvk_Rows(); ++r) {
+            QStringList linha;
+            for (qint16 c = 1; c < res.jvk_Cols(); ++c)
+                if (res.jvk_GetControl(c) != CelvixLib::Control_None)
+                    linha << res.jvk_GetValue(r, c);
+            out << linha.join('/');
+        }
+        return out.join('|').toStdString();
+    };
+    for (int tipo : kMetodologias) {
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(std::to_string(tipo) + ", " + caso.nome);
+            CriaDaMetodologia(tipo);
+            AbreItens();
+            qint16 row = 0;
+            for (int i = 0; i < 3; ++i)
+                ASSERT_TRUE(itens->NovoItem(row, true));
+            ASSERT_TRUE(itens->SalvaItens());
+            AbreResultados();
+            DigitaResultados(3, QStringLiteral("Ação C"));
+            ASSERT_TRUE(resultados->SalvaDadosResultado());
+            // Four undo steps, on rows 1 and 2.
+            DigitaResultados(1, QStringLiteral("Ação A"));
+            DigitaResultados(2, QStringLiteral("Ação B"));
+            if (caso.remove) {
+                itens->flxItem->jvk_GoTo(1, 1);
+                ui.messageAnswers.push_back(zk::ui::vbYes);
+                itens->RemoverItem();
+            } else {
+                ASSERT_TRUE(itens->NovoItem(row, true));
+            }
+            ASSERT_TRUE(itens->SalvaItens());
+            EXPECT_EQ(textos(), caso.depois);
+            EXPECT_FALSE(resultados->bResultadosSalvos);
+            resultados->OperacaoVoltar();
+            EXPECT_EQ(textos(), caso.desfeito);
         }
     }
 }

@@ -112,15 +112,16 @@ protected:
                 chaves << res.jvk_GetHideValue(0, c);
         return chaves;
     }
-    // The stored items of the sector in position order, each as its text in sChaveVisivel and
+    // The stored live items of the sector in the current revision, in position order, each as
+    // its text in sChaveVisivel and
     // its results ("A=Ação A/Ação A"), joined by "|".
     std::string ItensGuardados(const QString& sChaveVisivel, const QStringList& resultados) {
         QStringList out;
         Recordset rst;
         if (!Db().OpenRst(rst,
                           "select item_pkey from item where item_seto_fkey = ? and "
-                          "item_excluido = false order by item_posicao",
-                          {setor}))
+                          "item_revi_fkey = ? and item_excluido = false order by item_posicao",
+                          {setor, gEstudo->PkeyRevisao()}))
             return "(no items)";
         for (; !rst->eof(); rst->moveNext()) {
             const QString item = rst->value(0).toString();
@@ -344,6 +345,8 @@ TEST_F(ResultsSheetOfEachMethodology, AResultTypedWhileItemsGoOrMoveStaysWithIts
         std::function<void()> faz; // on the items sheet
         // The items left, in order: a name stands for its typed results, "" for a new item.
         QStringList ficam;
+        // In revision "102", A to C carried over and D new there.
+        bool bRevisaoSeguinte = false;
     };
     qint16 visivel = 0;
     auto remove = [this](qint16 row) {
@@ -384,6 +387,15 @@ TEST_F(ResultsSheetOfEachMethodology, AResultTypedWhileItemsGoOrMoveStaysWithIts
                                                   2, true));
          },
          {"A", "", "B", "C", "D=/", "", ""}},
+        // B becomes a deleted-item row; D's creation is taken back.
+        {"a later revision's new item taken back and a carried item removed",
+         [&] {
+             DigitaResultados(4, QStringLiteral("Ação D"));
+             itens->OperacaoVoltar();
+             remove(2);
+         },
+         {"A", "C"},
+         true},
     };
     enum class Ordem { ItensPrimeiro, ResultadosPrimeiro, AntesDeFecharRevisao };
     const std::pair<const char*, Ordem> ordens[] = {
@@ -404,6 +416,15 @@ TEST_F(ResultsSheetOfEachMethodology, AResultTypedWhileItemsGoOrMoveStaysWithIts
                 for (const char* nome : {"A", "B", "C"})
                     flx.jvk_SetValue(novo(), visivel, QString::fromLatin1(nome));
                 ASSERT_TRUE(itens->SalvaItens());
+                if (estrada.bRevisaoSeguinte) {
+                    itens.reset();
+                    ASSERT_TRUE(gEstudo->FecharRevisao(QDateTime::currentDateTime(), "Rev 0"));
+                    ASSERT_TRUE(gEstudo->AbrirRevisao());
+                    gEstudo->SetPkeyRevisao("102");
+                    AbreItens();
+                    itens->flxItem->jvk_SetValue(novo(), visivel, "D");
+                    ASSERT_TRUE(itens->SalvaItens());
+                }
                 AbreResultados();
                 const QStringList colunas = ColunasResultado();
                 ASSERT_EQ(colunas.size(), 2);

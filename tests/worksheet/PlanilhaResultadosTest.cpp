@@ -132,15 +132,15 @@ protected:
         }
         return out.join('|').toStdString();
     }
-    // A results grid's rows as "item key=results", joined by "|".
-    static std::string Linhas(const Celvix& res) {
+    // A results grid's rows as "item key=results" (or the results alone), joined by "|".
+    static std::string Linhas(const Celvix& res, bool bComChave = true) {
         QStringList out;
         for (qint16 r = 1; r < res.jvk_Rows(); ++r) {
             QStringList textos;
             for (qint16 c = 1; c < res.jvk_Cols(); ++c)
                 if (res.jvk_GetControl(c) != CelvixLib::Control_None)
                     textos << res.jvk_GetValue(r, c);
-            out << res.jvk_GetHideValue(r, 0) + '=' + textos.join('/');
+            out << (bComChave ? res.jvk_GetHideValue(r, 0) + '=' : QString()) + textos.join('/');
         }
         return out.join('|').toStdString();
     }
@@ -492,18 +492,6 @@ TEST_F(ResultsSheetOfEachMethodology, AnItemsSaveKeepsTheResultsUndoOnlyWhileRow
          "Ação A/Ação A|Ação B/|Ação C/Ação C|/"},
         {"item 1 removed", true, "Ação B/Ação B|Ação C/Ação C", "Ação B/Ação B|Ação C/Ação C"},
     };
-    auto textos = [this] {
-        QStringList out;
-        const Celvix& res = *resultados->flxItem;
-        for (qint16 r = 1; r < res.jvk_Rows(); ++r) {
-            QStringList linha;
-            for (qint16 c = 1; c < res.jvk_Cols(); ++c)
-                if (res.jvk_GetControl(c) != CelvixLib::Control_None)
-                    linha << res.jvk_GetValue(r, c);
-            out << linha.join('/');
-        }
-        return out.join('|').toStdString();
-    };
     for (int tipo : kMetodologias) {
         for (const auto& caso : casos) {
             SCOPED_TRACE(std::to_string(tipo) + ", " + caso.nome);
@@ -527,10 +515,10 @@ TEST_F(ResultsSheetOfEachMethodology, AnItemsSaveKeepsTheResultsUndoOnlyWhileRow
                 ASSERT_TRUE(itens->NovoItem(row, true));
             }
             ASSERT_TRUE(itens->SalvaItens());
-            EXPECT_EQ(textos(), caso.depois);
+            EXPECT_EQ(Linhas(*resultados->flxItem, false), caso.depois);
             EXPECT_FALSE(resultados->bResultadosSalvos);
             resultados->OperacaoVoltar();
-            EXPECT_EQ(textos(), caso.desfeito);
+            EXPECT_EQ(Linhas(*resultados->flxItem, false), caso.desfeito);
         }
     }
 }

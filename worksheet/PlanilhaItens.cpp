@@ -61,8 +61,10 @@ bool PlanilhaItens::NovoItem(qint16& iNovaLinha, bool bInsereRedoUndo) {
             numero = flx_.jvk_GetValue(r, 0).trimmed().toInt() + 1;
             break;
         }
+    // Not the revision's stored count: that still holds this sheet's own items when undo or a
+    // removal has emptied it.
     if (numero == 0)
-        numero = gEstudo->NumeroItensNaRevisao().toInt() + 1;
+        numero = gEstudo->NumeroItensAntesDoSetor(sPkeySetor) + 1;
     flx_.jvk_SetValue(nova, 0, QString::number(numero), QString(), false, 3);
     if (!RevisaoInicial())
         for (qint16 c = 1; c < flx_.jvk_Cols(); ++c)

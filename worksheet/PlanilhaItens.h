@@ -20,14 +20,17 @@ public:
 
     // True while the sheet holds no unsaved change.
     bool bItensSalvos = true;
+    // The sector the sheet shows, set as it loads.
+    QString sPkeySetor;
 
     // Commits a cell edit still open. Every item operation (new, move, remove, paste, undo,
     // redo) runs it first, so the edit is the change before the operation's and undo takes
     // them back in the order they were made.
     void ConfirmaEdicao();
 
-    // Appends an item row numbered after the last live row above it; False (and a message for
-    // the 1,000th item) when no row was added.
+    // Appends an item row numbered after the last live row above it, or as the save numbers
+    // the sector's first item when there is none; False (and a message for the 1,000th item)
+    // when no row was added.
     bool NovoItem(qint16& iNovaLinha, bool bInsereRedoUndo);
     // Moves the item numbered iAtual to number iNova; "Posição Inválida." and False when a
     // number is not on the sheet.

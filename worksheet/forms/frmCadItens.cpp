@@ -124,6 +124,7 @@ void frmCadItens::Carrega() {
     flxItem->setJvk_AutoSize(true);
     bInformaDescricao = false;
     MenusPlanilha::Carregando carregando;
+    planilha_->sPkeySetor = psPkeySetor;
     if (PlanilhaMetodologia* m = PlanilhaDoEstudo())
         m->MontaPlanilhaItens(*flxItem, psPkeySetor);
     panSetor->setText(gEstudo->RetornaDescricaoMetodologia() + QStringLiteral("  -  Setor: ") +

@@ -81,6 +81,61 @@ void frmResultados::Recarrega() {
     Carrega();
 }
 
+void frmResultados::RecarregaAposItens(const QHash<QString, QString>& chavesNovas) {
+    // A result still being typed is one of the sheet's edits.
+    flxItem->commitOpenEditor();
+    if (bResultadosSalvos) {
+        Recarrega();
+        return;
+    }
+    // Item keys follow positions, so the save may have given a removed item's key to another
+    // item: each row's results are kept under the key its own item has now, and a row whose
+    // item is gone keeps nothing.
+    QStringList itens;
+    QHash<QString, QHash<QString, QString>> textos;
+    for (qint16 r = 1; r < flxItem->jvk_Rows(); ++r) {
+        const QString item =
+            flxItem->jvk_VerifyMerge(r)
+                ? QString()
+                : chavesNovas.value(flxItem->jvk_GetHideValue(r, 0).toUpper()).toUpper();
+        itens << item;
+        if (item.isEmpty())
+            continue;
+        QHash<QString, QString>& linha = textos[item];
+        for (qint16 c = 1; c < flxItem->jvk_Cols(); ++c)
+            if (flxItem->jvk_GetControl(c) != CelvixLib::Control_None)
+                linha.insert(flxItem->jvk_GetHideValue(0, c).toUpper(),
+                             flxItem->jvk_GetValue(r, c));
+    }
+    std::unique_ptr<cls_AvancarVoltar> historico = std::move(historico_);
+    Recarrega();
+    bool bMesmasLinhas = flxItem->jvk_Rows() - 1 >= itens.size();
+    bool bAlterou = false;
+    for (qint16 r = 1; r < flxItem->jvk_Rows(); ++r) {
+        const bool bMesclada = flxItem->jvk_VerifyMerge(r);
+        const QString item = bMesclada ? QString() : flxItem->jvk_GetHideValue(r, 0).toUpper();
+        if (r <= itens.size() && itens[r - 1] != item)
+            bMesmasLinhas = false;
+        const auto linha = textos.constFind(item);
+        if (bMesclada || linha == textos.cend())
+            continue;
+        for (qint16 c = 1; c < flxItem->jvk_Cols(); ++c) {
+            if (flxItem->jvk_GetControl(c) == CelvixLib::Control_None)
+                continue;
+            const auto texto = linha->constFind(flxItem->jvk_GetHideValue(0, c).toUpper());
+            if (texto == linha->cend() || *texto == flxItem->jvk_GetValue(r, c))
+                continue;
+            flxItem->jvk_SetValue(r, c, *texto);
+            mod_Planilha::MarcaAlteracaoCelula(*flxItem, r, c, *texto);
+            bAlterou = true;
+        }
+    }
+    // Undo steps name rows: they hold only while each row shows the item it showed.
+    if (bMesmasLinhas)
+        historico_ = std::move(historico);
+    bResultadosSalvos = !bAlterou;
+}
+
 frmResultados::~frmResultados() {
     if (gResultadosAberta == this)
         gResultadosAberta = nullptr;

@@ -4,6 +4,7 @@
 #include "shell/JanelasExternas.h"
 #include "shell/PlanilhaEditavel.h"
 
+#include <QHash>
 #include <QWidget>
 
 #include <memory>
@@ -48,6 +49,11 @@ public:
     void AnalisaAlteracoes();
     // Builds the sheet again from the study, on a new grid.
     void Recarrega();
+    // Builds the sheet again once the sector's items were saved (chavesNovas: each item's key
+    // before the save, in upper case -> its key now). Unsaved results follow their items by
+    // those keys, never by row; the results of an item the save dropped go with it. The undo
+    // history stays while every row still shows its item.
+    void RecarregaAposItens(const QHash<QString, QString>& chavesNovas);
 
     // The open results window, if any.
     static frmResultados* Aberta();

@@ -48,7 +48,6 @@ public:
     cls_AvancarVoltar& Historico() { return *historico_; }
 
 private:
-    void EscreveConteudo(qint16 iRow, qint16 iCol, const QString& sTexto);
     // The cells of a row, column 0 included, and their return into a new item's row.
     QList<cls_AvancarVoltar_Insercao::Celula> CelulasDaLinha(qint16 iRow) const;
     void RestauraCelulas(qint16 iRow, const QList<cls_AvancarVoltar_Insercao::Celula>& celulas);

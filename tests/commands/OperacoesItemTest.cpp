@@ -146,12 +146,12 @@ TEST_F(ItemOperations, AnOpenEditGoesBeforeTheOperationInUndoRedoAndTheSave) {
          },
          false,
          {"1:Bomba:Mais", "1:Bomba:Mais"}},
-        // A pasted item is not undone: undo takes back the edit under it.
+        // A pasted item is not undone: undo takes back the edit under it, and redo gives back
+        // what that undo took, the pasted text.
         {"APaste",
          [&] { gMenu->FazOperacao(24); },
          false,
-         {"1:Bomba:Mais|2:Bomba:Mais", "1:Bomba:Mais|2:Bomba:", "1:Bomba:Mais|2:Bomba:"},
-         "1:Bomba:Mais|2:Bomba:Menos"},
+         {"1:Bomba:Mais|2:Bomba:Mais", "1:Bomba:Mais|2:Bomba:", "1:Bomba:Mais|2:Bomba:"}},
     };
     for (int kind : {1, 2}) {
         for (const Caso& c : casos) {

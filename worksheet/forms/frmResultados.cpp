@@ -143,12 +143,7 @@ void frmResultados::Desfaz(int toperacao) {
     auto alt = historico_->AvancarVoltar_AlteracaoConteudo(toperacao);
     if (!alt)
         return;
-    qint16 r = 0, c = 0;
-    QString antes, depois;
-    alt->Resgatar(r, c, antes, depois);
-    const QString& texto = toperacao == cls_AvancarVoltar::Voltar ? antes : depois;
-    flxItem->jvk_SetValue(r, c, texto, QString(), true);
-    mod_Planilha::MarcaAlteracaoCelula(*flxItem, r, c, texto);
+    mod_Planilha::AplicaAlteracao(*flxItem, *alt, toperacao == cls_AvancarVoltar::Voltar);
     bResultadosSalvos = false;
 }
 

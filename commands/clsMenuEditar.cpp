@@ -149,7 +149,7 @@ void clsMenu::ColarItem() {
         return;
     Celvix& flx = atual->flx;
     const qint16 iRow = atual->row, iCol = atual->col;
-    atual->itens.Planilha().ConfirmaEdicao();
+    atual->itens.ConfirmaEdicao();
     if (iRow < 1 || flx.jvk_VerifyMerge(iRow))
         return;
     const bool bMarca =

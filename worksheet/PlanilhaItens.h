@@ -21,9 +21,10 @@ public:
     // True while the sheet holds no unsaved change.
     bool bItensSalvos = true;
 
-    // Commits a cell edit still open. Every item operation (new, move, remove, paste, undo,
-    // redo) runs it first, so the edit is the change before the operation's and undo takes
-    // them back in the order they were made.
+    // Commits a cell edit still open. Every item operation here (new, move, remove, undo, redo)
+    // runs it first, so the edit is the change before the operation's and undo takes them back
+    // in the order they were made; the sheet window's own operations commit the same way
+    // (PlanilhaMdi).
     void ConfirmaEdicao();
 
     // Appends an item row numbered after the last live row above it; False (and a message for

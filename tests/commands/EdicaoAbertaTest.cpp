@@ -1,5 +1,8 @@
-// Undo then redo leaves a cell as it was, blanks included, on the items worksheet and the
-// results sheet of each methodology and on the two cost sheets, through the main window's bands.
+// A cell edit still open when an operation of its sheet runs, on the results sheet of each
+// methodology, its items worksheet and the two cost sheets, through the main window's bands and
+// menus: the edit is committed first, as the change before the operation's, so undo takes it
+// back before anything older and redo gives both back; a save stores it and leaves the sheet
+// saved; the close question counts it. Undo then redo leaves a cell as it was, blanks included.
 #include "data/cls_Database.h"
 #include "data/cls_Estudo.h"
 #include "gridcontrol/Celvix.h"
@@ -246,6 +249,127 @@ protected:
     QString setor;
     QList<std::pair<qint16, qint16>> celulas;
 };
+
+// "Um" typed and left with the right arrow, "Dois" typed in the next cell and left open: each
+// operation commits "Dois" first, so the undos and redos that follow take back "Dois", then
+// "Um", and give both back. A save stores both.
+TEST_F(OpenEdit, AnEditStillOpenIsTheStepBeforeEachOperationOfTheSheet) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> faz;
+        // The sheet after the operation, then after undo, undo, redo, redo from the band.
+        std::vector<std::string> estados;
+        bool salva = false;
+        bool custo = false; // only the cost sheets have it
+    };
+    const std::vector<std::string> depoisDeDois = {"Um|Dois", "Um|", "|", "Um|", "Um|Dois"};
+    const Caso casos[] = {
+        {"undo", [&] { Banda("tbarRedoUndo", "UNDO"); }, {"Um|", "|", "|", "Um|", "Um|Dois"}},
+        {"redo", [&] { Banda("tbarRedoUndo", "REDO"); }, depoisDeDois},
+        {"the tool bar's save", [&] { Banda("tBarFile", "Save"); }, depoisDeDois, true},
+        {"the menu's save", [&] { w->Menu(QStringLiteral("mnuArquivoSalvar1"))->trigger(); },
+         depoisDeDois, true},
+        // A new row is the step after "Dois": undo takes it back first.
+        {"a new cost row",
+         [&] { Banda("tBarCusto", "NOVO"); },
+         {"Um|Dois", "Um|Dois", "Um|", "Um|Dois", "Um|Dois"},
+         false,
+         true},
+    };
+    auto corre = [&](FolhaAberta folha, int tipo) {
+        for (const Caso& caso : casos) {
+            if (caso.custo && !DeCusto(folha))
+                continue;
+            SCOPED_TRACE(testing::Message()
+                         << caso.nome << " on the " << NomeDaFolha(folha) << " of " << tipo);
+            ASSERT_NO_FATAL_FAILURE(AbreEstudo(tipo));
+            Celvix* flx = AbreFolha(folha);
+            ASSERT_NE(flx, nullptr);
+            ASSERT_EQ(celulas.size(), 2);
+            ASSERT_NO_FATAL_FAILURE(Digita(*flx, 0, "Um"));
+            ASSERT_NO_FATAL_FAILURE(Sai(*flx));
+            ASSERT_NO_FATAL_FAILURE(Digita(*flx, 1, "Dois"));
+            const int linhas = flx->jvk_Rows();
+            caso.faz();
+            EXPECT_FALSE(flx->IsEditing());
+            EXPECT_EQ(Celulas(*flx), caso.estados[0]);
+            if (caso.salva)
+                EXPECT_EQ(Guardado(folha, *flx), "Um|Dois");
+            const char* passos[] = {"UNDO", "UNDO", "REDO", "REDO"};
+            for (size_t i = 1; i < caso.estados.size(); ++i) {
+                Banda("tbarRedoUndo", passos[i - 1]);
+                EXPECT_EQ(Celulas(*flx), caso.estados[i]) << passos[i - 1] << " " << i;
+            }
+            if (caso.custo)
+                EXPECT_EQ(flx->jvk_Rows(), linhas + 1) << "the redo gives the new row back";
+            ui.clear();
+        }
+    };
+    for (int tipo : kSeteMetodologias)
+        corre(FolhaAberta::Resultados, tipo);
+    for (FolhaAberta folha : {FolhaAberta::CustoPessoas, FolhaAberta::CustoOrganizacao})
+        corre(folha, 1);
+}
+
+// The close question counts what is not stored, whatever committed it: a save stores an edit
+// still open and leaves the sheet saved, so leaving the cell afterwards changes nothing and the
+// study closes without a question; an edit still open when the study closes is asked about,
+// never dropped without a word.
+TEST_F(OpenEdit, TheCloseQuestionCountsAnOpenEditAndNothingASaveStored) {
+    struct Caminho {
+        const char* nome;
+        std::function<void()> salva; // null: the study closes with the edit open
+    };
+    const Caminho caminhos[] = {
+        {"saved by the tool bar", [&] { Banda("tBarFile", "Save"); }},
+        {"saved by the menu", [&] { w->Menu(QStringLiteral("mnuArquivoSalvar1"))->trigger(); }},
+        {"closed unsaved", nullptr},
+    };
+    const QString texto = QStringLiteral("Cortina de água");
+    const std::string esperado = (texto + "|").toStdString();
+    auto corre = [&](FolhaAberta folha, int tipo) {
+        for (const Caminho& caminho : caminhos) {
+            SCOPED_TRACE(testing::Message()
+                         << caminho.nome << ", the " << NomeDaFolha(folha) << " of " << tipo);
+            ASSERT_NO_FATAL_FAILURE(AbreEstudo(tipo));
+            Celvix* flx = AbreFolha(folha);
+            ASSERT_NE(flx, nullptr);
+            ASSERT_EQ(celulas.size(), 2);
+            // The sheet starts saved.
+            Banda("tBarFile", "Save");
+            ASSERT_NO_FATAL_FAILURE(Digita(*flx, 0, texto));
+            if (caminho.salva) {
+                caminho.salva();
+                EXPECT_EQ(Guardado(folha, *flx), esperado);
+                // Whatever leaves the cell now leaves what was saved.
+                if (flx->IsEditing())
+                    Sai(*flx);
+            }
+            ui.clear();
+            ui.messageAnswers = {ui::vbNo};
+            Faz(5); // Arquivo › Fechar Estudo
+            if (caminho.salva) {
+                EXPECT_TRUE(ui.messages.isEmpty()) << ui.lastPrompt().toStdString();
+                EXPECT_EQ(gEstudo->EstudoAtual(), 0);
+                continue;
+            }
+            ASSERT_EQ(ui.messages.size(), 1);
+            EXPECT_EQ(ui.lastPrompt(),
+                      folha == FolhaAberta::Resultados
+                          ? QStringLiteral("Atenção, os dados de Resultados não foram salvos. "
+                                           "Deseja sair mesmo assim ?")
+                          : QStringLiteral("Atenção, os Dados do Estudo não foram salvos. Deseja "
+                                           "sair mesmo assim ?"));
+            EXPECT_NE(gEstudo->EstudoAtual(), 0) << "No keeps the study open";
+            EXPECT_EQ(Celulas(*flx), esperado);
+        }
+    };
+    for (int tipo : kSeteMetodologias)
+        for (FolhaAberta folha : {FolhaAberta::Itens, FolhaAberta::Resultados})
+            corre(folha, tipo);
+    for (FolhaAberta folha : {FolhaAberta::CustoPessoas, FolhaAberta::CustoOrganizacao})
+        corre(folha, 1);
+}
 
 // A line break typed at the end of a text is a change of blanks alone, no step of its own: the
 // undo of the text before it takes the cell back to what it was, and the redo gives the cell

@@ -110,8 +110,10 @@ protected:
         ComandoFixture::TearDown();
     }
 
-    // Closes every sheet without a question.
+    // Closes every sheet without a question; the study as it stands is kept.
     void Descarta() {
+        if (!path.isEmpty())
+            test::KeepOutput(path);
         for (const char* nome : {"frmCustoOrganizacao", "frmCustoPessoas"})
             if (frmCustoPlanilha* p = frmCustoPlanilha::Aberta(QString::fromLatin1(nome)))
                 p->Descarta();
@@ -128,7 +130,8 @@ protected:
     void AbreEstudo(int tipo) {
         Descarta();
         if (!modelos.contains(tipo)) {
-            const QString modelo = folder.file(QStringLiteral("modelo%1.zuv").arg(tipo));
+            const QString modelo =
+                folder.file(QStringLiteral("edicao-aberta-modelo%1.zuv").arg(tipo));
             if (gEstudo->EstudoAtual() != 0)
                 gEstudo->FecharEstudo();
             ASSERT_NO_FATAL_FAILURE(test::CriaEstudoCompleto(modelo, tipo, setor));
@@ -147,7 +150,7 @@ protected:
         // Each case's cost analysis starts empty.
         for (const char* tabela : {"custos_pessoas", "custos_organizacao"})
             ASSERT_TRUE(gZuv->Database.sqlExec(QStringLiteral("delete from ") + tabela));
-        path = folder.file(QStringLiteral("aberta%1.zuv").arg(++estudos));
+        path = folder.file(QStringLiteral("edicao-aberta-%1.zuv").arg(++estudos));
         ASSERT_TRUE(QFile::copy(modelos[tipo], path));
         ComandoFixture::Abre(path);
     }

@@ -175,11 +175,6 @@ bool PlanilhaItens::VerificaOperacaoAlteracao(qint16 iRow, qint16 iCol, const QS
     return true;
 }
 
-void PlanilhaItens::EscreveConteudo(qint16 iRow, qint16 iCol, const QString& sTexto) {
-    flx_.jvk_SetValue(iRow, iCol, sTexto, QString(), true);
-    mod_Planilha::MarcaAlteracaoCelula(flx_, iRow, iCol, sTexto);
-}
-
 QList<cls_AvancarVoltar_Insercao::Celula> PlanilhaItens::CelulasDaLinha(qint16 iRow) const {
     QList<cls_AvancarVoltar_Insercao::Celula> celulas;
     for (qint16 c = 0; c < flx_.jvk_Cols(); ++c)
@@ -224,10 +219,7 @@ void PlanilhaItens::OperacaoVoltar() {
             flx_.jvk_RemoveRow(row);
         }
     } else if (auto alt = historico_->AvancarVoltar_AlteracaoConteudo(cls_AvancarVoltar::Voltar)) {
-        qint16 r = 0, c = 0;
-        QString antes, depois;
-        alt->Resgatar(r, c, antes, depois);
-        EscreveConteudo(r, c, antes);
+        mod_Planilha::AplicaAlteracao(flx_, *alt, true);
     }
     bItensSalvos = false;
 }
@@ -246,10 +238,7 @@ void PlanilhaItens::operacaoAvancar() {
         if (NovoItem(nova, false))
             RestauraCelulas(nova, ins->Celulas());
     } else if (auto alt = historico_->AvancarVoltar_AlteracaoConteudo(cls_AvancarVoltar::Avancar)) {
-        qint16 r = 0, c = 0;
-        QString antes, depois;
-        alt->Resgatar(r, c, antes, depois);
-        EscreveConteudo(r, c, depois);
+        mod_Planilha::AplicaAlteracao(flx_, *alt, false);
     }
     bItensSalvos = false;
 }

@@ -23,9 +23,10 @@ public:
     // The sector the sheet shows, set as it loads.
     QString sPkeySetor;
 
-    // Commits a cell edit still open. Every item operation (new, move, remove, paste, undo,
-    // redo) runs it first, so the edit is the change before the operation's and undo takes
-    // them back in the order they were made.
+    // Commits a cell edit still open. Every item operation here (new, move, remove, undo, redo)
+    // runs it first, so the edit is the change before the operation's and undo takes them back
+    // in the order they were made; the sheet window's own operations commit the same way
+    // (PlanilhaMdi).
     void ConfirmaEdicao();
 
     // Appends an item row numbered after the last live row above it, or as the save numbers
@@ -57,7 +58,6 @@ public:
     cls_AvancarVoltar& Historico() { return *historico_; }
 
 private:
-    void EscreveConteudo(qint16 iRow, qint16 iCol, const QString& sTexto);
     // The cells of a row, column 0 included, and their return into a new item's row.
     QList<cls_AvancarVoltar_Insercao::Celula> CelulasDaLinha(qint16 iRow) const;
     void RestauraCelulas(qint16 iRow, const QList<cls_AvancarVoltar_Insercao::Celula>& celulas);

@@ -192,27 +192,30 @@ bool frmResultados::VerificaOperacaoAlteracao(int iRow, int iCol) {
     return true;
 }
 
-void frmResultados::Desfaz(int toperacao) {
+void frmResultados::Voltar() {
+    AvancaVolta(cls_AvancarVoltar::Voltar);
+}
+
+void frmResultados::Avancar() {
+    AvancaVolta(cls_AvancarVoltar::Avancar);
+}
+
+void frmResultados::AvancaVolta(int toperacao) {
     if (!historico_->VerificaOperacoes(toperacao) || historico_->TipoOperacao(toperacao) != 1)
         return;
     auto alt = historico_->AvancarVoltar_AlteracaoConteudo(toperacao);
     if (!alt)
         return;
-    qint16 r = 0, c = 0;
-    QString antes, depois;
-    alt->Resgatar(r, c, antes, depois);
-    const QString& texto = toperacao == cls_AvancarVoltar::Voltar ? antes : depois;
-    flxItem->jvk_SetValue(r, c, texto, QString(), true);
-    mod_Planilha::MarcaAlteracaoCelula(*flxItem, r, c, texto);
+    mod_Planilha::AplicaAlteracao(*flxItem, *alt, toperacao == cls_AvancarVoltar::Voltar);
     bResultadosSalvos = false;
 }
 
-void frmResultados::OperacaoVoltar() {
-    Desfaz(cls_AvancarVoltar::Voltar);
+bool frmResultados::Grava() {
+    return SalvaDadosResultado();
 }
 
-void frmResultados::operacaoAvancar() {
-    Desfaz(cls_AvancarVoltar::Avancar);
+CelvixLib::Celvix* frmResultados::Grade() {
+    return flxItem;
 }
 
 bool frmResultados::EditandoCelula() const {
@@ -230,11 +233,15 @@ void frmResultados::MarcaNaoSalva() {
     bResultadosSalvos = false;
 }
 
+bool frmResultados::PodeDescartar() {
+    return SincronizaPlanilhas::PodeFechar(
+        *this, bResultadosSalvos,
+        QStringLiteral("Atenção, os dados de Resultados não foram salvos. Deseja "
+                       "sair mesmo assim ?"));
+}
+
 void frmResultados::closeEvent(QCloseEvent* event) {
-    if (SincronizaPlanilhas::PodeFechar(
-            *this, bResultadosSalvos,
-            QStringLiteral("Atenção, os dados de Resultados não foram salvos. Deseja "
-                           "sair mesmo assim ?")))
+    if (PodeFechar())
         event->accept();
     else
         event->ignore();

@@ -41,8 +41,7 @@ public:
     // Writes the result cells and widths; the sheet stays unsaved when that failed.
     bool SalvaDadosResultado();
     bool VerificaOperacaoAlteracao(int iRow, int iCol);
-    void OperacaoVoltar() override;
-    void operacaoAvancar() override;
+    CelvixLib::Celvix* Grade() override;
     bool EditandoCelula() const override;
     void Ativada(bool bAtiva) override;
     void MarcaNaoSalva() override;
@@ -59,11 +58,15 @@ public:
     static frmResultados* Aberta();
 
 protected:
+    void Voltar() override;
+    void Avancar() override;
+    bool Grava() override;
+    bool PodeDescartar() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void CriaGrade();
-    void Desfaz(int toperacao);
+    void AvancaVolta(int toperacao);
 
     QGridLayout* layout_ = nullptr;
     QString sConteudoAnterior;

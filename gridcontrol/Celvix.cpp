@@ -1,5 +1,6 @@
 #include "gridcontrol/Celvix.h"
 
+#include "gridcontrol/CellTextEdit.h"
 #include "gridcontrol/CelvixError.h"
 #include "gridcontrol/CelvixInternal.h"
 #include "gridcontrol/CelvixMeasures.h"
@@ -92,7 +93,7 @@ Celvix::Celvix(QWidget* parent) : QWidget(parent) {
     defaultFont_ = new StdFont(QStringLiteral("times new roman"), 9, this);
 
     grdDados = new FlexGrid(this);
-    txtCell = new QPlainTextEdit(this);
+    txtCell = new CellTextEdit(this);
     txtCell->setObjectName(QStringLiteral("txtCell"));
     txtCell->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtCell->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -222,11 +222,15 @@ void Celvix::CancelaEdicao() {
 
 void Celvix::AvancaCelula() {
     focusGrid();
-    if (grdDados->Col() != grdDados->Cols() - 1) {
-        grdDados->setCol(grdDados->Col() + 1);
+    // The next shown cell: on along the row, else the next row's first; hidden columns are
+    // passed over.
+    if (const int c = grdDados->ShownCol(grdDados->Col() + 1, 1, 0); c >= 0) {
+        grdDados->setCol(c);
     } else if (grdDados->Row() != grdDados->Rows() - 1) {
-        grdDados->setRow(grdDados->Row() + 1);
-        grdDados->setCol(grdDados->FixedCols());
+        if (const int first = grdDados->ShownCol(grdDados->FixedCols(), 1, 0); first >= 0) {
+            grdDados->setRow(grdDados->Row() + 1);
+            grdDados->setCol(first);
+        }
     }
     focusGrid();
 }

@@ -221,6 +221,7 @@ TEST_F(ResultsSheetOfEachMethodology, HiddenResultsStayHiddenOffTheCurrentCellAn
 
             // The user is on the first item's first visible text cell.
             itens->show();
+            itens->activateWindow();
             QApplication::setActiveWindow(itens.get());
             ASSERT_TRUE(QTest::qWaitForWindowActive(itens.get()));
             flx->jvk_GoTo(1, qint16(visivel));
@@ -235,6 +236,7 @@ TEST_F(ResultsSheetOfEachMethodology, HiddenResultsStayHiddenOffTheCurrentCellAn
                 AbreItens();
                 flx = itens->flxItem;
                 itens->show();
+                itens->activateWindow();
                 QApplication::setActiveWindow(itens.get());
                 ASSERT_TRUE(QTest::qWaitForWindowActive(itens.get()));
             }

@@ -1,10 +1,6 @@
-#include "CelvixFixture.h"
+#include "CelvixInputFixture.h"
 
-#include <QApplication>
 #include <QItemSelectionModel>
-#include <QPlainTextEdit>
-#include <QTest>
-#include <QTextCursor>
 
 #include <functional>
 #include <set>
@@ -14,20 +10,22 @@ namespace {
 using Cell = std::pair<int, int>;
 using Hidden = std::set<int>;
 
-// A grid in an active window: column 0 fixed, columns 1 to 6 edited with the text editor, rows 1
-// to 3 holding "r<row>c<col>"; some columns are hidden (0 wide) as a sheet hides its results.
-class CelvixHiddenColumns : public CelvixFixture {
+// The input fixture's grid widened to columns 0 to 6, every column from 1 on edited with the text
+// editor; some columns are hidden (0 wide) as a sheet hides its results.
+class CelvixHiddenColumns : public CelvixInputFixture {
 protected:
     void SetUp() override {
-        CelvixFixture::SetUp();
-        form->activateWindow();
-        QApplication::setActiveWindow(form.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        fill(kCols, 3);
-        grid->setJvk_FixedCols(1);
+        CelvixInputFixture::SetUp();
+        for (int c = 5; c < kCols; ++c) {
+            grid->jvk_AddCol(QStringLiteral("C%1").arg(c));
+            for (qint16 r = 1; r <= 3; ++r) {
+                grid->jvk_SetValue(r, static_cast<qint16>(c), text(r, c), hidden(r, c));
+            }
+        }
         for (qint16 c = 1; c < kCols; ++c) {
             grid->jvk_SetControl(c, CelvixLib::Control_TextBox);
         }
+        grid->jvk_SetValue(1, 3, text(1, 3));
     }
 
     // The layout hidden, then the current cell put at `at` by code, as a host may.
@@ -40,17 +38,9 @@ protected:
         flex().setRow(at.first);
         flex().setCol(at.second);
         flex().flushView();
-        view()->setFocus();
+        gridView()->setFocus();
     }
 
-    QWidget* view() { return reinterpret_cast<QWidget*>(flex().view()); }
-    QPlainTextEdit* textEditor() { return grid->jvk_oTextBox; }
-    Cell current() const {
-        qint16 r = 0;
-        qint16 c = 0;
-        grid->jvk_ReturnPosition(r, c);
-        return {r, c};
-    }
     // The current cell is where the view shows it.
     void expectShownAt(Cell cell) {
         EXPECT_EQ(current(), cell);
@@ -113,7 +103,7 @@ TEST_F(CelvixHiddenColumns, KeysPassOverHiddenColumnsAndStayWhenOnlyHiddenOnesLi
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         start(c.hidden, c.from);
-        QTest::keyClick(view(), c.key, c.mods);
+        QTest::keyClick(gridView(), c.key, c.mods);
         EXPECT_FALSE(grid->IsEditing());
         expectShownAt(c.to);
     }
@@ -164,7 +154,7 @@ TEST_F(CelvixHiddenColumns, TheEditorsMovesAndTheAdvancePassOverHiddenColumns) {
             grid->setJvk_NavegacaoAutomatica(true);
             grid->setJvk_NavegacaoAutomatica_Key(QStringLiteral("13"));
         }
-        QTest::keyClick(view(), Qt::Key_Return);
+        QTest::keyClick(gridView(), Qt::Key_Return);
         ASSERT_TRUE(textEditor()->isVisible());
         QTextCursor caret = textEditor()->textCursor();
         caret.setPosition(c.key == Qt::Key_Left ? 0 : textEditor()->toPlainText().size());
@@ -241,7 +231,7 @@ TEST_F(CelvixHiddenColumns, MembersThatMoveTheCurrentCellLeaveItOnAShownColumn) 
 // hidden under the open editor: the column stays 0 wide and the row keeps its height.
 TEST_F(CelvixHiddenColumns, AHiddenCellTakesNoTypingAndACommitNeverWidensAHiddenColumn) {
     start(kMiddle, {2, 3});
-    QTest::keyClicks(view(), QStringLiteral("k"));
+    QTest::keyClicks(gridView(), QStringLiteral("k"));
     EXPECT_FALSE(grid->IsEditing());
     EXPECT_EQ(grid->jvk_GetValue(2, 3), text(2, 3));
     EXPECT_EQ(grid->jvk_GetColWidth(3), 0);
@@ -260,7 +250,7 @@ TEST_F(CelvixHiddenColumns, AHiddenCellTakesNoTypingAndACommitNeverWidensAHidden
         grid->jvk_SetValue(2, 2, text(2, 2));
         flex().setRowHeight(2, -1);
         const qint32 height = flex().RowHeight(2);
-        QTest::keyClick(view(), Qt::Key_Return);
+        QTest::keyClick(gridView(), Qt::Key_Return);
         ASSERT_TRUE(textEditor()->isVisible());
         textEditor()->setPlainText(longText);
         textEditor()->moveCursor(QTextCursor::End);

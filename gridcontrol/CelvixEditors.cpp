@@ -205,6 +205,8 @@ void Celvix::ConfirmaEdicao(qint16 iRow, qint16 icol, qint16& KeyCode, bool& bMa
             AvancaCelula();
         }
     }
+    // The edit cell's column may have been hidden while the editor was open.
+    grdDados->keepCurrentShown();
     focusGrid();
 }
 
@@ -217,6 +219,7 @@ void Celvix::CancelaEdicao() {
     grdDados->setCol(col);
     grdDados->setTextMatrix(iLinhaEdicao, col, sTextoOriginal);
     editor->hide();
+    grdDados->keepCurrentShown();
     focusGrid();
 }
 

@@ -227,9 +227,10 @@ TEST_F(CelvixHiddenColumns, MembersThatMoveTheCurrentCellLeaveItOnAShownColumn) 
     EXPECT_EQ(flex().Text(), text(2, 6));
 }
 
-// A hidden cell a host made current takes no typing, and a commit never fits a column that was
-// hidden under the open editor: the column stays 0 wide and the row keeps its height.
-TEST_F(CelvixHiddenColumns, AHiddenCellTakesNoTypingAndACommitNeverWidensAHiddenColumn) {
+// A hidden cell a host made current takes no typing, and an edit whose column was hidden under
+// the open editor never fits it: whether committed or cancelled, the column stays 0 wide, the row
+// keeps its height and the current cell ends on a shown column.
+TEST_F(CelvixHiddenColumns, AHiddenCellTakesNoTypingAndAnEditNeverWidensAHiddenColumn) {
     start(kMiddle, {2, 3});
     QTest::keyClicks(gridView(), QStringLiteral("k"));
     EXPECT_FALSE(grid->IsEditing());
@@ -243,7 +244,12 @@ TEST_F(CelvixHiddenColumns, AHiddenCellTakesNoTypingAndACommitNeverWidensAHidden
     const struct {
         const char* name;
         Qt::Key leaveWith; // Qt::Key_unknown: the focus goes elsewhere
-    } leaves[] = {{"Right", Qt::Key_Right}, {"focus lost", Qt::Key_unknown}};
+        QString cell;
+    } leaves[] = {
+        {"Right", Qt::Key_Right, longText + "!"},
+        {"focus lost", Qt::Key_unknown, longText + "!"},
+        {"Esc", Qt::Key_Escape, text(2, 2)},
+    };
     for (const auto& l : leaves) {
         SCOPED_TRACE(l.name);
         start({}, {2, 2});
@@ -255,15 +261,17 @@ TEST_F(CelvixHiddenColumns, AHiddenCellTakesNoTypingAndACommitNeverWidensAHidden
         textEditor()->setPlainText(longText);
         textEditor()->moveCursor(QTextCursor::End);
         grid->jvk_ColWidth(2, 0);
+        QTest::keyClicks(textEditor(), QStringLiteral("!")); // typing goes on after the hiding
         if (l.leaveWith == Qt::Key_unknown) {
             grid->commitOpenEditor();
         } else {
             QTest::keyClick(textEditor(), l.leaveWith);
         }
         EXPECT_FALSE(grid->IsEditing());
-        EXPECT_EQ(grid->jvk_GetValue(2, 2), longText);
+        EXPECT_EQ(grid->jvk_GetValue(2, 2), l.cell);
         EXPECT_EQ(grid->jvk_GetColWidth(2), 0);
         EXPECT_EQ(flex().RowHeight(2), height);
+        EXPECT_TRUE(flex().ColShown(flex().Col())) << flex().Col();
     }
 }
 

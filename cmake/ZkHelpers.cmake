@@ -36,5 +36,5 @@ function(zk_add_xcb_test name)
         COMMAND ${ZK_XVFB_RUN} -a -s "-screen 0 1600x1000x24"
                 env QT_QPA_PLATFORM=xcb $<TARGET_FILE:${name}>)
     # Long, so started first, with room for a machine busy with the other tests.
-    set_tests_properties(${name}.xcb PROPERTIES TIMEOUT 1200 COST 1000 LABELS xcb)
+    set_tests_properties(${name}.xcb PROPERTIES TIMEOUT 1800 COST 1000 LABELS xcb)
 endfunction()

@@ -221,6 +221,7 @@ TEST_F(ResultsSheetOfEachMethodology, HiddenResultsStayHiddenOffTheCurrentCellAn
 
             // The user is on the first item's first visible text cell.
             itens->show();
+            itens->activateWindow();
             QApplication::setActiveWindow(itens.get());
             ASSERT_TRUE(QTest::qWaitForWindowActive(itens.get()));
             flx->jvk_GoTo(1, qint16(visivel));
@@ -235,6 +236,7 @@ TEST_F(ResultsSheetOfEachMethodology, HiddenResultsStayHiddenOffTheCurrentCellAn
                 AbreItens();
                 flx = itens->flxItem;
                 itens->show();
+                itens->activateWindow();
                 QApplication::setActiveWindow(itens.get());
                 ASSERT_TRUE(QTest::qWaitForWindowActive(itens.get()));
             }
@@ -265,6 +267,91 @@ TEST_F(ResultsSheetOfEachMethodology, HiddenResultsStayHiddenOffTheCurrentCellAn
                 EXPECT_EQ(flx->jvk_GetValue(1, visivel), "k");
             zk::test::KeepOutput(path);
         }
+    }
+}
+
+// A saved result stays as saved whatever keys the user presses on the items sheet: from the
+// column beside the hidden results, clicked and left with Esc, the sideways keys pass over them,
+// a letter typed then lands on a column the user sees, and the next save stores the results and
+// their hidden widths as they were.
+TEST_F(ResultsSheetOfEachMethodology,
+       SidewaysKeysPassOverTheHiddenResultsAndTypingLeavesThemAsSaved) {
+    enum class Lado { Antes, Depois };
+    const struct {
+        const char* nome;
+        Lado lado; // the column clicked first: the one before the results or the one after
+        Qt::Key tecla;
+        Qt::KeyboardModifiers mods;
+        int vezes;
+    } casos[] = {
+        {"Right, Right", Lado::Antes, Qt::Key_Right, {}, 2},
+        {"End", Lado::Antes, Qt::Key_End, {}, 1},
+        {"Ctrl+Right", Lado::Antes, Qt::Key_Right, Qt::ControlModifier, 2},
+        {"Shift+Right", Lado::Antes, Qt::Key_Right, Qt::ShiftModifier, 2},
+        {"Left, Left from the column after", Lado::Depois, Qt::Key_Left, {}, 2},
+        {"Ctrl+Left from the column after", Lado::Depois, Qt::Key_Left, Qt::ControlModifier, 2},
+    };
+    const QString resultado = QStringLiteral("Concluída");
+    for (int tipo : kMetodologias) {
+        SCOPED_TRACE(tipo);
+        ASSERT_NO_FATAL_FAILURE(AbreAsDuasComUmItem(tipo));
+        DigitaResultados(1, resultado);
+        ASSERT_TRUE(resultados->SalvaDadosResultado());
+        Celvix& flx = *itens->flxItem;
+        QList<qint16> ocultas;
+        for (qint16 c = 1; c < flx.jvk_Cols(); ++c)
+            if (TipoSomenteResultado(tipo, flx.jvk_GetHideValue2(0, c)))
+                ocultas << c;
+        ASSERT_EQ(ocultas.size(), 2);
+        const auto editavel = [&](int c) {
+            return flx.jvk_GetColWidth(c) > 0 &&
+                   flx.jvk_GetControl(c) == CelvixLib::Control_TextBox;
+        };
+        int antes = ocultas.first() - 1;
+        while (antes > 0 && !editavel(antes))
+            --antes;
+        int depois = ocultas.last() + 1;
+        while (depois < flx.jvk_Cols() && !editavel(depois))
+            ++depois;
+        ASSERT_GT(antes, 0);
+        const QString chaveItem = flx.jvk_GetHideValue(1, 0);
+
+        itens->resize(1400, 600);
+        itens->show();
+        itens->activateWindow();
+        QApplication::setActiveWindow(itens.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(itens.get()));
+        QTableView* vista = flx.jvk_oFlexGrid->view();
+        const auto clica = [&](int c) {
+            flx.jvk_oFlexGrid->flushView();
+            const QRect celula = vista->visualRect(vista->model()->index(1, c));
+            ASSERT_TRUE(celula.isValid());
+            QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, celula.center());
+            ASSERT_TRUE(flx.IsEditing());
+            QTest::keyClick(flx.jvk_oTextBox, Qt::Key_Escape);
+            ASSERT_FALSE(flx.IsEditing());
+        };
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(caso.nome);
+            const int inicio = caso.lado == Lado::Antes ? antes : depois;
+            if (inicio >= flx.jvk_Cols())
+                continue; // the results are the last columns
+            ASSERT_NO_FATAL_FAILURE(clica(inicio));
+            for (int i = 0; i < caso.vezes; ++i)
+                QTest::keyClick(vista, caso.tecla, caso.mods);
+            EXPECT_FALSE(ocultas.contains(Atual(flx).second)) << Atual(flx).second;
+            QTest::keyClicks(vista, QStringLiteral("k"));
+            ASSERT_NO_FATAL_FAILURE(clica(antes)); // elsewhere: commits the letter
+            ASSERT_TRUE(itens->SalvaItens());
+            for (qint16 c : ocultas) {
+                const QString chave = flx.jvk_GetHideValue(0, c);
+                EXPECT_EQ(flx.jvk_GetValue(1, c), resultado);
+                EXPECT_EQ(flx.jvk_GetColWidth(c), 0);
+                EXPECT_EQ(Armazenado(chaveItem, chave), resultado);
+                EXPECT_EQ(Largura(chave, "plan0001").toInt(), 0);
+            }
+        }
+        zk::test::KeepOutput(path);
     }
 }
 

@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QImage>
 
+#include <array>
 #include <span>
+#include <tuple>
+#include <vector>
 
 namespace zk::test {
 namespace {
@@ -16,8 +19,14 @@ namespace {
 const char* const kMarcas[] = {
     "Análise de Riscos", "Sumário do estudo",  "ÍNDICE GERAL", "Planilhas de HAZOP", "Planta Norte",
     "Coluna 1",          "Medidas Adicionais", "SETOR:",       "Corpo do anexo"};
-// Where the row taller than a page begins and ends.
-const char* const kMarcasDaLinha[] = {"Válvula 1 de", "Fim da descrição"};
+// Where the rows of the long-row study begin and end: sector 1's row taller than a page, sector
+// 2's mid-sized rows, its row taller than a page below rows that end in a line break, and its
+// results row that fits on a page.
+const char* const kMarcasDaLinha[] = {
+    "Válvula 1 de", "Fim da descrição", "Medida A:",           "Fim A.",
+    "Medida B:",    "Fim B.",           "Medida C:",           "Fim C.",
+    "Medida D:",    "Fim D.",           "Medida E:",           "Fim E.",
+    "Causa 1 da",   "Fim das causas.",  "Recomendação 1 para", "Fim das recomendações."};
 
 QStringList MarcasDaPagina(const QString& pdf, int pagina) {
     const QString texto = SemEspacos(PdfPageText(pdf, pagina));
@@ -135,25 +144,91 @@ protected:
     }
 };
 
+// A text of n characters made of a sentence repeated with its number, ending in fim.
+QString Repetido(const QString& frase, int n, const QString& fim) {
+    QString texto;
+    for (int i = 1; texto.size() < n; ++i)
+        texto += frase.arg(i);
+    return texto.left(n - fim.size()) + fim;
+}
+
 // Item 3's cell in column 2 holds 1,863 characters, a row taller than a landscape page, and the
-// worksheet's heading and items take the built-in template's fonts, as every back-end prints
-// them without revision control.
+// worksheet's and the results' headings and items take the built-in template's fonts. Sector 2
+// holds five mid-sized rows, which fit on a page but not all below one another; two rows whose
+// cells end in line breaks; then a row of 1,900 characters that begins part-way down a page, whose
+// result of 1,400 characters fits on a page of the results but not below the rows before it.
 class PaginasOfficeLinhaLonga : public PaginasOffice {
 protected:
     void SetUp() override {
         PaginasOffice::SetUp();
-        const QString fim = QStringLiteral(" Fim da descrição.");
-        QString longo;
-        for (int i = 1; longo.size() < 1863; ++i)
-            longo += QStringLiteral("Válvula %1 de bloqueio da sucção. ").arg(i);
-        longo = longo.left(1863 - fim.size()) + fim;
         Exec(Estudo(), "UPDATE ItemConteudo SET itco_descri = ? WHERE itco_pkey = '102003c2'",
-             {longo});
+             {Repetido(QStringLiteral("Válvula %1 de bloqueio da sucção. "), 1863,
+                       QStringLiteral(" Fim da descrição."))});
+        // Sector 2's rows: column 2, column 3 and the result.
+        std::vector<std::array<QString, 3>> linhas;
+        for (const QChar letra : QStringLiteral("ABCDE")) {
+            const QString medida = QStringLiteral("Medida ") + letra;
+            linhas.push_back({Repetido(medida + QStringLiteral(": alarme de nível alto %1. "), 250,
+                                       QStringLiteral(" Fim ") + letra + u'.'),
+                              QString(), medida});
+        }
+        linhas.push_back({QStringLiteral("Bloqueio da linha de sucção.\r\n"),
+                          QStringLiteral("Dreno aberto.\r\n\r\n"), QString()});
+        linhas.push_back(
+            {QStringLiteral("\r\n"), QStringLiteral("Vent para a tocha.\r\n"), QString()});
+        linhas.push_back({Repetido(QStringLiteral("Causa %1 da perda de contenção. "), 1900,
+                                   QStringLiteral(" Fim das causas.")),
+                          QString(),
+                          Repetido(QStringLiteral("Recomendação %1 para o vaso V-2. "), 1400,
+                                   QStringLiteral(" Fim das recomendações."))});
+        for (int n = 1; n <= int(linhas.size()); ++n) {
+            const QString item = QStringLiteral("2020%1").arg(n, 2, 10, QChar(u'0'));
+            Exec(Estudo(),
+                 "INSERT INTO Item (item_pkey, item_revi_fkey, item_seto_fkey, item_posicao, "
+                 "item_descri, item_revi_item_fkey, item_excluido) VALUES (?, '102', '2', ?, ?, "
+                 "?, 0)",
+                 {item, n, QString::number(n), item});
+            const char* colunas[] = {"c2", "c3", "c13"};
+            for (int c = 0; c < 3; ++c)
+                if (!linhas[size_t(n - 1)][size_t(c)].isEmpty())
+                    Exec(Estudo(),
+                         "INSERT INTO ItemConteudo (itco_pkey, itco_item_fkey, itco_esco_fkey, "
+                         "itco_descri) VALUES (?, ?, ?, ?)",
+                         {item + QString::fromLatin1(colunas[c]), item,
+                          QString::fromLatin1(colunas[c]), linhas[size_t(n - 1)][size_t(c)]});
+        }
         QString cor = QStringLiteral("0"), fundo = QStringLiteral("16777215");
-        ASSERT_TRUE(print.SetFontConfigure(kPlanilhas, 23, QStringLiteral("Arial"), 9, true, false,
-                                           false, false, cor, fundo, 2));
-        ASSERT_TRUE(print.SetFontConfigure(kPlanilhas, 24, QStringLiteral("Arial"), 9, false, false,
-                                           false, false, cor, fundo, 9));
+        for (const auto& [secao, titulos, itens] :
+             {std::tuple{kPlanilhas, 23, 24}, std::tuple{kResultados, 31, 32}}) {
+            ASSERT_TRUE(print.SetFontConfigure(secao, titulos, QStringLiteral("Arial"), 9, true,
+                                               false, false, false, cor, fundo, 2));
+            ASSERT_TRUE(print.SetFontConfigure(secao, itens, QStringLiteral("Arial"), 9, false,
+                                               false, false, false, cor, fundo, 9));
+        }
+    }
+    // The first page of the PDF that shows a mark; 0 for none.
+    static int PaginaDe(const QString& pdf, const char* marca) {
+        for (int p = 1; p <= PdfPages(pdf); ++p)
+            if (SemEspacos(PdfPageText(pdf, p)).contains(SemEspacos(QString::fromUtf8(marca))))
+                return p;
+        return 0;
+    }
+    // The PDF lays sector 2 out as the cases need: each mid-sized row whole on one page, not all
+    // on one page; the long row begun on the page of the rows that end in line breaks; its
+    // result moved whole to a page after the sector's results heading.
+    static void CasosDoSetor2(const QString& pdf) {
+        for (const char* letra : {"A", "B", "C", "D", "E"}) {
+            const QByteArray inicio = QByteArray("Medida ") + letra + ':';
+            const QByteArray fim = QByteArray("Fim ") + letra + '.';
+            EXPECT_EQ(PaginaDe(pdf, inicio.constData()), PaginaDe(pdf, fim.constData())) << letra;
+        }
+        EXPECT_LT(PaginaDe(pdf, "Medida A:"), PaginaDe(pdf, "Medida E:"));
+        EXPECT_EQ(PaginaDe(pdf, "Causa 1 da"), PaginaDe(pdf, "Vent para a tocha."));
+        EXPECT_LT(PaginaDe(pdf, "Causa 1 da"), PaginaDe(pdf, "Fim das causas."));
+        const int resultado = PaginaDe(pdf, "Recomendação 1 para");
+        EXPECT_EQ(resultado, PaginaDe(pdf, "Fim das recomendações."));
+        EXPECT_TRUE(PdfPageText(pdf, resultado - 1).contains(QStringLiteral("Setor Sul")));
+        EXPECT_FALSE(PdfPageText(pdf, resultado).contains(QStringLiteral("Setor Sul")));
     }
 };
 
@@ -168,8 +243,9 @@ TEST_F(PaginasOffice, TheDocxAndTheRtfKeepThePdfsPages) {
     EXPECT_EQ(LidosComoOPdf(pdf, QStringLiteral("relatorio"), true).size(), 2);
 }
 
-// The row taller than a page goes on across pages in the .docx and the RTF as in the PDF: where
-// it begins and where it ends, every page with its header and footer, none left empty, the
+// Rows taller than a page go on across pages in the .docx and the RTF as in the PDF, rows that
+// fit on a page move whole as in the PDF: where each begins and where it ends, every page with
+// its header and footer, none left empty (below rows whose cells end in line breaks too), the
 // logo whole.
 TEST_F(PaginasOfficeLinhaLonga, ARowTallerThanAPageSplitsInTheDocxAndTheRtfAsInThePdf) {
     const QString pdf = Imprime(0, QStringLiteral("longa.pdf"), false);
@@ -181,6 +257,7 @@ TEST_F(PaginasOfficeLinhaLonga, ARowTallerThanAPageSplitsInTheDocxAndTheRtfAsInT
     ASSERT_GE(paginasDaLinha, 3);
     for (const char* m : kMarcasDaLinha)
         EXPECT_FALSE(SemEspacos(PdfText(pdf)).indexOf(SemEspacos(QString::fromUtf8(m))) < 0) << m;
+    CasosDoSetor2(pdf);
     const QStringList lidos = LidosComoOPdf(pdf, QStringLiteral("longa"), false);
     ASSERT_EQ(lidos.size(), 2);
     // The header's texts leave the logo beside them whole.
@@ -191,6 +268,23 @@ TEST_F(PaginasOfficeLinhaLonga, ARowTallerThanAPageSplitsInTheDocxAndTheRtfAsInT
             EXPECT_TRUE(SemEspacos(PdfPageText(l, p))
                             .contains(QStringLiteral("Página%1de%2").arg(p).arg(PdfPages(pdf))))
                 << l.toStdString() << " page " << p;
+}
+
+// Under revision control too: the .docx gives the item cells the fonts the PDF gives them, so
+// that every row breaks, or moves whole, where it does in the PDF, and the index of each reading
+// gives each chapter the page the PDF gives it.
+TEST_F(PaginasOfficeLinhaLonga, UnderRevisionControlEveryRowBreaksWhereThePdfBreaksIt) {
+    const QString pdf = Imprime(0, QStringLiteral("controle.pdf"), true);
+    CasosDoSetor2(pdf);
+    const QStringList lidos = LidosComoOPdf(pdf, QStringLiteral("controle"), true);
+    ASSERT_EQ(lidos.size(), 2);
+    const QStringList titulos{QStringLiteral("Planilhas de HAZOP"),
+                              QStringLiteral("Medidas Adicionais"),
+                              QStringLiteral("Procedimentos")};
+    const QMap<QString, int> paginas = PaginasListadas(pdf, 3, 3, titulos);
+    EXPECT_FALSE(paginas.values().contains(-1)) << paginas.values().size();
+    for (const QString& l : lidos)
+        EXPECT_EQ(PaginasListadas(l, 3, 3, titulos), paginas) << l.toStdString();
 }
 
 } // namespace

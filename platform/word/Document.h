@@ -117,10 +117,14 @@ struct Table {
     // The height of the heading rows that repeat at the top of each page of textHeight; none
     // when they would take more than half of it.
     double repeatedHeadingHeight(double textHeight) const;
-    // A row that fits on a page beside the repeated heading rows is kept whole: moved to the
-    // next page rather than split at the page's foot, as the report printer moves it. The
-    // .docx marks it so for the reader, and the page estimate moves it the same way.
-    bool keepsRowWhole(const Row& r, double textHeight) const;
+    // The room a row has on a page of textHeight: the page less the repeated heading rows.
+    double rowRoom(double textHeight) const {
+        return textHeight - repeatedHeadingHeight(textHeight);
+    }
+    // A row that fits in that room is kept whole: moved to the next page rather than split at
+    // the page's foot, as the report printer moves it. The .docx marks it so for the reader,
+    // and the page estimate moves it the same way.
+    bool keepsRowWhole(const Row& r, double room) const;
 };
 
 using Block = std::variant<Paragraph, Table>;

@@ -455,9 +455,10 @@ private:
             x.writeAttribute(QStringLiteral("w:w"), twips(g));
         }
         x.writeEndElement();
+        const double room = t.rowRoom(pageTextHeight);
         for (const Row& r : t.rows) {
             x.writeStartElement(QStringLiteral("w:tr"));
-            const bool whole = pageTextHeight > 0 && t.keepsRowWhole(r, pageTextHeight);
+            const bool whole = pageTextHeight > 0 && t.keepsRowWhole(r, room);
             if (r.heading || r.heightPt > 0 || whole) {
                 x.writeStartElement(QStringLiteral("w:trPr"));
                 if (whole)

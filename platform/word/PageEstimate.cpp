@@ -166,8 +166,7 @@ double Table::repeatedHeadingHeight(double textHeight) const {
     return h > textHeight / 2 ? 0 : h;
 }
 
-bool Table::keepsRowWhole(const Row& r, double textHeight) const {
-    const double room = textHeight - repeatedHeadingHeight(textHeight);
+bool Table::keepsRowWhole(const Row& r, double room) const {
     const double estimate = rowHeight(*this, r);
     // The estimate decides far from the page's height; near it, the row's lines are wrapped
     // with their fonts, which needs the fonts of a running application.
@@ -233,7 +232,7 @@ std::vector<int> Document::estimateLayout(std::map<QString, int>* bookmarkPages)
             double heading = 0;
             for (const Row& r : t.rows) {
                 const double h = rowHeight(t, r);
-                const bool whole = t.keepsRowWhole(r, counter.usable);
+                const bool whole = t.keepsRowWhole(r, counter.usable - repeat);
                 if (first && !r.cells.empty() && !r.cells.front().paragraphs.empty())
                     mark(r.cells.front().paragraphs.front(), h, whole);
                 first = false;

@@ -208,7 +208,7 @@ TEST(WordDocument, KeepsARowWholeExactlyWhenTheReportPrinterMovesIt) {
         t.setColumnWidth(1, kLargura / 20);
         t.cell(1, 1).setText(primeira, arial);
         t.cell(2, 1).setText(texto, arial);
-        EXPECT_EQ(t.keepsRowWhole(t.row(2), pagina.textHeight()), partes == 2);
+        EXPECT_EQ(t.keepsRowWhole(t.row(2), t.rowRoom(pagina.textHeight())), partes == 2);
     }
 }
 

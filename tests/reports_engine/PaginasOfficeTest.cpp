@@ -28,8 +28,33 @@ const char* const kMarcasDaLinha[] = {
     "Medida D:",    "Fim D.",           "Medida E:",           "Fim E.",
     "Causa 1 da",   "Fim das causas.",  "Recomendação 1 para", "Fim das recomendações."};
 
-QStringList MarcasDaPagina(const QString& pdf, int pagina) {
-    const QString texto = SemEspacos(PdfPageText(pdf, pagina));
+// The text of each page of a PDF without its blanks, read in one run of pdftotext (which ends
+// every page with a form feed).
+QStringList TextosDasPaginas(const QString& pdf) {
+    QStringList paginas =
+        RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).split(QLatin1Char('\f'));
+    paginas.removeLast();
+    for (QString& p : paginas)
+        p = SemEspacos(p);
+    return paginas;
+}
+
+// Whether each page of a PDF lies in landscape, read in one run of pdfinfo.
+QList<bool> Paisagens(const QString& pdf) {
+    static const QRegularExpression tamanho(
+        QStringLiteral("^Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+)"),
+        QRegularExpression::MultilineOption);
+    QList<bool> paisagens;
+    const QString info = RunTool(QStringLiteral("pdfinfo"),
+                                 {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                  QString::number(PdfPages(pdf)), pdf});
+    for (const QRegularExpressionMatch& m : tamanho.globalMatch(info))
+        paisagens << (m.captured(1).toDouble() > m.captured(2).toDouble());
+    return paisagens;
+}
+
+// The marks a page's text (without blanks) shows.
+QStringList MarcasDaPagina(const QString& texto) {
     QStringList marcas;
     for (const auto& lista :
          {std::span<const char* const>(kMarcas), std::span<const char* const>(kMarcasDaLinha)})
@@ -133,14 +158,13 @@ protected:
     // PDF's page shows.
     static void ComoOPdf(const QString& lido, const QString& pdf, const char* formato) {
         SCOPED_TRACE(formato);
-        const int paginas = PdfPages(pdf);
-        ASSERT_EQ(PdfPages(lido), paginas);
-        for (int p = 1; p <= paginas; ++p) {
-            const QSizeF a = PdfPageSize(pdf, p);
-            const QSizeF b = PdfPageSize(lido, p);
-            EXPECT_EQ(b.width() > b.height(), a.width() > a.height()) << "page " << p;
-            EXPECT_EQ(MarcasDaPagina(lido, p), MarcasDaPagina(pdf, p)) << "page " << p;
-        }
+        const QStringList textos = TextosDasPaginas(pdf);
+        const QStringList lidos = TextosDasPaginas(lido);
+        const QList<bool> paisagens = Paisagens(pdf);
+        ASSERT_EQ(lidos.size(), textos.size());
+        ASSERT_EQ(Paisagens(lido), paisagens);
+        for (int p = 0; p < textos.size(); ++p)
+            EXPECT_EQ(MarcasDaPagina(lidos[p]), MarcasDaPagina(textos[p])) << "page " << p + 1;
     }
 };
 
@@ -206,29 +230,32 @@ protected:
                                                false, false, false, cor, fundo, 9));
         }
     }
-    // The first page of the PDF that shows a mark; 0 for none.
-    static int PaginaDe(const QString& pdf, const char* marca) {
-        for (int p = 1; p <= PdfPages(pdf); ++p)
-            if (SemEspacos(PdfPageText(pdf, p)).contains(SemEspacos(QString::fromUtf8(marca))))
-                return p;
+    // The first page that shows a mark; 0 for none.
+    static int PaginaDe(const QStringList& textos, const char* marca) {
+        for (int p = 0; p < textos.size(); ++p)
+            if (textos[p].contains(SemEspacos(QString::fromUtf8(marca))))
+                return p + 1;
         return 0;
     }
     // The PDF lays sector 2 out as the cases need: each mid-sized row whole on one page, not all
     // on one page; the long row begun on the page of the rows that end in line breaks; its
     // result moved whole to a page after the sector's results heading.
     static void CasosDoSetor2(const QString& pdf) {
+        const QStringList textos = TextosDasPaginas(pdf);
         for (const char* letra : {"A", "B", "C", "D", "E"}) {
             const QByteArray inicio = QByteArray("Medida ") + letra + ':';
             const QByteArray fim = QByteArray("Fim ") + letra + '.';
-            EXPECT_EQ(PaginaDe(pdf, inicio.constData()), PaginaDe(pdf, fim.constData())) << letra;
+            EXPECT_EQ(PaginaDe(textos, inicio.constData()), PaginaDe(textos, fim.constData()))
+                << letra;
         }
-        EXPECT_LT(PaginaDe(pdf, "Medida A:"), PaginaDe(pdf, "Medida E:"));
-        EXPECT_EQ(PaginaDe(pdf, "Causa 1 da"), PaginaDe(pdf, "Vent para a tocha."));
-        EXPECT_LT(PaginaDe(pdf, "Causa 1 da"), PaginaDe(pdf, "Fim das causas."));
-        const int resultado = PaginaDe(pdf, "Recomendação 1 para");
-        EXPECT_EQ(resultado, PaginaDe(pdf, "Fim das recomendações."));
-        EXPECT_TRUE(PdfPageText(pdf, resultado - 1).contains(QStringLiteral("Setor Sul")));
-        EXPECT_FALSE(PdfPageText(pdf, resultado).contains(QStringLiteral("Setor Sul")));
+        EXPECT_LT(PaginaDe(textos, "Medida A:"), PaginaDe(textos, "Medida E:"));
+        EXPECT_EQ(PaginaDe(textos, "Causa 1 da"), PaginaDe(textos, "Vent para a tocha."));
+        EXPECT_LT(PaginaDe(textos, "Causa 1 da"), PaginaDe(textos, "Fim das causas."));
+        const int resultado = PaginaDe(textos, "Recomendação 1 para");
+        ASSERT_GT(resultado, 1);
+        EXPECT_EQ(resultado, PaginaDe(textos, "Fim das recomendações."));
+        EXPECT_TRUE(textos[resultado - 2].contains(QStringLiteral("SetorSul")));
+        EXPECT_FALSE(textos[resultado - 1].contains(QStringLiteral("SetorSul")));
     }
 };
 
@@ -236,10 +263,10 @@ protected:
 // cover or separator that fills its page, no landscape page folded onto a portrait one.
 TEST_F(PaginasOffice, TheDocxAndTheRtfKeepThePdfsPages) {
     const QString pdf = Imprime(0, QStringLiteral("relatorio.pdf"));
-    const int paginas = PdfPages(pdf);
-    ASSERT_GE(paginas, 9);
+    const QStringList textos = TextosDasPaginas(pdf);
+    ASSERT_GE(textos.size(), 9);
     for (const char* m : kMarcas)
-        EXPECT_FALSE(SemEspacos(PdfText(pdf)).indexOf(SemEspacos(QString::fromUtf8(m))) < 0) << m;
+        EXPECT_TRUE(textos.join(QString()).contains(SemEspacos(QString::fromUtf8(m)))) << m;
     EXPECT_EQ(LidosComoOPdf(pdf, QStringLiteral("relatorio"), true).size(), 2);
 }
 
@@ -249,25 +276,24 @@ TEST_F(PaginasOffice, TheDocxAndTheRtfKeepThePdfsPages) {
 // logo whole.
 TEST_F(PaginasOfficeLinhaLonga, ARowTallerThanAPageSplitsInTheDocxAndTheRtfAsInThePdf) {
     const QString pdf = Imprime(0, QStringLiteral("longa.pdf"), false);
-    ASSERT_GE(PdfPages(pdf), 12);
-    int paginasDaLinha = 0;
-    for (int p = 1; p <= PdfPages(pdf); ++p)
-        if (SemEspacos(PdfPageText(pdf, p)).contains(QStringLiteral("Válvula")))
-            ++paginasDaLinha;
-    ASSERT_GE(paginasDaLinha, 3);
+    const QStringList textos = TextosDasPaginas(pdf);
+    ASSERT_GE(textos.size(), 12);
+    ASSERT_GE(textos.filter(QStringLiteral("Válvula")).size(), 3);
     for (const char* m : kMarcasDaLinha)
-        EXPECT_FALSE(SemEspacos(PdfText(pdf)).indexOf(SemEspacos(QString::fromUtf8(m))) < 0) << m;
+        EXPECT_TRUE(textos.join(QString()).contains(SemEspacos(QString::fromUtf8(m)))) << m;
     CasosDoSetor2(pdf);
     const QStringList lidos = LidosComoOPdf(pdf, QStringLiteral("longa"), false);
     ASSERT_EQ(lidos.size(), 2);
     // The header's texts leave the logo beside them whole.
     EXPECT_EQ(LogoCortado(lidos[1], dir.filePath(QStringLiteral("rtf-paginas"))), QList<int>());
     EXPECT_EQ(LogoCortado(lidos[0], dir.filePath(QStringLiteral("docx-paginas"))), QList<int>());
-    for (const QString& l : lidos)
-        for (int p = 1; p <= PdfPages(l); ++p)
-            EXPECT_TRUE(SemEspacos(PdfPageText(l, p))
-                            .contains(QStringLiteral("Página%1de%2").arg(p).arg(PdfPages(pdf))))
+    for (const QString& l : lidos) {
+        const QStringList lido = TextosDasPaginas(l);
+        for (int p = 1; p <= lido.size(); ++p)
+            EXPECT_TRUE(
+                lido[p - 1].contains(QStringLiteral("Página%1de%2").arg(p).arg(textos.size())))
                 << l.toStdString() << " page " << p;
+    }
 }
 
 // Under revision control too: the .docx gives the item cells the fonts the PDF gives them, so

@@ -1,4 +1,5 @@
 #include "app/IniciaPrograma.h"
+#include "platform/ui/ColagemSegura.h"
 #include "platform/ui/ProgramLocale.h"
 #include "platform/ui/QtUiHandler.h"
 
@@ -14,5 +15,7 @@ int main(int argc, char** argv) {
     zk::ui::QtUiHandler handler;
     zk::ui::setHandler(&handler);
     zk::ui::CarregaTraducoesQt();
+    zk::ui::ColagemSegura colagem;
+    app.installEventFilter(&colagem);
     return IniciaPrograma();
 }

@@ -151,8 +151,7 @@ void clsMenu::ColarItem() {
         return;
     Celvix& flx = atual->flx;
     const qint16 iRow = atual->row, iCol = atual->col;
-    PlanilhaItens& planilha = atual->itens.Planilha();
-    planilha.ConfirmaEdicao();
+    atual->itens.ConfirmaEdicao();
     if (iRow < 1 || flx.jvk_VerifyMerge(iRow))
         return;
     const PlanilhaMetodologia* metodologia = PlanilhaDaMetodologia(gEstudo->EstudoAtual());
@@ -181,7 +180,7 @@ void clsMenu::ColarItem() {
     flx.jvk_oFlexGrid->setCol(iCol);
     flx.jvk_oFlexGrid->setRow(iRow);
     if (bAlterou)
-        planilha.EscritaNaoRegistrada(iRow);
+        atual->itens.EscritaNaoRegistrada(iRow);
 }
 
 void clsMenu::Localizar() {

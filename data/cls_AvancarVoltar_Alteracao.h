@@ -22,6 +22,16 @@ public:
         sReturnOldValue = m_sOldValue;
         sReturnNewValue = m_sNewValue;
     }
+    // The text an undo (bVoltar) or a redo writes into the cell. An undo first keeps the cell's
+    // present text as the text its redo writes back, so undo then redo leaves the cell as it
+    // was: a later change that was no step of its own (leading or trailing blanks alone, a
+    // line break at the end) comes back with the rest.
+    QString Texto(bool bVoltar, const QString& sTextoAtual) {
+        if (!bVoltar)
+            return m_sNewValue;
+        m_sNewValue = sTextoAtual;
+        return m_sOldValue;
+    }
 
 private:
     qint16 m_iRow = 0;

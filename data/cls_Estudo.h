@@ -119,6 +119,9 @@ public:
 
     // Live items of the current revision, over all sectors, as text.
     QString NumeroItensNaRevisao();
+    // Live items of the current revision in the sectors stored before sPkeySetor: the saves
+    // number that sector's first item one after them.
+    int NumeroItensAntesDoSetor(const QString& sPkeySetor);
     // Renumbers item_Descri of the current revision's live items; False when an update failed.
     bool ReordenaItens();
     // The same after a save of one sector, at the cost of that sector: only what the save can

@@ -18,6 +18,17 @@ QString cls_Estudo::NumeroItensNaRevisao() {
     return n.isEmpty() ? QStringLiteral("0") : n;
 }
 
+int cls_Estudo::NumeroItensAntesDoSetor(const QString& sPkeySetor) {
+    if (!Database || !Database->Connected())
+        return 0;
+    // Item keys begin with the revision and the sector, so key order is sector order.
+    return Database
+        ->GetField(QStringLiteral("count(*)"), QStringLiteral("item"),
+                   QStringLiteral("item_revi_fkey = ? and item_excluido = false and item_pkey < ?"),
+                   {m_PkeyRevisao, m_PkeyRevisao + sPkeySetor})
+        .toInt();
+}
+
 namespace {
 
 // Numbers the revision's live items with keys from desde to ate (either blank: no bound) in key

@@ -1,5 +1,6 @@
 #include "gridcontrol/Celvix.h"
 
+#include "gridcontrol/CellTextEdit.h"
 #include "gridcontrol/CelvixError.h"
 #include "gridcontrol/CelvixInternal.h"
 #include "gridcontrol/CelvixMeasures.h"
@@ -92,7 +93,7 @@ Celvix::Celvix(QWidget* parent) : QWidget(parent) {
     defaultFont_ = new StdFont(QStringLiteral("times new roman"), 9, this);
 
     grdDados = new FlexGrid(this);
-    txtCell = new QPlainTextEdit(this);
+    txtCell = new CellTextEdit(this);
     txtCell->setObjectName(QStringLiteral("txtCell"));
     txtCell->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtCell->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -482,6 +483,7 @@ void Celvix::jvk_CellBackColor(qint16 iRow, qint16 icol, const QString& sColor) 
         p.setColor(QPalette::Base, FlexGridModel::colorFromBgr(colour));
         txtCell->setPalette(p);
     }
+    grdDados->keepCurrentShown();
 }
 
 QString Celvix::jvk_GetCellBackColor(qint16 iRow, qint16 icol) {
@@ -493,6 +495,7 @@ QString Celvix::jvk_GetCellBackColor(qint16 iRow, qint16 icol) {
     }
     grdDados->setCol(icol);
     grdDados->setRow(iRow);
+    grdDados->keepCurrentShown();
     return QString::number(grdDados->CellBackColorAt(iRow, icol));
 }
 
@@ -505,6 +508,7 @@ void Celvix::PintaLinha(qint16 iRow, const QString& sCor) {
         grdDados->setCol(c);
         grdDados->setCellBackColorAt(iRow, c, VbConvert::toLong(sCor));
     }
+    grdDados->keepCurrentShown();
 }
 
 void Celvix::jvk_RowBackColor(qint16 iRow, const QString& sCor) {
@@ -534,6 +538,7 @@ void Celvix::jvk_MergeCells(qint16 iRow, ByRef<QString> sTexto, bool bMerge, ByR
     }
     grdDados->setMergeCells(2);
     grdDados->setMergeRow(iRow, bMerge);
+    grdDados->keepCurrentShown();
 }
 
 bool Celvix::jvk_VerifyMerge(qint16 iRow) const {
@@ -569,6 +574,7 @@ void Celvix::jvk_MergePosition(qint16 iStartRow, qint16 iStartCol, qint16 iEndRo
             grdDados->setMergeRow(r, true);
         }
     }
+    grdDados->keepCurrentShown();
 }
 
 // --- properties ------------------------------------------------------------------------------

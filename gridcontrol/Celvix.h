@@ -33,7 +33,8 @@ class cls_CboValues;
 // name and is reachable by name through the meta-object system; failures reach the caller as
 // CelvixError, never as a box. Events are signals whose arguments are references: connect them
 // directly so that a host can change them (confirm flags, texts) before the control reads them
-// back.
+// back. A column 0 wide is hidden: the user's moves and the members that move the current cell
+// pass over it, its cells open no editor, and nothing the control fits widens it.
 class Celvix : public QWidget {
     Q_OBJECT
     Q_CLASSINFO("jvk_EditColor", "Cor do Fundo de Edição")

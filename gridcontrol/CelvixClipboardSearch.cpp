@@ -133,6 +133,7 @@ bool Celvix::jvk_Search(qint16 iStartRow, ByRef<qint16> iStartCol, ByRef<QString
 void Celvix::jvk_GoTo(qint16 iRow, qint16 icol) {
     grdDados->setCol(icol);
     grdDados->setRow(iRow);
+    grdDados->keepCurrentShown(); // the user is taken to a cell they see
     focusGrid();
 }
 

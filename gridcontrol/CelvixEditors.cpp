@@ -205,6 +205,8 @@ void Celvix::ConfirmaEdicao(qint16 iRow, qint16 icol, qint16& KeyCode, bool& bMa
             AvancaCelula();
         }
     }
+    // The edit cell's column may have been hidden while the editor was open.
+    grdDados->keepCurrentShown();
     focusGrid();
 }
 
@@ -217,16 +219,21 @@ void Celvix::CancelaEdicao() {
     grdDados->setCol(col);
     grdDados->setTextMatrix(iLinhaEdicao, col, sTextoOriginal);
     editor->hide();
+    grdDados->keepCurrentShown();
     focusGrid();
 }
 
 void Celvix::AvancaCelula() {
     focusGrid();
-    if (grdDados->Col() != grdDados->Cols() - 1) {
-        grdDados->setCol(grdDados->Col() + 1);
+    // The next shown cell: on along the row, else the next row's first; hidden columns are
+    // passed over.
+    if (const int c = grdDados->ShownCol(grdDados->Col() + 1, 1, 0); c >= 0) {
+        grdDados->setCol(c);
     } else if (grdDados->Row() != grdDados->Rows() - 1) {
-        grdDados->setRow(grdDados->Row() + 1);
-        grdDados->setCol(grdDados->FixedCols());
+        if (const int first = grdDados->ShownCol(grdDados->FixedCols(), 1, 0); first >= 0) {
+            grdDados->setRow(grdDados->Row() + 1);
+            grdDados->setCol(first);
+        }
     }
     focusGrid();
 }

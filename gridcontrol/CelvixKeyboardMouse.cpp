@@ -129,7 +129,9 @@ void Celvix::onGridKeyPress(qint16& KeyAscii, const QString& typed) {
     const QString key =
         KeyAscii == typedAscii && !typed.isEmpty() ? typed : QString(characterOf(KeyAscii));
 
-    switch (jvk_GetControl(c)) {
+    // A hidden column's cells open no editor: what is typed would overwrite a text kept there
+    // out of sight.
+    switch (grdDados->ColShown(c) ? jvk_GetControl(c) : Control_None) {
     case Control_ComboBox: {
         bool confirm = true;
         qint16 er = r;
@@ -408,15 +410,16 @@ bool Celvix::SaiDaCelula(qint16 KeyCode) {
 }
 
 void Celvix::MoveCelula(qint16 KeyCode) {
+    // Sideways, hidden columns are passed over; Left reaches the fixed columns too.
     switch (KeyCode) {
     case kRight:
-        if (grdDados->Col() + 1 < grdDados->Cols()) {
-            grdDados->setCol(grdDados->Col() + 1);
+        if (const int c = grdDados->ShownCol(grdDados->Col() + 1, 1, 0); c >= 0) {
+            grdDados->setCol(c);
         }
         break;
     case kLeft:
-        if (grdDados->Col() - 1 >= 0) {
-            grdDados->setCol(grdDados->Col() - 1);
+        if (const int c = grdDados->ShownCol(grdDados->Col() - 1, -1, 0); c >= 0) {
+            grdDados->setCol(c);
         }
         break;
     case kUp:

@@ -213,8 +213,8 @@ void Celvix::fitPendingCells() {
     Measures& m = measures();
     try {
         for (const PendingFit& p : pending) {
-            if (p.row >= rows || p.col >= cols) {
-                continue; // gone since it was written
+            if (p.row >= rows || p.col >= cols || !grdDados->ColShown(p.col)) {
+                continue; // gone or hidden since it was written
             }
             qint32& w = widths[p.col];
             if (w < 0) {
@@ -261,6 +261,10 @@ void Celvix::PosicionaEditor(qint16 iRow, qint16 icol, QPlainTextEdit* box,
                              const std::optional<QString>& text) {
     if (!box) {
         box = txtCell;
+    }
+    // A hidden column stays hidden and its text sets no row's height.
+    if (!grdDados->ColShown(icol)) {
+        return;
     }
     const qint32 w = LarguraNecessaria(iRow, icol);
     const int widthPx = grdDados->twipsToPxX(w);

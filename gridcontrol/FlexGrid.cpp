@@ -309,6 +309,28 @@ void FlexGrid::setColSel(int c) {
     scheduleViewSync();
 }
 
+int FlexGrid::ShownCol(int from, int step, int lowest) const {
+    for (int c = from; c >= std::max(lowest, 0) && c < Cols(); c += step) {
+        if (ColShown(c)) {
+            return c;
+        }
+    }
+    return -1;
+}
+
+void FlexGrid::keepCurrentShown() {
+    if (col_ >= Cols() || ColShown(col_)) {
+        return;
+    }
+    int c = ShownCol(col_, -1, fixedCols_);
+    if (c < 0) {
+        c = ShownCol(col_, 1, fixedCols_);
+    }
+    if (c >= 0) {
+        moveCurrent(row_, c);
+    }
+}
+
 int FlexGrid::TopRow() const {
     settleLayout();
     model_->flushChanges();
@@ -517,6 +539,9 @@ void FlexGrid::setColWidth(int col, qint32 twips) {
     }
     model_->column(col).width = twips;
     applyColWidth(col);
+    if (col == col_) {
+        keepCurrentShown();
+    }
 }
 
 int FlexGrid::ColAlignment(int col) const {
@@ -883,6 +908,7 @@ void FlexGrid::onViewCurrentChanged(const QModelIndex& current) {
         return;
     }
     moveCurrent(current.row(), current.column());
+    keepCurrentShown();
 }
 
 bool FlexGrid::handleKey(QKeyEvent* ke) {
@@ -905,46 +931,49 @@ bool FlexGrid::handleKey(QKeyEvent* ke) {
     const int col = col_;
     const int page =
         std::max(1, view_->viewport()->height() / std::max(1, twipsToPxY(defaultRowHeight())));
+    // Sideways moves pass over hidden columns and stay put when only hidden ones lie that way.
+    const auto moveToShown = [this](int from, int step) {
+        if (const int c = ShownCol(from, step, fixedCols_); c >= 0) {
+            setCol(c);
+        }
+        keepCurrentShown();
+    };
     switch (code) {
     case kLeft:
-        if (col_ > fixedCols_) {
-            setCol(col_ - 1);
-        }
+        moveToShown(col_ - 1, -1);
         break;
     case kRight:
-        if (col_ + 1 < Cols()) {
-            setCol(col_ + 1);
-        }
+        moveToShown(col_ + 1, 1);
         break;
     case kUp:
         if (row_ > fixedRows_) {
             setRow(row_ - 1);
         }
+        keepCurrentShown();
         break;
     case kDown:
         if (row_ + 1 < Rows()) {
             setRow(row_ + 1);
         }
+        keepCurrentShown();
         break;
     case 36: // Home
-        if (Cols() > fixedCols_) {
-            setCol(fixedCols_);
-        }
+        moveToShown(fixedCols_, 1);
         break;
     case 35: // End
-        if (Cols() > 0) {
-            setCol(Cols() - 1);
-        }
+        moveToShown(Cols() - 1, -1);
         break;
     case 33: // Page Up
         if (Rows() > fixedRows_) {
             setRow(std::max(fixedRows_, row_ - page));
         }
+        keepCurrentShown();
         break;
     case 34: // Page Down
         if (Rows() > 0) {
             setRow(std::min(Rows() - 1, row_ + page));
         }
+        keepCurrentShown();
         break;
     default:
         break;

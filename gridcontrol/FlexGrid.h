@@ -80,6 +80,15 @@ public:
     void setColSel(int c);
     int TopRow() const;
     void setTopRow(int r);
+    // Columns 0 twips wide are hidden. The current cell never rests in one by the grid's own
+    // moves (keys, clicks, a column hidden under it); Col set by code is taken as given.
+    bool ColShown(int col) const { return model_->column(col).width != 0; }
+    // The first shown column from `from` on, stepping by `step` (1 or -1) and staying within
+    // `lowest` and the last column; -1 when there is none.
+    int ShownCol(int from, int step, int lowest) const;
+    // Moves the current cell off a hidden column to the nearest shown scrolling column of its
+    // row, the left first; it stays where no scrolling column shows.
+    void keepCurrentShown();
 
     // Cells.
     Q_INVOKABLE QString TextMatrix(int row, int col) const;

@@ -199,6 +199,11 @@ qint16 characterCode(const QKeyEvent* e) {
         return code;
     if (e->key() == Qt::Key_Delete)
         return 0;
+    // A key held with Ctrl is a command (Ctrl+V, Ctrl+C), never typed text, whether the platform
+    // gives it a control character (an X display) or the key's own letter (AltGr, Ctrl with Alt,
+    // types as usual).
+    if ((e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier)
+        return 0;
     const qint16 code = characterCode(e->text());
     return code == kBackspace || code == kTab || code == kEnter || code == kEscape ? 0 : code;
 }

@@ -26,8 +26,8 @@ constexpr qint16 kPacket = 231;
 
 // The virtual-key code of a key, or 0 for a key that has none.
 qint16 virtualKey(const QKeyEvent* event);
-// The character code the key types, or 0 when it types none (arrows, Delete, F-keys). Characters
-// past 0x7FFF come as negative codes, as a 16-bit signed code holds them.
+// The character code the key types, or 0 when it types none (arrows, Delete, F-keys, a key held
+// with Ctrl). Characters past 0x7FFF come as negative codes, as a 16-bit signed code holds them.
 qint16 characterCode(const QKeyEvent* event);
 // The code of the first character of text; 0 for an empty text or a control character other
 // than Backspace, Tab, Enter and Esc.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/PlanilhaMdi.h"
+
 #include <QHash>
 #include <QString>
 #include <QVariantMap>
@@ -8,9 +10,6 @@
 #include <memory>
 #include <optional>
 
-namespace CelvixLib {
-class Celvix;
-}
 class QToolBar;
 class QWidget;
 
@@ -32,46 +31,6 @@ using MenuDispatcherFactory = std::function<std::unique_ptr<MenuDispatcher>()>;
 void SetMenuDispatcherFactory(MenuDispatcherFactory factory);
 // Null when no dispatcher is installed: commands then do nothing.
 std::unique_ptr<MenuDispatcher> CriaMenuDispatcher();
-
-// A sheet window shown in the main window (items worksheet, results sheet, cost sheets). The
-// sheet's widget implements it; its objectName is its form name ("frmCadItens" ...).
-class PlanilhaMdi {
-public:
-    virtual ~PlanilhaMdi() = default;
-    virtual void OperacaoVoltar() = 0;
-    virtual void operacaoAvancar() = 0;
-    // True while a cell editor is open on the sheet.
-    virtual bool EditandoCelula() const = 0;
-    // The main window's active child became this sheet (True) or another one (False).
-    virtual void Ativada(bool /*bAtiva*/) {}
-};
-
-// The items worksheet of one sector ("frmCadItens").
-class PlanilhaItensMdi : public PlanilhaMdi {
-public:
-    // The sheet's grid "flxItem".
-    virtual CelvixLib::Celvix* Grade() = 0;
-    // Appends an item row (recording the insertion for undo when asked); the new row's index,
-    // -1 when no row was added.
-    virtual int NovoItem(bool bInsereRedoUndo) = 0;
-    // A new item as the user adds one (the new-item command, the "NOVO" entry, leaving the last
-    // row): appended with its undo step, the item above continued where the methodology offers
-    // it, the cursor in column 1 of the new row. The new row's index, -1 when none was added.
-    virtual int IncluiItem() = 0;
-    // Moves the item numbered iAtualValorPos to iNovaValorPos; False when a number is not found.
-    virtual bool RemanejaOrdemItem(int iAtualValorPos, int iNovaValorPos, bool bAddRedoUndo) = 0;
-    // False marks the sheet as changed, so that closing it asks to save.
-    virtual void SetItensSalvos(bool /*bSalvos*/) {}
-};
-
-// A cost sheet ("frmCustoOrganizacao", "frmCustoPessoas"), whose last row is "Sub-Total".
-class PlanilhaCustoMdi : public PlanilhaMdi {
-public:
-    virtual bool AddRow(bool bInsereRedoUndo) = 0;
-    // Asks, then removes the current item row, renumbering and recomputing the "Sub-Total";
-    // nothing on the "Sub-Total" row. True when a row went.
-    virtual bool Remover() = 0;
-};
 
 // The inputs a command sets on a window before showing it, by the window's own public variable
 // names ("peTipoGuia", "psTitulo", "peTipoCadastroGuia", "Metodologia", "DadosExibir").

@@ -222,10 +222,11 @@ bool PlanilhaCusto::Refaz(int sentido, int& iRow, int& iCol) {
     case 1: {
         qint16 r = 0, c = 0;
         QString sAntigo, sNovo;
-        m_historico->AvancarVoltar_AlteracaoConteudo(sentido)->Resgatar(r, c, sAntigo, sNovo);
-        if (!Item(r))
+        const auto alteracao = m_historico->AvancarVoltar_AlteracaoConteudo(sentido);
+        alteracao->Resgatar(r, c, sAntigo, sNovo);
+        if (!Item(r) || c < 0 || c >= Colunas())
             return false;
-        EscreveTexto(r, c, bVoltar ? sAntigo : sNovo);
+        EscreveTexto(r, c, alteracao->Texto(bVoltar, Texto(r, c)));
         iRow = r;
         iCol = c;
         return true;

@@ -61,8 +61,10 @@ bool PlanilhaItens::NovoItem(qint16& iNovaLinha, bool bInsereRedoUndo) {
             numero = flx_.jvk_GetValue(r, 0).trimmed().toInt() + 1;
             break;
         }
+    // Not the revision's stored count: that still holds this sheet's own items when undo or a
+    // removal has emptied it.
     if (numero == 0)
-        numero = gEstudo->NumeroItensNaRevisao().toInt() + 1;
+        numero = gEstudo->NumeroItensAntesDoSetor(sPkeySetor) + 1;
     flx_.jvk_SetValue(nova, 0, QString::number(numero), QString(), false, 3);
     if (!RevisaoInicial())
         for (qint16 c = 1; c < flx_.jvk_Cols(); ++c)
@@ -174,11 +176,6 @@ bool PlanilhaItens::VerificaOperacaoAlteracao(qint16 iRow, qint16 iCol, const QS
     return true;
 }
 
-void PlanilhaItens::EscreveConteudo(qint16 iRow, qint16 iCol, const QString& sTexto) {
-    flx_.jvk_SetValue(iRow, iCol, sTexto, QString(), true);
-    mod_Planilha::MarcaAlteracaoCelula(flx_, iRow, iCol, sTexto);
-}
-
 QList<cls_AvancarVoltar_Insercao::Celula> PlanilhaItens::CelulasDaLinha(qint16 iRow) const {
     QList<cls_AvancarVoltar_Insercao::Celula> celulas;
     for (qint16 c = 0; c < flx_.jvk_Cols(); ++c)
@@ -223,10 +220,7 @@ void PlanilhaItens::OperacaoVoltar() {
             flx_.jvk_RemoveRow(row);
         }
     } else if (auto alt = historico_->AvancarVoltar_AlteracaoConteudo(cls_AvancarVoltar::Voltar)) {
-        qint16 r = 0, c = 0;
-        QString antes, depois;
-        alt->Resgatar(r, c, antes, depois);
-        EscreveConteudo(r, c, antes);
+        mod_Planilha::AplicaAlteracao(flx_, *alt, true);
     }
     bItensSalvos = false;
 }
@@ -245,10 +239,7 @@ void PlanilhaItens::operacaoAvancar() {
         if (NovoItem(nova, false))
             RestauraCelulas(nova, ins->Celulas());
     } else if (auto alt = historico_->AvancarVoltar_AlteracaoConteudo(cls_AvancarVoltar::Avancar)) {
-        qint16 r = 0, c = 0;
-        QString antes, depois;
-        alt->Resgatar(r, c, antes, depois);
-        EscreveConteudo(r, c, depois);
+        mod_Planilha::AplicaAlteracao(flx_, *alt, false);
     }
     bItensSalvos = false;
 }

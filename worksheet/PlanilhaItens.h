@@ -20,14 +20,18 @@ public:
 
     // True while the sheet holds no unsaved change.
     bool bItensSalvos = true;
+    // The sector the sheet shows, set as it loads.
+    QString sPkeySetor;
 
-    // Commits a cell edit still open. Every item operation (new, move, remove, paste, undo,
-    // redo) runs it first, so the edit is the change before the operation's and undo takes
-    // them back in the order they were made.
+    // Commits a cell edit still open. Every item operation here (new, move, remove, undo, redo)
+    // runs it first, so the edit is the change before the operation's and undo takes them back
+    // in the order they were made; the sheet window's own operations commit the same way
+    // (PlanilhaMdi).
     void ConfirmaEdicao();
 
-    // Appends an item row numbered after the last live row above it; False (and a message for
-    // the 1,000th item) when no row was added.
+    // Appends an item row numbered after the last live row above it, or as the save numbers
+    // the sector's first item when there is none; False (and a message for the 1,000th item)
+    // when no row was added.
     bool NovoItem(qint16& iNovaLinha, bool bInsereRedoUndo);
     // Moves the item numbered iAtual to number iNova; "Posição Inválida." and False when a
     // number is not on the sheet.
@@ -58,7 +62,6 @@ public:
     cls_AvancarVoltar& Historico() { return *historico_; }
 
 private:
-    void EscreveConteudo(qint16 iRow, qint16 iCol, const QString& sTexto);
     // The cells of a row, column 0 included, and their return into a new item's row.
     QList<cls_AvancarVoltar_Insercao::Celula> CelulasDaLinha(qint16 iRow) const;
     void RestauraCelulas(qint16 iRow, const QList<cls_AvancarVoltar_Insercao::Celula>& celulas);

@@ -3,6 +3,7 @@
 #include "data/CorRevisao.h"
 #include "data/ErrorReporter.h"
 #include "data/RuntimeError.h"
+#include "data/cls_AvancarVoltar_Alteracao.h"
 #include "data/cls_Estudo.h"
 #include "data/forms/GradeCelvix.h"
 #include "gridcontrol/Celvix.h"
@@ -34,6 +35,17 @@ void MarcaAlteracaoCelula(Celvix& flx, int r, int c, const QString& texto) {
     GradeCelvix grade(flx);
     mod_Generic::MarcaAlteracaoCelula(grade, *gEstudo->Database, gEstudo->PkeyRevisao(), r, c,
                                       texto);
+}
+
+void AplicaAlteracao(Celvix& flx, cls_AvancarVoltar_Alteracao& alteracao, bool bVoltar) {
+    qint16 r = 0, c = 0;
+    QString antes, depois;
+    alteracao.Resgatar(r, c, antes, depois);
+    if (r < 1 || r >= flx.jvk_Rows() || c < 0 || c >= flx.jvk_Cols())
+        return;
+    const QString texto = alteracao.Texto(bVoltar, flx.jvk_GetValue(r, c));
+    flx.jvk_SetValue(r, c, texto, QString(), true);
+    MarcaAlteracaoCelula(flx, r, c, texto);
 }
 
 void MarcaAlteracoesPlanilha(Celvix& flx) {

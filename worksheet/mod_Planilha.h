@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class cls_AvancarVoltar_Alteracao;
 class cls_Database;
 
 namespace CelvixLib {
@@ -39,6 +40,10 @@ qint16 AlinhamentoCelula(const CelvixLib::Celvix& flxItem, int c);
 
 // Colours one cell against the previous revision.
 void MarcaAlteracaoCelula(CelvixLib::Celvix& flxItem, int r, int c, const QString& texto);
+// Undoes (bVoltar) or redoes a content-change step on the sheet: the cell takes the step's
+// text, becomes the current cell and is coloured by its text.
+void AplicaAlteracao(CelvixLib::Celvix& flxItem, cls_AvancarVoltar_Alteracao& alteracao,
+                     bool bVoltar);
 // Colours every live cell against the previous revision.
 void MarcaAlteracoesPlanilha(CelvixLib::Celvix& flxItem);
 

@@ -74,7 +74,8 @@ INSERT INTO seed_fonte VALUES
     ('prin0004', '03', 'Arial', 9, 0, 9, '16777215'),
     ('prin0005', '02', 'Arial', 9, 1, 2, '12632256'),
     ('prin0005', '03', 'Arial', 9, 0, 9, '16777215'),
-    ('prin0008', '01', 'Arial', 14, 1, 2, '16777215');
+    ('prin0008', '01', 'Arial', 14, 1, 2, '16777215'),
+    ('prin0008', '19', 'Arial', 16, 1, 2, '16777215');
 
 -- Header and footer: logos and methodology at the top; report, revision and page below.
 CREATE TEMP TABLE seed_slot (posicao TEXT, conteudo TEXT);
@@ -101,6 +102,12 @@ INSERT INTO print_configure (prco_pkey, prco_prin_fkey, prco_area, prco_conf, pr
 SELECT p.prin_pkey || '01', p.prin_pkey, '01', 'Text', t.capa
 FROM print p JOIN seed_tipo t ON p.prin_prte_fkey = t.tipo || '00'
 WHERE p.prin_tipo_fkey = 'prin0001';
+
+-- The page that opens the worksheets, and their index entry, carry the worksheets' title.
+INSERT INTO print_configure (prco_pkey, prco_prin_fkey, prco_area, prco_conf, prco_value)
+SELECT p.prin_pkey || '19', p.prin_pkey, '19', 'Text', t.planilha
+FROM print p JOIN seed_tipo t ON p.prin_prte_fkey = t.tipo || '00'
+WHERE p.prin_tipo_fkey = 'prin0008';
 
 -- A format-only area carries an area row without a text.
 INSERT OR IGNORE INTO print_configure (prco_pkey, prco_prin_fkey, prco_area)

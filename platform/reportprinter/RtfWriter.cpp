@@ -120,10 +120,16 @@ QByteArray Frame(const QRectF& rect) {
            Num(qMax(1.0, rect.width()));
 }
 
+// Lines within a paragraph are joined by line breaks, but the empty lines that end it are
+// paragraphs of their own: LibreOffice gives the empty line after a paragraph's last line break
+// its default font's height, whatever the text's, and the page below it overflows.
 QByteArray RtfLines(const QStringList& lines) {
+    qsizetype last = lines.size() - 1;
+    while (last > 0 && lines[last].isEmpty())
+        --last;
     QByteArray out;
-    for (int i = 0; i < lines.size(); ++i)
-        out += (i ? "\\line " : "") + RtfBuilder::Escape(lines[i]);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        out += (i == 0 ? "" : i <= last ? "\\line " : "\\par ") + RtfBuilder::Escape(lines[i]);
     return out;
 }
 

@@ -114,6 +114,17 @@ struct Table {
                 fn(c);
     }
     double cellWidth(const Row& r, int index) const;
+    // The height of the heading rows that repeat at the top of each page of textHeight; none
+    // when they would take more than half of it.
+    double repeatedHeadingHeight(double textHeight) const;
+    // The room a row has on a page of textHeight: the page less the repeated heading rows.
+    double rowRoom(double textHeight) const {
+        return textHeight - repeatedHeadingHeight(textHeight);
+    }
+    // A row that fits in that room is kept whole: moved to the next page rather than split at
+    // the page's foot, as the report printer moves it. The .docx marks it so for the reader,
+    // and the page estimate moves it the same way.
+    bool keepsRowWhole(const Row& r, double room) const;
 };
 
 using Block = std::variant<Paragraph, Table>;
@@ -127,8 +138,9 @@ struct Story {
     // Inserted in front of the closing paragraph.
     Table& insertTable(int rows, int cols, double widthPt);
     void insertBlocks(std::vector<Block>&& more);
-    // Block i is the empty paragraph that closes the story right after a table. A header or
-    // footer writes it a hairline high (kHairlinePt), so that it adds nothing to their height.
+    // Block i is the empty paragraph that closes the story right after a table. It is written a
+    // hairline high (kHairlinePt), so that it adds nothing to a header's or footer's height and
+    // takes no page of its own after a table that fills a page.
     bool closesAfterTable(size_t i) const;
     // The height the story takes at that width, estimated as the pages are.
     double estimateHeight(double widthPt) const;

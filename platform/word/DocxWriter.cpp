@@ -153,14 +153,22 @@ public:
                 int& bookmarkId)
         : x(x), part(part), doc(doc), drawingId(drawingId), bookmarkId(bookmarkId) {}
 
-    // sectPr, when given, closes the story's last paragraph (a section break).
-    void blocks(const std::vector<Block>& blocks, const std::function<void()>& sectPr = {}) {
-        for (size_t i = 0; i < blocks.size(); ++i) {
-            const bool last = i + 1 == blocks.size();
-            if (const auto* p = std::get_if<Paragraph>(&blocks[i]))
+    // The text height of the pages the body being written lies on; 0 for a header or footer,
+    // whose rows never meet a page's foot.
+    double pageTextHeight = 0;
+
+    // A section's body; sectPr, when given, closes its last paragraph (a section break). The
+    // paragraph that must close it after a table is a hairline, as in a header or footer: a
+    // table that fills its page to the foot leaves no page of its own to that paragraph.
+    void body(const Story& story, const std::function<void()>& sectPr = {}) {
+        for (size_t i = 0; i < story.blocks.size(); ++i) {
+            const bool last = i + 1 == story.blocks.size();
+            if (story.closesAfterTable(i))
+                hairline(sectPr);
+            else if (const auto* p = std::get_if<Paragraph>(&story.blocks[i]))
                 paragraph(*p, last ? sectPr : std::function<void()>());
             else
-                table(std::get<Table>(blocks[i]));
+                table(std::get<Table>(story.blocks[i]));
         }
     }
 
@@ -169,7 +177,7 @@ public:
     void headerFooter(const Story& story) {
         for (size_t i = 0; i < story.blocks.size(); ++i) {
             if (story.closesAfterTable(i))
-                hairline();
+                hairline({});
             else if (const auto* p = std::get_if<Paragraph>(&story.blocks[i]))
                 paragraph(*p, {});
             else
@@ -215,12 +223,14 @@ private:
         x.writeEndElement();
     }
 
-    void hairline() {
+    void hairline(const std::function<void()>& sectPr) {
         x.writeStartElement(QStringLiteral("w:p"));
         x.writeStartElement(QStringLiteral("w:pPr"));
         x.writeEmptyElement(QStringLiteral("w:spacing"));
         x.writeAttribute(QStringLiteral("w:line"), twips(kHairlinePt));
         x.writeAttribute(QStringLiteral("w:lineRule"), QStringLiteral("exact"));
+        if (sectPr)
+            sectPr();
         x.writeEndElement();
         x.writeEndElement();
     }
@@ -445,10 +455,14 @@ private:
             x.writeAttribute(QStringLiteral("w:w"), twips(g));
         }
         x.writeEndElement();
+        const double room = t.rowRoom(pageTextHeight);
         for (const Row& r : t.rows) {
             x.writeStartElement(QStringLiteral("w:tr"));
-            if (r.heading || r.heightPt > 0) {
+            const bool whole = pageTextHeight > 0 && t.keepsRowWhole(r, room);
+            if (r.heading || r.heightPt > 0 || whole) {
                 x.writeStartElement(QStringLiteral("w:trPr"));
+                if (whole)
+                    x.writeEmptyElement(QStringLiteral("w:cantSplit"));
                 if (r.heightPt > 0) {
                     x.writeEmptyElement(QStringLiteral("w:trHeight"));
                     x.writeAttribute(QStringLiteral("w:val"), twips(r.heightPt));
@@ -742,10 +756,11 @@ private:
         StoryWriter writer(x, main, doc, drawingId, bookmarkId);
         for (size_t i = 0; i < doc.sections.size(); ++i) {
             auto sectPr = [&, i] { sectionProperties(x, doc.sections[i], ids[i], distances[i]); };
+            writer.pageTextHeight = doc.sections[i].page.textHeight();
             if (i + 1 < doc.sections.size()) {
-                writer.blocks(doc.sections[i].body.blocks, sectPr);
+                writer.body(doc.sections[i].body, sectPr);
             } else {
-                writer.blocks(doc.sections[i].body.blocks);
+                writer.body(doc.sections[i].body);
                 sectPr();
             }
         }

@@ -2,6 +2,10 @@
 
 #include "platform/word/Units.h"
 
+#include <QFont>
+#include <QGuiApplication>
+#include <QTextLayout>
+
 #include <algorithm>
 #include <cmath>
 
@@ -50,19 +54,74 @@ double paragraphHeight(const Paragraph& p, double width) {
     return std::max(lines * size * kLineFactor, pictureHeight);
 }
 
-double cellHeight(const Cell& c, double width) {
+// The paragraph's lines wrapped at word boundaries in its largest font, as a reader wraps
+// them: slower than the estimate, for the few rows whose estimate is near a page's height.
+double measuredParagraphHeight(const Paragraph& p, double width) {
+    const Font* largest = nullptr;
+    QString text;
+    double pictureHeight = 0;
+    for (const Run& r : p.runs) {
+        if (r.kind != Run::Kind::Picture && (!largest || r.font.size > largest->size))
+            largest = &r.font;
+        switch (r.kind) {
+        case Run::Kind::Text:
+            text += r.text;
+            break;
+        case Run::Kind::Field:
+            text += r.cached;
+            break;
+        case Run::Kind::Tab:
+            text += QLatin1Char('\t');
+            break;
+        case Run::Kind::LineBreak:
+            text += QLatin1Char('\n');
+            break;
+        case Run::Kind::Picture:
+            pictureHeight = std::max(pictureHeight, r.heightPt);
+            break;
+        }
+    }
+    const Font font = largest ? *largest : p.mark.value_or(Font{});
+    // Measured in twentieths of a point, as the report printer measures its own lines.
+    QFont f(font.name);
+    f.setPixelSize(std::max(1, qRound(font.size * 20)));
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    int lines = 0;
+    for (const QString& piece : text.split(QLatin1Char('\n'))) {
+        if (piece.isEmpty()) {
+            ++lines;
+            continue;
+        }
+        QTextLayout layout(piece, f);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max(1.0, width * 20));
+            ++lines;
+        }
+        layout.endLayout();
+    }
+    return std::max(lines * font.size * kLineFactor, pictureHeight);
+}
+
+double cellHeight(const Cell& c, double width, bool measured) {
     double h = 0;
     for (const Paragraph& p : c.paragraphs)
-        h += paragraphHeight(p, width);
+        h += measured ? measuredParagraphHeight(p, width) : paragraphHeight(p, width);
     return h;
 }
 
 // A row's lines and its cell margins, which take in its horizontal line.
-double rowHeight(const Table& t, const Row& r) {
+double rowHeight(const Table& t, const Row& r, bool measured = false) {
     double h = r.heightPt;
     for (int i = 0; i < int(r.cells.size()); ++i)
-        h = std::max(h, cellHeight(r.cells[size_t(i)], t.cellWidth(r, i) - 2 * kCellPaddingXPt) +
-                            2 * kCellPaddingYPt);
+        h = std::max(
+            h, cellHeight(r.cells[size_t(i)], t.cellWidth(r, i) - 2 * kCellPaddingXPt, measured) +
+                   2 * kCellPaddingYPt);
     return h;
 }
 
@@ -75,26 +134,47 @@ struct PageCounter {
         ++pages;
         y = 0;
     }
-    // Places a block of height h; repeat is what heads a continued table.
-    void place(double h, double repeat = 0) {
-        if (y > 0 && y + h > usable) {
+    // Places a block of height h; repeat is what heads a continued table, less than half a
+    // page. A block kept whole that does not fit below goes to the next page; any other goes
+    // on across pages from where it stands.
+    void place(double h, double repeat = 0, bool whole = true) {
+        if (movesOn(h, whole)) {
             newPage();
             y = repeat;
         }
         y += h;
         while (y > usable) { // taller than a page
             newPage();
-            y -= usable;
+            y = repeat + (y - usable);
         }
     }
+    bool movesOn(double h, bool whole) const { return whole && y > 0 && y + h > usable; }
 };
 
 // The page a block begins on when it is placed next.
-int startPage(const PageCounter& counter, double h) {
-    return counter.y > 0 && counter.y + h > counter.usable ? counter.pages + 1 : counter.pages;
+int startPage(const PageCounter& counter, double h, bool whole = true) {
+    return counter.movesOn(h, whole) ? counter.pages + 1 : counter.pages;
 }
 
 } // namespace
+
+double Table::repeatedHeadingHeight(double textHeight) const {
+    double h = 0;
+    for (const Row& r : rows)
+        if (r.heading)
+            h += rowHeight(*this, r);
+    return h > textHeight / 2 ? 0 : h;
+}
+
+bool Table::keepsRowWhole(const Row& r, double room) const {
+    const double estimate = rowHeight(*this, r);
+    // The estimate decides far from the page's height; near it, the row's lines are wrapped
+    // with their fonts, which needs the fonts of a running application.
+    if (estimate < room / 2 || estimate > room * 2 ||
+        !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return estimate <= room;
+    return rowHeight(*this, r, true) <= room;
+}
 
 double Story::estimateHeight(double widthPt) const {
     double h = 0;
@@ -127,32 +207,36 @@ std::map<QString, int> Document::estimateBookmarkPages() const {
 std::vector<int> Document::estimateLayout(std::map<QString, int>* bookmarkPages) const {
     PageCounter counter;
     std::vector<int> starts;
-    const auto mark = [&](const Paragraph& p, double h) {
+    const auto mark = [&](const Paragraph& p, double h, bool whole = true) {
         if (bookmarkPages)
             for (const QString& name : p.bookmarks)
-                (*bookmarkPages)[name] = startPage(counter, h);
+                (*bookmarkPages)[name] = startPage(counter, h, whole);
     };
     for (const Section& s : sections) {
         counter.newPage();
         starts.push_back(counter.pages);
         counter.usable = std::max(1.0, s.page.textHeight());
         const double width = s.page.textWidth();
-        for (const Block& b : s.body.blocks) {
+        for (size_t i = 0; i < s.body.blocks.size(); ++i) {
+            const Block& b = s.body.blocks[i];
             if (const auto* p = std::get_if<Paragraph>(&b)) {
-                const double h = paragraphHeight(*p, width);
+                const double h =
+                    s.body.closesAfterTable(i) ? kHairlinePt : paragraphHeight(*p, width);
                 mark(*p, h);
                 counter.place(h);
                 continue;
             }
             const Table& t = std::get<Table>(b);
+            const double repeat = t.repeatedHeadingHeight(counter.usable);
             bool first = true;
             double heading = 0;
             for (const Row& r : t.rows) {
                 const double h = rowHeight(t, r);
+                const bool whole = t.keepsRowWhole(r, counter.usable - repeat);
                 if (first && !r.cells.empty() && !r.cells.front().paragraphs.empty())
-                    mark(r.cells.front().paragraphs.front(), h);
+                    mark(r.cells.front().paragraphs.front(), h, whole);
                 first = false;
-                counter.place(h, heading);
+                counter.place(h, std::min(heading, repeat), whole);
                 if (r.heading)
                     heading += h;
             }

@@ -33,6 +33,9 @@ void FormataCelulaWord(const QString& pkeySecao, clsWord& word, int sectionNo, i
 void FormataCelulaUnicaWord(clsWord& word, int sectionNo, int tableNo, int row, int col,
                             const FormatoArea& formato);
 void FormataTabelaWord(clsWord& word, int sectionNo, int tableNo, const FormatoArea& formato);
+// Only the format's font (name, size, styles and colour) on one Word cell.
+void FonteCelulaWord(clsWord& word, int sectionNo, int tableNo, int row, int col,
+                     const FormatoArea& formato);
 
 // A report-printer table length (4500 is 7.65 cm) in centimetres.
 double ConverteMedida(double x);

@@ -68,14 +68,22 @@ void FormataCelulaVSP(const QString& pkeySecao, VSPrinter& vs, AreaImpressao are
         Aplica(vs, rp::CellAlign, row, col, a->impressora);
 }
 
+void FonteCelulaWord(clsWord& word, int sectionNo, int tableNo, int row, int col,
+                     const FormatoArea& f) {
+    word.Section(short(sectionNo))
+        .Table(short(tableNo))
+        .Cell(short(row), short(col))
+        .SetFont(f.fontName, TamanhoFonteWord(f.fontSize), f.bold, f.italic, f.underline,
+                 f.strikethrough, CorWord(f.foreColor));
+}
+
 void FormataCelulaUnicaWord(clsWord& word, int sectionNo, int tableNo, int row, int col,
                             const FormatoArea& f) {
     clsCell& cell =
         word.Section(short(sectionNo)).Table(short(tableNo)).Cell(short(row), short(col));
     if (const auto* a = PrintVocabulary::Alinhamento(f.alinhamento))
         cell.SetAlign(a->wordHorizontal, a->wordVertical);
-    cell.SetFont(f.fontName, TamanhoFonteWord(f.fontSize), f.bold, f.italic, f.underline,
-                 f.strikethrough, CorWord(f.foreColor));
+    FonteCelulaWord(word, sectionNo, tableNo, row, col, f);
     if (Sombreia(f.backColor))
         cell.BackColor(CorWord(f.backColor), 0);
 }

@@ -167,6 +167,7 @@ private:
     void CabecalhoWord(const QList<Coluna>& colunas);
     void LinhaVSP(int x, const ItemImpresso& item, int nColunas);
     void LinhaWord(int x, const ItemImpresso& item, int nColunas);
+    void FonteLinhaWord(int x, int ultimaCelula);
     void FechaVSP(int nColunas);
     void FechaWord();
     clsTable& Tabela() { return saida_.word->Section(s_).Table(t_); }
@@ -301,6 +302,7 @@ void Planilha::LinhaWord(int x, const ItemImpresso& item, int nColunas) {
             Tabela().Cell(short(x), c).MergeCell(short(x), short(nColunas));
         Tabela().Cell(short(x), c).BackColor(mod_Generic::CorItemExcluido, 6);
         Tabela().Cell(short(x), c).SetAlign(3, 2);
+        FonteLinhaWord(x, c);
         return;
     }
     for (const Celula& cel : item.celulas) {
@@ -317,6 +319,18 @@ void Planilha::LinhaWord(int x, const ItemImpresso& item, int nColunas) {
             Tabela().Cell(short(x), short(c)).BackColor(cor, indice);
         }
     }
+    FonteLinhaWord(x, nColunas);
+}
+
+// With revision control the table gets no closing format, which would cover the revision
+// colours; the item row still takes the item area's font where the report printer formats
+// each item row (the worksheet's columns but the first, every column of the results), so
+// that its lines, and the pages, are the same.
+void Planilha::FonteLinhaWord(int x, int ultimaCelula) {
+    if (!bControle_)
+        return;
+    for (int c = modelo_.resultados ? 1 : 2; c <= ultimaCelula; ++c)
+        FonteCelulaWord(*saida_.word, s_, t_, x, c, itens_);
 }
 
 void Planilha::FechaVSP(int nColunas) {

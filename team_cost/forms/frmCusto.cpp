@@ -186,7 +186,7 @@ void frmCusto::Configurar() {
         bPessoas ? QStringLiteral("frmCustoPessoas") : QStringLiteral("frmCustoOrganizacao"));
     if (planilha && planilha->psPkeyCusto != sPkey) {
         // The open sheet holds another analysis: it is reloaded, never saved under this key.
-        if (!planilha->PodeDescartar())
+        if (!planilha->PodeFechar())
             return;
         planilha->psPkeyCusto = sPkey;
         planilha->Carrega();

@@ -228,7 +228,7 @@ void frmCustoPlanilha::Carrega() {
     m_bCarregada = true;
 }
 
-bool frmCustoPlanilha::AddRow(bool bInsereRedoUndo) {
+bool frmCustoPlanilha::IncluiLinha(bool bInsereRedoUndo) {
     if (!m_planilha.AddRow(bInsereRedoUndo))
         return false;
     MostraNovaLinha();
@@ -251,7 +251,7 @@ void frmCustoPlanilha::OrdenaItem() {
         MostraCelula(r, 0, kCentro);
 }
 
-bool frmCustoPlanilha::Remover() {
+bool frmCustoPlanilha::RemoveLinha() {
     qint16 iRow = 0, iCol = 0;
     flxItem->jvk_ReturnPosition(iRow, iCol);
     if (iRow < 1 || iRow > m_planilha.Linhas())
@@ -286,7 +286,7 @@ bool frmCustoPlanilha::VerificaOperacaoAlteracao(int iRow, int iCol) {
     return m_planilha.VerificaOperacaoAlteracao(iRow, iCol, m_sTextoAnterior, m_sTextoNovo);
 }
 
-void frmCustoPlanilha::OperacaoVoltar() {
+void frmCustoPlanilha::Voltar() {
     int iRow = 0, iCol = 0;
     if (!m_planilha.OperacaoVoltar(iRow, iCol))
         return;
@@ -301,7 +301,7 @@ void frmCustoPlanilha::OperacaoVoltar() {
     Posiciona(iRow, iCol);
 }
 
-void frmCustoPlanilha::operacaoAvancar() {
+void frmCustoPlanilha::Avancar() {
     int iRow = 0, iCol = 0;
     if (!m_planilha.operacaoAvancar(iRow, iCol))
         return;
@@ -319,6 +319,10 @@ bool frmCustoPlanilha::SalvaCusto() {
     return db && m_planilha.SalvaCusto(*db, psPkeyCusto);
 }
 
+bool frmCustoPlanilha::Grava() {
+    return SalvaCusto();
+}
+
 bool frmCustoPlanilha::PodeDescartar() {
     if (!m_planilha.Alterada())
         return true;
@@ -333,7 +337,7 @@ void frmCustoPlanilha::showEvent(QShowEvent* event) {
 }
 
 void frmCustoPlanilha::closeEvent(QCloseEvent* event) {
-    if (!m_bDescartar && !PodeDescartar()) {
+    if (!m_bDescartar && !PodeFechar()) {
         event->ignore();
         return;
     }

@@ -24,12 +24,10 @@ public:
 
     // Reads the analysis's rows and shows them (the first showing does it too).
     void Carrega();
-    bool AddRow(bool bInsereRedoUndo) override;
     // Refreshes the computed cells of row iRow (every item row for -1) and the Sub-Total.
     void SubTotal(int iRow);
     bool SalvaCusto();
-    void OperacaoVoltar() override;
-    void operacaoAvancar() override;
+    CelvixLib::Celvix* Grade() override { return flxItem; }
     bool EditandoCelula() const override;
     void Ativada(bool bAtiva) override;
     void ApagaRedoUndo();
@@ -37,11 +35,6 @@ public:
     // text committed) for undo; true when the texts differ beyond spaces.
     bool VerificaOperacaoAlteracao(int iRow, int iCol);
     void OrdenaItem();
-    // The cost band's "REMOVER": asks, then removes the current item row.
-    bool Remover() override;
-
-    // Whether unsaved edits may go: true when there are none or the user agrees.
-    bool PodeDescartar();
 
     const PlanilhaCusto& Planilha() const { return m_planilha; }
     CelvixLib::Celvix* flxItem;
@@ -59,6 +52,14 @@ public:
 
 protected:
     frmCustoPlanilha(const DefinicaoPlanilhaCusto& definicao, QWidget* parent);
+    bool IncluiLinha(bool bInsereRedoUndo) override;
+    // The cost band's "REMOVER": asks, then removes the current item row.
+    bool RemoveLinha() override;
+    void Voltar() override;
+    void Avancar() override;
+    bool Grava() override;
+    // Whether unsaved edits may go: true when there are none or the user agrees.
+    bool PodeDescartar() override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -88,6 +88,109 @@ TEST_F(CelvixClipboard, CopyWorksOnlyInTheTextEditor) {
     EXPECT_EQ(grid->jvk_GetValue(1, 3), QStringLiteral("Alta"));
 }
 
+// The paste keys and the middle button, with the clipboard cleared, left by a copy or a cut, or
+// holding a text: a closed cell and the list editor take nothing; the open text editor pastes the
+// clipboard's text as a text box does, or nothing when it holds none. An X display's empty
+// clipboard offers no format at all, which the text box must survive.
+TEST_F(CelvixClipboard, PasteKeysFillOnlyAnOpenTextEditorAndAnEmptyClipboardEndsNothing) {
+    enum class Where { ClosedTextCell, OpenTextEditor, ClosedListCell, OpenListEditor };
+    enum class Before { Cleared, CtrlC, CtrlX, Text };
+    enum class Paste { CtrlV, ShiftInsert, MiddleButton };
+    const struct {
+        const char* name;
+        Where where;
+        Before before;
+        int selected; // characters selected at the start of the open editor before the copy
+        Paste paste;
+        bool open;
+        QString cell; // once the edit is committed
+    } cases[] = {
+        {"closed cell, cleared", Where::ClosedTextCell, Before::Cleared, 0, Paste::CtrlV, false,
+         "r2c2"},
+        {"closed cell, Ctrl+C", Where::ClosedTextCell, Before::CtrlC, 0, Paste::CtrlV, false,
+         "r2c2"},
+        {"closed cell, Ctrl+X", Where::ClosedTextCell, Before::CtrlX, 0, Paste::CtrlV, false,
+         "r2c2"},
+        {"closed cell, a text", Where::ClosedTextCell, Before::Text, 0, Paste::CtrlV, false,
+         "r2c2"},
+        {"closed cell, Shift+Insert", Where::ClosedTextCell, Before::Cleared, 0, Paste::ShiftInsert,
+         false, "r2c2"},
+        {"editor, cleared", Where::OpenTextEditor, Before::Cleared, 0, Paste::CtrlV, true, "r2c2"},
+        {"editor, Ctrl+C of nothing", Where::OpenTextEditor, Before::CtrlC, 0, Paste::CtrlV, true,
+         "r2c2"},
+        {"editor, Ctrl+X of nothing", Where::OpenTextEditor, Before::CtrlX, 0, Paste::CtrlV, true,
+         "r2c2"},
+        {"editor, cleared, Shift+Insert", Where::OpenTextEditor, Before::Cleared, 0,
+         Paste::ShiftInsert, true, "r2c2"},
+        {"editor, cleared, middle button", Where::OpenTextEditor, Before::Cleared, 0,
+         Paste::MiddleButton, true, "r2c2"},
+        {"editor, a text", Where::OpenTextEditor, Before::Text, 0, Paste::CtrlV, true,
+         "r2c2colado"},
+        {"editor, Ctrl+C of r2", Where::OpenTextEditor, Before::CtrlC, 2, Paste::CtrlV, true,
+         "r2c2r2"},
+        {"editor, Ctrl+X of r2", Where::OpenTextEditor, Before::CtrlX, 2, Paste::CtrlV, true,
+         "c2r2"},
+        {"list cell, cleared", Where::ClosedListCell, Before::Cleared, 0, Paste::CtrlV, false,
+         "Alta"},
+        {"list editor, cleared", Where::OpenListEditor, Before::Cleared, 0, Paste::CtrlV, true,
+         "Alta"},
+        {"list editor, Ctrl+C", Where::OpenListEditor, Before::CtrlC, 0, Paste::CtrlV, true,
+         "Alta"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->commitOpenEditor();
+        grid->jvk_SetValue(2, 2, text(2, 2));
+        grid->jvk_SetValue(1, 3, QStringLiteral("Alta"));
+        clipboard()->clear(QClipboard::Clipboard);
+        if (clipboard()->supportsSelection()) {
+            clipboard()->clear(QClipboard::Selection);
+        }
+        const bool list = c.where == Where::ClosedListCell || c.where == Where::OpenListEditor;
+        const Cell cell = list ? Cell(1, 3) : Cell(2, 2);
+        if (c.where == Where::OpenTextEditor) {
+            openTextEditor(2, 2);
+            caretAt(0);
+            QTextCursor select = textEditor()->textCursor();
+            select.setPosition(c.selected, QTextCursor::KeepAnchor);
+            textEditor()->setTextCursor(select);
+        } else {
+            goTo(cell.first, cell.second);
+            if (c.where == Where::OpenListEditor) {
+                QTest::keyClick(gridView(), Qt::Key_Return);
+                ASSERT_TRUE(listEditor()->isVisible());
+            }
+        }
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        if (c.before == Before::CtrlC || c.before == Before::CtrlX) {
+            QTest::keyClick(focus, c.before == Before::CtrlC ? Qt::Key_C : Qt::Key_X,
+                            Qt::ControlModifier);
+        } else if (c.before == Before::Text) {
+            clipboard()->setText(QStringLiteral("colado"));
+        }
+        if (c.where == Where::OpenTextEditor) {
+            caretAt(static_cast<int>(textEditor()->toPlainText().size()));
+        }
+        if (c.paste == Paste::CtrlV) {
+            QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier);
+        } else if (c.paste == Paste::ShiftInsert) {
+            QTest::keyClick(focus, Qt::Key_Insert, Qt::ShiftModifier);
+        } else {
+            QWidget* area = textEditor()->viewport();
+            QTest::mouseClick(area, Qt::MiddleButton, {}, area->rect().center());
+        }
+        EXPECT_EQ(grid->IsEditing(), c.open);
+        if (c.where == Where::OpenTextEditor) {
+            EXPECT_EQ(textEditor()->toPlainText(), c.cell);
+        }
+        grid->commitOpenEditor();
+        EXPECT_EQ(
+            grid->jvk_GetValue(static_cast<qint16>(cell.first), static_cast<qint16>(cell.second)),
+            c.cell);
+    }
+}
+
 TEST_F(CelvixClipboard, GotoRowRefusesRowsPastTheGrid) {
     EXPECT_FALSE(grid->jvk_GotoRow(static_cast<qint16>(grid->jvk_Rows())));
     EXPECT_TRUE(grid->jvk_GotoRow(static_cast<qint16>(grid->jvk_Rows() - 1)));

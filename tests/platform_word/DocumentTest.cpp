@@ -1,12 +1,16 @@
 #include "platform/word/Document.h"
+#include "platform/reportprinter/ReportDocument.h"
 #include "platform/word/Units.h"
 #include "platform/word/WordError.h"
 #include "tests/platform_word/DocxReader.h"
 
 #include <QDir>
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace zk::word;
 using zk::test::Docx;
@@ -124,6 +128,88 @@ TEST(WordDocument, EstimatesPagesFromSectionsAndLineHeights) {
     doc.addSection(Orientation::Portrait);
     EXPECT_EQ(doc.estimatePages(), 3); // a section starts a page
     EXPECT_EQ(doc.estimateSectionPages(), (std::vector<int>{1, 3, 3}));
+}
+
+// A table on A4 pages of 700.2 pt: rows that fit on a page are kept whole (the first fills
+// most of page 1, the second goes whole to page 2), a row taller than a page goes on from where
+// it stands and ends 8 pt above page 3's foot, where the paragraph that closes the section after
+// the table takes a hairline and no page of its own. The .docx tells the reader so, and the
+// estimate counts the pages as the reader lays them out.
+TEST(WordDocument, KeepsRowsThatFitOnAPageWholeAndLetsATallerOneGoOnWhereItStands) {
+    Document doc;
+    ASSERT_NEAR(doc.lastSection().page.textHeight(), 700.16, 0.01);
+    Table& t = doc.addTable(3, 1);
+    const double alturas[] = {550, 300, 1092};
+    for (int r = 1; r <= 3; ++r)
+        t.setRowHeight(r, alturas[r - 1]);
+    doc.addSection(Orientation::Portrait);
+    doc.addBookmark(QStringLiteral("depois"));
+    doc.addParagraph();
+    EXPECT_EQ(doc.estimateSectionPages(), (std::vector<int>{1, 4, 4}));
+    EXPECT_EQ(doc.bookmarkPage(QStringLiteral("depois")), 4);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("linhas.docx"));
+    doc.save(path);
+    const XmlNode body = Docx(path).body();
+    QList<bool> inteiras;
+    for (const XmlNode* tr : body.all(QStringLiteral("w:tr")))
+        inteiras << !tr->all(QStringLiteral("w:cantSplit")).empty();
+    EXPECT_EQ(inteiras, (QList<bool>{true, true, false}));
+    // The section's break rides on a paragraph a hairline high.
+    const auto propriedades = body.all(QStringLiteral("w:pPr"));
+    const auto quebra =
+        std::find_if(propriedades.begin(), propriedades.end(),
+                     [](const XmlNode* p) { return !p->all(QStringLiteral("w:sectPr")).empty(); });
+    ASSERT_NE(quebra, propriedades.end());
+    const auto espaco = (*quebra)->all(QStringLiteral("w:spacing"));
+    ASSERT_EQ(espaco.size(), 1u);
+    EXPECT_EQ(espaco.front()->attr(QStringLiteral("w:lineRule")), QStringLiteral("exact"));
+    EXPECT_EQ(espaco.front()->attr(QStringLiteral("w:line")), QStringLiteral("20"));
+}
+
+// Rows of 1,400 to 2,000 characters in a 5 cm column of Arial 9, below a first row of 30 lines,
+// on pages of the same size: the .docx keeps a row whole exactly when the report printer moves
+// it whole to the next page rather than splitting it, near a page's height too, where the
+// estimate alone would keep rows the printer splits.
+TEST(WordDocument, KeepsARowWholeExactlyWhenTheReportPrinterMovesIt) {
+    namespace rp = zk::reportprinter;
+    constexpr double kLargura = 5 * 1440 / 2.54;
+    const QString primeira = QStringLiteral("Linha\n").repeated(30);
+    for (int n = 1400; n <= 2000; n += 50) {
+        SCOPED_TRACE(n);
+        QString texto;
+        for (int i = 1; texto.size() < n; ++i)
+            texto += QStringLiteral("Recomendação %1 para o vaso V-2. ").arg(i);
+        texto.truncate(n);
+
+        rp::ReportDocument impressora;
+        impressora.StartDocument();
+        impressora.SetFontName(QStringLiteral("Arial"));
+        impressora.SetFontSize(9);
+        impressora.StartTable();
+        impressora.SetTableCell(rp::CellCols, 0, 0, 1);
+        impressora.SetTableCell(rp::CellRows, 0, 0, 2);
+        impressora.SetTableCell(rp::CellColWidth, 0, 1, kLargura);
+        impressora.SetTableCell(rp::CellText, 1, 1, primeira);
+        impressora.SetTableCell(rp::CellText, 2, 1, texto);
+        impressora.EndTable();
+        int partes = 0;
+        for (const rp::Page& p : impressora.pages())
+            for (const rp::PageItem& item : p.items)
+                partes += std::holds_alternative<rp::TableRowBox>(item);
+        ASSERT_EQ(impressora.PageCount(), 2);
+
+        Document doc;
+        PageSetup& pagina = doc.lastSection().page;
+        pagina.left = pagina.right = pagina.top = pagina.bottom = 72;
+        Font arial{QStringLiteral("Arial"), 9};
+        Table& t = doc.addTable(2, 1);
+        t.setColumnWidth(1, kLargura / 20);
+        t.cell(1, 1).setText(primeira, arial);
+        t.cell(2, 1).setText(texto, arial);
+        EXPECT_EQ(t.keepsRowWhole(t.row(2), t.rowRoom(pagina.textHeight())), partes == 2);
+    }
 }
 
 TEST(WordDocument, ReplacesAnExistingFileOnlyWithACompleteDocument) {

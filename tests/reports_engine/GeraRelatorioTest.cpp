@@ -328,5 +328,43 @@ TEST_F(GeraRelatorio, RoleColumnsFollowTheOpenStudyAndAreEmptiedFirst) {
     EXPECT_TRUE(mod_Print::ChaveColuna(PapelColuna::Campo1).isEmpty());
 }
 
+// Every built-in template, in a study of each methodology with one sector: the page that opens
+// the worksheets shows a title and the index lists it with that page, on the report printer and
+// on Word; no shown entry of the index lacks a title.
+TEST_F(GeraRelatorio, EveryBuiltInTemplateTitlesThePageThatOpensTheWorksheets) {
+    const std::pair<int, const char*> casos[] = {
+        {1, "mtdo000000"}, {2, "mtdo000000"}, {3, "mtdo000300"}, {4, "mtdo000400"},
+        {5, "mtdo000500"}, {6, "mtdo000600"}, {7, "mtdo000700"}};
+    for (const auto& [codigo, modelo] : casos) {
+        SCOPED_TRACE(codigo);
+        AbreEstudo(codigo, QStringLiteral("modelo%1.zuv").arg(codigo));
+        ASSERT_TRUE(CreateMethodologyObject(*gEstudo, codigo));
+        Exec(Estudo(), "INSERT INTO setor (seto_pkey, seto_sequen, seto_descri) VALUES ('1', "
+                       "'01', 'Setor Norte')");
+        ASSERT_TRUE(print.AplicarTemplate(QString::fromLatin1(modelo))) << modelo;
+        const QString revisao = Valor(Estudo(), "select max(revi_pkey) from Revisao").toString();
+        const auto separador = [](const mod_Print::RegistroIndice& r) {
+            for (const EntradaIndice& e : r.secoes)
+                if (e.tipo == QLatin1String("prin0004"))
+                    return e;
+            return EntradaIndice();
+        };
+        registro = {};
+        rp::ReportDocument doc;
+        ASSERT_TRUE(Gera(doc, revisao));
+        const EntradaIndice entrada = separador(registro);
+        EXPECT_TRUE(entrada.mostrada);
+        EXPECT_FALSE(entrada.titulo.trimmed().isEmpty());
+        for (const EntradaIndice& e : registro.secoes)
+            EXPECT_FALSE(e.mostrada && e.titulo.trimmed().isEmpty()) << e.tipo.toStdString();
+        TitulosNasPaginas(doc);
+
+        registro = {};
+        ASSERT_FALSE(
+            GeraWord(QStringLiteral("modelo%1.docx").arg(codigo), nullptr, revisao).isEmpty());
+        EXPECT_EQ(separador(registro).titulo, entrada.titulo);
+    }
+}
+
 } // namespace
 } // namespace zk::test

@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QImage>
 
+#include <array>
 #include <span>
+#include <tuple>
+#include <vector>
 
 namespace zk::test {
 namespace {
@@ -16,11 +19,42 @@ namespace {
 const char* const kMarcas[] = {
     "Análise de Riscos", "Sumário do estudo",  "ÍNDICE GERAL", "Planilhas de HAZOP", "Planta Norte",
     "Coluna 1",          "Medidas Adicionais", "SETOR:",       "Corpo do anexo"};
-// Where the row taller than a page begins and ends.
-const char* const kMarcasDaLinha[] = {"Válvula 1 de", "Fim da descrição"};
+// Where the rows of the long-row study begin and end: sector 1's row taller than a page, sector
+// 2's mid-sized rows, its row taller than a page below rows that end in a line break, and its
+// results row that fits on a page.
+const char* const kMarcasDaLinha[] = {
+    "Válvula 1 de", "Fim da descrição", "Medida A:",           "Fim A.",
+    "Medida B:",    "Fim B.",           "Medida C:",           "Fim C.",
+    "Medida D:",    "Fim D.",           "Medida E:",           "Fim E.",
+    "Causa 1 da",   "Fim das causas.",  "Recomendação 1 para", "Fim das recomendações."};
 
-QStringList MarcasDaPagina(const QString& pdf, int pagina) {
-    const QString texto = SemEspacos(PdfPageText(pdf, pagina));
+// The text of each page of a PDF without its blanks, read in one run of pdftotext (which ends
+// every page with a form feed).
+QStringList TextosDasPaginas(const QString& pdf) {
+    QStringList paginas =
+        RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).split(QLatin1Char('\f'));
+    paginas.removeLast();
+    for (QString& p : paginas)
+        p = SemEspacos(p);
+    return paginas;
+}
+
+// Whether each page of a PDF lies in landscape, read in one run of pdfinfo.
+QList<bool> Paisagens(const QString& pdf) {
+    static const QRegularExpression tamanho(
+        QStringLiteral("^Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+)"),
+        QRegularExpression::MultilineOption);
+    QList<bool> paisagens;
+    const QString info = RunTool(QStringLiteral("pdfinfo"),
+                                 {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                  QString::number(PdfPages(pdf)), pdf});
+    for (const QRegularExpressionMatch& m : tamanho.globalMatch(info))
+        paisagens << (m.captured(1).toDouble() > m.captured(2).toDouble());
+    return paisagens;
+}
+
+// The marks a page's text (without blanks) shows.
+QStringList MarcasDaPagina(const QString& texto) {
     QStringList marcas;
     for (const auto& lista :
          {std::span<const char* const>(kMarcas), std::span<const char* const>(kMarcasDaLinha)})
@@ -124,36 +158,104 @@ protected:
     // PDF's page shows.
     static void ComoOPdf(const QString& lido, const QString& pdf, const char* formato) {
         SCOPED_TRACE(formato);
-        const int paginas = PdfPages(pdf);
-        ASSERT_EQ(PdfPages(lido), paginas);
-        for (int p = 1; p <= paginas; ++p) {
-            const QSizeF a = PdfPageSize(pdf, p);
-            const QSizeF b = PdfPageSize(lido, p);
-            EXPECT_EQ(b.width() > b.height(), a.width() > a.height()) << "page " << p;
-            EXPECT_EQ(MarcasDaPagina(lido, p), MarcasDaPagina(pdf, p)) << "page " << p;
-        }
+        const QStringList textos = TextosDasPaginas(pdf);
+        const QStringList lidos = TextosDasPaginas(lido);
+        const QList<bool> paisagens = Paisagens(pdf);
+        ASSERT_EQ(lidos.size(), textos.size());
+        ASSERT_EQ(Paisagens(lido), paisagens);
+        for (int p = 0; p < textos.size(); ++p)
+            EXPECT_EQ(MarcasDaPagina(lidos[p]), MarcasDaPagina(textos[p])) << "page " << p + 1;
     }
 };
 
+// A text of n characters made of a sentence repeated with its number, ending in fim.
+QString Repetido(const QString& frase, int n, const QString& fim) {
+    QString texto;
+    for (int i = 1; texto.size() < n; ++i)
+        texto += frase.arg(i);
+    return texto.left(n - fim.size()) + fim;
+}
+
 // Item 3's cell in column 2 holds 1,863 characters, a row taller than a landscape page, and the
-// worksheet's heading and items take the built-in template's fonts, as every back-end prints
-// them without revision control.
+// worksheet's and the results' headings and items take the built-in template's fonts. Sector 2
+// holds five mid-sized rows, which fit on a page but not all below one another; two rows whose
+// cells end in line breaks; then a row of 1,900 characters that begins part-way down a page, whose
+// result of 1,400 characters fits on a page of the results but not below the rows before it.
 class PaginasOfficeLinhaLonga : public PaginasOffice {
 protected:
     void SetUp() override {
         PaginasOffice::SetUp();
-        const QString fim = QStringLiteral(" Fim da descrição.");
-        QString longo;
-        for (int i = 1; longo.size() < 1863; ++i)
-            longo += QStringLiteral("Válvula %1 de bloqueio da sucção. ").arg(i);
-        longo = longo.left(1863 - fim.size()) + fim;
         Exec(Estudo(), "UPDATE ItemConteudo SET itco_descri = ? WHERE itco_pkey = '102003c2'",
-             {longo});
+             {Repetido(QStringLiteral("Válvula %1 de bloqueio da sucção. "), 1863,
+                       QStringLiteral(" Fim da descrição."))});
+        // Sector 2's rows: column 2, column 3 and the result.
+        std::vector<std::array<QString, 3>> linhas;
+        for (const QChar letra : QStringLiteral("ABCDE")) {
+            const QString medida = QStringLiteral("Medida ") + letra;
+            linhas.push_back({Repetido(medida + QStringLiteral(": alarme de nível alto %1. "), 250,
+                                       QStringLiteral(" Fim ") + letra + u'.'),
+                              QString(), medida});
+        }
+        linhas.push_back({QStringLiteral("Bloqueio da linha de sucção.\r\n"),
+                          QStringLiteral("Dreno aberto.\r\n\r\n"), QString()});
+        linhas.push_back(
+            {QStringLiteral("\r\n"), QStringLiteral("Vent para a tocha.\r\n"), QString()});
+        linhas.push_back({Repetido(QStringLiteral("Causa %1 da perda de contenção. "), 1900,
+                                   QStringLiteral(" Fim das causas.")),
+                          QString(),
+                          Repetido(QStringLiteral("Recomendação %1 para o vaso V-2. "), 1400,
+                                   QStringLiteral(" Fim das recomendações."))});
+        for (int n = 1; n <= int(linhas.size()); ++n) {
+            const QString item = QStringLiteral("2020%1").arg(n, 2, 10, QChar(u'0'));
+            Exec(Estudo(),
+                 "INSERT INTO Item (item_pkey, item_revi_fkey, item_seto_fkey, item_posicao, "
+                 "item_descri, item_revi_item_fkey, item_excluido) VALUES (?, '102', '2', ?, ?, "
+                 "?, 0)",
+                 {item, n, QString::number(n), item});
+            const char* colunas[] = {"c2", "c3", "c13"};
+            for (int c = 0; c < 3; ++c)
+                if (!linhas[size_t(n - 1)][size_t(c)].isEmpty())
+                    Exec(Estudo(),
+                         "INSERT INTO ItemConteudo (itco_pkey, itco_item_fkey, itco_esco_fkey, "
+                         "itco_descri) VALUES (?, ?, ?, ?)",
+                         {item + QString::fromLatin1(colunas[c]), item,
+                          QString::fromLatin1(colunas[c]), linhas[size_t(n - 1)][size_t(c)]});
+        }
         QString cor = QStringLiteral("0"), fundo = QStringLiteral("16777215");
-        ASSERT_TRUE(print.SetFontConfigure(kPlanilhas, 23, QStringLiteral("Arial"), 9, true, false,
-                                           false, false, cor, fundo, 2));
-        ASSERT_TRUE(print.SetFontConfigure(kPlanilhas, 24, QStringLiteral("Arial"), 9, false, false,
-                                           false, false, cor, fundo, 9));
+        for (const auto& [secao, titulos, itens] :
+             {std::tuple{kPlanilhas, 23, 24}, std::tuple{kResultados, 31, 32}}) {
+            ASSERT_TRUE(print.SetFontConfigure(secao, titulos, QStringLiteral("Arial"), 9, true,
+                                               false, false, false, cor, fundo, 2));
+            ASSERT_TRUE(print.SetFontConfigure(secao, itens, QStringLiteral("Arial"), 9, false,
+                                               false, false, false, cor, fundo, 9));
+        }
+    }
+    // The first page that shows a mark; 0 for none.
+    static int PaginaDe(const QStringList& textos, const char* marca) {
+        for (int p = 0; p < textos.size(); ++p)
+            if (textos[p].contains(SemEspacos(QString::fromUtf8(marca))))
+                return p + 1;
+        return 0;
+    }
+    // The PDF lays sector 2 out as the cases need: each mid-sized row whole on one page, not all
+    // on one page; the long row begun on the page of the rows that end in line breaks; its
+    // result moved whole to a page after the sector's results heading.
+    static void CasosDoSetor2(const QString& pdf) {
+        const QStringList textos = TextosDasPaginas(pdf);
+        for (const char* letra : {"A", "B", "C", "D", "E"}) {
+            const QByteArray inicio = QByteArray("Medida ") + letra + ':';
+            const QByteArray fim = QByteArray("Fim ") + letra + '.';
+            EXPECT_EQ(PaginaDe(textos, inicio.constData()), PaginaDe(textos, fim.constData()))
+                << letra;
+        }
+        EXPECT_LT(PaginaDe(textos, "Medida A:"), PaginaDe(textos, "Medida E:"));
+        EXPECT_EQ(PaginaDe(textos, "Causa 1 da"), PaginaDe(textos, "Vent para a tocha."));
+        EXPECT_LT(PaginaDe(textos, "Causa 1 da"), PaginaDe(textos, "Fim das causas."));
+        const int resultado = PaginaDe(textos, "Recomendação 1 para");
+        ASSERT_GT(resultado, 1);
+        EXPECT_EQ(resultado, PaginaDe(textos, "Fim das recomendações."));
+        EXPECT_TRUE(textos[resultado - 2].contains(QStringLiteral("SetorSul")));
+        EXPECT_FALSE(textos[resultado - 1].contains(QStringLiteral("SetorSul")));
     }
 };
 
@@ -161,36 +263,54 @@ protected:
 // cover or separator that fills its page, no landscape page folded onto a portrait one.
 TEST_F(PaginasOffice, TheDocxAndTheRtfKeepThePdfsPages) {
     const QString pdf = Imprime(0, QStringLiteral("relatorio.pdf"));
-    const int paginas = PdfPages(pdf);
-    ASSERT_GE(paginas, 9);
+    const QStringList textos = TextosDasPaginas(pdf);
+    ASSERT_GE(textos.size(), 9);
     for (const char* m : kMarcas)
-        EXPECT_FALSE(SemEspacos(PdfText(pdf)).indexOf(SemEspacos(QString::fromUtf8(m))) < 0) << m;
+        EXPECT_TRUE(textos.join(QString()).contains(SemEspacos(QString::fromUtf8(m)))) << m;
     EXPECT_EQ(LidosComoOPdf(pdf, QStringLiteral("relatorio"), true).size(), 2);
 }
 
-// The row taller than a page goes on across pages in the .docx and the RTF as in the PDF: where
-// it begins and where it ends, every page with its header and footer, none left empty, the
+// Rows taller than a page go on across pages in the .docx and the RTF as in the PDF, rows that
+// fit on a page move whole as in the PDF: where each begins and where it ends, every page with
+// its header and footer, none left empty (below rows whose cells end in line breaks too), the
 // logo whole.
 TEST_F(PaginasOfficeLinhaLonga, ARowTallerThanAPageSplitsInTheDocxAndTheRtfAsInThePdf) {
     const QString pdf = Imprime(0, QStringLiteral("longa.pdf"), false);
-    ASSERT_GE(PdfPages(pdf), 12);
-    int paginasDaLinha = 0;
-    for (int p = 1; p <= PdfPages(pdf); ++p)
-        if (SemEspacos(PdfPageText(pdf, p)).contains(QStringLiteral("Válvula")))
-            ++paginasDaLinha;
-    ASSERT_GE(paginasDaLinha, 3);
+    const QStringList textos = TextosDasPaginas(pdf);
+    ASSERT_GE(textos.size(), 12);
+    ASSERT_GE(textos.filter(QStringLiteral("Válvula")).size(), 3);
     for (const char* m : kMarcasDaLinha)
-        EXPECT_FALSE(SemEspacos(PdfText(pdf)).indexOf(SemEspacos(QString::fromUtf8(m))) < 0) << m;
+        EXPECT_TRUE(textos.join(QString()).contains(SemEspacos(QString::fromUtf8(m)))) << m;
+    CasosDoSetor2(pdf);
     const QStringList lidos = LidosComoOPdf(pdf, QStringLiteral("longa"), false);
     ASSERT_EQ(lidos.size(), 2);
     // The header's texts leave the logo beside them whole.
     EXPECT_EQ(LogoCortado(lidos[1], dir.filePath(QStringLiteral("rtf-paginas"))), QList<int>());
     EXPECT_EQ(LogoCortado(lidos[0], dir.filePath(QStringLiteral("docx-paginas"))), QList<int>());
-    for (const QString& l : lidos)
-        for (int p = 1; p <= PdfPages(l); ++p)
-            EXPECT_TRUE(SemEspacos(PdfPageText(l, p))
-                            .contains(QStringLiteral("Página%1de%2").arg(p).arg(PdfPages(pdf))))
+    for (const QString& l : lidos) {
+        const QStringList lido = TextosDasPaginas(l);
+        for (int p = 1; p <= lido.size(); ++p)
+            EXPECT_TRUE(
+                lido[p - 1].contains(QStringLiteral("Página%1de%2").arg(p).arg(textos.size())))
                 << l.toStdString() << " page " << p;
+    }
+}
+
+// Under revision control too: the .docx gives the item cells the fonts the PDF gives them, so
+// that every row breaks, or moves whole, where it does in the PDF, and the index of each reading
+// gives each chapter the page the PDF gives it.
+TEST_F(PaginasOfficeLinhaLonga, UnderRevisionControlEveryRowBreaksWhereThePdfBreaksIt) {
+    const QString pdf = Imprime(0, QStringLiteral("controle.pdf"), true);
+    CasosDoSetor2(pdf);
+    const QStringList lidos = LidosComoOPdf(pdf, QStringLiteral("controle"), true);
+    ASSERT_EQ(lidos.size(), 2);
+    const QStringList titulos{QStringLiteral("Planilhas de HAZOP"),
+                              QStringLiteral("Medidas Adicionais"),
+                              QStringLiteral("Procedimentos")};
+    const QMap<QString, int> paginas = PaginasListadas(pdf, 3, 3, titulos);
+    EXPECT_FALSE(paginas.values().contains(-1)) << paginas.values().size();
+    for (const QString& l : lidos)
+        EXPECT_EQ(PaginasListadas(l, 3, 3, titulos), paginas) << l.toStdString();
 }
 
 } // namespace

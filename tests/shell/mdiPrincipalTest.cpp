@@ -65,14 +65,17 @@ private:
 class PlanilhaFalsa : public QWidget, public PlanilhaMdi {
 public:
     explicit PlanilhaFalsa(const QString& nome) { setObjectName(nome); }
-    void OperacaoVoltar() override { ++voltas; }
-    void operacaoAvancar() override { ++avancos; }
+    CelvixLib::Celvix* Grade() override { return nullptr; }
     bool EditandoCelula() const override { return editando; }
     bool naoSalvo = false;
     bool editando = false;
     int voltas = 0, avancos = 0;
 
 protected:
+    void Voltar() override { ++voltas; }
+    void Avancar() override { ++avancos; }
+    bool Grava() override { return true; }
+    bool PodeDescartar() override { return true; }
     void closeEvent(QCloseEvent* e) override {
         if (naoSalvo &&
             zk::ui::MsgBox("Atenção, os Dados do Estudo não foram salvos. Deseja sair mesmo "
@@ -654,26 +657,30 @@ public:
         movimentos << QString("%1>%2").arg(atual).arg(nova);
         return remanejaOk;
     }
-    void OperacaoVoltar() override {
-        ++voltas;
-        qint16 ultima = grid->jvk_Rows() - 1;
-        grid->jvk_RemoveRow(ultima);
-    }
-    void operacaoAvancar() override {}
     bool EditandoCelula() const override { return false; }
-    bool AddRow(bool) override {
-        ++novasLinhas;
-        return true;
-    }
-    bool Remover() override {
-        ++remocoes;
-        return true;
-    }
 
     CelvixLib::Celvix* grid;
     QStringList movimentos;
     bool remanejaOk = true;
     int voltas = 0, novasLinhas = 0, remocoes = 0;
+
+protected:
+    void Voltar() override {
+        ++voltas;
+        qint16 ultima = grid->jvk_Rows() - 1;
+        grid->jvk_RemoveRow(ultima);
+    }
+    void Avancar() override {}
+    bool Grava() override { return true; }
+    bool PodeDescartar() override { return true; }
+    bool IncluiLinha(bool) override {
+        ++novasLinhas;
+        return true;
+    }
+    bool RemoveLinha() override {
+        ++remocoes;
+        return true;
+    }
 };
 
 QStringList Colado() {

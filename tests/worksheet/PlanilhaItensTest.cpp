@@ -15,6 +15,7 @@ protected:
     void Abre(int n) {
         flx = Planilha();
         planilha = std::make_unique<PlanilhaItens>(*flx);
+        planilha->sPkeySetor = setor;
         item = Coluna(*flx, "esco0002");
         for (int i = 1; i <= n; ++i) {
             qint16 row = 0;

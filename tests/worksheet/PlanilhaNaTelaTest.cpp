@@ -33,6 +33,7 @@ protected:
         form->Carrega();
         form->resize(1400, 700);
         form->show();
+        form->activateWindow();
         QApplication::setActiveWindow(form.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         ASSERT_TRUE(form->NovoItem(row, true));

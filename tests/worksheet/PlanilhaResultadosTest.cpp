@@ -5,8 +5,12 @@
 #include "gridcontrol/FlexGrid.h"
 #include "methodologies/CamposResultado.h"
 #include "methodologies/cls_Metodologia.h"
+#include "platform/ui/MsgBox.h"
 #include "tests/support/EstudoCompleto.h"
 #include "tests/support/OutputFiles.h"
+#include "worksheet/FolhaRosto.h"
+#include "worksheet/PlanilhaMetodologia.h"
+#include "worksheet/forms/SalvaTelaAtiva.h"
 #include "worksheet/forms/frmCadItens.h"
 #include "worksheet/forms/frmResultados.h"
 
@@ -17,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -87,6 +92,57 @@ protected:
         return Db().GetField("itco_descri", "ItemConteudo",
                              "itco_item_fkey = ? and itco_esco_fkey = ?",
                              {sPkeyItem, sChaveColuna});
+    }
+
+    // The first text column of the worksheet that is not a results-only one.
+    qint16 ColunaVisivel(int tipo) const {
+        const Celvix& flx = *itens->flxItem;
+        for (qint16 c = 1; c < flx.jvk_Cols(); ++c)
+            if (!TipoSomenteResultado(tipo, flx.jvk_GetHideValue2(0, c)) &&
+                flx.jvk_GetControl(c) == CelvixLib::Control_TextBox)
+                return c;
+        return 0;
+    }
+    // The keys of the results sheet's editable columns.
+    QStringList ColunasResultado() const {
+        QStringList chaves;
+        const Celvix& res = *resultados->flxItem;
+        for (qint16 c = 1; c < res.jvk_Cols(); ++c)
+            if (res.jvk_GetControl(c) != CelvixLib::Control_None)
+                chaves << res.jvk_GetHideValue(0, c);
+        return chaves;
+    }
+    // The stored live items of the sector in the current revision, in position order, each as
+    // its text in sChaveVisivel and
+    // its results ("A=Ação A/Ação A"), joined by "|".
+    std::string ItensGuardados(const QString& sChaveVisivel, const QStringList& resultados) {
+        QStringList out;
+        Recordset rst;
+        if (!Db().OpenRst(rst,
+                          "select item_pkey from item where item_seto_fkey = ? and "
+                          "item_revi_fkey = ? and item_excluido = false order by item_posicao",
+                          {setor, gEstudo->PkeyRevisao()}))
+            return "(no items)";
+        for (; !rst->eof(); rst->moveNext()) {
+            const QString item = rst->value(0).toString();
+            QStringList textos;
+            for (const QString& chave : resultados)
+                textos << Armazenado(item, chave);
+            out << Armazenado(item, sChaveVisivel) + '=' + textos.join('/');
+        }
+        return out.join('|').toStdString();
+    }
+    // A results grid's rows as "item key=results" (or the results alone), joined by "|".
+    static std::string Linhas(const Celvix& res, bool bComChave = true) {
+        QStringList out;
+        for (qint16 r = 1; r < res.jvk_Rows(); ++r) {
+            QStringList textos;
+            for (qint16 c = 1; c < res.jvk_Cols(); ++c)
+                if (res.jvk_GetControl(c) != CelvixLib::Control_None)
+                    textos << res.jvk_GetValue(r, c);
+            out << (bComChave ? res.jvk_GetHideValue(r, 0) + '=' : QString()) + textos.join('/');
+        }
+        return out.join('|').toStdString();
     }
 
     std::unique_ptr<frmCadItens> itens;
@@ -165,6 +221,7 @@ TEST_F(ResultsSheetOfEachMethodology, HiddenResultsStayHiddenOffTheCurrentCellAn
 
             // The user is on the first item's first visible text cell.
             itens->show();
+            itens->activateWindow();
             QApplication::setActiveWindow(itens.get());
             ASSERT_TRUE(QTest::qWaitForWindowActive(itens.get()));
             flx->jvk_GoTo(1, qint16(visivel));
@@ -179,6 +236,7 @@ TEST_F(ResultsSheetOfEachMethodology, HiddenResultsStayHiddenOffTheCurrentCellAn
                 AbreItens();
                 flx = itens->flxItem;
                 itens->show();
+                itens->activateWindow();
                 QApplication::setActiveWindow(itens.get());
                 ASSERT_TRUE(QTest::qWaitForWindowActive(itens.get()));
             }
@@ -209,6 +267,91 @@ TEST_F(ResultsSheetOfEachMethodology, HiddenResultsStayHiddenOffTheCurrentCellAn
                 EXPECT_EQ(flx->jvk_GetValue(1, visivel), "k");
             zk::test::KeepOutput(path);
         }
+    }
+}
+
+// A saved result stays as saved whatever keys the user presses on the items sheet: from the
+// column beside the hidden results, clicked and left with Esc, the sideways keys pass over them,
+// a letter typed then lands on a column the user sees, and the next save stores the results and
+// their hidden widths as they were.
+TEST_F(ResultsSheetOfEachMethodology,
+       SidewaysKeysPassOverTheHiddenResultsAndTypingLeavesThemAsSaved) {
+    enum class Lado { Antes, Depois };
+    const struct {
+        const char* nome;
+        Lado lado; // the column clicked first: the one before the results or the one after
+        Qt::Key tecla;
+        Qt::KeyboardModifiers mods;
+        int vezes;
+    } casos[] = {
+        {"Right, Right", Lado::Antes, Qt::Key_Right, {}, 2},
+        {"End", Lado::Antes, Qt::Key_End, {}, 1},
+        {"Ctrl+Right", Lado::Antes, Qt::Key_Right, Qt::ControlModifier, 2},
+        {"Shift+Right", Lado::Antes, Qt::Key_Right, Qt::ShiftModifier, 2},
+        {"Left, Left from the column after", Lado::Depois, Qt::Key_Left, {}, 2},
+        {"Ctrl+Left from the column after", Lado::Depois, Qt::Key_Left, Qt::ControlModifier, 2},
+    };
+    const QString resultado = QStringLiteral("Concluída");
+    for (int tipo : kMetodologias) {
+        SCOPED_TRACE(tipo);
+        ASSERT_NO_FATAL_FAILURE(AbreAsDuasComUmItem(tipo));
+        DigitaResultados(1, resultado);
+        ASSERT_TRUE(resultados->SalvaDadosResultado());
+        Celvix& flx = *itens->flxItem;
+        QList<qint16> ocultas;
+        for (qint16 c = 1; c < flx.jvk_Cols(); ++c)
+            if (TipoSomenteResultado(tipo, flx.jvk_GetHideValue2(0, c)))
+                ocultas << c;
+        ASSERT_EQ(ocultas.size(), 2);
+        const auto editavel = [&](int c) {
+            return flx.jvk_GetColWidth(c) > 0 &&
+                   flx.jvk_GetControl(c) == CelvixLib::Control_TextBox;
+        };
+        int antes = ocultas.first() - 1;
+        while (antes > 0 && !editavel(antes))
+            --antes;
+        int depois = ocultas.last() + 1;
+        while (depois < flx.jvk_Cols() && !editavel(depois))
+            ++depois;
+        ASSERT_GT(antes, 0);
+        const QString chaveItem = flx.jvk_GetHideValue(1, 0);
+
+        itens->resize(1400, 600);
+        itens->show();
+        itens->activateWindow();
+        QApplication::setActiveWindow(itens.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(itens.get()));
+        QTableView* vista = flx.jvk_oFlexGrid->view();
+        const auto clica = [&](int c) {
+            flx.jvk_oFlexGrid->flushView();
+            const QRect celula = vista->visualRect(vista->model()->index(1, c));
+            ASSERT_TRUE(celula.isValid());
+            QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, celula.center());
+            ASSERT_TRUE(flx.IsEditing());
+            QTest::keyClick(flx.jvk_oTextBox, Qt::Key_Escape);
+            ASSERT_FALSE(flx.IsEditing());
+        };
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(caso.nome);
+            const int inicio = caso.lado == Lado::Antes ? antes : depois;
+            if (inicio >= flx.jvk_Cols())
+                continue; // the results are the last columns
+            ASSERT_NO_FATAL_FAILURE(clica(inicio));
+            for (int i = 0; i < caso.vezes; ++i)
+                QTest::keyClick(vista, caso.tecla, caso.mods);
+            EXPECT_FALSE(ocultas.contains(Atual(flx).second)) << Atual(flx).second;
+            QTest::keyClicks(vista, QStringLiteral("k"));
+            ASSERT_NO_FATAL_FAILURE(clica(antes)); // elsewhere: commits the letter
+            ASSERT_TRUE(itens->SalvaItens());
+            for (qint16 c : ocultas) {
+                const QString chave = flx.jvk_GetHideValue(0, c);
+                EXPECT_EQ(flx.jvk_GetValue(1, c), resultado);
+                EXPECT_EQ(flx.jvk_GetColWidth(c), 0);
+                EXPECT_EQ(Armazenado(chaveItem, chave), resultado);
+                EXPECT_EQ(Largura(chave, "plan0001").toInt(), 0);
+            }
+        }
+        zk::test::KeepOutput(path);
     }
 }
 
@@ -278,6 +421,303 @@ TEST_F(ResultsSheetOfEachMethodology, ResultsLeftWithAnArrowKeyAreTakenBackOneUn
     EXPECT_EQ(res.jvk_GetValue(1, colunas[0]), "Um");
     resultados->OperacaoVoltar();
     EXPECT_EQ(res.jvk_GetValue(1, colunas[0]), "");
+}
+
+// A result typed on the results sheet while the items sheet removes an item, takes back an
+// item's creation or renumbers the items stays with its own item, whichever sheet saves first: a
+// gone item's results go with it, and the results sheet keeps saving.
+TEST_F(ResultsSheetOfEachMethodology, AResultTypedWhileItemsGoOrMoveStaysWithItsOwnItem) {
+    struct Estrada {
+        const char* nome;
+        std::function<void()> faz; // on the items sheet
+        // The items left, in order: a name stands for its typed results, "" for a new item.
+        QStringList ficam;
+        // In revision "102", A to C carried over and D new there.
+        bool bRevisaoSeguinte = false;
+    };
+    qint16 visivel = 0;
+    auto remove = [this](qint16 row) {
+        itens->flxItem->jvk_GoTo(row, 1);
+        ui.messageAnswers.push_back(zk::ui::vbYes);
+        itens->RemoverItem();
+    };
+    auto novo = [this] {
+        qint16 row = 0;
+        EXPECT_TRUE(itens->NovoItem(row, true));
+        return row;
+    };
+    const Estrada estradas[] = {
+        {"removal of item 2", [&] { remove(2); }, {"A", "C"}},
+        {"removal of item 1", [&] { remove(1); }, {"B", "C"}},
+        {"undo of item 3's creation", [&] { itens->OperacaoVoltar(); }, {"A", "B"}},
+        // Item 3's key is the one item B takes.
+        {"undo of item 3's creation, a new item put first",
+         [&] {
+             itens->OperacaoVoltar();
+             novo();
+             ASSERT_TRUE(itens->RemanejaOrdemItem(3, 1, true));
+         },
+         {"", "A", "B"}},
+        // The results sheet rebuilt by the first save lists item E; its result is typed after.
+        {"new items saved, the last taken back, new ones and one put second",
+         [&] {
+             ASSERT_TRUE(resultados->SalvaDadosResultado());
+             itens->flxItem->jvk_SetValue(novo(), visivel, "D");
+             itens->flxItem->jvk_SetValue(novo(), visivel, "E");
+             ASSERT_TRUE(itens->SalvaItens());
+             ASSERT_EQ(resultados->flxItem->jvk_Rows(), 6);
+             DigitaResultados(5, QStringLiteral("Ação E"));
+             itens->OperacaoVoltar();
+             novo();
+             novo();
+             ASSERT_TRUE(itens->RemanejaOrdemItem(itens->flxItem->jvk_GetValue(novo(), 0).toInt(),
+                                                  2, true));
+         },
+         {"A", "", "B", "C", "D=/", "", ""}},
+        // B becomes a deleted-item row; D's creation is taken back.
+        {"a later revision's new item taken back and a carried item removed",
+         [&] {
+             DigitaResultados(4, QStringLiteral("Ação D"));
+             itens->OperacaoVoltar();
+             remove(2);
+         },
+         {"A", "C"},
+         true},
+    };
+    enum class Ordem { ItensPrimeiro, ResultadosPrimeiro, AntesDeFecharRevisao };
+    const std::pair<const char*, Ordem> ordens[] = {
+        {"items saved first", Ordem::ItensPrimeiro},
+        {"results saved first", Ordem::ResultadosPrimeiro},
+        {"both saved to close the revision", Ordem::AntesDeFecharRevisao},
+    };
+    for (int tipo : kMetodologias) {
+        for (const Estrada& estrada : estradas) {
+            for (const auto& [ordem, qual] : ordens) {
+                SCOPED_TRACE(std::to_string(tipo) + ", " + estrada.nome + ", " + ordem);
+                CriaDaMetodologia(tipo);
+                AbreItens();
+                Celvix& flx = *itens->flxItem;
+                visivel = ColunaVisivel(tipo);
+                ASSERT_GT(visivel, 0);
+                const QString chaveVisivel = flx.jvk_GetHideValue(0, visivel);
+                for (const char* nome : {"A", "B", "C"})
+                    flx.jvk_SetValue(novo(), visivel, QString::fromLatin1(nome));
+                ASSERT_TRUE(itens->SalvaItens());
+                if (estrada.bRevisaoSeguinte) {
+                    itens.reset();
+                    ASSERT_TRUE(gEstudo->FecharRevisao(QDateTime::currentDateTime(), "Rev 0"));
+                    ASSERT_TRUE(gEstudo->AbrirRevisao());
+                    gEstudo->SetPkeyRevisao("102");
+                    AbreItens();
+                    itens->flxItem->jvk_SetValue(novo(), visivel, "D");
+                    ASSERT_TRUE(itens->SalvaItens());
+                }
+                AbreResultados();
+                const QStringList colunas = ColunasResultado();
+                ASSERT_EQ(colunas.size(), 2);
+                // Typed, not saved.
+                for (qint16 r = 1; r <= 3; ++r)
+                    DigitaResultados(r, QStringLiteral("Ação ") + QChar('A' + r - 1));
+                ASSERT_FALSE(resultados->bResultadosSalvos);
+
+                ASSERT_NO_FATAL_FAILURE(estrada.faz());
+                QStringList erros;
+                zk::test::RecordErrorWindows(ui, erros);
+                switch (qual) {
+                case Ordem::ItensPrimeiro:
+                    EXPECT_TRUE(itens->SalvaItens());
+                    EXPECT_TRUE(resultados->SalvaDadosResultado());
+                    break;
+                case Ordem::ResultadosPrimeiro:
+                    EXPECT_TRUE(resultados->SalvaDadosResultado());
+                    EXPECT_TRUE(itens->SalvaItens());
+                    break;
+                case Ordem::AntesDeFecharRevisao:
+                    EXPECT_TRUE(SalvaPlanilhasAntesDeFecharRevisao());
+                    break;
+                }
+                EXPECT_EQ(erros.join(" | ").toStdString(), "");
+                EXPECT_TRUE(itens->bItensSalvos());
+                EXPECT_TRUE(resultados->bResultadosSalvos);
+
+                QStringList esperados;
+                for (const QString& nome : estrada.ficam)
+                    esperados << (nome.isEmpty()       ? QStringLiteral("=/")
+                                  : nome.contains('=') ? nome
+                                                       : nome + "=Ação " + nome + "/Ação " + nome);
+                EXPECT_EQ(ItensGuardados(chaveVisivel, colunas), esperados.join('|').toStdString());
+                // The sheet shows what the study holds, as it would loaded again.
+                Celvix carregada;
+                PlanilhaDaMetodologia(tipo)->MontaPlanilhaResultados(carregada, setor);
+                EXPECT_EQ(Linhas(*resultados->flxItem), Linhas(carregada));
+
+                // Both sheets keep saving, and the items' next save keeps every result.
+                DigitaResultados(1, QStringLiteral("Revisto"));
+                EXPECT_TRUE(resultados->SalvaDadosResultado());
+                EXPECT_TRUE(itens->SalvaItens());
+                esperados[0] = estrada.ficam[0] + "=Revisto/Revisto";
+                EXPECT_EQ(ItensGuardados(chaveVisivel, colunas), esperados.join('|').toStdString());
+                EXPECT_EQ(erros.join(" | ").toStdString(), "");
+                if (qual == Ordem::AntesDeFecharRevisao)
+                    EXPECT_TRUE(gEstudo->FecharRevisao(QDateTime::currentDateTime(), "Rev 0"));
+                zk::test::KeepOutput(path);
+            }
+        }
+    }
+}
+
+// The results sheet's undo steps name rows: an items save that leaves each row on its item keeps
+// them, one that moves its rows drops them, so no undo writes onto another item.
+TEST_F(ResultsSheetOfEachMethodology, AnItemsSaveKeepsTheResultsUndoOnlyWhileRowsKeepTheirItems) {
+    const struct {
+        const char* nome;
+        bool remove;        // item 1, else a new item at the end
+        const char* depois; // the results after the save, then after one undo
+        const char* desfeito;
+    } casos[] = {
+        {"a new item at the end", false, "Ação A/Ação A|Ação B/Ação B|Ação C/Ação C|/",
+         "Ação A/Ação A|Ação B/|Ação C/Ação C|/"},
+        {"item 1 removed", true, "Ação B/Ação B|Ação C/Ação C", "Ação B/Ação B|Ação C/Ação C"},
+    };
+    for (int tipo : kMetodologias) {
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(std::to_string(tipo) + ", " + caso.nome);
+            CriaDaMetodologia(tipo);
+            AbreItens();
+            qint16 row = 0;
+            for (int i = 0; i < 3; ++i)
+                ASSERT_TRUE(itens->NovoItem(row, true));
+            ASSERT_TRUE(itens->SalvaItens());
+            AbreResultados();
+            DigitaResultados(3, QStringLiteral("Ação C"));
+            ASSERT_TRUE(resultados->SalvaDadosResultado());
+            // Four undo steps, on rows 1 and 2.
+            DigitaResultados(1, QStringLiteral("Ação A"));
+            DigitaResultados(2, QStringLiteral("Ação B"));
+            if (caso.remove) {
+                itens->flxItem->jvk_GoTo(1, 1);
+                ui.messageAnswers.push_back(zk::ui::vbYes);
+                itens->RemoverItem();
+            } else {
+                ASSERT_TRUE(itens->NovoItem(row, true));
+            }
+            ASSERT_TRUE(itens->SalvaItens());
+            EXPECT_EQ(Linhas(*resultados->flxItem, false), caso.depois);
+            EXPECT_FALSE(resultados->bResultadosSalvos);
+            resultados->OperacaoVoltar();
+            EXPECT_EQ(Linhas(*resultados->flxItem, false), caso.desfeito);
+        }
+    }
+}
+
+// New items are numbered as the save numbers them, whatever emptied the sheet: the undo of
+// the first item's creation, its removal, or a sector stored before another one.
+TEST_F(ResultsSheetOfEachMethodology, ItemNumbersRunAsTheSaveWritesThemWhenTheSheetWasEmptied) {
+    auto novo = [this] {
+        qint16 row = 0;
+        ASSERT_TRUE(itens->NovoItem(row, true));
+    };
+    auto outroSetor = [this] {
+        FolhaRosto::Setor s;
+        s.descri = "Setor 2";
+        s.data = QDateTime::currentDateTime();
+        QString chave;
+        EXPECT_EQ(FolhaRosto::CriaSetor(s, {}, chave), FolhaRosto::Resultado::Ok);
+        return chave;
+    };
+    auto abreSetor = [this](const QString& chave) {
+        itens.reset();
+        setor = chave;
+        AbreItens();
+    };
+    const struct {
+        const char* nome;
+        std::function<void()> faz; // on the open sheet of a new study
+        const char* numeros;       // on the sheet afterwards, and as saved
+    } casos[] = {
+        {"redo of the first item's creation",
+         [&] {
+             novo();
+             ASSERT_TRUE(itens->SalvaItens());
+             itens->OperacaoVoltar();
+             ASSERT_EQ(itens->flxItem->jvk_Rows(), 1);
+             itens->operacaoAvancar();
+         },
+         "1"},
+        {"new items after the first one's creation was taken back",
+         [&] {
+             novo();
+             ASSERT_TRUE(itens->SalvaItens());
+             itens->OperacaoVoltar();
+             novo();
+             novo();
+         },
+         "1|2"},
+        {"new items after the only one was removed",
+         [&] {
+             novo();
+             ASSERT_TRUE(itens->SalvaItens());
+             itens->flxItem->jvk_GoTo(1, 1);
+             ui.messageAnswers.push_back(zk::ui::vbYes);
+             itens->RemoverItem();
+             novo();
+             novo();
+         },
+         "1|2"},
+        {"a sector after one with two items",
+         [&] {
+             novo();
+             novo();
+             ASSERT_TRUE(itens->SalvaItens());
+             abreSetor(outroSetor());
+             novo();
+             ASSERT_TRUE(itens->SalvaItens());
+             itens->OperacaoVoltar();
+             novo();
+         },
+         "3"},
+        {"a sector before one with two items",
+         [&] {
+             const QString primeiro = setor;
+             abreSetor(outroSetor());
+             novo();
+             novo();
+             ASSERT_TRUE(itens->SalvaItens());
+             abreSetor(primeiro);
+             novo();
+         },
+         "1"},
+    };
+    auto naTela = [this] {
+        QStringList out;
+        const Celvix& flx = *itens->flxItem;
+        for (qint16 r = 1; r < flx.jvk_Rows(); ++r)
+            out << flx.jvk_GetValue(r, 0);
+        return out.join('|').toStdString();
+    };
+    auto guardados = [this] {
+        QStringList out;
+        Recordset rst;
+        if (Db().OpenRst(rst,
+                         "select item_descri from item where item_seto_fkey = ? and "
+                         "item_excluido = false order by item_posicao",
+                         {setor}))
+            for (; !rst->eof(); rst->moveNext())
+                out << rst->value(0).toString();
+        return out.join('|').toStdString();
+    };
+    for (int tipo : kMetodologias) {
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(std::to_string(tipo) + ", " + caso.nome);
+            CriaDaMetodologia(tipo);
+            AbreItens();
+            ASSERT_NO_FATAL_FAILURE(caso.faz());
+            EXPECT_EQ(naTela(), caso.numeros);
+            ASSERT_TRUE(itens->SalvaItens());
+            EXPECT_EQ(guardados(), caso.numeros);
+            EXPECT_EQ(naTela(), caso.numeros);
+        }
+    }
 }
 
 } // namespace

@@ -226,6 +226,7 @@ TEST_F(ItemsWorksheetWindow, AnEditOpenWhileItemsMoveStaysWithItsOwnItem) {
             form->OperacaoVoltar();
         form->resize(1000, 700);
         form->show();
+        form->activateWindow();
         QApplication::setActiveWindow(form.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         Clica(flx, 1, item);

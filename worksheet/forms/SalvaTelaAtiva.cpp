@@ -12,29 +12,35 @@ void SalvaTelaAtiva() {
     if (gEstudo->StatusRevisao() == 1) {
         if (tela == QLatin1String("frmCadItens")) {
             if (frmCadItens* form = frmCadItens::Aberta())
-                form->SalvaItens();
+                form->Salva();
             return;
         }
         if (tela == QLatin1String("frmResultados")) {
             if (frmResultados* form = frmResultados::Aberta())
-                form->SalvaDadosResultado();
+                form->Salva();
             return;
         }
     }
     // Costs belong to the models database, not to a revision.
     if (tela == QLatin1String("frmCustoOrganizacao") || tela == QLatin1String("frmCustoPessoas"))
         if (frmCustoPlanilha* planilha = frmCustoPlanilha::Aberta(tela))
-            planilha->SalvaCusto();
+            planilha->Salva();
 }
 
 bool SalvaPlanilhasAntesDeFecharRevisao() {
     if (!gEstudo || gEstudo->StatusRevisao() != 1)
         return true;
-    if (frmCadItens* itens = frmCadItens::Aberta(); itens && !itens->bItensSalvos())
-        if (!itens->SalvaItens())
-            return false;
-    if (frmResultados* res = frmResultados::Aberta(); res && !res->bResultadosSalvos)
-        if (!res->SalvaDadosResultado())
-            return false;
+    // An edit still open is unsaved data. Both are committed before either saves: the items save
+    // reloads a results sheet it finds saved.
+    frmCadItens* itens = frmCadItens::Aberta();
+    frmResultados* res = frmResultados::Aberta();
+    if (itens)
+        itens->ConfirmaEdicao();
+    if (res)
+        res->ConfirmaEdicao();
+    if (itens && !itens->bItensSalvos() && !itens->Salva())
+        return false;
+    if (res && !res->bResultadosSalvos && !res->Salva())
+        return false;
     return true;
 }

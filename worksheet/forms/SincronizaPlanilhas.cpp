@@ -52,19 +52,8 @@ void ResultadosSalvos(frmResultados& resultados) {
 
 void ItensSalvos(frmCadItens& itens, const QHash<QString, QString>& chavesNovas) {
     frmResultados* resultados = frmResultados::Aberta();
-    if (!resultados || resultados->psPkeySetor != itens.psPkeySetor)
-        return;
-    if (resultados->bResultadosSalvos) {
-        resultados->Recarrega();
-        return;
-    }
-    // Unsaved results keep their texts and take the keys the items now have.
-    CelvixLib::Celvix& destino = *resultados->flxItem;
-    for (int r = 1; r < destino.jvk_Rows(); ++r) {
-        const QString antiga = destino.jvk_GetHideValue(r, 0).toUpper();
-        if (!antiga.isEmpty() && chavesNovas.contains(antiga))
-            destino.jvk_SetHideValue(r, 0, chavesNovas.value(antiga));
-    }
+    if (resultados && resultados->psPkeySetor == itens.psPkeySetor)
+        resultados->RecarregaAposItens(chavesNovas);
 }
 
 bool PodeFechar(QWidget& form, bool bSalvo, const QString& sPergunta) {

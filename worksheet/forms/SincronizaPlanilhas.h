@@ -13,8 +13,8 @@ namespace SincronizaPlanilhas {
 
 // Copies the saved result cells into the open worksheet of the same sector.
 void ResultadosSalvos(frmResultados& resultados);
-// Rebuilds the open results sheet of the same sector from the saved items; one with unsaved
-// edits takes only the items' new keys (chavesNovas: old key in upper case -> new key).
+// Rebuilds the open results sheet of the same sector from the saved items; its unsaved results
+// follow their items (chavesNovas: old key in upper case -> new key).
 void ItensSalvos(frmCadItens& itens, const QHash<QString, QString>& chavesNovas);
 
 // Whether a sheet window may close: an unsaved one asks sPergunta first, whoever closes it

@@ -124,6 +124,7 @@ void frmCadItens::Carrega() {
     flxItem->setJvk_AutoSize(true);
     bInformaDescricao = false;
     MenusPlanilha::Carregando carregando;
+    planilha_->sPkeySetor = psPkeySetor;
     if (PlanilhaMetodologia* m = PlanilhaDoEstudo())
         m->MontaPlanilhaItens(*flxItem, psPkeySetor);
     panSetor->setText(gEstudo->RetornaDescricaoMetodologia() + QStringLiteral("  -  Setor: ") +
@@ -262,21 +263,28 @@ bool frmCadItens::RemanejaOrdemItem(int iAtual, int iNova, bool bAddRedoUndo) {
 void frmCadItens::RemoverItem() {
     planilha_->RemoverItem();
 }
-void frmCadItens::OperacaoVoltar() {
+void frmCadItens::Voltar() {
     planilha_->OperacaoVoltar();
 }
-void frmCadItens::operacaoAvancar() {
+void frmCadItens::Avancar() {
     planilha_->operacaoAvancar();
+}
+bool frmCadItens::Grava() {
+    return SalvaItens();
 }
 int frmCadItens::RetornaColunaCampo(const QString& sChaveColuna) const {
     return mod_Planilha::RetornaColunaCampo(*flxItem, sChaveColuna);
 }
 
+bool frmCadItens::PodeDescartar() {
+    return SincronizaPlanilhas::PodeFechar(
+        *this, planilha_->bItensSalvos,
+        QStringLiteral("Atenção, os Dados do Estudo não foram salvos. Deseja sair "
+                       "mesmo assim ?"));
+}
+
 void frmCadItens::closeEvent(QCloseEvent* event) {
-    if (SincronizaPlanilhas::PodeFechar(
-            *this, planilha_->bItensSalvos,
-            QStringLiteral("Atenção, os Dados do Estudo não foram salvos. Deseja sair "
-                           "mesmo assim ?")))
+    if (PodeFechar())
         event->accept();
     else
         event->ignore();

@@ -50,8 +50,6 @@ public:
     bool NovoItem(qint16& iNovaLinha, bool bInsereRedoUndo);
     bool RemanejaOrdemItem(int iAtual, int iNova, bool bAddRedoUndo) override;
     void RemoverItem();
-    void OperacaoVoltar() override;
-    void operacaoAvancar() override;
     // The first grid column from 1 holding the column key; 0 when none does.
     int RetornaColunaCampo(const QString& sChaveColuna) const;
     // Shows in the revision strip which item of the previous revision the row refers to.
@@ -71,6 +69,10 @@ public:
     static frmCadItens* Aberta();
 
 protected:
+    void Voltar() override;
+    void Avancar() override;
+    bool Grava() override;
+    bool PodeDescartar() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -79,6 +79,61 @@ void frmResultados::Recarrega() {
     Carrega();
 }
 
+void frmResultados::RecarregaAposItens(const QHash<QString, QString>& chavesNovas) {
+    // A result still being typed is one of the sheet's edits.
+    flxItem->commitOpenEditor();
+    if (bResultadosSalvos) {
+        Recarrega();
+        return;
+    }
+    // Item keys follow positions, so the save may have given a removed item's key to another
+    // item: each row's results are kept under the key its own item has now, and a row whose
+    // item is gone keeps nothing.
+    QStringList itens;
+    QHash<QString, QHash<QString, QString>> textos;
+    for (qint16 r = 1; r < flxItem->jvk_Rows(); ++r) {
+        const QString item =
+            flxItem->jvk_VerifyMerge(r)
+                ? QString()
+                : chavesNovas.value(flxItem->jvk_GetHideValue(r, 0).toUpper()).toUpper();
+        itens << item;
+        if (item.isEmpty())
+            continue;
+        QHash<QString, QString>& linha = textos[item];
+        for (qint16 c = 1; c < flxItem->jvk_Cols(); ++c)
+            if (flxItem->jvk_GetControl(c) != CelvixLib::Control_None)
+                linha.insert(flxItem->jvk_GetHideValue(0, c).toUpper(),
+                             flxItem->jvk_GetValue(r, c));
+    }
+    std::unique_ptr<cls_AvancarVoltar> historico = std::move(historico_);
+    Recarrega();
+    bool bMesmasLinhas = flxItem->jvk_Rows() - 1 >= itens.size();
+    bool bAlterou = false;
+    for (qint16 r = 1; r < flxItem->jvk_Rows(); ++r) {
+        const bool bMesclada = flxItem->jvk_VerifyMerge(r);
+        const QString item = bMesclada ? QString() : flxItem->jvk_GetHideValue(r, 0).toUpper();
+        if (r <= itens.size() && itens[r - 1] != item)
+            bMesmasLinhas = false;
+        const auto linha = textos.constFind(item);
+        if (bMesclada || linha == textos.cend())
+            continue;
+        for (qint16 c = 1; c < flxItem->jvk_Cols(); ++c) {
+            if (flxItem->jvk_GetControl(c) == CelvixLib::Control_None)
+                continue;
+            const auto texto = linha->constFind(flxItem->jvk_GetHideValue(0, c).toUpper());
+            if (texto == linha->cend() || *texto == flxItem->jvk_GetValue(r, c))
+                continue;
+            flxItem->jvk_SetValue(r, c, *texto);
+            mod_Planilha::MarcaAlteracaoCelula(*flxItem, r, c, *texto);
+            bAlterou = true;
+        }
+    }
+    // Undo steps name rows: they hold only while each row shows the item it showed.
+    if (bMesmasLinhas)
+        historico_ = std::move(historico);
+    bResultadosSalvos = !bAlterou;
+}
+
 frmResultados::~frmResultados() {
     if (gResultadosAberta == this)
         gResultadosAberta = nullptr;
@@ -135,27 +190,30 @@ bool frmResultados::VerificaOperacaoAlteracao(int iRow, int iCol) {
     return true;
 }
 
-void frmResultados::Desfaz(int toperacao) {
+void frmResultados::Voltar() {
+    AvancaVolta(cls_AvancarVoltar::Voltar);
+}
+
+void frmResultados::Avancar() {
+    AvancaVolta(cls_AvancarVoltar::Avancar);
+}
+
+void frmResultados::AvancaVolta(int toperacao) {
     if (!historico_->VerificaOperacoes(toperacao) || historico_->TipoOperacao(toperacao) != 1)
         return;
     auto alt = historico_->AvancarVoltar_AlteracaoConteudo(toperacao);
     if (!alt)
         return;
-    qint16 r = 0, c = 0;
-    QString antes, depois;
-    alt->Resgatar(r, c, antes, depois);
-    const QString& texto = toperacao == cls_AvancarVoltar::Voltar ? antes : depois;
-    flxItem->jvk_SetValue(r, c, texto, QString(), true);
-    mod_Planilha::MarcaAlteracaoCelula(*flxItem, r, c, texto);
+    mod_Planilha::AplicaAlteracao(*flxItem, *alt, toperacao == cls_AvancarVoltar::Voltar);
     bResultadosSalvos = false;
 }
 
-void frmResultados::OperacaoVoltar() {
-    Desfaz(cls_AvancarVoltar::Voltar);
+bool frmResultados::Grava() {
+    return SalvaDadosResultado();
 }
 
-void frmResultados::operacaoAvancar() {
-    Desfaz(cls_AvancarVoltar::Avancar);
+CelvixLib::Celvix* frmResultados::Grade() {
+    return flxItem;
 }
 
 bool frmResultados::EditandoCelula() const {
@@ -174,7 +232,7 @@ void frmResultados::MarcaNaoSalva() {
 }
 
 void frmResultados::EscritaNaoRegistrada(int) {
-    flxItem->commitOpenEditor();
+    ConfirmaEdicao();
     bResultadosSalvos = false;
     ApagaRedoUndo();
 }
@@ -184,11 +242,15 @@ void frmResultados::ApagaRedoUndo() {
     historico_->setLimiteOperacoes(4);
 }
 
+bool frmResultados::PodeDescartar() {
+    return SincronizaPlanilhas::PodeFechar(
+        *this, bResultadosSalvos,
+        QStringLiteral("Atenção, os dados de Resultados não foram salvos. Deseja "
+                       "sair mesmo assim ?"));
+}
+
 void frmResultados::closeEvent(QCloseEvent* event) {
-    if (SincronizaPlanilhas::PodeFechar(
-            *this, bResultadosSalvos,
-            QStringLiteral("Atenção, os dados de Resultados não foram salvos. Deseja "
-                           "sair mesmo assim ?")))
+    if (PodeFechar())
         event->accept();
     else
         event->ignore();

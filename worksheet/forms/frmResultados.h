@@ -4,6 +4,7 @@
 #include "shell/JanelasExternas.h"
 #include "shell/PlanilhaEditavel.h"
 
+#include <QHash>
 #include <QWidget>
 
 #include <memory>
@@ -40,8 +41,7 @@ public:
     // Writes the result cells and widths; the sheet stays unsaved when that failed.
     bool SalvaDadosResultado();
     bool VerificaOperacaoAlteracao(int iRow, int iCol);
-    void OperacaoVoltar() override;
-    void operacaoAvancar() override;
+    CelvixLib::Celvix* Grade() override;
     bool EditandoCelula() const override;
     void Ativada(bool bAtiva) override;
     void MarcaNaoSalva() override;
@@ -51,16 +51,25 @@ public:
     void AnalisaAlteracoes();
     // Builds the sheet again from the study, on a new grid.
     void Recarrega();
+    // Builds the sheet again once the sector's items were saved (chavesNovas: each item's key
+    // before the save, in upper case -> its key now). Unsaved results follow their items by
+    // those keys, never by row; the results of an item the save dropped go with it. The undo
+    // history stays while every row still shows its item.
+    void RecarregaAposItens(const QHash<QString, QString>& chavesNovas);
 
     // The open results window, if any.
     static frmResultados* Aberta();
 
 protected:
+    void Voltar() override;
+    void Avancar() override;
+    bool Grava() override;
+    bool PodeDescartar() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void CriaGrade();
-    void Desfaz(int toperacao);
+    void AvancaVolta(int toperacao);
     // A new, empty undo history.
     void ApagaRedoUndo();
 

@@ -180,7 +180,7 @@ void clsMenu::ColarItem() {
     flx.jvk_oFlexGrid->setCol(iCol);
     flx.jvk_oFlexGrid->setRow(iRow);
     if (bAlterou)
-        atual->itens.Planilha().ItemColado(iRow);
+        atual->itens.EscritaNaoRegistrada(iRow);
 }
 
 void clsMenu::Localizar() {

@@ -73,7 +73,7 @@ void clsMenu::InsereGuia() {
     } else {
         flx.jvk_SetValue(iRow, iCol, *texto);
     }
-    atual->itens.SetItensSalvos(false);
+    atual->itens.EscritaNaoRegistrada(iRow);
 }
 
 void clsMenu::DefinirPCC() {
@@ -107,5 +107,5 @@ void clsMenu::DefinirPCC() {
     }
     flx.jvk_SetValue(iRow, colPCC, pcc, QString(), false, 3);
     mod_Planilha::MarcaAlteracaoCelula(flx, iRow, colPCC, pcc);
-    itens->SetItensSalvos(false);
+    itens->EscritaNaoRegistrada(iRow);
 }

@@ -26,6 +26,11 @@ void MarcaNaoSalva(QWidget* w) {
         planilha->MarcaNaoSalva();
 }
 
+void EscritaNaoRegistrada(QWidget* w, int r) {
+    if (auto* planilha = dynamic_cast<PlanilhaEditavel*>(PlanilhaDe(w)))
+        planilha->EscritaNaoRegistrada(r);
+}
+
 QWidget* JanelaPorNome(const QString& sNome) {
     for (QWidget* w : QApplication::allWidgets())
         if (w->objectName().compare(sNome, Qt::CaseInsensitive) == 0 &&

@@ -227,13 +227,11 @@ void frmFindReplace::cmdSubstituir_Click() {
     if (auto* planilha = dynamic_cast<PlanilhaEditavel*>(mod_Planilha::PlanilhaDe(frm)))
         escreve = [planilha, grade](int r, int c, const QString& texto) {
             planilha->EscreveCelula(*grade, r, c, texto);
+            planilha->EscritaNaoRegistrada(r);
         };
     const int escritas = BuscaGrade::SubstituiTodos(*grade, inicio, txtTextoProcurar->text(),
                                                     txtTextoSubstituir->text(),
                                                     chkDiferenciarSubstituir->isChecked(), escreve);
-    if (escritas == 0) {
+    if (escritas == 0)
         NenhumaOcorrencia();
-        return;
-    }
-    mod_Planilha::MarcaNaoSalva(frm);
 }

@@ -111,7 +111,7 @@ bool InsereSimbolo(QWidget* controleAtivo) {
         if (!dlg.pbEfetuouOperacao || iCol == 0)
             return false;
         grade->jvk_SetValue(iRow, iCol, atual + dlg.psSimbolo, QString(), true);
-        mod_Planilha::MarcaNaoSalva(grade);
+        mod_Planilha::EscritaNaoRegistrada(grade, iRow);
         return true;
     }
     if (!linha && !textoSimples && !textoRico)

@@ -8,6 +8,7 @@
 #include "gridcontrol/Celvix.h"
 #include "methodologies/fmea/cls_FMEA.h"
 #include "shell/JanelasExternas.h"
+#include "shell/PlanilhaEditavel.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -96,8 +97,9 @@ void mdiPrincipal::ClickSeletorFMEA(bool categoria) {
         mod_Generic::MarcaAlteracaoCelula(grade, *gEstudo->Database, gEstudo->PkeyRevisao(), row,
                                           col, *texto);
     }
-    // Else closing the sheet would drop the pick without asking.
-    planilha->SetItensSalvos(false);
+    // Else closing the sheet would drop the pick without asking, or an undo write an older
+    // text over it.
+    mod_Planilha::EscritaNaoRegistrada(grid, row);
 }
 
 void mdiPrincipal::ClickCusto(bool remover) {

@@ -154,14 +154,15 @@ void PlanilhaItens::RemanejaItensAposExclusao(qint16 iRow) {
     Renumera(iRow + 1, numero);
 }
 
-void PlanilhaItens::ItemColado(qint16 iRow) {
+void PlanilhaItens::EscritaNaoRegistrada(qint16 iRow) {
+    ConfirmaEdicao();
     bItensSalvos = false;
     const auto insercao = std::dynamic_pointer_cast<const cls_AvancarVoltar_Insercao>(
         historico_->Registro(cls_AvancarVoltar::Voltar));
     qint16 inserida = -1;
     if (insercao)
         insercao->Resgatar(inserida);
-    // A redo would write an undone text over a pasted one.
+    // A redo would write an undone text over a written one.
     if (inserida != iRow || historico_->VerificaOperacoes(cls_AvancarVoltar::Avancar))
         ApagaRedoUndo();
 }

@@ -42,11 +42,15 @@ public:
     // Blanks the merged row's number and numbers the live rows below it from that number.
     void RemanejaItensAposExclusao(qint16 iRow);
 
-    // A whole item was pasted into row iRow. No record takes a paste back, and the records
-    // before it may name the cells it wrote over, so the history goes, as after a removal;
-    // only the row whose insertion the next undo takes back (a duplicated item's new row)
-    // leaves it whole: that undo takes the pasted texts away with their row.
-    void ItemColado(qint16 iRow);
+    // Cells of row iRow were written by a road no undo step records: a pasted item, a guide
+    // picker, the deviation wizard, the critical-control-point decision, find and replace, a
+    // symbol. An undo would then write a text the write replaced beside the texts it wrote,
+    // and a redo a text typed before it over them, so the history goes, as after a removal.
+    // Only a write into the row whose insertion the next undo takes back (an item just added),
+    // with nothing to redo, leaves it whole: that undo takes the written texts away with their
+    // row and its redo brings them back. An edit still open is committed first; a step it
+    // records goes with the history. The sheet is unsaved.
+    void EscritaNaoRegistrada(qint16 iRow);
 
     // Records a text change of a cell when its trimmed text changed; True when recorded.
     bool VerificaOperacaoAlteracao(qint16 iRow, qint16 iCol, const QString& sAnterior,

@@ -106,6 +106,7 @@ TEST_F(FindReplace, FindNextWalksForwardPastDeletedItemsAndHiddenColumns) {
     EXPECT_EQ(Localiza(sheet, "   ", false, false), P(-1, -1));
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(sheet.marcas, 0);
+    EXPECT_TRUE(sheet.escritas.empty());
 }
 
 TEST_F(FindReplace, ReplacesOccurrencesAsTypedIgnoringCaseUnlessAsked) {
@@ -143,14 +144,16 @@ TEST_F(FindReplace, ReplaceAllPassesOverDeletedItemsAndHiddenColumns) {
     EXPECT_EQ(sheet.Linha(5), QStringList({"?xyz*", "abc", "xyzxyz"}));
     for (int r = 1; r <= 5; ++r)
         EXPECT_EQ(sheet.flxItem->jvk_GetValue(r, 0), QString::number(r));
-    EXPECT_EQ(sheet.marcas, 1);
+    // The sheet hears of every row written (and so is unsaved).
+    EXPECT_EQ(sheet.escritas, (std::set<int>{1, 2, 4, 5}));
 
-    // Nothing left to replace: the message, and the sheet is not marked again.
+    // Nothing left to replace: the message, and the sheet hears of no write.
+    sheet.escritas.clear();
     Substitui(sheet, "abc", "xyz", false, true);
     EXPECT_EQ(ui.lastPrompt(), "Nenhuma ocorrência encontrada.");
     EXPECT_EQ(ui.messages.last().style, zk::ui::vbInformation);
     EXPECT_EQ(ui.messages.last().title, "ZUV - KEL");
-    EXPECT_EQ(sheet.marcas, 1);
+    EXPECT_TRUE(sheet.escritas.empty());
 }
 
 TEST_F(FindReplace, ReplaceFromHereLeavesEarlierRowsAndColumnsAlone) {

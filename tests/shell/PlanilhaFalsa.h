@@ -7,10 +7,12 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <set>
 #include <vector>
 
 // A sheet window as the find, replace, go-to and symbol windows meet it: a widget named like the
-// form, holding the grid "flxItem", counting the times it was marked not saved.
+// form, holding the grid "flxItem", counting the times it was marked not saved and keeping the
+// rows it was told were written without an undo step.
 class PlanilhaFalsa : public QWidget, public PlanilhaEditavel {
 public:
     explicit PlanilhaFalsa(const QString& nome) {
@@ -23,6 +25,7 @@ public:
     }
 
     void MarcaNaoSalva() override { ++marcas; }
+    void EscritaNaoRegistrada(int r) override { escritas.insert(r); }
 
     // Column 0 holds the item number; each row of linhas gives the texts of columns 1 on.
     void Preenche(int colunas, const std::vector<QStringList>& linhas) {
@@ -52,4 +55,5 @@ public:
 
     CelvixLib::Celvix* flxItem = nullptr;
     int marcas = 0;
+    std::set<int> escritas;
 };

@@ -84,7 +84,7 @@ TEST_F(Simbolos, InsertsAtTheEndOfATextBoxOrOfTheCurrentCellAndMarksTheSheet) {
     EscolheNoProximo(174);
     EXPECT_TRUE(InsereSimbolo(sheet.flxItem));
     EXPECT_EQ(sheet.Linha(2), QStringList({"c", "d®"}));
-    EXPECT_EQ(sheet.marcas, 2);
+    EXPECT_EQ(sheet.escritas, std::set<int>{2});
 
     // The item number is never written, a cancel writes nothing.
     sheet.Posiciona(1, 0);
@@ -95,7 +95,8 @@ TEST_F(Simbolos, InsertsAtTheEndOfATextBoxOrOfTheCurrentCellAndMarksTheSheet) {
     ui.dialogScripts.push_back([](QDialog&) { return int(QDialog::Rejected); });
     EXPECT_FALSE(InsereSimbolo(sheet.flxItem));
     EXPECT_EQ(sheet.Linha(1), QStringList({"a", "b"}));
-    EXPECT_EQ(sheet.marcas, 2);
+    EXPECT_EQ(sheet.marcas, 1);
+    EXPECT_EQ(sheet.escritas, std::set<int>{2});
 }
 
 TEST_F(Simbolos, AppendsToARichTextBoxToo) {

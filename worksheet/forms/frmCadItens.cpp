@@ -145,7 +145,7 @@ void frmCadItens::ClickFlx(qint16 iRow, qint16 iCol) {
     }
     bInformaDescricao = true;
     if (PlanilhaMetodologia* m = PlanilhaDoEstudo(); m && m->ClicaCelula(*flxItem, iRow, iCol))
-        planilha_->bItensSalvos = false;
+        planilha_->EscritaNaoRegistrada(iRow);
 }
 
 void frmCadItens::VerificaCorrespondenciaItemRevisao(const QString& sChaveItem) {
@@ -180,8 +180,10 @@ int frmCadItens::IncluiItem() {
     qint16 nova = 0;
     if (!NovoItem(nova, true))
         return -1;
-    if (PlanilhaMetodologia* m = PlanilhaDoEstudo())
+    if (PlanilhaMetodologia* m = PlanilhaDoEstudo()) {
         m->ContinuaItemAnterior(*flxItem, nova);
+        planilha_->EscritaNaoRegistrada(nova);
+    }
     flxItem->jvk_GoTo(nova, 1);
     return nova;
 }
@@ -199,6 +201,10 @@ void frmCadItens::Ativada(bool bAtiva) {
 
 void frmCadItens::MarcaNaoSalva() {
     planilha_->bItensSalvos = false;
+}
+
+void frmCadItens::EscritaNaoRegistrada(int iRow) {
+    planilha_->EscritaNaoRegistrada(static_cast<qint16>(iRow));
 }
 
 void frmCadItens::EscreveCelula(CelvixLib::Celvix& grade, int r, int c, const QString& texto) {

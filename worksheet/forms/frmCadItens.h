@@ -62,6 +62,7 @@ public:
     bool EditandoCelula() const override;
     void Ativada(bool bAtiva) override;
     void MarcaNaoSalva() override;
+    void EscritaNaoRegistrada(int iRow) override;
     void EscreveCelula(CelvixLib::Celvix& grade, int r, int c, const QString& texto) override;
 
     // The open items worksheet, if any.

@@ -47,8 +47,7 @@ frmResultados::frmResultados(QWidget* parent) : QWidget(parent) {
     grid->setRowStretch(2, 1);
     CriaGrade();
     new SemTab(*this);
-    historico_ = std::make_unique<cls_AvancarVoltar>();
-    historico_->setLimiteOperacoes(4);
+    ApagaRedoUndo();
     gResultadosAberta = this;
 }
 
@@ -76,8 +75,7 @@ void frmResultados::CriaGrade() {
 void frmResultados::Recarrega() {
     delete flxItem;
     CriaGrade();
-    historico_ = std::make_unique<cls_AvancarVoltar>();
-    historico_->setLimiteOperacoes(4);
+    ApagaRedoUndo();
     Carrega();
 }
 
@@ -231,6 +229,17 @@ void frmResultados::Ativada(bool bAtiva) {
 
 void frmResultados::MarcaNaoSalva() {
     bResultadosSalvos = false;
+}
+
+void frmResultados::EscritaNaoRegistrada(int) {
+    ConfirmaEdicao();
+    bResultadosSalvos = false;
+    ApagaRedoUndo();
+}
+
+void frmResultados::ApagaRedoUndo() {
+    historico_ = std::make_unique<cls_AvancarVoltar>();
+    historico_->setLimiteOperacoes(4);
 }
 
 bool frmResultados::PodeDescartar() {

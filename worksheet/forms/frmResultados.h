@@ -45,6 +45,9 @@ public:
     bool EditandoCelula() const override;
     void Ativada(bool bAtiva) override;
     void MarcaNaoSalva() override;
+    // The results history holds text changes only: any of them may name a cell the write
+    // changed or sit beside it, so the whole history goes.
+    void EscritaNaoRegistrada(int iRow) override;
     void AnalisaAlteracoes();
     // Builds the sheet again from the study, on a new grid.
     void Recarrega();
@@ -67,6 +70,8 @@ protected:
 private:
     void CriaGrade();
     void AvancaVolta(int toperacao);
+    // A new, empty undo history.
+    void ApagaRedoUndo();
 
     QGridLayout* layout_ = nullptr;
     QString sConteudoAnterior;

@@ -1,5 +1,6 @@
 #include "methodologies/hazop/forms/JanelasHazop.h"
 
+#include "gridcontrol/Celvix.h"
 #include "methodologies/hazop/forms/frmCadGuias.h"
 #include "methodologies/hazop/forms/frmEstudoGuias.h"
 #include "methodologies/hazop/forms/frmGuiasHazopPalavraGuia.h"
@@ -42,6 +43,10 @@ void MostraInformacoesDesvioPerigo() {
 
 void InsereGuiaDesvioPerigo() {
     frmCadItens* planilha = frmCadItens::Aberta();
-    if (planilha && mod_HazopPalavraGuia::InsereGuiaCelulaAtual(*planilha->flxItem))
-        planilha->SetItensSalvos(false);
+    if (!planilha)
+        return;
+    qint16 row = 0, col = 0;
+    planilha->flxItem->jvk_ReturnPosition(row, col);
+    if (mod_HazopPalavraGuia::InsereGuiaCelulaAtual(*planilha->flxItem))
+        planilha->EscritaNaoRegistrada(row);
 }

@@ -1,0 +1,402 @@
+// The writes into the items worksheet that no undo step records (the guide pickers of each
+// methodology, the deviation wizard, the critical-control-point decision, the FMEA band's
+// pickers, find and replace, a symbol) after an earlier edit: whatever undo and redo do next,
+// the sheet only ever shows states it had, the written texts stay, and the study saves what the
+// sheet shows.
+#include "commands/SeletorGuia.h"
+#include "methodologies/cls_Metodologia.h"
+#include "methodologies/fmea/PlanilhaFMEA.h"
+#include "methodologies/haccp/PlanilhaHACCP.h"
+#include "platform/ui/MsgBox.h"
+#include "shell/JanelasExternas.h"
+#include "shell/frmFindReplace.h"
+#include "shell/frmSimbolos.h"
+#include "tests/commands/PlanilhaCompleta.h"
+#include "worksheet/PlanilhaItens.h"
+#include "worksheet/forms/frmResultados.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+namespace {
+
+using namespace zk;
+namespace hpg = mod_HazopPalavraGuia;
+
+class UnrecordedWrites : public zk::test::PlanilhaCompleta {
+protected:
+    void SetUp() override {
+        PlanilhaCompleta::SetUp();
+        seletores = SeletoresGuia();
+        frmFindReplace::SetTextFind({});
+        frmFindReplace::SetTextReplace({});
+    }
+    void TearDown() override {
+        SeletoresGuia() = seletores;
+        DefinePCCHACCP() = nullptr;
+        PlanilhaFMEA::AbreCategoriasFalha() = nullptr;
+        PlanilhaHACCP::DefinePCCNaCelula() = nullptr;
+        PlanilhaCompleta::TearDown();
+    }
+    // The grid column of the open study's field number n; 0 when it has none.
+    int Campo(int n) const {
+        return itens->RetornaColunaCampo(MetodologiaAtual()->RetornaPkeyCampo(n));
+    }
+    bool Digitavel(int col) const {
+        return col > 0 && flx->jvk_GetControl(col) == CelvixLib::Control_TextBox &&
+               flx->jvk_GetColWidth(col) > 0;
+    }
+    // The first text column the user types in that is none of colunas.
+    int OutraColuna(const QList<int>& colunas) const {
+        for (int c = 1; c < flx->jvk_Cols(); ++c)
+            if (Digitavel(c) && !SomenteResultado(c) && !colunas.contains(c))
+                return c;
+        return -1;
+    }
+    // Makes (row, col) the current cell, as a click would, unless it is already: an edit open
+    // there stays open.
+    void Vai(int row, int col) {
+        qint16 r = 0, c = 0;
+        flx->jvk_ReturnPosition(r, c);
+        if (r != row || c != col)
+            flx->jvk_GoTo(row, col);
+    }
+    void Clica(int row, int col) {
+        Vai(row, col);
+        qint16 r = row, c = col;
+        QString s;
+        emit flx->jvkClickFlx(r, c, s);
+    }
+    // Pickers that add a text to what the cell holds.
+    static std::optional<QString> Acrescenta(const QString& sTexto) {
+        return sTexto + QStringLiteral(" Escolhido");
+    }
+    void Seletores() {
+        for (const char* nome : {"frmGuias", "frmGuiasPHA", "frmGuiasHACCP", "frmGuiasWHATIF",
+                                 "frmGuiasFMEA", "frmModosFalha", "frmCategoriasFalhas"})
+            SeletoresGuia().insert(
+                nome, [](int, const QString&, const QString& t) { return Acrescenta(t); });
+        Janelas().ModosFalha = &Acrescenta;
+        Janelas().CategoriasFalha = &Acrescenta;
+        PlanilhaFMEA::AbreCategoriasFalha() = &Acrescenta;
+        // As the HACCP windows install it: a click on a PCC cell runs the command.
+        PlanilhaHACCP::DefinePCCNaCelula() = [this] {
+            Faz(116);
+            return false;
+        };
+        DefinePCCHACCP() = [](const QString& sMedidas) -> std::optional<DecisaoPCC> {
+            return DecisaoPCC{sMedidas + QStringLiteral(" revistas"), true};
+        };
+        hpg::InstalaAssistenteDesvio([](CelvixLib::Celvix&, hpg::DadosDesvio& d) {
+            d.psParametro = QStringLiteral("Temperatura");
+            d.psPalavraGuia = QStringLiteral("Alta");
+            d.psDesvioPerigoDesc = QStringLiteral("Temperatura Alta");
+            d.pbEfetuouOperacao = true;
+        });
+    }
+    // "Substituir" of Editar on the active sheet: replaces sDe by sPor from the current cell
+    // on, or in the whole document.
+    void Substitui(const QString& sDe, const QString& sPor, bool bTodo) {
+        ui.dialogScripts.push_back([=](QDialog& d) {
+            auto& f = static_cast<frmFindReplace&>(d);
+            f.txtTextoProcurar->setText(sDe);
+            f.txtTextoSubstituir->setText(sPor);
+            (bTodo ? f.optTodoDocSubst : f.optPontoSubst)->click();
+            QTest::mouseClick(f.cmdSubstituir, Qt::LeftButton);
+            return int(QDialog::Rejected);
+        });
+        Faz(26);
+    }
+    // "Inserir Símbolo" of Editar on the grid that has the focus: picks "©".
+    void Simbolo(QWidget* grade) {
+        grade->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(grade->window()));
+        grade->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([grade] { return grade->hasFocus(); }));
+        ui.dialogScripts.push_back([](QDialog& d) {
+            auto& f = static_cast<frmSimbolos&>(d);
+            f.lvwSimbolos->setCurrentRow(169 - 123);
+            QTest::mouseClick(f.cmdOK, Qt::LeftButton);
+            return f.result();
+        });
+        Faz(27);
+    }
+
+    // A road that writes cells no undo step records: in methodology metodologia, the fields
+    // it writes in the row, the one it acts on first; faz writes them in (row, that field's
+    // column).
+    struct Caminho {
+        const char* nome;
+        int metodologia;
+        QList<int> campos;
+        std::function<void(int row, int col)> faz;
+    };
+    std::vector<Caminho> Caminhos() {
+        const auto comando = [this](int codigo) {
+            return [this, codigo](int row, int col) {
+                Vai(row, col);
+                Faz(codigo);
+            };
+        };
+        const auto botao = [this](const char* chave) {
+            return [this, chave](int row, int col) {
+                Vai(row, col);
+                w->Botao("tbarFMEA", chave)->trigger();
+            };
+        };
+        const auto clique = [this](int row, int col) { Clica(row, col); };
+        return {
+            {"Substituir, deste ponto em diante",
+             6,
+             {5},
+             [this](int row, int col) {
+                 Vai(row, col);
+                 Substitui(QStringLiteral("Dois %1").arg(col), "Cinco", false);
+             }},
+            {"Substituir, em todo o documento",
+             7,
+             {3},
+             [this](int, int col) {
+                 Substitui(QStringLiteral("Dois %1").arg(col), "Cinco", true);
+             }},
+            {"Inserir Símbolo",
+             1,
+             {4},
+             [this](int row, int col) {
+                 Vai(row, col);
+                 Simbolo(flx->jvk_oFlexGrid->view());
+             }},
+            {"Guias HAZOP - Causas", 1, {4}, comando(100)},
+            {"Guias PHA - Causas", 3, {3}, comando(103)},
+            {"Guias HACCP", 5, {3}, comando(118)},
+            {"Guias What-If", 6, {5}, comando(120)},
+            {"Guias FMEA", 4, {8}, comando(126)},
+            {"Guias FMEA - Modos de Falha", 4, {5}, comando(112)},
+            {"Guias FMEA - Categorias de Falha", 4, {6}, comando(113)},
+            {"Modos de Falha of the FMEA band", 4, {5}, botao("MODOS")},
+            {"Categorias de Falha of the FMEA band", 4, {6}, botao("CATFALHA")},
+            {"A click on Categoria de Falha", 4, {6}, clique},
+            {"Definir PCC", 5, {7, 8}, comando(116)},
+            {"A click on PCC", 5, {7, 8}, clique},
+            {"Guias HAZOP - Desvio/Perigo", 2, {3, 12, 8}, comando(99)},
+            {"A click on Desvio/Perigo", 2, {3, 12, 8}, clique},
+        };
+    }
+    // The columns of the fields of a road.
+    QList<int> Colunas(const Caminho& caminho) const {
+        QList<int> colunas;
+        for (int campo : caminho.campos)
+            colunas << Campo(campo);
+        return colunas;
+    }
+    QHash<QString, SeletorGuia> seletores;
+};
+
+// A write over item 2 after an edit on a cell it writes (committed, or still open after an edit
+// on item 1), on another cell of the item, or on item 1: no undo or redo writes an older text
+// beside or over the written ones. The write cannot be undone, nor anything before it.
+TEST_F(UnrecordedWrites, AWriteOverAnItemCannotBeUndoneNorAnythingBeforeIt) {
+    enum Antes { MesmaCelula, MesmaCelulaAberta, OutraCelula, OutroItem };
+    const char* const nomes[] = {"a cell it writes",
+                                 "the other item and on a cell it writes, left open",
+                                 "another cell of the item", "a cell of the other item"};
+    for (const Caminho& caminho : Caminhos()) {
+        for (Antes antes : {MesmaCelula, MesmaCelulaAberta, OutraCelula, OutroItem}) {
+            SCOPED_TRACE(testing::Message()
+                         << caminho.nome << " after an edit on " << nomes[antes]);
+            ASSERT_NO_FATAL_FAILURE(Prepara(caminho.metodologia, false));
+            Seletores();
+            const QList<int> colunas = Colunas(caminho);
+            ASSERT_GT(colunas.first(), 0);
+            // The first cell it writes that the user types in (not PCC: its measures).
+            int digitada = -1;
+            for (int c : colunas)
+                if (digitada < 0 && Digitavel(c))
+                    digitada = c;
+            switch (antes) {
+            case MesmaCelula:
+            case MesmaCelulaAberta:
+                if (digitada < 0)
+                    continue; // the road writes only cells that code alone writes
+                break;
+            case OutraCelula:
+            case OutroItem:
+                digitada = OutraColuna(colunas);
+                break;
+            }
+            std::set<std::string> houve{Folha()}; // every state the sheet was in
+            if (antes == MesmaCelulaAberta) {
+                ASSERT_NO_FATAL_FAILURE(Digita(1, OutraColuna(colunas), " Mais"));
+                itens->Planilha().ConfirmaEdicao();
+                houve.insert(Folha());
+            }
+            ASSERT_NO_FATAL_FAILURE(Digita(antes == OutroItem ? 1 : 2, digitada, " Menos"));
+            if (antes != MesmaCelulaAberta)
+                itens->Planilha().ConfirmaEdicao();
+            const std::string editada = Folha();
+            houve.insert(editada);
+            caminho.faz(2, colunas.first());
+            ASSERT_NE(Folha(), editada) << "nothing written";
+            DesfazRefaz(houve, false);
+        }
+    }
+}
+
+// A write into an item just added: undo takes it away with the item, and what came before
+// stays undoable; after an edit in the new item, undone or not, nothing may be undone or
+// redone over the written texts.
+TEST_F(UnrecordedWrites, AWriteIntoANewItemGoesBackWithItAndNothingIsRedoneOverIt) {
+    const std::set<std::string> nomes{"Inserir Símbolo", "Guias What-If", "Definir PCC",
+                                      "Modos de Falha of the FMEA band",
+                                      "A click on Desvio/Perigo"};
+    enum Antes { OutroItem, NoItemNovo, NoItemNovoDesfeita };
+    const char* const antes[] = {"an edit on another item", "an edit in the new item",
+                                 "an edit in the new item, undone"};
+    auto novo = [this] {
+        // "HAZOP tradicional" and FMEA ask whether the new item continues the one above.
+        if (tipo == 2 || tipo == 4)
+            ui.messageAnswers.push_back(ui::vbNo);
+        Faz(96);
+        ASSERT_EQ(flx->jvk_Rows(), 4);
+    };
+    for (const Caminho& caminho : Caminhos()) {
+        if (!nomes.count(caminho.nome))
+            continue;
+        for (Antes a : {OutroItem, NoItemNovo, NoItemNovoDesfeita}) {
+            SCOPED_TRACE(testing::Message() << caminho.nome << " after " << antes[a]);
+            ASSERT_NO_FATAL_FAILURE(Prepara(caminho.metodologia, false));
+            Seletores();
+            const QList<int> colunas = Colunas(caminho);
+            const int outra = OutraColuna(colunas);
+            std::set<std::string> houve{Folha()};
+            if (a == OutroItem) {
+                ASSERT_NO_FATAL_FAILURE(Digita(1, outra, " Menos"));
+                itens->Planilha().ConfirmaEdicao();
+                houve.insert(Folha());
+            }
+            ASSERT_NO_FATAL_FAILURE(novo());
+            houve.insert(Folha());
+            if (a != OutroItem) {
+                ASSERT_NO_FATAL_FAILURE(Digita(3, outra, "Menos"));
+                itens->Planilha().ConfirmaEdicao();
+                houve.insert(Folha());
+            }
+            if (a == NoItemNovoDesfeita) {
+                itens->OperacaoVoltar();
+                houve.insert(Folha());
+            }
+            const std::string antesDaEscrita = Folha();
+            caminho.faz(3, colunas.first());
+            ASSERT_NE(Folha(), antesDaEscrita) << "nothing written";
+            DesfazRefaz(houve, a == OutroItem);
+        }
+    }
+    // The continuation of the item above writes into the item as it adds it.
+    for (int metodologia : {2, 4}) {
+        SCOPED_TRACE(testing::Message() << "continuation in " << metodologia);
+        ASSERT_NO_FATAL_FAILURE(Prepara(metodologia, false));
+        std::set<std::string> houve{Folha()};
+        ASSERT_NO_FATAL_FAILURE(Digita(1, ColunaDeTexto(), " Menos"));
+        itens->Planilha().ConfirmaEdicao();
+        houve.insert(Folha());
+        ui.messageAnswers.push_back(ui::vbYes);
+        Faz(96);
+        ASSERT_EQ(flx->jvk_Rows(), 4);
+        DesfazRefaz(houve, true);
+    }
+}
+
+// The results sheet after an edit on the result cell a replace or a symbol writes (committed, or
+// still open), on another result of the item, or on a result of the other item: no undo or redo
+// writes an older result beside or over the written one, and the study saves what it shows.
+TEST_F(UnrecordedWrites, OnTheResultsSheetAReplaceOrASymbolCannotBeUndoneNorAnythingBeforeIt) {
+    struct CaminhoResultado {
+        const char* nome;
+        int metodologia;
+        std::function<void(CelvixLib::Celvix& res, int col)> faz; // on item 2's result col
+    };
+    const CaminhoResultado caminhos[] = {
+        {"Substituir, deste ponto em diante", 1,
+         [this](CelvixLib::Celvix& res, int col) {
+             res.jvk_GoTo(2, col);
+             Substitui("Feito", "Pronto", false);
+         }},
+        {"Substituir, em todo o documento", 3,
+         [this](CelvixLib::Celvix&, int) { Substitui("Feito", "Pronto", true); }},
+        {"Inserir Símbolo", 5,
+         [this](CelvixLib::Celvix& res, int col) {
+             res.jvk_GoTo(2, col);
+             Simbolo(res.jvk_oFlexGrid->view());
+         }},
+    };
+    enum Antes { MesmaCelula, MesmaCelulaAberta, OutraCelula, OutroItem };
+    const char* const nomes[] = {"the result it writes", "the result it writes, left open",
+                                 "another result of the item", "a result of the other item"};
+    frmResultados* resultados = nullptr;
+    const auto abre = [&] {
+        resultados = new frmResultados;
+        resultados->psPkeySetor = setor;
+        resultados->Carrega();
+        w->MostraFilha(resultados);
+        gEstudo->SetTelaAtiva("frmResultados");
+    };
+    for (const CaminhoResultado& caminho : caminhos) {
+        for (Antes antes : {MesmaCelula, MesmaCelulaAberta, OutraCelula, OutroItem}) {
+            SCOPED_TRACE(testing::Message()
+                         << caminho.nome << " after an edit on " << nomes[antes]);
+            ASSERT_NO_FATAL_FAILURE(Prepara(caminho.metodologia, false));
+            abre();
+            CelvixLib::Celvix& res = *resultados->flxItem;
+            QList<int> editaveis;
+            for (int c = 1; c < res.jvk_Cols(); ++c)
+                if (res.jvk_GetControl(c) != CelvixLib::Control_None && res.jvk_GetColWidth(c) > 0)
+                    editaveis << c;
+            ASSERT_GE(editaveis.size(), 2);
+            const int col = editaveis[0];
+            std::set<std::string> houve{Folha(res)};
+            // Item 2's result, saved.
+            ASSERT_NO_FATAL_FAILURE(Digita(res, 2, col, "Feito"));
+            res.commitOpenEditor();
+            houve.insert(Folha(res));
+            gMenu->FazOperacao(3);
+            ASSERT_TRUE(resultados->bResultadosSalvos);
+            ASSERT_NO_FATAL_FAILURE(Digita(res, antes == OutroItem ? 1 : 2,
+                                           antes == OutraCelula ? editaveis[1] : col, " Menos"));
+            if (antes != MesmaCelulaAberta)
+                res.commitOpenEditor();
+            const std::string editada = Folha(res);
+            houve.insert(editada);
+            caminho.faz(res, col);
+            const std::string feita = Folha(res);
+            ASSERT_NE(feita, editada) << "nothing written";
+            houve.insert(feita);
+            for (int i = 1; i <= 4; ++i) {
+                resultados->OperacaoVoltar();
+                EXPECT_TRUE(houve.count(Folha(res))) << "undo " << i << ": " << Folha(res);
+            }
+            EXPECT_EQ(Folha(res), feita);
+            for (int i = 1; i <= 4; ++i) {
+                resultados->operacaoAvancar();
+                EXPECT_TRUE(houve.count(Folha(res))) << "redo " << i << ": " << Folha(res);
+            }
+            EXPECT_EQ(Folha(res), feita);
+            EXPECT_FALSE(resultados->bResultadosSalvos);
+            gMenu->FazOperacao(3);
+            ASSERT_TRUE(resultados->bResultadosSalvos);
+            Fecha();
+            ComandoFixture::Abre(path);
+            abre();
+            EXPECT_EQ(Folha(*resultados->flxItem), feita);
+            resultados = nullptr;
+        }
+    }
+}
+
+} // namespace

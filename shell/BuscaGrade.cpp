@@ -81,7 +81,8 @@ bool LocalizaProxima(CelvixLib::Celvix& grade, Celula inicio, const QString& sTe
 int SubstituiTodos(CelvixLib::Celvix& grade, Celula inicio, const QString& sProcurar,
                    const QString& sSubstituir, bool bDiferenciar,
                    const std::function<void(int, int, const QString&)>& escreve) {
-    grade.jvk_CancelEdit();
+    // A text still being typed is the user's: it goes in, and is searched like the others.
+    grade.commitOpenEditor();
     int escritas = 0;
     const int iRows = grade.jvk_Rows();
     for (int r = std::max(inicio.iRow, 0); r < iRows; ++r) {

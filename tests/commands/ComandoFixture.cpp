@@ -3,10 +3,17 @@
 #include "commands/JanelaComando.h"
 #include "data/cls_Estudo.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/DescartaJanelas.h"
 #include "worksheet/forms/frmCadItens.h"
+#include "worksheet/forms/frmResultados.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <gtest/gtest.h>
 
 namespace zk::test {
 
@@ -59,6 +66,24 @@ frmCadItens* ComandoFixture::AbrePlanilhaItens(const QString& sPkeySetor) {
     w->MostraFilha(itens);
     gEstudo->SetTelaAtiva("frmCadItens");
     return itens;
+}
+
+void ComandoFixture::ClicaNo(const QString& chave) {
+    for (QTreeWidgetItemIterator it(w->trvEstudo); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).toString() == chave) {
+            emit w->trvEstudo->itemClicked(*it, 0);
+            return;
+        }
+    ADD_FAILURE() << "no tree node " << chave.toStdString();
+}
+
+void ComandoFixture::DescartaPlanilhas() {
+    if (frmCadItens* itens = frmCadItens::Aberta())
+        itens->SetItensSalvos(true);
+    if (frmResultados* res = frmResultados::Aberta())
+        res->bResultadosSalvos = true;
+    DescartaJanelas(*w);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void PlanilhaNaoSalva::closeEvent(QCloseEvent* e) {

@@ -39,6 +39,11 @@ protected:
     // The items worksheet of sector sPkeySetor ("Setor 1") of the open study, loaded and shown
     // in the main window as the active sheet.
     frmCadItens* AbrePlanilhaItens(const QString& sPkeySetor);
+    // A click on the node of the study tree whose key is chave.
+    void ClicaNo(const QString& chave);
+    // Closes every sheet of the main window without a question: what they hold unsaved is
+    // dropped, the study file stays as it is.
+    void DescartaPlanilhas();
 
     std::unique_ptr<mdiPrincipal> w;
     QList<JanelaFeita> feitas;

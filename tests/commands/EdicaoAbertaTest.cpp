@@ -34,8 +34,6 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 
 #include <functional>
 #include <map>
@@ -114,16 +112,7 @@ protected:
     void Descarta() {
         if (!path.isEmpty())
             test::KeepOutput(path);
-        for (const char* nome : {"frmCustoOrganizacao", "frmCustoPessoas"})
-            if (frmCustoPlanilha* p = frmCustoPlanilha::Aberta(QString::fromLatin1(nome)))
-                p->Descarta();
-        if (frmCadItens* itens = frmCadItens::Aberta())
-            itens->SetItensSalvos(true);
-        if (frmResultados* res = frmResultados::Aberta())
-            res->bResultadosSalvos = true;
-        for (QMdiSubWindow* sub : w->mdiArea->subWindowList())
-            delete sub;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DescartaPlanilhas();
     }
 
     // Opens a fresh copy of the methodology's study; the study is made once per methodology.
@@ -155,15 +144,6 @@ protected:
         ComandoFixture::Abre(path);
     }
 
-    void Clica(const QString& chave) {
-        for (QTreeWidgetItemIterator it(w->trvEstudo); *it; ++it)
-            if ((*it)->data(0, Qt::UserRole).toString() == chave) {
-                emit w->trvEstudo->itemClicked(*it, 0);
-                return;
-            }
-        ADD_FAILURE() << "no tree node " << chave.toStdString();
-    }
-
     // Opens the sheet in the main window and names the two cells the cases type into: two
     // result cells, two text cells of the item, or the descriptions of two new cost rows.
     Celvix* AbreFolha(FolhaAberta f) {
@@ -185,7 +165,7 @@ protected:
             celulas = {{1, 1}, {2, 1}};
             return folha->flxItem;
         }
-        Clica((f == FolhaAberta::Itens ? QStringLiteral("DE") : QStringLiteral("RS")) + setor);
+        ClicaNo((f == FolhaAberta::Itens ? QStringLiteral("DE") : QStringLiteral("RS")) + setor);
         QWidget* janela = f == FolhaAberta::Itens ? static_cast<QWidget*>(frmCadItens::Aberta())
                                                   : static_cast<QWidget*>(frmResultados::Aberta());
         Celvix* flx = janela ? mod_Planilha::GradeDe(janela) : nullptr;

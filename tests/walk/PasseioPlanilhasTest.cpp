@@ -41,8 +41,6 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -136,7 +134,7 @@ protected:
     void TearDown() override {
         for (int sinal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE})
             std::signal(sinal, SIG_DFL);
-        Descarta();
+        DescartaPlanilhas();
         mod_HazopPalavraGuia::InstalaAssistenteDesvio({});
         brasil.reset();
         ComandoFixture::TearDown();
@@ -163,14 +161,6 @@ protected:
             return Folha::Resultados;
         return std::nullopt;
     }
-    void Clica(const QString& chave) {
-        for (QTreeWidgetItemIterator it(w->trvEstudo); *it; ++it)
-            if ((*it)->data(0, Qt::UserRole).toString() == chave) {
-                emit w->trvEstudo->itemClicked(*it, 0);
-                return;
-            }
-        ADD_FAILURE() << "no tree node " << chave.toStdString();
-    }
     // Brings the sheet forward, as a click on its window does; opens it from its node of the
     // study tree when it is not open.
     void AbreFolha(Folha f) {
@@ -179,7 +169,7 @@ protected:
         if (auto* sub = aberta ? qobject_cast<QMdiSubWindow*>(aberta->parentWidget()) : nullptr)
             w->mdiArea->setActiveSubWindow(sub);
         else
-            Clica((f == Folha::Itens ? QStringLiteral("DE") : QStringLiteral("RS")) + setor);
+            ClicaNo((f == Folha::Itens ? QStringLiteral("DE") : QStringLiteral("RS")) + setor);
         if (Celvix* g = Grade(f)) {
             g->jvk_oFlexGrid->view()->setFocus();
             if (f == Folha::Itens && colunasResultado.isEmpty())
@@ -204,16 +194,6 @@ protected:
             for (QAction* a : novo->menu()->actions())
                 if (a->property("Key").toString() == QLatin1String(chave))
                     a->trigger();
-    }
-    // Closes every sheet without a question; the study as it stands is kept.
-    void Descarta() {
-        if (frmCadItens* itens = Itens())
-            itens->SetItensSalvos(true);
-        if (frmResultados* res = Res())
-            res->bResultadosSalvos = true;
-        for (QMdiSubWindow* sub : w->mdiArea->subWindowList())
-            delete sub;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // ---- the study file ----
@@ -428,7 +408,7 @@ protected:
         }
         const QString itens = Conteudo(*Grade(Folha::Itens), true);
         const QString res = Conteudo(*Grade(Folha::Resultados), true);
-        Descarta();
+        DescartaPlanilhas();
         gEstudo->FecharEstudo();
         test::KeepOutput(path);
         ComandoFixture::Abre(path);
@@ -694,7 +674,7 @@ protected:
 
     // The study: three saved items, the first two with their results saved.
     void Prepara(int seed) {
-        Descarta();
+        DescartaPlanilhas();
         if (gEstudo->EstudoAtual() != 0)
             gEstudo->FecharEstudo();
         rng.seed(seed);

@@ -721,11 +721,17 @@ protected:
         if (testing::Test::HasFatalFailure())
             return false;
         QStringList feitos;
-        gPassos.clear();
         for (int i = 0; i < passos; ++i) {
             erroDoPasso.clear();
             ui.clear();
             QMdiSubWindow* ativa = w->mdiArea->activeSubWindow();
+            // A step is named once taken; a signal on the way names the seed and its number.
+            QString ate = feitos.isEmpty() ? QString() : feitos.join('\n') + '\n';
+            ate += QStringLiteral("%1. (methodology %2, seed %3: the walk died here)\n")
+                       .arg(i + 1)
+                       .arg(GetParam())
+                       .arg(seed);
+            gPassos = ate.toStdString();
             const QString passo = Passo();
             // A dialog closed gives the activation back to the main window, as a window
             // manager does; the window system's own word on it comes first.

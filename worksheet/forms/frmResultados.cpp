@@ -81,7 +81,7 @@ void frmResultados::Recarrega() {
 
 void frmResultados::RecarregaAposItens(const QHash<QString, QString>& chavesNovas) {
     // A result still being typed is one of the sheet's edits.
-    flxItem->commitOpenEditor();
+    ConfirmaEdicao();
     if (bResultadosSalvos) {
         Recarrega();
         return;
@@ -199,8 +199,7 @@ void frmResultados::Avancar() {
 }
 
 void frmResultados::AvancaVolta(int toperacao) {
-    if (!historico_->VerificaOperacoes(toperacao) || historico_->TipoOperacao(toperacao) != 1)
-        return;
+    // The history holds text changes only; none that way, nothing to do.
     auto alt = historico_->AvancarVoltar_AlteracaoConteudo(toperacao);
     if (!alt)
         return;

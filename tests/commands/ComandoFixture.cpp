@@ -7,9 +7,11 @@
 #include "worksheet/forms/frmCadItens.h"
 #include "worksheet/forms/frmResultados.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -66,6 +68,23 @@ frmCadItens* ComandoFixture::AbrePlanilhaItens(const QString& sPkeySetor) {
     w->MostraFilha(itens);
     gEstudo->SetTelaAtiva("frmCadItens");
     return itens;
+}
+
+void ComandoFixture::Banda(const char* banda, const char* chave) {
+    QAction* a = w->Botao(QString::fromLatin1(banda), QString::fromLatin1(chave));
+    if (!a) {
+        ADD_FAILURE() << "no button " << banda << "/" << chave;
+        return;
+    }
+    a->trigger();
+}
+
+void ComandoFixture::Entrada(const char* chave) {
+    QAction* novo = w->Botao(QStringLiteral("tbarItens"), QStringLiteral("NOVO"));
+    if (novo && novo->menu())
+        for (QAction* a : novo->menu()->actions())
+            if (a->property("Key").toString() == QLatin1String(chave))
+                a->trigger();
 }
 
 void ComandoFixture::ClicaNo(const QString& chave) {

@@ -39,6 +39,10 @@ protected:
     // The items worksheet of sector sPkeySetor ("Setor 1") of the open study, loaded and shown
     // in the main window as the active sheet.
     frmCadItens* AbrePlanilhaItens(const QString& sPkeySetor);
+    // Triggers the button chave of the main window's band banda.
+    void Banda(const char* banda, const char* chave);
+    // Triggers the entry chave of the items band's "NOVO" menu.
+    void Entrada(const char* chave);
     // A click on the node of the study tree whose key is chave.
     void ClicaNo(const QString& chave);
     // Closes every sheet of the main window without a question: what they hold unsaved is

@@ -219,12 +219,6 @@ protected:
                 {flx.jvk_GetHideValue(r, 0), flx.jvk_GetHideValue(0, c)});
         return textos.join('|').toStdString();
     }
-    void Banda(const char* banda, const char* chave) {
-        QAction* a = w->Botao(QString::fromLatin1(banda), QString::fromLatin1(chave));
-        ASSERT_NE(a, nullptr) << banda << "/" << chave;
-        a->trigger();
-    }
-
     std::optional<LocaleGuard> brasil;
     std::map<int, QString> modelos;
     int estudos = 0;

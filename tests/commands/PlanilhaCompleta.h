@@ -114,11 +114,6 @@ protected:
                 return c;
         return -1;
     }
-    void Entrada(const char* chave) {
-        for (QAction* a : w->Botao("tbarItens", "NOVO")->menu()->actions())
-            if (a->property("Key").toString() == QLatin1String(chave))
-                a->trigger();
-    }
     // Types sTexto into (row, col) of grade (the items worksheet's unless given) and leaves the
     // editor open.
     static void Digita(CelvixLib::Celvix& grade, int row, int col, const QString& sTexto) {

@@ -25,7 +25,6 @@
 #include "worksheet/forms/frmCadItens.h"
 #include "worksheet/forms/frmCadItensInserir.h"
 #include "worksheet/forms/frmResultados.h"
-#include "worksheet/mod_Planilha.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,7 +44,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -180,20 +178,9 @@ protected:
                 ocultasResultados.clear();
                 for (int c = 0; c < g->jvk_Cols(); ++c)
                     if (g->jvk_GetColWidth(c) == 0)
-                        ocultasResultados << g->jvk_GetHideValue(0, c);
+                        ocultasResultados << g->jvk_GetHideValue(0, c).toUpper();
             }
         }
-    }
-    void Banda(const char* banda, const char* chave) {
-        if (QAction* a = w->Botao(QString::fromLatin1(banda), QString::fromLatin1(chave)))
-            a->trigger();
-    }
-    void Entrada(const char* chave) {
-        QAction* novo = w->Botao(QStringLiteral("tbarItens"), QStringLiteral("NOVO"));
-        if (novo && novo->menu())
-            for (QAction* a : novo->menu()->actions())
-                if (a->property("Key").toString() == QLatin1String(chave))
-                    a->trigger();
     }
 
     // ---- the study file ----
@@ -298,7 +285,7 @@ protected:
                 const QString coluna = g->jvk_GetHideValue(0, qint16(c)).toUpper();
                 const bool oculta = f == Folha::Itens
                                         ? colunasResultado.contains(coluna, Qt::CaseInsensitive)
-                                        : ocultasResultados.contains(coluna, Qt::CaseInsensitive);
+                                        : ocultasResultados.contains(coluna);
                 if (oculta && g->jvk_GetColWidth(c) != 0)
                     return nome + QStringLiteral(": hidden column %1 is %2 wide")
                                       .arg(c)
@@ -774,10 +761,10 @@ protected:
     std::mt19937 rng;
     QString path;
     QString setor;
-    QStringList colunasResultado; // the result columns' keys, upper case
-    QStringList ocultasResultados;
-    Resultados salvos;       // the results the file must hold, by item key
-    QStringList itensSalvos; // the keys of the saved items, sorted
+    QStringList colunasResultado;  // the result columns' keys, as the sheet holds them
+    QStringList ocultasResultados; // the results sheet's hidden columns' keys, upper case
+    Resultados salvos;             // the results the file must hold, by item key
+    QStringList itensSalvos;       // the keys of the saved items, sorted
     QString erroDoPasso;
 };
 

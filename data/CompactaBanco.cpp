@@ -283,7 +283,8 @@ bool mod_Model::CompactaBanco(const QString& sPath) {
     const mode_t mode = ModeOf(sPath);
     const QString backupDir = zk::folder::backupFolder();
     const QString backup = CaminhoCopiaCompactacao(sPath);
-    QString staged;
+    const QString staged = CaminhoCompactado(sPath);
+    const zk::folder::CopyNote nota({staged});
     bool backupMade = false;
     try {
         // One checked open for the whole run: its key derivation and page check also serve
@@ -303,7 +304,6 @@ bool mod_Model::CompactaBanco(const QString& sPath) {
 
         // The compacted copy is made beside the original, checked by vacuumInto, put on disk
         // and then takes the original's name.
-        staged = CaminhoCompactado(sPath);
         QFile::remove(staged);
         if (!conn.vacuumInto(staged, int(mode)))
             throw StepError{3049, conn.lastError(), conn.lastErrorWasDiskFull()};
@@ -312,8 +312,7 @@ bool mod_Model::CompactaBanco(const QString& sPath) {
         Rename(staged, sPath);
         return true;
     } catch (const StepError& e) {
-        if (!staged.isEmpty())
-            QFile::remove(staged);
+        QFile::remove(staged);
         SeparaCopiaDoOriginal(sPath, backup);
         // The original is replaced only by the final rename, which is whole or not at all;
         // should it still not read, it is restored from this run's backup.

@@ -346,6 +346,43 @@ TEST_F(ArquivoConfiavel, LeftoversOfTheProgramAreRemovedAtTheNextOpenOrCompactio
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
+// Killed after its copy is written and before the copy takes its name, a save-as or a compaction
+// leaves a hidden full copy beside the user's file; the next start removes it, whatever file is
+// opened afterwards, and touches nothing else.
+TEST_F(ArquivoConfiavel, ACopyLeftByAKillBeforeItsRenameGoesAtTheNextStart) {
+    const QString estudo = NovoEstudo(1, "origem.zuv");
+    const QString copia = folder.file("copia.zuv");
+    const struct {
+        const char* nome;
+        QString sobra;
+        std::function<void()> passo;
+    } casos[] = {
+        {"save-as", mod_Model::CaminhoParcial(copia), [&] { gEstudo->DuplicaArquivo(copia); }},
+        {"compaction", mod_Model::CaminhoCompactado(estudo),
+         [&] {
+             Solta();
+             mod_Model::CompactaBanco(estudo);
+         }},
+    };
+    const QString doUsuario = folder.file(".origem.zuv.partial.bak");
+    Grava(doUsuario, "do usuário");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(
+            zk::test::MorreNoFilho(QFile::encodeName(QFileInfo(c.sobra).fileName()), c.passo));
+        ASSERT_TRUE(QFile::exists(c.sobra)) << "the kill's leftover";
+        const QByteArray antes = Le(estudo);
+
+        zk::folder::deleteOwnTempFiles();
+        EXPECT_FALSE(QFile::exists(c.sobra));
+        EXPECT_FALSE(QFile::exists(copia));
+        EXPECT_EQ(Le(estudo), antes);
+        EXPECT_EQ(Le(doUsuario), "do usuário");
+        EXPECT_EQ(QDir(zk::folder::programFolder() + "/tmp").entryList(QDir::Files), QStringList());
+    }
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
 // Killed after its compacted copy is written and before that copy takes the study's name, a
 // compaction leaves the study and its backup one file under two names. The next open makes the
 // backup a copy of its own, which the study's later writes leave as it was; where no copy can be

@@ -68,7 +68,7 @@ int IniciaPrograma() {
     gZuv = std::make_unique<cls_Zuv>();
     LiberaAntesDosEstaticos();
     if (!gZuv->Database.Connected()) {
-        gZuv->ShowError(-1020, gZuv->Database.Connection().lastError());
+        gZuv->ShowError(-1020, gZuv->MotivoFalhaModelos());
         return 1;
     }
     gEstudo = std::make_unique<cls_Estudo>();

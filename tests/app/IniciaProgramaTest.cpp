@@ -8,6 +8,7 @@
 #include "platform/ui/MsgBox.h"
 #include "shell/JanelasExternas.h"
 #include "shell/cls_Zuv.h"
+#include "shell/frmExibeErros.h"
 #include "shell/mdiPrincipal.h"
 #include "tests/support/ZuvFixture.h"
 
@@ -93,6 +94,31 @@ TEST_F(ProgramStart, ASecondStartIsRefusedAndReleasesTheGlobalObjectsBeforeItEnd
     EXPECT_FALSE(gEstudo);
     EXPECT_FALSE(gModel);
     EXPECT_FALSE(gMenu);
+}
+
+// A models database that is not there is named in the error window, with its cause in the
+// user's words, and the program ends.
+TEST_F(ProgramStart, AMissingModelsDatabaseIsNamedWithItsCause) {
+    gEstudo.reset();
+    gModel.reset();
+    gZuv.reset();
+    const QString modelos = cls_Zuv::CaminhoModelos();
+    ASSERT_TRUE(QFile::remove(modelos));
+    QString mensagem, descricao;
+    ui.dialogScripts.push_back([&](QDialog& d) {
+        auto& erro = static_cast<frmExibeErros&>(d);
+        mensagem = erro.ErrDesc;
+        descricao = erro.VBErrDesc;
+        return int(QDialog::Accepted);
+    });
+
+    EXPECT_EQ(IniciaPrograma(), 1);
+
+    EXPECT_EQ(ui.dialogs, QList<QString>{"frmExibeErros"});
+    EXPECT_EQ(mensagem, "Não foi possível abrir o arquivo de Modelos.");
+    EXPECT_EQ(descricao,
+              "O arquivo \"" + QDir::toNativeSeparators(modelos) + "\" não existe ou está vazio.");
+    EXPECT_TRUE(ui.messages.isEmpty());
 }
 
 // Started under ulimit -f, a save that grows the study past the limit must reach the data

@@ -170,6 +170,8 @@ TEST_F(ArquivoConfiavel, EachRefusalSaysItsCauseNamingTheFile) {
         ASSERT_TRUE(c.execScript("INSERT INTO Estudo (estu_Pkey, estu_empresa) VALUES ('1', 'A')"));
     }
 
+    const QString pastaEstudos = folder.file("estudos.zuv");
+    QDir().mkpath(pastaEstudos);
     const QString danificadoOuOutro = "está danificado ou não é um arquivo do ZUV-KEL.";
     const struct {
         const char* caso;
@@ -190,6 +192,7 @@ TEST_F(ArquivoConfiavel, EachRefusalSaysItsCauseNamingTheFile) {
         {"read-only folder", pasta + "/estudo.zuv",
          "Não é possível gravar na pasta \"" + Nativo(pasta) + "\"."},
         {"missing", folder.file("nenhum.zuv"), "O arquivo \"%1\" não existe ou está vazio."},
+        {"a folder", pastaEstudos, "O caminho \"%1\" é uma pasta, não um arquivo."},
     };
     QFile::setPermissions(protegido, QFile::ReadOwner | QFile::ReadGroup);
     const auto modoPasta = QFile::permissions(pasta);

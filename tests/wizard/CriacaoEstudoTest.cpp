@@ -176,6 +176,47 @@ TEST_F(StudyCreation, AFullDiskIsToldByTheChosenNameAndKeepsTheFileThere) {
     }
 }
 
+// Where no file stood at the chosen name, a full disk is told once, and not as a file that
+// "continua como estava antes": the file was not created.
+TEST_F(StudyCreation, AFullDiskWhereNoFileStoodSaysOnceThatTheFileWasNotCreated) {
+    const auto& recusas = zk::test::DiscoRecusas();
+    const struct {
+        const char* nome;
+        const zk::test::DiscoRecusa& recusa;
+        bool soNasLinhas; // in force only while the study's rows are written
+    } casos[] = {
+        {"the model's copy", recusas[0], false},
+        {"the study's rows", recusas[0], true},
+        {"the study's rows", recusas[1], true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.nome) + ", " + c.recusa.nome);
+        ui.clear();
+        Escritores escritores;
+        if (c.soNasLinhas)
+            escritores.estudo = [&c](const DefinicaoEstudo& def, const FlagsCategorias& flags,
+                                     int tipo) {
+                const auto emVigor = c.recusa.aplica(4096);
+                return EscreveEstudoDaMetodologia(def, flags, tipo);
+            };
+        bool criou = true;
+        {
+            const auto emVigor = c.soNasLinhas ? nullptr : c.recusa.aplica(4096);
+            criou = CriaArquivoEstudo(path, 2, Definicao(), {true, true, true}, escritores);
+        }
+        EXPECT_FALSE(criou);
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_EQ(ui.dialogs, QList<QString>());
+        EXPECT_EQ(ui.messages.first().prompt,
+                  "Não há espaço livre no disco para gravar o arquivo \"" +
+                      QDir::toNativeSeparators(path) +
+                      "\". O arquivo não foi criado. Libere espaço no disco e tente novamente.");
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_FALSE(QFile::exists(ArquivoParcial(path)));
+        EXPECT_EQ(gEstudo->EstudoAtual(), 0);
+    }
+}
+
 TEST_F(StudyCreation, ANewStudyFollowsTheUmaskAndOneOverAnotherKeepsItsBits) {
     const struct {
         mode_t umask;

@@ -60,6 +60,14 @@ void clsWord::SetFont(const QString& FontName, int FontSize, bool FontBold, bool
     change.applyTo(doc.selectionFont);
 }
 
+zk::word::Font clsWord::SelectionFont() {
+    return objWord->ActiveDocument().selectionFont;
+}
+
+void clsWord::SetSelectionFont(const zk::word::Font& font) {
+    objWord->ActiveDocument().selectionFont = font;
+}
+
 void clsWord::SetMargin(int Margin, float Value_Centimeters) {
     zk::word::Document& doc = objWord->ActiveDocument();
     const auto which = Lookup(kMargin, Margin);

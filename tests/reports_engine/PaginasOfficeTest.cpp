@@ -27,6 +27,8 @@ const char* const kMarcasDaLinha[] = {
     "Medida B:",    "Fim B.",           "Medida C:",           "Fim C.",
     "Medida D:",    "Fim D.",           "Medida E:",           "Fim E.",
     "Causa 1 da",   "Fim das causas.",  "Recomendação 1 para", "Fim das recomendações."};
+// Where the short results row that follows a long one begins and ends.
+const char* const kMarcasDoSetimo[] = {"Sétimo item:", "Fim do sétimo."};
 
 // The text of each page of a PDF without its blanks, read in one run of pdftotext (which ends
 // every page with a form feed).
@@ -37,6 +39,27 @@ QStringList TextosDasPaginas(const QString& pdf) {
     for (QString& p : paginas)
         p = SemEspacos(p);
     return paginas;
+}
+
+// How far down its page a word first stands (points), on the first page of a PDF that shows
+// the word `pagina` too; -1 for none.
+double Altura(const QString& pdf, const QString& pagina, const QString& palavra) {
+    static const QRegularExpression palavraXml(
+        QStringLiteral("<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\"[^>]*>([^<]*)</word>"));
+    const QString bbox =
+        RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    for (const QString& p : bbox.split(QStringLiteral("<page "))) {
+        double y = -1;
+        bool mostra = false;
+        for (const QRegularExpressionMatch& m : palavraXml.globalMatch(p)) {
+            mostra = mostra || m.captured(2) == pagina;
+            if (y < 0 && m.captured(2) == palavra)
+                y = m.captured(1).toDouble();
+        }
+        if (mostra && y >= 0)
+            return y;
+    }
+    return -1;
 }
 
 // Whether each page of a PDF lies in landscape, read in one run of pdfinfo.
@@ -57,7 +80,8 @@ QList<bool> Paisagens(const QString& pdf) {
 QStringList MarcasDaPagina(const QString& texto) {
     QStringList marcas;
     for (const auto& lista :
-         {std::span<const char* const>(kMarcas), std::span<const char* const>(kMarcasDaLinha)})
+         {std::span<const char* const>(kMarcas), std::span<const char* const>(kMarcasDaLinha),
+          std::span<const char* const>(kMarcasDoSetimo)})
         for (const char* m : lista)
             if (texto.contains(SemEspacos(QString::fromUtf8(m))))
                 marcas << QString::fromUtf8(m);
@@ -135,21 +159,32 @@ protected:
         KeepOutput(arquivo);
         return arquivo;
     }
-    // The RTF and the .docx of the report the PDF shows, as LibreOffice reads them, each held to
-    // the PDF page by page; the two readings, none when the office suite is missing.
-    QStringList LidosComoOPdf(const QString& pdf, const QString& nome, bool bControle) {
+    // The .docx and the RTF of the report the PDF shows, for LibreOffice to read.
+    QStringList Exportados(const QString& nome, bool bControle) {
         const QString rtf = Imprime(2, nome + QStringLiteral("-rtf.rtf"), bControle);
         const QString docx = GeraWord(nome + QStringLiteral("-docx.docx"), nullptr,
                                       QStringLiteral("102"), bControle);
         EXPECT_FALSE(docx.isEmpty());
+        return {docx, rtf};
+    }
+    // Files as LibreOffice lays them out, in one run of it; none when the office suite is
+    // missing.
+    QStringList Lidos(const QStringList& arquivos) {
         EXPECT_TRUE(HasOfficeConverter()) << "soffice is not installed: run scripts/setup.sh";
-        if (docx.isEmpty() || !HasOfficeConverter())
+        if (arquivos.contains(QString()) || !HasOfficeConverter())
             return {};
-        const QStringList lidos =
-            ConvertWithOffice({docx, rtf}, dir.filePath(QStringLiteral("lido")),
-                              QStringLiteral("pdf"), QStringLiteral("pdf"));
+        const QStringList lidos = ConvertWithOffice(arquivos, dir.filePath(QStringLiteral("lido")),
+                                                    QStringLiteral("pdf"), QStringLiteral("pdf"));
         for (const QString& l : lidos)
             KeepOutput(l);
+        return lidos;
+    }
+    // The RTF and the .docx of the report the PDF shows, as LibreOffice reads them, each held to
+    // the PDF page by page; the two readings, none when the office suite is missing.
+    QStringList LidosComoOPdf(const QString& pdf, const QString& nome, bool bControle) {
+        const QStringList lidos = Lidos(Exportados(nome, bControle));
+        if (lidos.isEmpty())
+            return {};
         ComoOPdf(lidos.value(0), pdf, "docx");
         ComoOPdf(lidos.value(1), pdf, "rtf");
         return lidos;
@@ -259,6 +294,97 @@ protected:
     }
 };
 
+// Sector 2's results in a portrait section of columns 1, 5 and 10 cm wide, in the built-in
+// template's fonts: five rows of a line, a row of 2,000 characters, and a row given as many
+// lines as stand below the long one on their page in the PDF. Results that begin lower on the
+// page than the PDF's, or rows or a heading taller than the PDF's, move that last row to a page
+// of its own.
+class PaginasOfficeResultados : public PaginasOffice {
+protected:
+    void SetUp() override {
+        PaginasOffice::SetUp();
+        QString cor = QStringLiteral("0"), fundo = QStringLiteral("16777215");
+        ASSERT_TRUE(print.SetFontConfigure(kResultados, 31, QStringLiteral("Arial"), 9, true, false,
+                                           false, false, cor, fundo, 2));
+        ASSERT_TRUE(print.SetFontConfigure(kResultados, 32, QStringLiteral("Arial"), 9, false,
+                                           false, false, false, cor, fundo, 9));
+    }
+    // The study turned to methodology codigo, its results the fields given (item number, item,
+    // recommendation) 1, 5 and 10 cm wide, and sector 2's rows.
+    void Resultados(int codigo, const std::array<int, 3>& campos) {
+        ColunasDe(codigo, {campos.begin(), campos.end()});
+        Exec(Estudo(), "DELETE FROM print_ColunasResultados");
+        for (int i = 0; i < 3; ++i)
+            ImprimeResultado(QStringLiteral("c%1").arg(campos[size_t(i)]), i == 0 ? 1 : 5 * i);
+        recomendacao_ = QStringLiteral("c%1").arg(campos[2]);
+        Exec(Estudo(), "DELETE FROM ItemConteudo WHERE itco_item_fkey LIKE '202%'");
+        Exec(Estudo(), "DELETE FROM Item WHERE item_seto_fkey = '2'");
+        QStringList recomendacoes;
+        for (const QChar letra : QStringLiteral("ABCDE"))
+            recomendacoes << QStringLiteral("Medida %1: alarme de nível alto. Fim %1.").arg(letra);
+        // No hyphen before a digit: LibreOffice breaks a line there, the report printer never.
+        recomendacoes << Repetido(QStringLiteral("Recomendação %1 para o vaso de purga. "), 2000,
+                                  QStringLiteral(" Fim das recomendações."));
+        recomendacoes << Setimo(1);
+        for (int n = 1; n <= int(recomendacoes.size()); ++n) {
+            const QString item = QStringLiteral("2020%1").arg(n);
+            Exec(Estudo(),
+                 "INSERT INTO Item (item_pkey, item_revi_fkey, item_seto_fkey, item_posicao, "
+                 "item_descri, item_revi_item_fkey, item_excluido) VALUES (?, '102', '2', ?, ?, "
+                 "?, 0)",
+                 {item, n, QString::number(n), item});
+            const std::pair<QString, QString> celulas[] = {
+                {QStringLiteral("c%1").arg(campos[1]), QStringLiteral("Item %1").arg(n)},
+                {recomendacao_, recomendacoes[n - 1]}};
+            for (const auto& [coluna, texto] : celulas)
+                Exec(Estudo(),
+                     "INSERT INTO ItemConteudo (itco_pkey, itco_item_fkey, itco_esco_fkey, "
+                     "itco_descri) VALUES (?, ?, ?, ?)",
+                     {item + coluna, item, coluna, texto});
+        }
+    }
+    // The short row of n lines.
+    static QString Setimo(int n) {
+        QStringList linhas{QStringLiteral("Sétimo item: verificar o dreno.")};
+        for (int i = 2; i <= n; ++i)
+            linhas << QStringLiteral("Linha %1 do item.").arg(i);
+        linhas.back() += QStringLiteral(" Fim do sétimo.");
+        return linhas.join(QStringLiteral("\r\n"));
+    }
+    // Gives the short row as many lines as stand below the long row's end on its page in the
+    // report printer's layout; the room then left below it, in points.
+    double EncheAPagina() {
+        double livre = -1;
+        for (int n = 1; n < 80; ++n) {
+            Exec(Estudo(), "UPDATE ItemConteudo SET itco_descri = ? WHERE itco_pkey = ?",
+                 {Setimo(n), QStringLiteral("20207") + recomendacao_});
+            rp::ReportDocument doc;
+            EXPECT_TRUE(Gera(doc));
+            int fim = 0;
+            double restante = -1;
+            for (int p = 1; p <= doc.PageCount(); ++p) {
+                if (SemEspacos(Paginas(doc, p))
+                        .contains(SemEspacos(QStringLiteral("Fim das recomendações."))))
+                    fim = p;
+                for (const rp::PageItem& item : doc.page(p).items)
+                    if (const auto* l = std::get_if<rp::TableRowBox>(&item);
+                        l && p == fim &&
+                        CelulasDe(*l).last().texto.contains(QStringLiteral("Fim do sétimo.")))
+                        restante = doc.page(p).size.height() - doc.page(p).margins.bottom() -
+                                   l->rect.bottom();
+            }
+            if (restante < 0) {
+                Exec(Estudo(), "UPDATE ItemConteudo SET itco_descri = ? WHERE itco_pkey = ?",
+                     {Setimo(n - 1), QStringLiteral("20207") + recomendacao_});
+                return livre;
+            }
+            livre = restante / 20;
+        }
+        return livre;
+    }
+    QString recomendacao_;
+};
+
 // The .docx and the RTF read by LibreOffice paginate as the PDF does: no empty page after a
 // cover or separator that fills its page, no landscape page folded onto a portrait one.
 TEST_F(PaginasOffice, TheDocxAndTheRtfKeepThePdfsPages) {
@@ -311,6 +437,41 @@ TEST_F(PaginasOfficeLinhaLonga, UnderRevisionControlEveryRowBreaksWhereThePdfBre
     EXPECT_FALSE(paginas.values().contains(-1)) << paginas.values().size();
     for (const QString& l : lidos)
         EXPECT_EQ(PaginasListadas(l, 3, 3, titulos), paginas) << l.toStdString();
+}
+
+// The results begin as far down their pages in the .docx and the RTF as in the PDF, so that
+// every row breaks, or moves whole, where it does in the PDF: What-If, whose heading row follows
+// its font in Word, and HAZOP. Less than a line is left below the short row in the PDF.
+TEST_F(PaginasOfficeResultados, TheResultsBreakTheirPagesWhereThePdfBreaksThem) {
+    const struct {
+        int codigo;
+        std::array<int, 3> campos;
+        QString nome;
+    } casos[] = {{6, {1, 2, 11}, QStringLiteral("whatif")},
+                 {1, {1, 2, 13}, QStringLiteral("hazop")}};
+    QStringList pdfs, exportados;
+    for (const auto& c : casos) {
+        Resultados(c.codigo, c.campos);
+        const double livre = EncheAPagina();
+        EXPECT_GE(livre, 0) << c.nome.toStdString();
+        EXPECT_LT(livre, 11) << c.nome.toStdString();
+        pdfs << Imprime(0, c.nome + QStringLiteral(".pdf"), false);
+        exportados << Exportados(c.nome, false);
+    }
+    const QStringList lidos = Lidos(exportados);
+    ASSERT_EQ(lidos.size(), 4);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(casos[i].nome.toStdString());
+        // Sector 2's first results row stands where it does in the PDF.
+        const double altura = Altura(pdfs[i], QStringLiteral("Sul"), QStringLiteral("Medida"));
+        ASSERT_GT(altura, 0);
+        for (int f = 0; f < 2; ++f) {
+            EXPECT_NEAR(Altura(lidos[2 * i + f], QStringLiteral("Sul"), QStringLiteral("Medida")),
+                        altura, 2)
+                << (f ? "rtf" : "docx");
+            ComoOPdf(lidos[2 * i + f], pdfs[i], f ? "rtf" : "docx");
+        }
+    }
 }
 
 } // namespace

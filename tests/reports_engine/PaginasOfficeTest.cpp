@@ -2,9 +2,11 @@
 
 #include "platform/reportprinter/PdfConverter.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 
 #include <array>
 #include <span>
@@ -88,19 +90,29 @@ QStringList MarcasDaPagina(const QString& texto) {
     return marcas;
 }
 
+// The pages of a PDF as pictures at 40 dots per inch, rendered into pasta the first time.
+QList<QImage> Renderizadas(const QString& pdf, const QString& pasta) {
+    if (!QDir(pasta).exists()) {
+        QDir().mkpath(pasta);
+        RunTool(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"), pdf,
+                 pasta + QStringLiteral("/p")});
+    }
+    QList<QImage> imagens;
+    for (const QString& nome :
+         QDir(pasta).entryList({QStringLiteral("p-*.png")}, QDir::Files, QDir::Name))
+        imagens << QImage(QDir(pasta).filePath(nome));
+    return imagens;
+}
+
 // The pages of a PDF on which the study's logo (a plain green picture) does not show whole: a
 // band of another colour across it, or no logo at all.
 QList<int> LogoCortado(const QString& pdf, const QString& pasta) {
-    QDir().mkpath(pasta);
-    RunTool(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"), pdf,
-             pasta + QStringLiteral("/p")});
     const auto verde = [](QRgb c) { return qGreen(c) > 90 && qRed(c) < 60 && qBlue(c) < 60; };
     QList<int> cortados;
-    const QStringList imagens =
-        QDir(pasta).entryList({QStringLiteral("p-*.png")}, QDir::Files, QDir::Name);
+    const QList<QImage> imagens = Renderizadas(pdf, pasta);
     for (int i = 0; i < imagens.size(); ++i) {
-        const QImage img(QDir(pasta).filePath(imagens[i]));
+        const QImage& img = imagens[i];
         QRect logo;
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
@@ -114,6 +126,61 @@ QList<int> LogoCortado(const QString& pdf, const QString& pasta) {
             cortados << i + 1;
     }
     return cortados;
+}
+
+// Where a picture shows on the pages of a PDF (rendered once into pasta at 40 dots per inch):
+// for each page that shows its colour, the bounds of that colour and whether the colours of
+// its marks all show too.
+struct FiguraNaPagina {
+    int pagina;
+    QRect limites;
+    bool inteira;
+};
+QList<FiguraNaPagina> Figuras(const QString& pdf, const QString& pasta, const QColor& fundo,
+                              const QList<QColor>& marcas = {}) {
+    const auto perto = [](QRgb c, const QColor& cor) {
+        return qAbs(qRed(c) - cor.red()) < 40 && qAbs(qGreen(c) - cor.green()) < 40 &&
+               qAbs(qBlue(c) - cor.blue()) < 40;
+    };
+    QList<FiguraNaPagina> figuras;
+    const QList<QImage> imagens = Renderizadas(pdf, pasta);
+    for (int i = 0; i < imagens.size(); ++i) {
+        const QImage& img = imagens[i];
+        QRect limites;
+        QList<QColor> vistas;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb c = img.pixel(x, y);
+                if (perto(c, fundo))
+                    limites |= QRect(x, y, 1, 1);
+                for (const QColor& cor : marcas)
+                    if (perto(c, cor) && !vistas.contains(cor))
+                        vistas << cor;
+            }
+        if (limites.width() > 10 && limites.height() > 5)
+            figuras << FiguraNaPagina{i + 1, limites, vistas.size() == marcas.size()};
+    }
+    return figuras;
+}
+
+const QColor kAzul(0, 0, 200);
+const QList<QColor> kCantos{Qt::red, Qt::yellow, Qt::magenta, Qt::cyan, QColor(255, 128, 0)};
+
+// A picture of 1850 by 1850 pixels, blue with a square of its own colour in each corner and
+// in the centre, as PNG.
+QByteArray FiguraDeCantos() {
+    QImage figura(1850, 1850, QImage::Format_RGB32);
+    figura.fill(kAzul);
+    QPainter pintor(&figura);
+    const QPoint cantos[] = {{0, 0}, {1650, 0}, {0, 1650}, {1650, 1650}, {825, 825}};
+    for (int i = 0; i < 5; ++i)
+        pintor.fillRect(QRect(cantos[i], QSize(200, 200)), kCantos[i]);
+    pintor.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    figura.save(&buffer, "PNG");
+    return png;
 }
 
 // The two-sector, two-revision study printed whole under revision control, as one prints it:
@@ -470,6 +537,52 @@ TEST_F(PaginasOfficeResultados, TheResultsBreakTheirPagesWhereThePdfBreaksThem) 
                         altura, 2)
                 << (f ? "rtf" : "docx");
             ComoOPdf(lidos[2 * i + f], pdfs[i], f ? "rtf" : "docx");
+        }
+    }
+}
+
+// A custom section's picture wider than the page (1850 pixels, 49 cm at 96 per inch) prints as
+// wide as the text, whole and square, on one page, and the study's logo of 1850 by 400 pixels at
+// its own size as wide as its header slot on every page, in the PDF and as LibreOffice reads the
+// .docx and the RTF.
+TEST_F(PaginasOffice, APictureWiderThanItsSpacePrintsAsWideAsItsSpace) {
+    Exec(Estudo(), "UPDATE print SET prin_rtf = ? WHERE prin_pkey = 'mtdo000001prin000701'",
+         {QStringLiteral("<p>Procedimentos</p><p>Corpo do anexo</p><p><img src=\"data:image/png;"
+                         "base64,%1\" width=\"1850\" height=\"1850\" /></p>")
+              .arg(QString::fromLatin1(FiguraDeCantos().toBase64()))
+              .toUtf8()});
+    Exec(Estudo(), "UPDATE Estudo SET estu_logotipo = ?", {PngPicture(1850, 400)});
+    Exec(Estudo(), "DELETE FROM Print_ConfigureLogotipo");
+    const QString pdf = Imprime(0, QStringLiteral("figura.pdf"));
+    const QString pasta = dir.filePath(QStringLiteral("pdf-figura"));
+    const QList<FiguraNaPagina> figuras = Figuras(pdf, pasta, kAzul, kCantos);
+    ASSERT_EQ(figuras.size(), 1);
+    // 21 cm less margins of 2 and 2.5 cm: 16.5 cm, 260 dots at 40 per inch; the logo's slot a
+    // third of it less 6 points.
+    const double texto = 16.5 / 2.54 * 40;
+    EXPECT_NEAR(figuras[0].limites.width(), texto, 3);
+    EXPECT_NEAR(figuras[0].limites.height(), figuras[0].limites.width(), 2);
+    EXPECT_TRUE(figuras[0].inteira);
+    const QList<FiguraNaPagina> logos = Figuras(pdf, pasta, Qt::darkGreen);
+    ASSERT_EQ(logos.size(), PdfPages(pdf));
+    EXPECT_NEAR(logos[0].limites.width(), texto / 3 - 6 / 72.0 * 40, 2);
+    EXPECT_NEAR(logos[0].limites.height(), logos[0].limites.width() * 400 / 1850, 2);
+    const QStringList lidos = LidosComoOPdf(pdf, QStringLiteral("figura"), true);
+    ASSERT_EQ(lidos.size(), 2);
+    for (int f = 0; f < 2; ++f) {
+        SCOPED_TRACE(f ? "rtf" : "docx");
+        const QString lida = dir.filePath(QStringLiteral("lida-figura%1").arg(f));
+        const QList<FiguraNaPagina> figura = Figuras(lidos[f], lida, kAzul, kCantos);
+        ASSERT_EQ(figura.size(), 1);
+        EXPECT_EQ(figura[0].pagina, figuras[0].pagina);
+        EXPECT_TRUE(figura[0].inteira);
+        EXPECT_NEAR(figura[0].limites.width(), figuras[0].limites.width(), 2);
+        EXPECT_NEAR(figura[0].limites.height(), figuras[0].limites.height(), 2);
+        const QList<FiguraNaPagina> logo = Figuras(lidos[f], lida, Qt::darkGreen);
+        ASSERT_EQ(logo.size(), logos.size());
+        for (int p = 0; p < logo.size(); ++p) {
+            EXPECT_NEAR(logo[p].limites.width(), logos[p].limites.width(), 2) << p + 1;
+            EXPECT_NEAR(logo[p].limites.height(), logos[p].limites.height(), 2) << p + 1;
         }
     }
 }

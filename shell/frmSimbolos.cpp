@@ -108,7 +108,9 @@ bool InsereSimbolo(QWidget* controleAtivo) {
         const QString atual = grade->jvk_GetValue(iRow, iCol);
         frmSimbolos dlg;
         zk::ui::ShowModal(dlg);
-        if (!dlg.pbEfetuouOperacao || iCol == 0)
+        // Nor a header cell or a hidden column's: nobody would see the symbol go there.
+        if (!dlg.pbEfetuouOperacao || iCol == 0 || iRow < grade->jvk_FixedRows() ||
+            grade->jvk_GetColWidth(iCol) == 0)
             return false;
         grade->jvk_SetValue(iRow, iCol, atual + dlg.psSimbolo, QString(), true);
         mod_Planilha::EscritaNaoRegistrada(grade, iRow);

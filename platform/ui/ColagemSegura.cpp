@@ -1,8 +1,11 @@
 #include "platform/ui/ColagemSegura.h"
 
+#include "platform/ui/ValidadorUmaLinha.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -76,6 +79,8 @@ bool ColagemSegura::eventFilter(QObject* obj, QEvent* event) {
     case QEvent::Polish:
         if (auto* menu = qobject_cast<QMenu*>(obj))
             GuardaColarDoMenu(menu);
+        else if (auto* linha = qobject_cast<QLineEdit*>(obj); linha && !linha->validator())
+            linha->setValidator(new ValidadorUmaLinha(linha));
         return false;
     default:
         return false;

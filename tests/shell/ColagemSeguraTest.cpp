@@ -212,4 +212,63 @@ TEST_F(PasteIntoTextBoxes, EachRoadPastesItsOwnBufferAndNothingWhenItIsEmpty) {
     }
 }
 
+// A one-line box holds one line by every road; a box that hides its text keeps what was
+// pasted, for the password dialogs to refuse.
+TEST_F(PasteIntoTextBoxes, APasteIntoAOneLineBoxStaysOnOneLine) {
+    const char* const colado = "Ação\tPressão\nLinha2\r\n";
+    const struct {
+        const char* nome;
+        Estrada estrada;
+    } estradas[] = {
+        {"Ctrl+V", Estrada::CtrlV},
+        {"Shift+Insert", Estrada::ShiftInsert},
+        {"Ctrl+Shift+Insert", Estrada::CtrlShiftInsert},
+        {"middle button", Estrada::BotaoDoMeio},
+        {"context menu", Estrada::MenuColar},
+        {"drop", Estrada::Soltar},
+    };
+    for (const auto& e : estradas) {
+        SCOPED_TRACE(e.nome);
+        const bool soNoX =
+            e.estrada == Estrada::BotaoDoMeio || e.estrada == Estrada::CtrlShiftInsert;
+        if (soNoX && QGuiApplication::platformName() != "xcb")
+            continue;
+        Prepara(linha, "Nota ");
+        Cola(linha, e.estrada, colado, colado, colado);
+        EXPECT_EQ(linha->text(), "Nota Ação Pressão Linha2");
+        Prepara(senha, QString());
+        Cola(senha, e.estrada, colado, colado, colado);
+        EXPECT_EQ(senha->text(), "Ação\tPre");
+    }
+}
+
+// How a text lands in a one-line box, wherever the caret stands.
+TEST_F(PasteIntoTextBoxes, LineBreaksAndTabsBecomeOneSpaceAndGoAtEitherEnd) {
+    const struct {
+        const char* antes;
+        int cursor;
+        const char* colado;
+        const char* texto;
+        int cursorDepois;
+    } casos[] = {
+        {"", 0, "Ação\tPressão\nLinha2", "Ação Pressão Linha2", 19},
+        {"", 0, "REL-01\r\n", "REL-01", 6},
+        {"", 0, "\r\n\tREL-01\t", "REL-01", 6},
+        {"", 0, "a\r\n\r\nb", "a b", 3},
+        {"", 0, "a\rb\u2028c\u2029d\vd\fe\u0085f", "a b c d d e f", 13},
+        {"", 0, "a  b", "a  b", 4},
+        {"início fim", 7, "meio\n", "início meio fim", 12},
+        {"início fim", 6, "\tmeio", "início meio fim", 11},
+        {"ab", 1, "x\n\ny", "ax yb", 4},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.colado);
+        linha->setText(QString::fromUtf8(c.antes));
+        linha->setCursorPosition(c.cursor);
+        linha->insert(QString::fromUtf8(c.colado));
+        EXPECT_EQ(linha->text(), QString::fromUtf8(c.texto));
+        EXPECT_EQ(linha->cursorPosition(), c.cursorDepois);
+    }
+}
+
 } // namespace

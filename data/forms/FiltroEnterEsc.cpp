@@ -99,11 +99,13 @@ bool FiltroEnterEsc::eventFilter(QObject* obj, QEvent* event) {
         return false;
     const auto* tecla = static_cast<QKeyEvent*>(event);
     const auto mods = tecla->modifiers() & ~Qt::KeypadModifier;
-    if (mods != Qt::NoModifier)
-        return false;
     switch (tecla->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        // Enter with Shift or Ctrl is Enter: it never types a line break over a selection. A
+        // cell's editor takes it as its grid or list says.
+        if (mods != Qt::NoModifier && EditorDeCelula(w))
+            return false;
         if (w == m_confirmaEm && m_confirma) {
             m_confirma->click();
             return true;
@@ -116,6 +118,8 @@ bool FiltroEnterEsc::eventFilter(QObject* obj, QEvent* event) {
         mod_Generic::MoveFocoControle(m_dlg, ativo, mod_Generic::kFocoAvancar, m_bSelecionar);
         return true;
     case Qt::Key_Escape:
+        if (mods != Qt::NoModifier)
+            return false;
         if (m_eEsc == EscIgnora)
             return true;
         if (m_eEsc == EscCancela || w == m_cancelaEm) {

@@ -11,8 +11,9 @@ class QDialog;
 // nothing. A push button that presses on Enter (default or auto-default) and multi-line text
 // boxes keep their own Enter unless the dialog says otherwise; from any other button Enter
 // moves on, so it is never a dead key. A multi-line box breaks the line after its selection,
-// never over it: Enter selects a box's whole text on the way in, and the next Enter must not
-// erase it. Tab moves on from a multi-line box as from every other control.
+// never over it: Enter selects a box's whole text on the way in, and the next Enter, with Shift
+// or Ctrl or from the keypad as well, must not erase it. Tab moves on from a multi-line box as from
+// every other control.
 class FiltroEnterEsc final : public QObject {
     Q_OBJECT
 public:

@@ -257,7 +257,7 @@ QWidget* NovaCaixa(bool bRica) {
 
 // Enter into a multi-line box selects its whole text, as into any text box; one Enter more
 // breaks the line after that selection (or moves on, where the dialog says so): it never types
-// the line break over the text.
+// the line break over the text, with Shift or Ctrl held or from the keypad either.
 TEST(GenericFocus, EnterIntoAMultiLineBoxNeverErasesItsText) {
     struct Caso {
         bool bRica;
@@ -271,26 +271,44 @@ TEST(GenericFocus, EnterIntoAMultiLineBoxNeverErasesItsText) {
         {false, true, "CausaA", "cmdFim"},
         {true, true, "CausaA", "cmdFim"},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(testing::Message() << (c.bRica ? "rich" : "plain") << " box, "
-                                        << (c.bAvanca ? "Enter moves on" : "Enter breaks"));
-        DialogoCaixa d(NovaCaixa(c.bRica));
-        if (c.bAvanca)
-            d.filtro->AvancaEm(d.caixa);
-        d.Mostra();
-        d.txtA->setFocus();
-        QTest::keyClick(d.txtA, Qt::Key_Return);
-        ASSERT_EQ(d.Foco(), "txtCaixa");
-        EXPECT_EQ(d.Selecionado(), "CausaA");
-        QTest::keyClick(d.caixa, Qt::Key_Return);
-        EXPECT_EQ(d.Texto().toStdString(), c.texto);
-        EXPECT_EQ(d.Foco().toStdString(), c.foco);
-        if (!c.bAvanca) {
-            // The caret stands on the new line: what is typed next goes there.
-            QTest::keyClicks(d.caixa, "B");
-            EXPECT_EQ(d.Texto().toStdString(), "CausaA\nB");
+    const struct {
+        const char* nome;
+        Qt::Key tecla;
+        Qt::KeyboardModifiers mods;
+        bool bQuebra; // breaks the line where Enter does
+    } teclas[] = {
+        {"Enter", Qt::Key_Return, Qt::NoModifier, true},
+        {"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier, true},
+        {"Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier, false},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, true},
+    };
+    for (const auto& t : teclas)
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(testing::Message()
+                         << t.nome << ", " << (c.bRica ? "rich" : "plain") << " box, "
+                         << (c.bAvanca ? "Enter moves on" : "Enter breaks"));
+            DialogoCaixa d(NovaCaixa(c.bRica));
+            if (c.bAvanca)
+                d.filtro->AvancaEm(d.caixa);
+            d.Mostra();
+            d.txtA->setFocus();
+            QTest::keyClick(d.txtA, Qt::Key_Return);
+            ASSERT_EQ(d.Foco(), "txtCaixa");
+            EXPECT_EQ(d.Selecionado(), "CausaA");
+            QTest::keyClick(d.caixa, t.tecla, t.mods);
+            const bool bQuebrou = !c.bAvanca && t.bQuebra;
+            EXPECT_EQ(d.Texto().toStdString(), bQuebrou ? c.texto : "CausaA");
+            EXPECT_EQ(d.Foco().toStdString(), c.foco);
+            if (bQuebrou) {
+                // The caret stands on the new line: what is typed next goes there.
+                QTest::keyClicks(d.caixa, "B");
+                EXPECT_EQ(d.Texto().toStdString(), "CausaA\nB");
+            }
+            // From a line box it moves on as Enter does.
+            d.txtA->setFocus();
+            QTest::keyClick(d.txtA, t.tecla, t.mods);
+            EXPECT_EQ(d.Foco(), "txtCaixa");
         }
-    }
 }
 
 // Tab moves on from a multi-line box, as from every other control of a dialog; the text stays.

@@ -88,48 +88,63 @@ TEST(GenericFocus, EnterWithoutSelectingLeavesTheTextUnselected) {
     EXPECT_FALSE(dlg.txtD->hasSelectedText());
 }
 
-// Enter on a button: a push button that presses on Enter (auto-default here) is pressed; from
-// any other button the focus moves on, and the last control keeps it.
-TEST(GenericFocus, EnterPressesOnlyAButtonThatPressesOnEnterAndMovesOnFromTheOthers) {
+// Enter on a button moves the focus on and presses nothing, whether the button presses itself
+// on Enter elsewhere (auto-default) or not; the last control keeps the focus. Where the dialog
+// declares a default button, Enter presses it from every control but the other buttons.
+TEST(GenericFocus, EnterMovesOnFromEveryButtonAndPressesOnlyTheDeclaredDefault) {
     struct Caso {
+        const char* padrao; // the declared default button, empty when none
         const char* foco;
         const char* depois;
         const char* pressionado; // the button Enter pressed, empty when none
     };
     const Caso casos[] = {
-        {"chkB", "cmdSemEnter", ""},
-        {"cmdSemEnter", "cmdPadrao", ""},
-        {"cmdPadrao", "cmdPadrao", "cmdPadrao"},
-        {"cmdFim", "cmdFim", ""},
+        {"", "txtA", "chkB", ""},
+        {"", "chkB", "cmdSemEnter", ""},
+        {"", "cmdSemEnter", "cmdAutomatico", ""},
+        {"", "cmdAutomatico", "cmdFim", ""},
+        {"", "cmdFim", "cmdFim", ""},
+        {"cmdFim", "txtA", "", "cmdFim"},
+        {"cmdFim", "chkB", "cmdSemEnter", ""},
+        {"cmdFim", "cmdAutomatico", "cmdFim", ""},
+        {"cmdFim", "cmdFim", "", "cmdFim"},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.foco);
+        SCOPED_TRACE(testing::Message() << c.foco << ", default " << c.padrao);
         QDialog dlg;
         auto* layout = new QVBoxLayout(&dlg);
         QString pressionado;
         const auto botao = [&](QAbstractButton* b, const char* nome) {
             b->setObjectName(nome);
             layout->addWidget(b);
-            QObject::connect(b, &QAbstractButton::clicked, &dlg,
-                             [&pressionado, nome] { pressionado = nome; });
+            QObject::connect(b, &QAbstractButton::clicked, &dlg, [&pressionado, &dlg, nome] {
+                pressionado = nome;
+                if (QString(nome) == "cmdFim")
+                    dlg.accept();
+            });
             return b;
         };
-        layout->addWidget(new QLineEdit("texto"));
+        auto* txtA = new QLineEdit("texto");
+        txtA->setObjectName("txtA");
+        layout->addWidget(txtA);
         auto* chkB = botao(new QCheckBox("opção"), "chkB");
         static_cast<QPushButton*>(botao(new QPushButton("Sem Enter"), "cmdSemEnter"))
             ->setAutoDefault(false);
-        static_cast<QPushButton*>(botao(new QPushButton("Padrão"), "cmdPadrao"))
+        static_cast<QPushButton*>(botao(new QPushButton("Automático"), "cmdAutomatico"))
             ->setAutoDefault(true);
-        static_cast<QPushButton*>(botao(new QPushButton("Fim"), "cmdFim"))->setAutoDefault(false);
-        FiltroEnterEsc::Instalar(dlg, FiltroEnterEsc::EscVolta);
+        auto* cmdFim = static_cast<QPushButton*>(botao(new QPushButton("Fim"), "cmdFim"));
+        FiltroEnterEsc* filtro = FiltroEnterEsc::Instalar(dlg, FiltroEnterEsc::EscVolta);
+        if (*c.padrao)
+            filtro->DefinePadrao(cmdFim);
         dlg.show();
         dlg.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
         dlg.findChild<QWidget*>(c.foco)->setFocus();
         QTest::keyClick(dlg.focusWidget(), Qt::Key_Return);
-        EXPECT_TRUE(dlg.isVisible());
-        EXPECT_EQ(dlg.focusWidget() ? dlg.focusWidget()->objectName() : QString(), c.depois);
-        EXPECT_EQ(pressionado, c.pressionado);
+        EXPECT_EQ(pressionado.toStdString(), c.pressionado);
+        EXPECT_EQ(dlg.isVisible(), *c.depois != 0);
+        if (*c.depois)
+            EXPECT_EQ(dlg.focusWidget()->objectName().toStdString(), c.depois);
         EXPECT_FALSE(chkB->isChecked());
     }
 }
@@ -321,6 +336,25 @@ TEST(GenericFocus, TabMovesOnFromAMultiLineBox) {
         QTest::keyClick(d.caixa, Qt::Key_Tab);
         EXPECT_EQ(d.Foco().toStdString(), "cmdFim");
         EXPECT_EQ(d.Texto().toStdString(), "CausaA");
+    }
+}
+
+// A read-only multi-line box has no Enter of its own: Enter moves on from it.
+TEST(GenericFocus, EnterMovesOnFromAReadOnlyMultiLineBox) {
+    for (bool bRica : {false, true}) {
+        SCOPED_TRACE(bRica ? "rich" : "plain");
+        QWidget* caixa = NovaCaixa(bRica);
+        if (auto* t = qobject_cast<QPlainTextEdit*>(caixa))
+            t->setReadOnly(true);
+        else
+            static_cast<QTextEdit*>(caixa)->setReadOnly(true);
+        DialogoCaixa d(caixa);
+        d.Mostra();
+        d.caixa->setFocus();
+        QTest::keyClick(d.caixa, Qt::Key_Return);
+        EXPECT_EQ(d.Foco().toStdString(), "cmdFim");
+        EXPECT_EQ(d.Texto().toStdString(), "CausaA");
+        EXPECT_TRUE(d.dlg.isVisible());
     }
 }
 

@@ -71,10 +71,13 @@ void FiltroEnterEsc::AvancaEm(QWidget* ctl) {
 }
 
 void FiltroEnterEsc::DefinePadrao(QPushButton* ok, QAbstractButton* cancelar) {
+    // Drawn as the default: the one button Enter presses, and no longer the one it replaces.
+    if (m_padrao && m_padrao != ok)
+        m_padrao->setDefault(false);
     m_padrao = ok;
     m_cancelar = cancelar;
-    // Drawn as the default: the one button Enter presses.
-    ok->setDefault(true);
+    if (ok)
+        ok->setDefault(true);
 }
 
 void FiltroEnterEsc::Observa(QObject* obj) {

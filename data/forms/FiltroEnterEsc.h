@@ -30,8 +30,9 @@ public:
     void CancelaEm(QWidget* ctl);
     // Enter in the multi-line box ctl moves on instead of breaking the line.
     void AvancaEm(QWidget* ctl);
-    // The dialog's default button, which Enter presses, and its cancel button, which Esc
-    // presses where Esc cancels (none: Esc closes the dialog as cancelled).
+    // The dialog's default button, which Enter presses (none: Enter presses no button), and its
+    // cancel button, which Esc presses where Esc cancels (none: Esc closes the dialog as
+    // cancelled).
     void DefinePadrao(QPushButton* ok, QAbstractButton* cancelar = nullptr);
 
 protected:

@@ -36,7 +36,7 @@ comeca
 
 # --- the wizard -------------------------------------------------------------------------------
 clica 32 8; tecla n                              # Arquivo, Novo Estudo
-espera 'Dados do Usu' aviso-dados-usuario; tecla Return
+espera 'Dados do Usu' aviso-dados-usuario; tecla alt+o
 espera 'Selecione uma metodologia' metodologias
 em 'Selecione' 139 272                           # CHECK-LIST: Alt+H is HAZOP's too
 espera "$A" apresentacao; tecla Return

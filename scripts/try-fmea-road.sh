@@ -24,7 +24,7 @@ comeca
 
 # --- the wizard -------------------------------------------------------------------------------
 clica 32 8; tecla n                              # Arquivo, Novo Estudo
-espera 'Dados do Usu' aviso; tecla Return
+espera 'Dados do Usu' aviso; tecla alt+o
 espera 'Selecione uma metodologia' escolha; tecla alt+f
 espera 'Assistente' apresentacao; tecla Return
 escreve 'Petroquímica São João'; tecla Return; escreve 'Utilidades - água de resfriamento'

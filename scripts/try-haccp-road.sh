@@ -23,7 +23,7 @@ comeca
 
 # --- the wizard -------------------------------------------------------------------------------
 clica 32 8; tecla n                            # Arquivo, Novo Estudo
-janela 'Dados do Usu' aviso; tecla Return
+janela 'Dados do Usu' aviso; tecla alt+o
 janela 'Selecione uma metodologia' escolha
 em 'Selecione' 138 193                         # HACCP
 janela 'Assistente' apresentacao; tecla Return

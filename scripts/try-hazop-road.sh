@@ -21,12 +21,12 @@ trap termina EXIT
 # Accented text: the virtual keyboard maps each such character on the fly, so it goes slowly.
 acentos() { xdotool type --delay 400 "$1"; sleep 0.3; }
 menu() { clica "$1" 8; sleep 0.4; }
-# Answers a window that may show (a first-use notice) with Enter.
+# Answers a window that may show (a first-use notice) with its Ok: Enter presses no button there.
 talvez() {
   sleep 1.5
   if xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then
     foto "$2" >/dev/null
-    tecla Return
+    tecla alt+o
   fi
 }
 
@@ -38,7 +38,7 @@ set +o pipefail
 inicia >/dev/null
 set -o pipefail
 janela 'ZUV-KEL' inicio
-tecla Return                                        # the start-up window
+tecla alt+o                                         # the start-up window
 janela '^ZUV-KEL$' principal
 sleep 2
 # The presentation window of a first start.
@@ -49,7 +49,7 @@ fi
 
 # --- the first study: HAZOP tradicional -------------------------------------------------------
 menu 32; tecla n                                    # Arquivo, Novo Estudo
-janela 'Dados do Usu' aviso; tecla Return
+janela 'Dados do Usu' aviso; tecla alt+o
 janela 'Selecione uma metodologia' escolha
 em 'Selecione' 139 37                               # HAZOP tradicional
 A='Assistente de Cria'

@@ -46,7 +46,7 @@ comeca
 
 # --- the wizard -------------------------------------------------------------------------------
 clica 32 8; tecla n                              # Arquivo, Novo Estudo
-espera 'Dados do Usu' aviso-dados-usuario; tecla Return
+espera 'Dados do Usu' aviso-dados-usuario; tecla alt+o
 espera 'Selecione uma metodologia' metodologias; tecla alt+p
 espera 'Assistente' apresentacao; tecla Return
 escreve 'Refinaria São José'; tecla Return

@@ -53,13 +53,13 @@ set +o pipefail # the helper's key comes from a pipe cut short on purpose
 inicia >/dev/null
 set -o pipefail
 espera 'ZUV-KEL'
-tecla Return                                     # the start-up window
+tecla alt+o                                      # the start-up window
 espera '^ZUV-KEL$'
 xdotool windowsize "$(xdotool search --onlyvisible --name '^ZUV-KEL$' | head -n 1)" 1600 1000
 sleep 2
 if [ "$(xdotool search --onlyvisible --name '.' | wc -l)" -gt 1 ]; then clica 1059 635; fi
 menu 32; tecla n                                 # Arquivo, Novo Estudo
-espera 'Dados do Usu'; tecla Return
+espera 'Dados do Usu'; tecla alt+o
 espera 'Selecione uma metodologia'
 em 'Selecione' 139 37                            # HAZOP tradicional
 A='Assistente de Cria'

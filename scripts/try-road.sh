@@ -115,12 +115,12 @@ janelas() {
 comeca() {
   inicia || true # its key comes from a pipe cut short on purpose
   espera 'ZUV-KEL' inicio
-  tecla Return
+  tecla alt+o
   espera '^ZUV-KEL$'
   xdotool windowsize "$(xdotool search --onlyvisible --name '^ZUV-KEL$' | head -n 1)" 1600 1000
   sleep 1
   foto principal >/dev/null
-  if [ "$(xdotool search --onlyvisible --name '.' | wc -l)" -gt 1 ]; then tecla Return; sleep 1; fi
+  if [ "$(xdotool search --onlyvisible --name '.' | wc -l)" -gt 1 ]; then tecla alt+o; sleep 1; fi
 }
 # Stops the road with a message when $1 is not $2.
 confere() {

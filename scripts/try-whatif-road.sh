@@ -29,7 +29,7 @@ comeca
 
 # --- the wizard -------------------------------------------------------------------------------
 clica 32 8; tecla n                              # Arquivo, Novo Estudo
-espera 'Dados do Usu' aviso-dados-usuario; tecla Return
+espera 'Dados do Usu' aviso-dados-usuario; tecla alt+o
 espera 'Selecione uma metodologia' metodologias; tecla alt+w
 espera "$A" apresentacao; tecla Return
 escreve 'Usina São João'; tecla Tab

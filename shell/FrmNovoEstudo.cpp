@@ -1,5 +1,6 @@
 #include "shell/FrmNovoEstudo.h"
 
+#include "data/forms/FiltroEnterEsc.h"
 #include "platform/ui/UiHandler.h"
 #include "shell/JanelaPequena.h"
 #include "shell/cls_Zuv.h"
@@ -32,11 +33,9 @@ FrmNovoEstudo::FrmNovoEstudo(QWidget* parent) : QDialog(parent) {
 
     cmdDadosUsuario = new QPushButton(QStringLiteral("Dados do Usuário"), this);
     cmdDadosUsuario->setObjectName(QStringLiteral("cmdDadosUsuario"));
-    cmdDadosUsuario->setAutoDefault(false);
     connect(cmdDadosUsuario, &QPushButton::clicked, this, &FrmNovoEstudo::cmdDadosUsuario_Click);
     cmdOK = new QPushButton(QStringLiteral("&Ok"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* botoes = new QHBoxLayout;
@@ -47,6 +46,7 @@ FrmNovoEstudo::FrmNovoEstudo(QWidget* parent) : QDialog(parent) {
     raiz->addWidget(lblMsg);
     raiz->addLayout(botoes);
     setFixedWidth(520);
+    FiltroEnterEsc::Instalar(*this);
 }
 
 void FrmNovoEstudo::showEvent(QShowEvent* event) {

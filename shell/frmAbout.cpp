@@ -1,5 +1,6 @@
 #include "shell/frmAbout.h"
 
+#include "data/forms/FiltroEnterEsc.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/JanelaPequena.h"
@@ -47,10 +48,8 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
     cmdSysInfo = new QPushButton(QStringLiteral("Informações de sistema"), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    cmdSysInfo->setAutoDefault(false);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
 
@@ -68,6 +67,8 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     auto* raiz = new QVBoxLayout(this);
     raiz->addLayout(topo);
     raiz->addLayout(botoes);
+    // OK is the cancel button, not a default one: Esc presses it, Enter moves on.
+    FiltroEnterEsc::Instalar(*this)->DefinePadrao(nullptr, cmdOK);
 }
 
 QUrl frmAbout::EnderecoWeb() {

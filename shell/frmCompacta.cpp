@@ -1,5 +1,6 @@
 #include "shell/frmCompacta.h"
 
+#include "data/forms/FiltroEnterEsc.h"
 #include "data/mod_Model.h"
 #include "platform/db/Connection.h"
 #include "platform/folder/ProgramFolder.h"
@@ -90,6 +91,8 @@ frmCompacta::frmCompacta(QWidget* parent) : QDialog(parent) {
     raiz->addWidget(texto);
     raiz->addLayout(linha);
     setFixedWidth(480);
+    // Neither button is pressed by Enter; Esc closes, but not while the files are compacted.
+    FiltroEnterEsc::Instalar(*this);
 }
 
 void frmCompacta::reject() {

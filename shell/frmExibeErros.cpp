@@ -1,5 +1,6 @@
 #include "shell/frmExibeErros.h"
 
+#include "data/forms/FiltroEnterEsc.h"
 #include "platform/ui/UiHandler.h"
 
 #include <QApplication>
@@ -59,7 +60,6 @@ frmExibeErros::frmExibeErros(QWidget* parent) : QDialog(parent) {
 
     Command1 = new QPushButton(QStringLiteral("Fechar"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* top = new QHBoxLayout;
@@ -79,6 +79,7 @@ frmExibeErros::frmExibeErros(QWidget* parent) : QDialog(parent) {
     root->addLayout(body, 1);
 
     setFixedSize(TwipsToPixels(6345, this), TwipsToPixels(3240, this));
+    FiltroEnterEsc::Instalar(*this);
 }
 
 void frmExibeErros::showEvent(QShowEvent* event) {

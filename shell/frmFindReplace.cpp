@@ -1,6 +1,7 @@
 #include "shell/frmFindReplace.h"
 
 #include "data/cls_Estudo.h"
+#include "data/forms/FiltroEnterEsc.h"
 #include "gridcontrol/Celvix.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/BuscaGrade.h"
@@ -148,6 +149,7 @@ frmFindReplace::frmFindReplace(QWidget* parent) : QDialog(parent) {
         connect(opt, &QRadioButton::clicked, this, [] { SetOptionFindFromHere(true); });
     for (QRadioButton* opt : {optTodoDoc, optTodoDocSubst})
         connect(opt, &QRadioButton::clicked, this, [] { SetOptionFindFromHere(false); });
+    filtro_ = FiltroEnterEsc::Instalar(*this);
 }
 
 QString frmFindReplace::NomeForm() const {
@@ -170,8 +172,9 @@ void frmFindReplace::Prepara() {
     tabPaginas->setCurrentIndex(substituir ? 1 : 0);
     tabPaginas->setTabEnabled(substituir ? 0 : 1, false);
     tabPaginas->setTabEnabled(substituir ? 1 : 0, true);
-    cmdLocalizar->setDefault(!substituir);
-    cmdSubstituir->setDefault(substituir);
+    // The mode's page has its own default and cancel buttons.
+    filtro_->DefinePadrao(substituir ? cmdSubstituir : cmdLocalizar,
+                          substituir ? cmdCancelaSubstituir : cmdCancelar);
 
     const QString nome = NomeForm();
     const bool planilha = nome == u"FRMCADITENS" || nome == u"FRMRESULTADOS";

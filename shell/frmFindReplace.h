@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 
+class FiltroEnterEsc;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -57,4 +58,6 @@ private:
     QString NomeForm() const;
     void cmdLocalizar_Click();
     void cmdSubstituir_Click();
+
+    FiltroEnterEsc* filtro_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "shell/frmInitMessage.h"
 
+#include "data/forms/FiltroEnterEsc.h"
 #include "platform/ui/UiHandler.h"
 #include "shell/JanelaPequena.h"
 #include "shell/cls_Zuv.h"
@@ -63,7 +64,6 @@ frmInitMessage::frmInitMessage(QWidget* parent) : QDialog(parent) {
 
     cmdOK = new QPushButton(QStringLiteral("&Ok"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* direita = new QVBoxLayout;
@@ -77,6 +77,7 @@ frmInitMessage::frmInitMessage(QWidget* parent) : QDialog(parent) {
     raiz->addLayout(direita, 1);
     setFixedWidth(620);
     lblDescricao->setText(QString::fromUtf8(kDescricao));
+    FiltroEnterEsc::Instalar(*this);
 }
 
 void frmInitMessage::showEvent(QShowEvent* event) {

@@ -1,5 +1,6 @@
 #include "shell/frmIrItem.h"
 
+#include "data/forms/FiltroEnterEsc.h"
 #include "gridcontrol/Celvix.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/BuscaGrade.h"
@@ -23,10 +24,8 @@ frmIrItem::frmIrItem(QWidget* parent) : QDialog(parent) {
     txtItem->setFont(fonte);
     cmdOK = new QPushButton(QStringLiteral("&Ok"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
     cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    cmdCancelar->setAutoDefault(false);
     connect(cmdOK, &QPushButton::clicked, this, &frmIrItem::cmdOK_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -37,6 +36,8 @@ frmIrItem::frmIrItem(QWidget* parent) : QDialog(parent) {
     auto* raiz = new QVBoxLayout(this);
     raiz->addLayout(linha);
     raiz->addLayout(botoes);
+    // Enter in the box goes to the item; on Cancelar it moves on and moves no grid.
+    FiltroEnterEsc::Instalar(*this)->DefinePadrao(cmdOK, cmdCancelar);
 }
 
 void frmIrItem::cmdOK_Click() {

@@ -1,5 +1,6 @@
 #include "shell/frmSplash.h"
 
+#include "data/forms/FiltroEnterEsc.h"
 #include "platform/ui/UiHandler.h"
 #include "shell/JanelaPequena.h"
 #include "shell/VersaoPrograma.h"
@@ -36,7 +37,6 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
 
     cmdOK = new QPushButton(QStringLiteral("&Ok"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -63,6 +63,7 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
     raiz->addLayout(titulo);
     raiz->addLayout(rodape);
     setFixedWidth(480);
+    FiltroEnterEsc::Instalar(*this);
 }
 
 void frmSplash::showEvent(QShowEvent* event) {

@@ -1,5 +1,6 @@
 #include "shell/frmSuporteTecnico.h"
 
+#include "data/forms/FiltroEnterEsc.h"
 #include "platform/shell/Shell.h"
 #include "shell/JanelaPequena.h"
 #include "shell/cls_Zuv.h"
@@ -60,6 +61,8 @@ frmSuporteTecnico::frmSuporteTecnico(QWidget* parent) : QDialog(parent) {
     raiz->addWidget(problema, 1);
     raiz->addLayout(botoes);
     resize(480, 460);
+    // Enter breaks the problem's lines and presses neither button.
+    FiltroEnterEsc::Instalar(*this);
 }
 
 QString frmSuporteTecnico::EnderecoSuporte() {

@@ -114,10 +114,21 @@ TEST_F(Compacta, AClickWhereFecharStandsClosesTheWindow) {
 }
 
 // Run from the keyboard: Iniciar loses the focus while it runs, and the Fechar that takes its
-// place gets it, so Enter or Space closes the window.
+// place gets it, so Space closes the window, and so does Esc. Enter presses no focused button,
+// Fechar included: it leaves the window open.
 TEST_F(Compacta, FecharTakesTheFocusSoTheKeyboardClosesTheWindow) {
-    for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Space}) {
-        SCOPED_TRACE(tecla == Qt::Key_Space ? "Space" : "Enter");
+    struct Caso {
+        const char* nome;
+        Qt::Key tecla;
+        bool fica;
+        QDialog::DialogCode resultado;
+    };
+    const Caso casos[] = {{"Space", Qt::Key_Space, false, QDialog::Accepted},
+                          {"Esc", Qt::Key_Escape, false, QDialog::Rejected},
+                          {"Enter", Qt::Key_Return, true, QDialog::Rejected},
+                          {"keypad Enter", Qt::Key_Enter, true, QDialog::Rejected}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
         frmCompacta f;
         f.show();
         f.activateWindow();
@@ -126,9 +137,9 @@ TEST_F(Compacta, FecharTakesTheFocusSoTheKeyboardClosesTheWindow) {
         QTest::keyClick(f.cmdCompacta, Qt::Key_Space);
         ASSERT_EQ(f.lblProgress->text(), "Arquivos Compactados com Sucesso");
         ASSERT_EQ(f.focusWidget(), f.cmdFechar);
-        QTest::keyClick(f.focusWidget(), tecla);
-        EXPECT_FALSE(f.isVisible());
-        EXPECT_EQ(f.result(), QDialog::Accepted);
+        QTest::keyClick(f.focusWidget(), c.tecla);
+        EXPECT_EQ(f.isVisible(), c.fica);
+        EXPECT_EQ(f.result(), c.resultado);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "wizard/forms/frmConfirmaAlteracaoGuias.h"
 
+#include "data/forms/FiltroEnterEsc.h"
 #include "platform/ui/UiHandler.h"
 #include "shell/JanelaPequena.h"
 #include "wizard/forms/PromptAssistente.h"
@@ -53,6 +54,7 @@ frmConfirmaAlteracaoGuias::frmConfirmaAlteracaoGuias(QWidget* parent) : QDialog(
                    Qt::CustomizeWindowHint);
     setModal(true);
     setMinimumWidth(440);
+    FiltroEnterEsc::Instalar(*this)->DefinePadrao(nullptr, cmdCancelar);
 }
 
 void frmConfirmaAlteracaoGuias::showEvent(QShowEvent* event) {

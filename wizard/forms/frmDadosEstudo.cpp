@@ -2,6 +2,7 @@
 
 #include "data/ErrorReporter.h"
 #include "data/cls_Estudo.h"
+#include "data/forms/FiltroEnterEsc.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
 #include "wizard/mod_DadosEstudo.h"
@@ -112,6 +113,8 @@ frmDadosEstudo::frmDadosEstudo(QWidget* parent) : QDialog(parent) {
     raiz->addLayout(grade);
     raiz->addLayout(botoes);
     setMinimumWidth(460);
+    // No cancel button: Esc leaves the typed identification as it is.
+    FiltroEnterEsc::Instalar(*this, FiltroEnterEsc::EscIgnora);
 }
 
 void frmDadosEstudo::Mostra(QWidget* parent) {

@@ -1,5 +1,6 @@
 #include "worksheet/forms/frmCadItensCorrespondencia.h"
 
+#include "data/forms/FiltroEnterEsc.h"
 #include "gridcontrol/Celvix.h"
 #include "platform/ui/UiHandler.h"
 #include "shell/JanelaPequena.h"
@@ -9,7 +10,6 @@
 #include "worksheet/forms/frmCadItens.h"
 
 #include <QFrame>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -58,6 +58,8 @@ frmCadItensCorrespondencia::frmCadItensCorrespondencia(CelvixLib::Celvix* planil
     boxQuadro->addWidget(SSPanel2);
     boxQuadro->addWidget(flxItem, 1);
     box->addWidget(quadro);
+    // Without a cancel button Esc does nothing: only the close box closes the window.
+    FiltroEnterEsc::Instalar(*this, FiltroEnterEsc::EscIgnora);
     setFixedSize(763, 433); // 11445 x 6495 twips
 }
 
@@ -76,15 +78,6 @@ void frmCadItensCorrespondencia::showEvent(QShowEvent* event) {
                                            *flxItem);
     }
     QDialog::showEvent(event);
-}
-
-void frmCadItensCorrespondencia::keyPressEvent(QKeyEvent* event) {
-    // Without a cancel button Esc does nothing: only the close box closes the window.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void frmCadItensCorrespondencia::Mostra(const QString& sPkeyItem, int iRow) {

@@ -1,5 +1,6 @@
 #include "methodologies/fmea/forms/frmCategoriasFalhas.h"
 
+#include "data/forms/FiltroEnterEsc.h"
 #include "methodologies/GuiasEstudo.h"
 #include "methodologies/fmea/mod_FMEA.h"
 #include "methodologies/forms/ListaGuias.h"
@@ -54,6 +55,7 @@ frmCategoriasFalhas::frmCategoriasFalhas(QWidget* parent) : QDialog(parent) {
         accept();
     });
     connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    FiltroEnterEsc::Instalar(*this)->DefinePadrao(nullptr, cmdCancelar);
 }
 
 std::optional<QString> frmCategoriasFalhas::Mostra(const QString& sTexto, QWidget* parent) {

@@ -2,6 +2,7 @@
 
 #include "data/CStr.h"
 #include "data/cls_Estudo.h"
+#include "data/forms/FiltroEnterEsc.h"
 #include "methodologies/hazop/TipoCampoHazop.h"
 #include "methodologies/hazop/cls_Hazop.h"
 #include "platform/ui/MsgBox.h"
@@ -10,7 +11,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -164,10 +164,8 @@ frmGuiasHazopPalavraGuia::frmGuiasHazopPalavraGuia(QWidget* parent) : QDialog(pa
         VerificaPalavraGuia();
     });
 
-    // The form sees the keys before its controls.
-    installEventFilter(this);
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
+    // Enter in a list goes forward (in the wording it breaks the line), Esc goes back.
+    FiltroEnterEsc::Instalar(*this)->DefinePadrao(cmdProximo, cmdAnterior);
     MostraTab(kPasso1);
 }
 
@@ -331,24 +329,6 @@ void frmGuiasHazopPalavraGuia::MudaTabVoltar() {
     default:
         break;
     }
-}
-
-bool frmGuiasHazopPalavraGuia::eventFilter(QObject* obj, QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(obj, event);
-    const int tecla = static_cast<QKeyEvent*>(event)->key();
-    if (tecla == Qt::Key_Escape) {
-        MudaTabVoltar();
-        return true;
-    }
-    // Enter chooses in the lists; in the text box it stays a line break.
-    if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) &&
-        (obj == lvwParametro || obj == lvwPalavraGuia || obj == lvwParametro->viewport() ||
-         obj == lvwPalavraGuia->viewport())) {
-        MudaTab();
-        return true;
-    }
-    return QDialog::eventFilter(obj, event);
 }
 
 void frmGuiasHazopPalavraGuia::Mostra(CelvixLib::Celvix& flxItem,

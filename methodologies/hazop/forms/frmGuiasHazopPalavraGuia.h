@@ -53,9 +53,6 @@ public:
     // Shows the wizard modally for the data and gives its outputs back in it.
     static void Mostra(CelvixLib::Celvix& flxItem, mod_HazopPalavraGuia::DadosDesvio& dados);
 
-protected:
-    bool eventFilter(QObject* obj, QEvent* event) override;
-
 private:
     void MostraTab(int iTab);
     void PreencheGuias(QTreeWidget& lista, const QString& sChaveGuia);

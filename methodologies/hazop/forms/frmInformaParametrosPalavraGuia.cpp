@@ -74,10 +74,8 @@ frmInformaParametrosPalavraGuia::frmInformaParametrosPalavraGuia(CelvixLib::Celv
     cmdIr->setObjectName(QStringLiteral("cmdIr"));
     cmdIr->setStyleSheet(QStringLiteral("background-color: #8080ff;"));
     cmdIr->setEnabled(false);
-    cmdIr->setAutoDefault(false);
     cmdFechar = new QPushButton(QStringLiteral("Fechar"), this);
     cmdFechar->setObjectName(QStringLiteral("cmdFechar"));
-    cmdFechar->setAutoDefault(false);
 
     auto* g = new QGridLayout(this);
     g->addWidget(trvItem, 0, 0, 1, 3);
@@ -91,7 +89,8 @@ frmInformaParametrosPalavraGuia::frmInformaParametrosPalavraGuia(CelvixLib::Celv
             [this](QTreeWidgetItem* no, int) { ClicaNo(no); });
     connect(cmdIr, &QPushButton::clicked, this, &frmInformaParametrosPalavraGuia::IrParaItem);
     connect(cmdFechar, &QPushButton::clicked, this, &QDialog::reject);
-    FiltroEnterEsc::Instalar(*this);
+    // Esc closes through Fechar; no button is Enter's.
+    FiltroEnterEsc::Instalar(*this)->DefinePadrao(nullptr, cmdFechar);
 }
 
 void frmInformaParametrosPalavraGuia::CarregaInformacoes() {

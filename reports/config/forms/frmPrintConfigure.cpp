@@ -1,5 +1,6 @@
 #include "reports/config/forms/frmPrintConfigure.h"
 
+#include "data/forms/FiltroEnterEsc.h"
 #include "platform/reportprinter/ReportPrinter.h"
 
 #include <QFrame>
@@ -43,6 +44,7 @@ frmPrintConfigure::frmPrintConfigure(QWidget* parent) : QDialog(parent) {
     vp->SetControlLeft(0);
     resize(800, 600);
     setWindowState(Qt::WindowMaximized);
+    FiltroEnterEsc::Instalar(*this);
 }
 
 int frmPrintConfigure::PixelsParaTwips(int pixels) const {

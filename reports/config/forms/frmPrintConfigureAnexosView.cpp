@@ -1,5 +1,6 @@
 #include "reports/config/forms/frmPrintConfigureAnexosView.h"
 
+#include "data/forms/FiltroEnterEsc.h"
 #include "platform/reportprinter/ReportPrinter.h"
 #include "platform/ui/UiHandler.h"
 
@@ -22,6 +23,7 @@ frmPrintConfigureAnexosView::frmPrintConfigureAnexosView(QWidget* parent) : QDia
     vs->move(0, 0);
     resize(312, 213); // 4680 x 3195 twips when restored
     setWindowState(Qt::WindowMaximized);
+    FiltroEnterEsc::Instalar(*this);
 }
 
 void frmPrintConfigureAnexosView::resizeEvent(QResizeEvent* event) {

@@ -1,23 +1,50 @@
-// Enter on a dialog's buttons: it moves the focus on and never presses the button that has it,
-// so a button reached by one Enter is not pressed by the next. The destructive buttons first.
+// Enter and Esc in the program's dialogs. Enter on a button moves the focus on and never presses
+// the button that has it, so a button reached by one Enter is not pressed by the next; only the
+// default button a dialog declares is pressed by Enter, and Esc presses its cancel button,
+// closes it, or does nothing, as each dialog says. The destructive buttons first.
+#include "data/forms/mod_GenericForms.h"
+#include "gridcontrol/Celvix.h"
 #include "methodologies/fmea/forms/frmCadCatFalhasDefault.h"
 #include "methodologies/fmea/forms/frmCadModosFalha.h"
+#include "methodologies/fmea/forms/frmCategoriasFalhas.h"
 #include "methodologies/hazop/forms/frmCadGuias.h"
+#include "methodologies/hazop/forms/frmGuiasHazopPalavraGuia.h"
+#include "methodologies/hazop/forms/frmInformaParametrosPalavraGuia.h"
+#include "platform/shell/Shell.h"
 #include "reports/config/forms/frmPrint.h"
+#include "reports/config/forms/frmPrintConfigure.h"
 #include "reports/config/forms/frmPrintConfigureAnexos.h"
+#include "reports/config/forms/frmPrintConfigureAnexosView.h"
 #include "reports/config/forms/frmPrintInformaTemplate.h"
+#include "shell/FrmNovoEstudo.h"
+#include "shell/cls_Zuv.h"
+#include "shell/frmAbout.h"
+#include "shell/frmCompacta.h"
 #include "shell/frmDadosUsuario.h"
+#include "shell/frmExibeErros.h"
+#include "shell/frmFindReplace.h"
+#include "shell/frmInitMessage.h"
+#include "shell/frmIrItem.h"
+#include "shell/frmSplash.h"
+#include "shell/frmSuporteTecnico.h"
 #include "team_cost/forms/frmListaMembros.h"
 #include "tests/reports_config/PrintFixture.h"
+#include "tests/shell/PlanilhaFalsa.h"
 #include "wizard/forms/frmCadCampos.h"
+#include "wizard/forms/frmConfirmaAlteracaoGuias.h"
+#include "wizard/forms/frmDadosEstudo.h"
+#include "worksheet/forms/frmCadItensCorrespondencia.h"
 #include "worksheet/forms/frmExcluirSetor.h"
 #include "worksheet/forms/frmFolhaRosto.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextEdit>
 
 #include <functional>
 #include <memory>
@@ -25,7 +52,11 @@
 namespace zk::test {
 namespace {
 
-// A HAZOP study open, and besides the built-in print template one of the user's, "Cliente A".
+// The items worksheet the find, replace, go-to and comparison windows act on.
+PlanilhaFalsa* gPlanilha = nullptr;
+
+// A HAZOP study open, and besides the built-in print template one of the user's, "Cliente A";
+// an items worksheet of five rows; nothing handed to the desktop.
 class EnterNosBotoes : public PrintFixture {
 protected:
     void SetUp() override {
@@ -33,14 +64,56 @@ protected:
         Exec(Modelos(), "INSERT INTO Print_Templates (prte_pkey, prte_tipo_fkey, prte_sequen, "
                         "prte_desc, prte_padrao) VALUES ('mtdo000001', 'mtdo0000', '01', "
                         "'Cliente A', 0)");
+        Exec(Estudo(), "INSERT INTO Estudo (estu_Pkey, estu_empresa, estu_planta, estu_tipo_fkey) "
+                       "VALUES ('1', 'Refinaria', 'U-100', 'mtdo0000')");
+        planilha = std::make_unique<PlanilhaFalsa>(QStringLiteral("frmCadItens"));
+        planilha->Preenche(
+            3, {{"abc", "Abc"}, {"abc", "x"}, {"y", "abc"}, {"abc", "z"}, {"w", "abc"}});
+        planilha->Posiciona(1, 1);
+        gPlanilha = planilha.get();
+        zk::shell::setOpener([this](const QUrl& url) {
+            abertos << url.toString();
+            return true;
+        });
+        frmFindReplace::SetTextFind({});
+        frmFindReplace::SetTextReplace({});
     }
 
-    // The HAZOP print templates: what a pressed button could have deleted.
+    void TearDown() override {
+        zk::shell::setOpener({});
+        gPlanilha = nullptr;
+        planilha.reset();
+        PrintFixture::TearDown();
+    }
+
+    // What a pressed button could have changed: the HAZOP print templates, the settings and
+    // user data of the models database (and whether it was closed for compaction), the study's
+    // identification, the worksheet's texts and current cell, and what went to the desktop.
     QString Guardado() {
+        QStringList partes;
+        partes << ModelosImpressao();
+        partes << Linhas(Modelos(), "select * from Setting order by sett_descri").join(u'|');
+        partes << Linhas(Modelos(), "select * from dadosusuario").join(u'|');
+        partes << QString::number(quintptr(gZuv.get()));
+        partes << Linhas(Estudo(), "select * from Estudo").join(u'|');
+        for (int r = 1; r < planilha->flxItem->jvk_Rows(); ++r)
+            partes << planilha->Linha(r).join(u'|');
+        qint16 linha = 0, coluna = 0;
+        planilha->flxItem->jvk_ReturnPosition(linha, coluna);
+        partes << QStringLiteral("%1,%2").arg(linha).arg(coluna);
+        partes << abertos;
+        return partes.join(u'\n');
+    }
+
+    // The HAZOP print templates.
+    QString ModelosImpressao() {
         return Linhas(Modelos(), "select prte_desc from Print_Templates where prte_tipo_fkey = "
                                  "'mtdo0000' order by prte_pkey")
             .join(u'|');
     }
+
+    std::unique_ptr<PlanilhaFalsa> planilha;
+    QStringList abertos;
 };
 
 struct Dialogo {
@@ -49,10 +122,32 @@ struct Dialogo {
     QStringList destrutivos; // its Excluir, Remover, Apagar and Limpar buttons
     // Chooses what a destructive button would act on; may be empty.
     std::function<void(QDialog&)> prepara;
+    // The default button the dialog declares, which Enter presses from a box or a list.
+    const char* padrao = nullptr;
+    // What Esc does from the first control: presses this button, or none; closes the dialog
+    // or leaves it open.
+    const char* cancelar = nullptr;
+    bool escFecha = true;
 };
 
 template <class T> std::unique_ptr<QDialog> Novo() {
     return std::make_unique<T>();
+}
+
+template <class T> std::unique_ptr<QDialog> NovoFind(int pSearch) {
+    auto f = std::make_unique<T>();
+    f->frm = gPlanilha;
+    f->pSearch = pSearch;
+    return f;
+}
+
+// Types texts into the dialog's boxes, by name.
+std::function<void(QDialog&)> Digita(std::initializer_list<std::pair<const char*, const char*>> t) {
+    const std::vector<std::pair<const char*, const char*>> textos(t);
+    return [textos](QDialog& d) {
+        for (const auto& [nome, texto] : textos)
+            d.findChild<QLineEdit*>(QLatin1String(nome))->setText(QString::fromUtf8(texto));
+    };
 }
 
 void EscolheClienteA(QDialog& d) {
@@ -75,7 +170,10 @@ const Dialogo kDialogos[] = {
          return std::unique_ptr<QDialog>(std::move(f));
      },
      {"cmdExcluirModelo", "cmdRemoveParametro", "cmdRemovePalavraGuia"},
-     nullptr},
+     nullptr,
+     nullptr,
+     nullptr,
+     false},
     {"field templates",
      [] {
          auto f = std::make_unique<frmCadCampos>();
@@ -84,7 +182,90 @@ const Dialogo kDialogos[] = {
      },
      {"cmdExcluirModelo"},
      nullptr},
-    {"user data", Novo<frmDadosUsuario>, {"cmdLimpaLogo"}, nullptr},
+    {"user data", Novo<frmDadosUsuario>, {"cmdLimpaLogo"}, nullptr, nullptr, nullptr, false},
+    {"find",
+     [] { return NovoFind<frmFindReplace>(1); },
+     {},
+     Digita({{"txtSearch", "abc"}}),
+     "cmdLocalizar",
+     "cmdCancelar"},
+    {"replace",
+     [] { return NovoFind<frmFindReplace>(2); },
+     {},
+     Digita({{"txtTextoProcurar", "abc"}, {"txtTextoSubstituir", "X"}}),
+     "cmdSubstituir",
+     "cmdCancelaSubstituir"},
+    {"go to item",
+     [] {
+         auto f = std::make_unique<frmIrItem>();
+         f->frmCadItens = gPlanilha;
+         return std::unique_ptr<QDialog>(std::move(f));
+     },
+     {},
+     Digita({{"txtItem", "4"}}),
+     "cmdOK",
+     "cmdCancelar"},
+    {"compaction", Novo<frmCompacta>, {}, nullptr},
+    {"about", Novo<frmAbout>, {}, nullptr, nullptr, "cmdOK"},
+    {"splash", Novo<frmSplash>, {}, nullptr},
+    {"welcome", Novo<frmInitMessage>, {}, nullptr},
+    {"new-study notice", Novo<FrmNovoEstudo>, {}, nullptr},
+    {"error window",
+     [] {
+         auto f = std::make_unique<frmExibeErros>();
+         f->ErrDesc = QStringLiteral("Erro");
+         return std::unique_ptr<QDialog>(std::move(f));
+     },
+     {},
+     nullptr},
+    {"deviation information",
+     [] {
+         return std::unique_ptr<QDialog>(
+             std::make_unique<frmInformaParametrosPalavraGuia>(*gPlanilha->flxItem));
+     },
+     {},
+     nullptr,
+     nullptr,
+     "cmdFechar"},
+    {"guide-word deviation",
+     Novo<frmGuiasHazopPalavraGuia>,
+     {},
+     nullptr,
+     "cmdProximo",
+     "cmdAnterior"},
+    {"item comparison",
+     [] {
+         auto f = std::make_unique<frmCadItensCorrespondencia>(gPlanilha->flxItem);
+         f->piRow = 2;
+         return std::unique_ptr<QDialog>(std::move(f));
+     },
+     {},
+     nullptr,
+     nullptr,
+     nullptr,
+     false},
+    {"study identification",
+     Novo<frmDadosEstudo>,
+     {"cmdCancelaFoto"},
+     Digita({{"txtEmpresa", "Outra"}}),
+     nullptr,
+     nullptr,
+     false},
+    {"support", Novo<frmSuporteTecnico>, {}, Digita({{"txtNome", "Ana"}})},
+    {"guide change confirmation",
+     Novo<frmConfirmaAlteracaoGuias>,
+     {},
+     nullptr,
+     nullptr,
+     "cmdCancelar"},
+    {"FMEA failure category checklist",
+     Novo<frmCategoriasFalhas>,
+     {},
+     nullptr,
+     nullptr,
+     "cmdCancelar"},
+    {"annex view", Novo<frmPrintConfigureAnexosView>, {}, nullptr},
+    {"report preview", Novo<frmPrintConfigure>, {}, nullptr},
 };
 
 // The dialog shown active and prepared, each button's press recorded in pressionados.
@@ -99,14 +280,15 @@ void Mostra(QDialog& dlg, const Dialogo& d, QStringList& pressionados) {
         d.prepara(dlg);
 }
 
-// The buttons Enter can reach, the destructive ones first: those of the table and any other
-// whose caption or tip begins with Excluir, Remover, Apagar or Limpar.
+// The buttons Enter can reach but the default one, the destructive ones first: those of the
+// table and any other whose caption or tip begins with Excluir, Remover, Apagar or Limpar.
 QStringList Botoes(QDialog& dlg, const Dialogo& d) {
     static const QRegularExpression destrutivo(QStringLiteral("^(Excluir|Remover|Apagar|Limpar)"));
     QStringList primeiros = d.destrutivos, outros;
     for (const QAbstractButton* b : dlg.findChildren<QAbstractButton*>()) {
         if (!b->isVisible() || !b->isEnabled() || !(b->focusPolicy() & Qt::TabFocus) ||
-            b->objectName().isEmpty() || primeiros.contains(b->objectName()))
+            b->objectName().isEmpty() || primeiros.contains(b->objectName()) ||
+            b->objectName() == QLatin1String(d.padrao))
             continue;
         const QString texto = b->text().remove(u'&');
         if (destrutivo.match(texto).hasMatch() || destrutivo.match(b->toolTip()).hasMatch())
@@ -142,14 +324,66 @@ TEST_F(EnterNosBotoes, EnterOnAFocusedButtonNeverPressesIt) {
             EXPECT_EQ(pressionados.join(u' ').toStdString(), "");
             EXPECT_TRUE(dlg->isVisible());
             EXPECT_EQ(Guardado().toStdString(), antes.toStdString());
-            // Shift and Ctrl make no other key of it.
-            botao->setFocus();
-            QTest::keyClick(botao, Qt::Key_Return, Qt::ShiftModifier);
-            QTest::keyClick(dlg->focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+            // Shift and Ctrl, or the keypad, make no other key of it.
+            for (const auto& [tecla, mods] : {std::pair{Qt::Key_Return, Qt::ShiftModifier},
+                                              std::pair{Qt::Key_Return, Qt::ControlModifier},
+                                              std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
+                botao->setFocus();
+                QTest::keyClick(botao, tecla, mods);
+            }
             EXPECT_EQ(pressionados.join(u' ').toStdString(), "");
             EXPECT_TRUE(dlg->isVisible());
         }
     }
+}
+
+// Runs corpo on each dialog of the table, shown and prepared, the focus on its first control in
+// tab order (none when nothing takes the focus).
+void NoPrimeiroControleDeCada(
+    const std::function<void(const Dialogo&, QDialog&, QWidget*, const QStringList&)>& corpo) {
+    for (const Dialogo& d : kDialogos) {
+        SCOPED_TRACE(d.nome);
+        std::unique_ptr<QDialog> dlg = d.cria();
+        QStringList pressionados;
+        Mostra(*dlg, d, pressionados);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        mod_Generic::MoveFocoControle(*dlg, nullptr, mod_Generic::kFocoAvancar, true);
+        corpo(d, *dlg, dlg->focusWidget(), pressionados);
+    }
+}
+
+// A box that Enter breaks the line of.
+bool QuebraLinha(const QWidget* w) {
+    const auto* caixa = qobject_cast<const QPlainTextEdit*>(w);
+    const auto* rica = qobject_cast<const QTextEdit*>(w);
+    return (caixa && !caixa->isReadOnly()) || (rica && !rica->isReadOnly());
+}
+
+// Enter in the first control presses the declared default button, unless that control is
+// another button or a box that takes line breaks; in a dialog without one it presses nothing.
+TEST_F(EnterNosBotoes, EnterInTheFirstControlPressesOnlyTheDefaultButton) {
+    NoPrimeiroControleDeCada(
+        [](const Dialogo& d, QDialog&, QWidget* primeiro, const QStringList& pressionados) {
+            if (!primeiro)
+                return;
+            SCOPED_TRACE(primeiro->objectName().toStdString());
+            const auto* botao = qobject_cast<QAbstractButton*>(primeiro);
+            const bool pressiona = d.padrao && !QuebraLinha(primeiro) &&
+                                   (!botao || primeiro->objectName() == QLatin1String(d.padrao));
+            QTest::keyClick(primeiro, Qt::Key_Return);
+            EXPECT_EQ(pressionados.join(u' ').toStdString(), pressiona ? d.padrao : "");
+        });
+}
+
+// Esc from the first control presses the dialog's cancel button, closes the dialog, or leaves
+// it open, as the dialog says.
+TEST_F(EnterNosBotoes, EscFromTheFirstControlCancelsAsTheDialogSays) {
+    NoPrimeiroControleDeCada(
+        [](const Dialogo& d, QDialog& dlg, QWidget* primeiro, const QStringList& pressionados) {
+            QTest::keyClick(primeiro ? primeiro : &dlg, Qt::Key_Escape);
+            EXPECT_EQ(pressionados.join(u' ').toStdString(), d.cancelar ? d.cancelar : "");
+            EXPECT_EQ(dlg.isVisible(), !d.escFecha);
+        });
 }
 
 // "Carregar um modelo de impressão": the template chosen in the list, Enter (the focus goes to
@@ -174,7 +408,7 @@ TEST_F(EnterNosBotoes, TwoEntersFromAChosenTemplateDeleteNothing) {
     EXPECT_EQ(focos.join(' ').toStdString(), "cmdExcluirTemplate cmdOK");
     EXPECT_EQ(pressionados.join(' ').toStdString(), "cmdCancelar");
     EXPECT_TRUE(bAberto);
-    EXPECT_EQ(Guardado().toStdString(), "Modelo Padrão|Cliente A");
+    EXPECT_EQ(ModelosImpressao().toStdString(), "Modelo Padrão|Cliente A");
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_TRUE(erros.isEmpty());
 }

@@ -308,6 +308,34 @@ TEST_F(NewStudyWizard, EscFromProximoGoesBackToThePagesLastControlAndOnTheLastPa
     });
 }
 
+// Enter with Shift or Ctrl held, or from the keypad, is Enter: from the description box, its
+// text selected whole, it goes to Próximo and leaves the text as it was.
+TEST_F(NewStudyWizard, EnterWithAModifierInTheDescriptionMovesOnAndKeepsTheText) {
+    Mostra([](frmHAZOPCadEstudo& f) {
+        f.cmdProximo->click();
+        ASSERT_EQ(Pagina(f), 1);
+        struct Caso {
+            const char* nome;
+            Qt::Key tecla;
+            Qt::KeyboardModifiers mods;
+        };
+        const Caso casos[] = {{"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier},
+                              {"Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier},
+                              {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier}};
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            f.txtDescricao->setPlainText(QStringLiteral("Destilação atmosférica"));
+            f.txtDescricao->setFocus();
+            f.txtDescricao->selectAll();
+            QTest::keyClick(f.txtDescricao, c.tecla, c.mods);
+            EXPECT_EQ(f.txtDescricao->toPlainText(), QStringLiteral("Destilação atmosférica"));
+            EXPECT_EQ(QApplication::focusWidget(), f.cmdProximo);
+            EXPECT_EQ(Pagina(f), 1);
+        }
+        f.close();
+    });
+}
+
 // Enter on a page's own button (Adicionar, Remover, Novo Modelo …) moves the focus on and
 // presses nothing: neither that button nor a navigation button, so the page stays.
 TEST_F(NewStudyWizard, EnterOnAPagesButtonPressesNothingAndMovesNoPage) {

@@ -297,7 +297,11 @@ bool frmHAZOPCadEstudo::eventFilter(QObject* obj, QEvent* event) {
     if (w->window() != this || (foco ? w != foco : w != this))
         return false;
     const auto* tecla = static_cast<QKeyEvent*>(event);
-    if ((tecla->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
+    // Enter held with Shift or Ctrl is Enter still: it never types a break over a selection.
+    const auto ignorados =
+        enter ? Qt::KeypadModifier | Qt::ShiftModifier | Qt::ControlModifier : Qt::KeypadModifier;
+    if ((tecla->modifiers() & ~ignorados) != Qt::NoModifier)
         return false;
     // A list entry being renamed and the grids' own editors keep their keys.
     for (QWidget* p = foco ? foco->parentWidget() : nullptr; p; p = p->parentWidget()) {

@@ -7,6 +7,23 @@ namespace {
 
 using KeptWalk = Passeio;
 
+// The walk's own checks, on the roads that once made them cry wolf.
+
+// An undo may change nothing on screen (a move of two empty rows) and still be an undo: the
+// redos answer every undo the history took.
+TEST_P(KeptWalk, CountsTheUndosTheHistoryTook) {
+    static const char* const passos[] = {
+        "button tbarItens NOVO",
+        "button tbarItens NOVO",
+        "button tbarItens REMANEJAR => posicao 4",
+        "click 4 1",
+        "type abc",
+        "key Enter",
+        "undo-redo 2",
+    };
+    Refaz(passos);
+}
+
 // A result still being typed when Substituir runs is committed first and replaced like the
 // others, not dropped.
 TEST_P(KeptWalk, ReplacesAResultStillBeingTyped) {
@@ -53,6 +70,29 @@ TEST_P(KeptWalk, DISABLED_ReplacesNoColumnCaption) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Methodologies, KeptWalk, testing::Range(1, 8), NomeDaMetodologia);
+
+// The walks on the risk's lists: the HAZOP sheets (severity in column 8, frequency in 9) and
+// the PHA sheet (frequency in column 6, severity in 7), which writes its risk whenever one of
+// its lists is committed.
+class KeptWalkOnRisk : public Passeio {};
+
+// A list still open when an undo commits it brings the risk its entry gives into the row, "ND"
+// included; the undo that commits it takes nothing back.
+TEST_P(KeptWalkOnRisk, GivesTheRiskOfAListAnUndoCommits) {
+    static const char* const hazop[] = {
+        "click 1 8", "key Down", "key Enter", "click 1 9", "key Down", "undo-redo 1",
+    };
+    static const char* const pha[] = {
+        "click 1 6", "key Down", "key Enter", "click 1 7", "key Down", "undo-redo 1",
+    };
+    if (GetParam() == 3)
+        Refaz(pha);
+    else
+        Refaz(hazop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Methodologies, KeptWalkOnRisk, testing::Values(1, 2, 3),
+                         NomeDaMetodologia);
 
 } // namespace
 } // namespace zk::test

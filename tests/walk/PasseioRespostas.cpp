@@ -59,17 +59,11 @@ QStringList Passeio::Resposta(const QString& tipo, const std::function<QStringLi
     auto deste = [&](const QStringList& r) {
         return tipo == u"msg" ? kRespostasMensagem.contains(r.value(0)) : r.value(0) == tipo;
     };
-    if (refazendo) {
-        if (!respostas.isEmpty() && deste(respostas.first()))
-            return respostas.takeFirst();
-        if (erroDoPasso.isEmpty())
-            erroDoPasso = QStringLiteral("the kept step has no answer for the %1 it met%2")
-                              .arg(tipo == u"msg" ? QStringLiteral("message box") : tipo,
-                                   respostas.isEmpty() ? QString()
-                                                       : QStringLiteral(" (its next: ") +
-                                                             respostas.first().join(' ') + ')');
-        return {};
-    }
+    // A kept step gives its answers in order; a box or dialog it has none for gets the
+    // default answer, or is cancelled (a kept walk may run in methodologies that ask less).
+    if (refazendo)
+        return !respostas.isEmpty() && deste(respostas.first()) ? respostas.takeFirst()
+                                                                : QStringList();
     const QStringList r = sorteia();
     if (passoAtual)
         passoAtual->respostas << r;
@@ -93,7 +87,9 @@ int Passeio::Responde(const ui::MessageRequest& m) {
         });
         const QString a = r.value(0);
         const bool cancela = botoes == ui::vbYesNo ? false : a == u"Cancelar";
-        resposta = a.isEmpty()   ? (botoes == ui::vbOKCancel ? ui::vbCancel : ui::vbNo)
+        resposta = a.isEmpty()   ? (botoes == ui::vbOKCancel       ? ui::vbCancel
+                                    : ui::defaultButtonOf(m.style) ? ui::vbNo
+                                                                   : ui::vbYes)
                    : cancela     ? ui::vbCancel
                    : a == u"OK"  ? ui::vbOK
                    : a == u"Sim" ? ui::vbYes

@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 
 #include <csignal>
+#include <cstdlib>
 
 QString ArquivoTrava() {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -28,20 +29,34 @@ QString ArquivoTrava() {
 
 namespace {
 
-// Every road out of the start-up releases the global objects, newest first, while the
-// application object still lives: left to the process's exit, they closed their databases after
-// Qt was gone, which could abort a refused second start.
+// The global objects, newest first.
+void LiberaObjetosGlobais() {
+    gMenu.reset();
+    gEstudo.reset();
+    gModel.reset();
+    gZuv.reset();
+}
+
+// Every road out of the start-up releases the global objects while the application object
+// still lives: left to the process's exit, they closed their databases after Qt was gone, which
+// could abort a refused second start.
 struct LiberaGlobais {
     LiberaGlobais() = default;
     LiberaGlobais(const LiberaGlobais&) = delete;
     LiberaGlobais& operator=(const LiberaGlobais&) = delete;
-    ~LiberaGlobais() {
-        gMenu.reset();
-        gEstudo.reset();
-        gModel.reset();
-        gZuv.reset();
-    }
+    ~LiberaGlobais() { LiberaObjetosGlobais(); }
 };
+
+// Qt's X platform ends the program with exit() when its display goes away, from inside the
+// event loop. exit() destroys the statics in the reverse order of their making, and the global
+// objects were made first: they would close their databases after what closing uses (the
+// registry of open files, the error reporter's hook, the cipher library's state) was gone, and
+// the program aborted. Registered once the models database has opened, which makes all of
+// those, the release runs before any of them goes.
+void LiberaAntesDosEstaticos() {
+    static const bool registrado = std::atexit(LiberaObjetosGlobais) == 0;
+    (void)registrado;
+}
 
 } // namespace
 
@@ -51,8 +66,9 @@ int IniciaPrograma() {
     std::signal(SIGXFSZ, SIG_IGN);
     const LiberaGlobais libera;
     gZuv = std::make_unique<cls_Zuv>();
+    LiberaAntesDosEstaticos();
     if (!gZuv->Database.Connected()) {
-        gZuv->ShowError(-1020, gZuv->Database.Connection().lastError());
+        gZuv->ShowError(-1020, gZuv->MotivoFalhaModelos());
         return 1;
     }
     gEstudo = std::make_unique<cls_Estudo>();

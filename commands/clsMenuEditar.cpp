@@ -8,6 +8,7 @@
 #include "gridcontrol/FlexGrid.h"
 #include "methodologies/CamposResultado.h"
 #include "platform/ui/UiHandler.h"
+#include "shell/EscritaPlanilha.h"
 #include "shell/PlanilhaEditavel.h"
 #include "shell/frmFindReplace.h"
 #include "shell/frmSimbolos.h"
@@ -151,7 +152,7 @@ void clsMenu::ColarItem() {
         return;
     Celvix& flx = atual->flx;
     const qint16 iRow = atual->row, iCol = atual->col;
-    atual->itens.ConfirmaEdicao();
+    EscritaPlanilha escrita(flx);
     if (iRow < 1 || flx.jvk_VerifyMerge(iRow))
         return;
     const PlanilhaMetodologia* metodologia = PlanilhaDaMetodologia(gEstudo->EstudoAtual());
@@ -180,7 +181,7 @@ void clsMenu::ColarItem() {
     flx.jvk_oFlexGrid->setCol(iCol);
     flx.jvk_oFlexGrid->setRow(iRow);
     if (bAlterou)
-        atual->itens.EscritaNaoRegistrada(iRow);
+        escrita.Escrita(iRow);
 }
 
 void clsMenu::Localizar() {

@@ -9,6 +9,7 @@
 #include "methodologies/cls_Metodologia.h"
 #include "methodologies/hazop/forms/JanelasHazop.h"
 #include "methodologies/hazop/forms/frmGuias.h"
+#include "shell/EscritaPlanilha.h"
 #include "worksheet/forms/frmCadItens.h"
 #include "worksheet/mod_Planilha.h"
 
@@ -64,6 +65,8 @@ void clsMenu::InsereGuia() {
     const SeletorGuia seletor = SeletoresGuia().value(QString::fromLatin1(def->seletor));
     if (!seletor)
         return;
+    // The picker starts from the text typed so far.
+    EscritaPlanilha escrita(flx, iRow, iCol);
     const std::optional<QString> texto = seletor(pCampo, chave, flx.jvk_GetValue(iRow, iCol));
     if (!texto)
         return;
@@ -73,7 +76,7 @@ void clsMenu::InsereGuia() {
     } else {
         flx.jvk_SetValue(iRow, iCol, *texto);
     }
-    atual->itens.EscritaNaoRegistrada(iRow);
+    escrita.Escrita(iRow);
 }
 
 void clsMenu::DefinirPCC() {
@@ -96,6 +99,7 @@ void clsMenu::DefinirPCC() {
     const int colPCC = itens->RetornaColunaCampo(chavePCC);
     if (colPCC <= 0 || gEstudo->StatusRevisao() != 1 || !DefinePCCHACCP())
         return;
+    EscritaPlanilha escrita(flx, iRow, iCol);
     const std::optional<DecisaoPCC> decisao =
         DefinePCCHACCP()(colMedidas > 0 ? flx.jvk_GetValue(iRow, colMedidas) : QString());
     if (!decisao)
@@ -107,5 +111,5 @@ void clsMenu::DefinirPCC() {
     }
     flx.jvk_SetValue(iRow, colPCC, pcc, QString(), false, 3);
     mod_Planilha::MarcaAlteracaoCelula(flx, iRow, colPCC, pcc);
-    itens->EscritaNaoRegistrada(iRow);
+    escrita.Escrita(iRow);
 }

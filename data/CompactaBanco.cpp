@@ -149,6 +149,28 @@ bool LinkWhole(const QString& src, const QString& dst) {
     return true;
 }
 
+// Whether a and b are one file under two names.
+bool MesmoArquivo(const QString& a, const QString& b) {
+    struct stat sa {
+    }, sb{};
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+// A backup that is still a second name of the original (a compaction that ended between the
+// link and the final rename) would follow every later write of the original: it becomes a copy
+// of its own, or goes where no copy can be made, since a backup that follows the file is none.
+void SeparaCopiaDoOriginal(const QString& original, const QString& backup) {
+    if (!MesmoArquivo(original, backup))
+        return;
+    try {
+        CopyWhole(original, backup, ModeOf(original));
+    } catch (const StepError&) {
+        QFile::remove(backup);
+    }
+}
+
 // Creates folder when missing; a folder the program creates here is private.
 void MakePrivateFolder(const QString& folder) {
     if (QFileInfo(folder).isDir())
@@ -221,6 +243,7 @@ void mod_Model::RemoveSobrasDoArquivo(const QString& sPath) {
         QFile::remove(sobra);
         QFile::remove(sobra + QStringLiteral("-journal"));
     }
+    SeparaCopiaDoOriginal(sPath, CaminhoCopiaCompactacao(sPath));
 }
 
 QString mod_Model::CaminhoCopiaCompactacao(const QString& sPath) {
@@ -260,9 +283,9 @@ bool mod_Model::CompactaBanco(const QString& sPath) {
     const mode_t mode = ModeOf(sPath);
     const QString backupDir = zk::folder::backupFolder();
     const QString backup = CaminhoCopiaCompactacao(sPath);
-    QString staged;
+    const QString staged = CaminhoCompactado(sPath);
+    const zk::folder::CopyNote nota({staged});
     bool backupMade = false;
-    bool backupLinked = false;
     try {
         // One checked open for the whole run: its key derivation and page check also serve
         // every copy made from it.
@@ -275,14 +298,12 @@ bool mod_Model::CompactaBanco(const QString& sPath) {
         // checked file itself where the folders share a disk (the original is only ever replaced
         // by a rename, so that name keeps the old content), else a checked byte copy.
         auto check = [&conn](const QString& copy) { CheckCopy(conn, copy); };
-        backupLinked = LinkWhole(sPath, backup);
-        if (!backupLinked)
+        if (!LinkWhole(sPath, backup))
             CopyWhole(sPath, backup, mode, check);
         backupMade = true;
 
         // The compacted copy is made beside the original, checked by vacuumInto, put on disk
         // and then takes the original's name.
-        staged = CaminhoCompactado(sPath);
         QFile::remove(staged);
         if (!conn.vacuumInto(staged, int(mode)))
             throw StepError{3049, conn.lastError(), conn.lastErrorWasDiskFull()};
@@ -291,17 +312,8 @@ bool mod_Model::CompactaBanco(const QString& sPath) {
         Rename(staged, sPath);
         return true;
     } catch (const StepError& e) {
-        if (!staged.isEmpty())
-            QFile::remove(staged);
-        // A backup that is a second name of the original would follow the study's next
-        // writes: it becomes a copy of its own.
-        if (backupLinked && QFileInfo(sPath).exists()) {
-            try {
-                CopyWhole(sPath, backup, mode);
-            } catch (const StepError&) {
-                QFile::remove(backup);
-            }
-        }
+        QFile::remove(staged);
+        SeparaCopiaDoOriginal(sPath, backup);
         // The original is replaced only by the final rename, which is whole or not at all;
         // should it still not read, it is restored from this run's backup.
         if (backupMade && !Readable(sPath)) {

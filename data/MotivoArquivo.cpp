@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -17,6 +18,8 @@ QString MotivoArquivo::Abertura(const zk::db::Connection& conn, const QString& p
     using zk::db::OpenFailure;
     switch (conn.openFailure()) {
     case OpenFailure::Missing:
+        if (QFileInfo(path).isDir())
+            return QStringLiteral("O caminho \"%1\" é uma pasta, não um arquivo.").arg(Nome(path));
         return QStringLiteral("O arquivo \"%1\" não existe ou está vazio.").arg(Nome(path));
     case OpenFailure::NotADatabase:
         return QStringLiteral("O arquivo \"%1\" está danificado ou não é um arquivo do ZUV-KEL.")
@@ -49,11 +52,17 @@ QString MotivoArquivo::VersaoMaisNova(const QString& path) {
 }
 
 QString MotivoArquivo::DiscoCheio(const QString& path) {
-    // A copy the program was writing beside the user's file is told by that file's name.
+    // A copy the program was writing beside the user's file is told by that file's name; where
+    // no file stands at that name, there is none that could have stayed as it was.
+    const QString arquivo = mod_Model::ArquivoDaCopia(path);
+    if (!QFileInfo::exists(arquivo))
+        return QStringLiteral("Não há espaço livre no disco para gravar o arquivo \"%1\". O "
+                              "arquivo não foi criado. Libere espaço no disco e tente novamente.")
+            .arg(Nome(arquivo));
     return QStringLiteral("Não há espaço livre no disco para gravar o arquivo \"%1\". Nada foi "
                           "perdido: o arquivo continua como estava antes. Libere espaço no disco "
                           "e tente novamente.")
-        .arg(Nome(mod_Model::ArquivoDaCopia(path)));
+        .arg(Nome(arquivo));
 }
 
 QString MotivoArquivo::ComMotivo(const QString& mensagem, const QString& motivo) {

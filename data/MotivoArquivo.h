@@ -20,7 +20,8 @@ QString Abertura(const zk::db::Connection& conn, const QString& path);
 QString NaoEhEstudo(const QString& path);
 // The file was saved by a newer version of the program.
 QString VersaoMaisNova(const QString& path);
-// The disk filled while path was being written; what the file held before is whole.
+// The disk filled while path was being written; what the file held before is whole, or, where
+// there was none, no file was made.
 QString DiscoCheio(const QString& path);
 // The main message with its cause beneath it.
 QString ComMotivo(const QString& mensagem, const QString& motivo);

@@ -76,6 +76,11 @@ std::shared_ptr<const cls_AvancarVoltar_Registro> cls_AvancarVoltar::Registro(in
     return posicao < 0 ? nullptr : m_historico[posicao];
 }
 
+std::vector<std::shared_ptr<const cls_AvancarVoltar_Registro>>
+cls_AvancarVoltar::RegistrosAvancar() const {
+    return {m_historico.begin() + m_iCursor, m_historico.end()};
+}
+
 bool cls_AvancarVoltar::VerificaOperacoes(int toperacao) const {
     switch (toperacao) {
     case Voltar:

@@ -30,6 +30,8 @@ public:
     // The record that direction would use, the cursor unmoved; null when it has none.
     std::shared_ptr<const cls_AvancarVoltar_Registro> Registro(int toperacao) const;
     bool VerificaOperacoes(int toperacao) const;
+    // The records redo could still use, the next one first.
+    std::vector<std::shared_ptr<const cls_AvancarVoltar_Registro>> RegistrosAvancar() const;
 
     qint16 LimiteOperacoes() const { return m_iLimite; }
     void setLimiteOperacoes(qint16 iLimite) { m_iLimite = iLimite; }

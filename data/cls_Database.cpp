@@ -76,6 +76,10 @@ zk::db::Connection& cls_Database::Connection() {
     return *conn_;
 }
 
+int cls_Database::AvisosDiscoCheio() const {
+    return avisosDiscoCheio_;
+}
+
 void cls_Database::ShowSqlError(const char* operation, const QString& sSql) const {
     ShowSqlError(operation, sSql, conn_->lastError());
 }
@@ -85,6 +89,7 @@ void cls_Database::ShowSqlError(const char* operation, const QString& sSql,
     // A full disk is no fault of the program: the user is told so plainly, and that the
     // statement's transaction leaves the file as it was.
     if (conn_->lastErrorWasDiskFull()) {
+        ++avisosDiscoCheio_;
         zk::ui::MsgBox(MotivoArquivo::DiscoCheio(conn_->path()),
                        zk::ui::vbExclamation | zk::ui::vbOKOnly, QLatin1String(zk::ui::kAppTitle));
         return;

@@ -59,6 +59,10 @@ public:
 
     zk::db::Connection& Connection();
 
+    // How many times this object has told the user of a full disk: a caller whose write failed
+    // compares it with the count before, to tell that the failure has been told already.
+    int AvisosDiscoCheio() const;
+
 private:
     void WatchReadErrors();
     QString FirstValueText(const QString& sSelect, const QString& sAlias, const QString& sTable,
@@ -67,6 +71,7 @@ private:
     void ShowSqlError(const char* operation, const QString& sSql, const QString& description) const;
 
     std::unique_ptr<zk::db::Connection> conn_;
+    mutable int avisosDiscoCheio_ = 0;
 };
 
 // Chunk size of blob transfers.

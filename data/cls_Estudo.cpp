@@ -77,6 +77,7 @@ QString ErroDoSistema() {
 bool CopiaArquivo(const QString& source, const QString& target, QString& erro, bool& discoCheio) {
     const QString parcial = mod_Model::CaminhoParcial(target);
     QFile::remove(parcial);
+    const zk::folder::CopyNote nota({parcial});
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) {
         erro = in.errorString();
@@ -323,6 +324,8 @@ bool cls_Estudo::DuplicaArquivo(const QString& sNewFileName) {
     // It has the study's bits; over an existing file, never more open than that file was.
     const QString parcial = mod_Model::CaminhoParcial(sNewFileName);
     QFile::remove(parcial);
+    // A kill before the rename leaves the copy to the next start, not in the user's folder.
+    const zk::folder::CopyNote nota({parcial});
     const int estudo = mod_Model::ModoDoArquivo(m_FileName);
     const int existente = mod_Model::ModoDoArquivo(sNewFileName);
     const int modo = existente >= 0 && estudo >= 0 ? (estudo & existente) : estudo;

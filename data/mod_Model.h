@@ -43,7 +43,8 @@ int ModoDoArquivo(const QString& sPath);
 // Gives sPara the permission bits of sDe when sDe exists.
 void CopiaModo(const QString& sDe, const QString& sPara);
 // Removes what an interrupted save-as, creation or compaction of sPath left beside it, by those
-// names only; a file of the user's is never touched.
+// names only; a file of the user's is never touched. A backup an interrupted compaction left as
+// a second name of sPath becomes a copy of its own.
 void RemoveSobrasDoArquivo(const QString& sPath);
 
 } // namespace mod_Model

@@ -196,6 +196,14 @@ public:
     // does before its layout changes under the editor (scroll, zoom, row removal, row move),
     // and what a host does before it rewrites rows an editor may lie over.
     void commitOpenEditor();
+    // Opens the text editor over cell (iRow, icol) as Enter on the cell would (the host's
+    // before-edit events included), the caret at the end of the cell's text: what a host does
+    // after it wrote into the cell the user was typing in, so typing goes on there. False when
+    // no text editor opens there (another editor kind, a hidden column, a fixed row, the host
+    // refused, an editor already open).
+    bool openTextEditorAt(qint16 iRow, qint16 icol);
+    // The cell an open editor lies over; false when no editor is open.
+    bool openEditorCell(qint16& iRow, qint16& icol) const;
     QWidget* logo() const;
     // Shows the property pages (prpConfig, prpControlsConfig, the font page, prpAbout) as one
     // dialog over this control; what they apply reaches the control's persisted properties.

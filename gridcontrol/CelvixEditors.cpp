@@ -252,6 +252,34 @@ void Celvix::commitOpenEditor() {
     jvk_CancelEdit();
 }
 
+bool Celvix::openTextEditorAt(qint16 iRow, qint16 icol) {
+    if (IsEditing() || iRow < grdDados->FixedRows() || iRow >= grdDados->Rows() || icol < 0 ||
+        icol >= grdDados->Cols() || jvk_GetControl(icol) != Control_TextBox ||
+        !grdDados->ColShown(icol)) {
+        return false;
+    }
+    grdDados->setRow(iRow);
+    grdDados->setCol(icol);
+    qint16 key = KeyCodes::kEnter;
+    onGridKeyPress(key);
+    if (txtCell->isHidden()) {
+        return false;
+    }
+    QTextCursor cursor = txtCell->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    txtCell->setTextCursor(cursor);
+    return true;
+}
+
+bool Celvix::openEditorCell(qint16& iRow, qint16& icol) const {
+    if (!IsEditing()) {
+        return false;
+    }
+    iRow = iLinhaEdicao;
+    icol = iColunaEdicao;
+    return true;
+}
+
 void Celvix::focusGrid() {
     grdDados->setFocus();
     // Without an active window no focus change arrives; the editor commits all the same.

@@ -73,10 +73,13 @@ bool EmTransacao(cls_Database& db, const std::function<bool()>& escreve, QString
 
 bool EscreveEmTransacao(cls_Database& db, int iErro, const std::function<bool()>& escreve,
                         const QString& sDescricao) {
+    const int avisos = db.AvisosDiscoCheio();
     QString sErro;
     if (EmTransacao(db, escreve, &sErro))
         return true;
-    ReportError(iErro, sDescricao.isEmpty() ? sErro : sDescricao);
+    // A full disk has been told plainly already; the error window would only repeat it.
+    if (db.AvisosDiscoCheio() == avisos)
+        ReportError(iErro, sDescricao.isEmpty() ? sErro : sDescricao);
     return false;
 }
 

@@ -43,9 +43,9 @@ fecha_amostra() { tecla Escape; sleep 0.6; }
 # Replaces the text of the box at $1,$2.
 campo() { clica "$1" "$2"; tecla End shift+Home; xdotool type --delay 150 -- "$3"; sleep 0.3; }
 
-convert -size 300x150 xc:'#1f4e79' -fill white -pointsize 60 -annotate +40+100 PSJ \
+convert -size 300x150 xc:'#1f4e79' -font Liberation-Sans -fill white -pointsize 60 -annotate +40+100 PSJ \
   "$trabalho/logo.jpg"
-convert -size 240x120 xc:'#c0392b' -fill white -pointsize 36 -annotate +20+75 R-101 \
+convert -size 240x120 xc:'#c0392b' -font Liberation-Sans -fill white -pointsize 36 -annotate +20+75 R-101 \
   "$trabalho/figura.png"
 
 # --- the study, through the wizard --------------------------------------------------------------

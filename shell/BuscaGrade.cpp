@@ -80,7 +80,7 @@ bool LocalizaProxima(CelvixLib::Celvix& grade, Celula inicio, const QString& sTe
 
 int SubstituiTodos(CelvixLib::Celvix& grade, Celula inicio, const QString& sProcurar,
                    const QString& sSubstituir, bool bDiferenciar,
-                   const std::function<void(int, int, const QString&)>& escreve) {
+                   const std::function<bool(int, int, const QString&)>& escreve) {
     // A text still being typed is the user's: it goes in, and is searched like the others.
     grade.commitOpenEditor();
     int escritas = 0;
@@ -97,31 +97,41 @@ int SubstituiTodos(CelvixLib::Celvix& grade, Celula inicio, const QString& sProc
             const QString novo = SubstituiOcorrencias(atual, sProcurar, sSubstituir, bDiferenciar);
             if (novo == atual)
                 continue;
-            if (escreve)
-                escreve(r, c, novo);
-            else
+            if (!escreve)
                 grade.jvk_SetValue(qint16(r), qint16(c), novo, QString(), true);
+            else if (!escreve(r, c, novo))
+                continue;
             ++escritas;
         }
     }
     return escritas;
 }
 
-int ColunaInicialResultados(int iEstudoAtual, cls_Database* estudo, int iCols) {
-    if (iEstudoAtual != 3)
-        return 3;
-    int n = 0;
-    Recordset rst;
-    if (estudo &&
-        estudo->OpenRst(rst, QStringLiteral("SELECT * FROM EstudoColuna  INNER JOIN Tipo ON "
-                                            "EstudoColuna.esco_tipo_fkey = Tipo.tipo_pkey "))) {
-        for (; !rst->eof(); rst->moveNext()) {
-            const QString tipo = rst->value(QStringLiteral("esco_tipo_fkey")).toString();
-            if (tipo == u"esco0109" || tipo == u"esco0110")
-                ++n;
+int ColunaInicialResultados(int iEstudoAtual, cls_Database* estudo,
+                            const CelvixLib::Celvix& grade) {
+    const int iCols = grade.jvk_Cols();
+    int inicio = 3;
+    if (iEstudoAtual == 3) {
+        int n = 0;
+        Recordset rst;
+        if (estudo && estudo->OpenRst(rst, QStringLiteral("SELECT * FROM EstudoColuna  INNER JOIN "
+                                                          "Tipo ON EstudoColuna.esco_tipo_fkey = "
+                                                          "Tipo.tipo_pkey "))) {
+            for (; !rst->eof(); rst->moveNext()) {
+                const QString tipo = rst->value(QStringLiteral("esco_tipo_fkey")).toString();
+                if (tipo == u"esco0109" || tipo == u"esco0110")
+                    ++n;
+            }
         }
+        inicio = iCols - n;
     }
-    return iCols - n;
+    // The item columns come first and open no editor: the results save stores none of them, and
+    // a methodology may show more than two (What-If shows three).
+    int resultados = 1;
+    while (resultados < iCols &&
+           grade.jvk_GetControl(qint16(resultados)) == CelvixLib::Control_None)
+        ++resultados;
+    return std::max(inicio, resultados);
 }
 
 int LinhaDoItem(CelvixLib::Celvix& grade, const QString& sItem) {

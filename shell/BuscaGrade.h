@@ -39,15 +39,16 @@ bool LocalizaProxima(CelvixLib::Celvix& grade, Celula inicio, const QString& sTe
 
 // Replaces sProcurar in every cell from inicio's row on, each row from inicio's column to the
 // last, passing over merged rows and hidden columns as the search does. Each new text goes
-// through escreve (row, column, text) when given, else straight into the cell. The number of
-// cells written.
+// through escreve (row, column, text; false when the sheet refused it) when given, else straight
+// into the cell. The number of cells written.
 int SubstituiTodos(CelvixLib::Celvix& grade, Celula inicio, const QString& sProcurar,
                    const QString& sSubstituir, bool bDiferenciar,
-                   const std::function<void(int, int, const QString&)>& escreve = {});
+                   const std::function<bool(int, int, const QString&)>& escreve = {});
 
-// The first column that replace may change on a results sheet: for a PHA study (methodology 3)
-// the last columns, of the types "esco0109" and "esco0110"; otherwise column 3.
-int ColunaInicialResultados(int iEstudoAtual, cls_Database* estudo, int iCols);
+// The first column that replace may change on the results sheet grade: for a PHA study
+// (methodology 3) the last columns, of the types "esco0109" and "esco0110"; otherwise column 3;
+// never one of the item columns before the first results column.
+int ColunaInicialResultados(int iEstudoAtual, cls_Database* estudo, const CelvixLib::Celvix& grade);
 
 // The row of grade whose item number (column 0, trimmed) equals sItem trimmed; 0 when sItem is
 // not a number or no row holds it.

@@ -4,8 +4,9 @@
 
 #include <QApplication>
 
-void PlanilhaEditavel::EscreveCelula(CelvixLib::Celvix& grade, int r, int c, const QString& texto) {
+bool PlanilhaEditavel::EscreveCelula(CelvixLib::Celvix& grade, int r, int c, const QString& texto) {
     grade.jvk_SetValue(qint16(r), qint16(c), texto, QString(), true);
+    return true;
 }
 
 namespace mod_Planilha {
@@ -24,11 +25,6 @@ QWidget* PlanilhaDe(QWidget* w) {
 void MarcaNaoSalva(QWidget* w) {
     if (auto* planilha = dynamic_cast<PlanilhaEditavel*>(PlanilhaDe(w)))
         planilha->MarcaNaoSalva();
-}
-
-void EscritaNaoRegistrada(QWidget* w, int r) {
-    if (auto* planilha = dynamic_cast<PlanilhaEditavel*>(PlanilhaDe(w)))
-        planilha->EscritaNaoRegistrada(r);
 }
 
 QWidget* JanelaPorNome(const QString& sNome) {

@@ -15,12 +15,13 @@ public:
     virtual ~PlanilhaEditavel() = default;
     // The sheet's data changed outside its own editing: closing it must ask before dropping it.
     virtual void MarcaNaoSalva() = 0;
-    // Cells of row r were written by code that records no undo step: the sheet is unsaved, and
-    // no undo or redo may write an older text beside or over them.
+    // Cells of row r were written by code (EscritaPlanilha, the one road for it): the sheet is
+    // unsaved, and no undo or redo may write an older text beside or over them.
     virtual void EscritaNaoRegistrada(int r) = 0;
     // Writes a text that replaced another in cell (r, c), as the sheet's own editing would
-    // (alignment, dependent cells); the caller then tells the sheet (EscritaNaoRegistrada).
-    virtual void EscreveCelula(CelvixLib::Celvix& grade, int r, int c, const QString& texto);
+    // (alignment, dependent cells). False when the sheet refused the text: the cell keeps its
+    // own. Called through EscritaPlanilha, which then tells the sheet.
+    virtual bool EscreveCelula(CelvixLib::Celvix& grade, int r, int c, const QString& texto);
 };
 
 namespace mod_Planilha {
@@ -31,9 +32,6 @@ CelvixLib::Celvix* GradeDe(QWidget* frm);
 QWidget* PlanilhaDe(QWidget* w);
 // Marks the sheet that holds w as not saved; nothing when w lies on no sheet.
 void MarcaNaoSalva(QWidget* w);
-// Tells the sheet that holds w that cells of its row r were written by code without an undo
-// step (PlanilhaEditavel::EscritaNaoRegistrada); nothing when w lies on no sheet.
-void EscritaNaoRegistrada(QWidget* w, int r);
 // The window named sNome, without regard to case, a sheet window first; null when none.
 QWidget* JanelaPorNome(const QString& sNome);
 

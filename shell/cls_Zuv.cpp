@@ -3,6 +3,7 @@
 #include "data/CStr.h"
 #include "data/ErrorReporter.h"
 #include "data/ModelsDatabase.h"
+#include "data/MotivoArquivo.h"
 #include "data/cls_Estudo.h"
 #include "platform/db/Connection.h"
 #include "platform/folder/ProgramFolder.h"
@@ -22,6 +23,10 @@ constexpr auto kChaveMinutos = "01";
 
 QString cls_Zuv::CaminhoModelos() {
     return zk::folder::findFileNoCase(zk::folder::configFolder(), QStringLiteral("ModelsZUV.cfg"));
+}
+
+QString cls_Zuv::MotivoFalhaModelos() {
+    return MotivoArquivo::Abertura(Database.Connection(), CaminhoModelos());
 }
 
 cls_Zuv::cls_Zuv() {

@@ -41,6 +41,8 @@ public:
 
     // The models database's file, found without regard to case.
     static QString CaminhoModelos();
+    // Why the models database did not open, naming its file, in the user's words.
+    QString MotivoFalhaModelos();
 
 private:
     QString SettingWhere(const QString& sCondicao, const QString& value);

@@ -123,7 +123,7 @@ void frmCompacta::cmdCompacta_Click() {
     }
     gZuv = std::make_unique<cls_Zuv>();
     if (!gZuv->Database.Connected())
-        gZuv->ShowError(-1020, gZuv->Database.Connection().lastError());
+        gZuv->ShowError(-1020, gZuv->MotivoFalhaModelos());
     for (const QPointer<QTimer>& t : timers)
         if (t)
             t->start();

@@ -4,6 +4,7 @@
 #include "gridcontrol/Celvix.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/BuscaGrade.h"
+#include "shell/EscritaPlanilha.h"
 #include "shell/JanelaPequena.h"
 #include "shell/PlanilhaEditavel.h"
 
@@ -219,19 +220,15 @@ void frmFindReplace::cmdSubstituir_Click() {
         return;
     BuscaGrade::Celula inicio = BuscaGrade::InicioSubstituir(*grade, !optTodoDocSubst->isChecked());
     if (NomeForm() == u"FRMRESULTADOS")
-        inicio.iCol =
-            BuscaGrade::ColunaInicialResultados(EstudoAtual, BancoEstudo, grade->jvk_Cols());
+        inicio.iCol = BuscaGrade::ColunaInicialResultados(EstudoAtual, BancoEstudo, *grade);
     // The sheet writes each text as its own editing would: a frequency or severity replaced
     // brings its risk along.
-    std::function<void(int, int, const QString&)> escreve;
-    if (auto* planilha = dynamic_cast<PlanilhaEditavel*>(mod_Planilha::PlanilhaDe(frm)))
-        escreve = [planilha, grade](int r, int c, const QString& texto) {
-            planilha->EscreveCelula(*grade, r, c, texto);
-            planilha->EscritaNaoRegistrada(r);
-        };
-    const int escritas = BuscaGrade::SubstituiTodos(*grade, inicio, txtTextoProcurar->text(),
-                                                    txtTextoSubstituir->text(),
-                                                    chkDiferenciarSubstituir->isChecked(), escreve);
+    EscritaPlanilha escrita(*grade);
+    const int escritas = BuscaGrade::SubstituiTodos(
+        *grade, inicio, txtTextoProcurar->text(), txtTextoSubstituir->text(),
+        chkDiferenciarSubstituir->isChecked(),
+        [&escrita](int r, int c, const QString& texto) { return escrita.Escreve(r, c, texto); });
+    escrita.Conclui();
     if (escritas == 0)
         NenhumaOcorrencia();
 }

@@ -4,6 +4,7 @@
 #include "gridcontrol/Celvix.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
+#include "shell/EscritaPlanilha.h"
 #include "shell/JanelaPequena.h"
 #include "shell/PlanilhaEditavel.h"
 
@@ -105,14 +106,14 @@ bool InsereSimbolo(QWidget* controleAtivo) {
     if (grade) {
         qint16 iRow = 0, iCol = 0;
         grade->jvk_ReturnPosition(iRow, iCol);
+        // The symbol goes after the text typed so far.
+        EscritaPlanilha escrita(*grade, iRow, iCol);
         const QString atual = grade->jvk_GetValue(iRow, iCol);
         frmSimbolos dlg;
         zk::ui::ShowModal(dlg);
         if (!dlg.pbEfetuouOperacao || iCol == 0)
             return false;
-        grade->jvk_SetValue(iRow, iCol, atual + dlg.psSimbolo, QString(), true);
-        mod_Planilha::EscritaNaoRegistrada(grade, iRow);
-        return true;
+        return escrita.Escreve(iRow, iCol, atual + dlg.psSimbolo);
     }
     if (!linha && !textoSimples && !textoRico)
         return false;

@@ -7,6 +7,7 @@
 #include "data/forms/GradeCelvix.h"
 #include "gridcontrol/Celvix.h"
 #include "methodologies/fmea/cls_FMEA.h"
+#include "shell/EscritaPlanilha.h"
 #include "shell/JanelasExternas.h"
 #include "shell/PlanilhaEditavel.h"
 
@@ -88,6 +89,8 @@ void mdiPrincipal::ClickSeletorFMEA(bool categoria) {
     const auto& seletor = categoria ? Janelas().CategoriasFalha : Janelas().ModosFalha;
     if (!seletor)
         return;
+    // The picker starts from the text typed so far.
+    EscritaPlanilha escrita(*grid, row, col);
     const std::optional<QString> texto = seletor(grid->jvk_GetValue(row, col));
     if (!texto)
         return;
@@ -97,9 +100,7 @@ void mdiPrincipal::ClickSeletorFMEA(bool categoria) {
         mod_Generic::MarcaAlteracaoCelula(grade, *gEstudo->Database, gEstudo->PkeyRevisao(), row,
                                           col, *texto);
     }
-    // Else closing the sheet would drop the pick without asking, or an undo write an older
-    // text over it.
-    mod_Planilha::EscritaNaoRegistrada(grid, row);
+    escrita.Escrita(row);
 }
 
 void mdiPrincipal::ClickCusto(bool remover) {

@@ -114,6 +114,7 @@ public:
     bool SalvaCusto(cls_Database& db, const QString& sPkey);
 
     bool Alterada() const { return m_bAlterada; }
+    void MarcaAlterada() { m_bAlterada = true; }
 
 private:
     bool Coluna(int iCol, TipoColunaCusto tipo) const;

@@ -5,6 +5,7 @@
 #include "data/mod_Model.h"
 #include "methodologies/DefinicaoEstudo.h"
 #include "methodologies/cls_Metodologia.h"
+#include "platform/folder/ProgramFolder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -89,6 +90,7 @@ bool CriaArquivoEstudo(const QString& sPath, int Tipo, const DefinicaoEstudo& de
     // study is complete, and the final rename stays on one file system.
     const QString parcial = ArquivoParcial(sPath);
     QFile::remove(parcial);
+    const zk::folder::CopyNote nota({parcial});
     if (!gEstudo->CriaArquivo(parcial, Tipo)) {
         Desfaz(parcial);
         return false;

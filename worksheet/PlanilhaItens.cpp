@@ -34,6 +34,41 @@ void PlanilhaItens::ApagaRedoUndo() {
     historico_->setLimiteOperacoes(4);
 }
 
+bool PlanilhaItens::RedoRestauraItem(
+    const std::function<bool(const QList<cls_AvancarVoltar_Insercao::Celula>&)>& teste) const {
+    for (const auto& registro : historico_->RegistrosAvancar()) {
+        const auto insercao = std::dynamic_pointer_cast<const cls_AvancarVoltar_Insercao>(registro);
+        if (!insercao || insercao->Celulas().isEmpty())
+            continue;
+        // A row that was never saved has no key: no stored item stands behind it.
+        if (!insercao->Celulas().first().oculto.trimmed().isEmpty() && teste(insercao->Celulas()))
+            return true;
+    }
+    return false;
+}
+
+void PlanilhaItens::Salvo() {
+    bItensSalvos = true;
+    if (RedoRestauraItem([](const auto&) { return true; }))
+        ApagaRedoUndo();
+}
+
+void PlanilhaItens::ResultadosSalvos(const QHash<QString, QHash<QString, QString>>& resultados) {
+    const bool bMaisNovos = RedoRestauraItem([&](const auto& celulas) {
+        const auto item = resultados.constFind(celulas.first().oculto.toUpper());
+        if (item == resultados.cend())
+            return false;
+        for (qint16 c = 1; c < flx_.jvk_Cols() && c < celulas.size(); ++c) {
+            const auto texto = item->constFind(flx_.jvk_GetHideValue(0, c).toUpper());
+            if (texto != item->cend() && *texto != celulas[c].texto)
+                return true;
+        }
+        return false;
+    });
+    if (bMaisNovos)
+        ApagaRedoUndo();
+}
+
 void PlanilhaItens::ConfirmaEdicao() {
     flx_.commitOpenEditor();
 }
@@ -155,7 +190,6 @@ void PlanilhaItens::RemanejaItensAposExclusao(qint16 iRow) {
 }
 
 void PlanilhaItens::EscritaNaoRegistrada(qint16 iRow) {
-    ConfirmaEdicao();
     bItensSalvos = false;
     const auto insercao = std::dynamic_pointer_cast<const cls_AvancarVoltar_Insercao>(
         historico_->Registro(cls_AvancarVoltar::Voltar));

@@ -2,8 +2,10 @@
 
 #include "data/cls_AvancarVoltar.h"
 
+#include <QHash>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace CelvixLib {
@@ -48,8 +50,8 @@ public:
     // and a redo a text typed before it over them, so the history goes, as after a removal.
     // Only a write into the row whose insertion the next undo takes back (an item just added),
     // with nothing to redo, leaves it whole: that undo takes the written texts away with their
-    // row and its redo brings them back. An edit still open is committed first; a step it
-    // records goes with the history. The sheet is unsaved.
+    // row and its redo brings them back. The sheet is unsaved. The writer committed an edit still
+    // open before it wrote (EscritaPlanilha): a step that edit recorded goes with the history.
     void EscritaNaoRegistrada(qint16 iRow);
 
     // Records a text change of a cell when its trimmed text changed; True when recorded.
@@ -59,9 +61,24 @@ public:
     void operacaoAvancar();
     // A new, empty undo history.
     void ApagaRedoUndo();
+    // Undo and redo hold for what the file holds: a text change or a move names cells and rows
+    // as they are, but the redo of an insertion brings back the row an undo took away with the
+    // key and hidden results it had then. Once a save made those other than what the file holds,
+    // the history goes, as after a removal, so that no item comes back without its saved results
+    // and no result lands on another item.
+    //
+    // The sheet was saved: the file no longer holds a stored item an undo took away, and its key
+    // may be another item's now.
+    void Salvo();
+    // The sector's results were saved (item key -> column key -> text, keys in upper case): a row
+    // redo would bring back holds results older than those.
+    void ResultadosSalvos(const QHash<QString, QHash<QString, QString>>& resultados);
     cls_AvancarVoltar& Historico() { return *historico_; }
 
 private:
+    // Whether a row redo would bring back with a stored item's key meets teste.
+    bool RedoRestauraItem(
+        const std::function<bool(const QList<cls_AvancarVoltar_Insercao::Celula>&)>& teste) const;
     // The cells of a row, column 0 included, and their return into a new item's row.
     QList<cls_AvancarVoltar_Insercao::Celula> CelulasDaLinha(qint16 iRow) const;
     void RestauraCelulas(qint16 iRow, const QList<cls_AvancarVoltar_Insercao::Celula>& celulas);

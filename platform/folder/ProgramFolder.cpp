@@ -1,6 +1,7 @@
 #include "platform/folder/ProgramFolder.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +24,33 @@ QString& installedOverride() {
 
 // The program's temporary files live in a private folder, so only our own are ever deleted.
 constexpr auto kTempSubfolder = "tmp";
+
+QString tempFolder() {
+    return programFolder() + "/" + kTempSubfolder;
+}
+
+// Removes the copies that the notes of an earlier run name, then the notes.
+void deleteNotedCopies() {
+    static const QRegularExpression noteName(QStringLiteral("^copia[A-Za-z0-9]{6}\\.nota$"));
+    const auto notes = QDir(tempFolder()).entryInfoList(QDir::Files | QDir::Hidden);
+    for (const QFileInfo& fi : notes) {
+        if (!noteName.match(fi.fileName()).hasMatch())
+            continue;
+        QFile note(fi.filePath());
+        QStringList copies;
+        if (note.open(QIODevice::ReadOnly)) {
+            QDataStream in(&note);
+            in >> copies;
+        }
+        for (const QString& copy : std::as_const(copies)) {
+            if (!QFileInfo(copy).fileName().startsWith(QLatin1Char('.')))
+                continue;
+            QFile::remove(copy);
+            QFile::remove(copy + QStringLiteral("-journal"));
+        }
+        QFile::remove(fi.filePath());
+    }
+}
 
 // Copies into the root's folder sub the installed files it lacks.
 void fillFrom(const QString& installedDir, const QString& root, const QString& sub) {
@@ -88,7 +116,7 @@ QString backupFolder() {
 }
 
 QString newTempFile() {
-    const QString dir = programFolder() + "/" + kTempSubfolder;
+    const QString dir = tempFolder();
     QDir().mkpath(dir);
     QTemporaryFile file(dir + "/zuvXXXXXX.tmp");
     file.setAutoRemove(false);
@@ -110,11 +138,36 @@ void deleteOwnTempFiles() {
             if (name.match(fi.fileName()).hasMatch())
                 QFile::remove(fi.filePath());
     };
-    removeMatching(programFolder() + "/" + kTempSubfolder, ownTemp);
+    deleteNotedCopies();
+    removeMatching(tempFolder(), ownTemp);
     removeMatching(backupFolder(), compacted);
     const auto backups = QDir(backupFolder()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QFileInfo& fi : backups)
         removeMatching(fi.filePath(), partial);
+}
+
+CopyNote::CopyNote(const QStringList& copies) {
+    const QString dir = tempFolder();
+    QDir().mkpath(dir);
+    QTemporaryFile file(dir + "/copiaXXXXXX.nota");
+    file.setAutoRemove(false);
+    if (!file.open())
+        return;
+    QStringList absolute;
+    for (const QString& copy : copies)
+        absolute << QFileInfo(copy).absoluteFilePath();
+    QDataStream out(&file);
+    out << absolute;
+    if (out.status() != QDataStream::Ok || !file.flush()) {
+        file.remove();
+        return;
+    }
+    note_ = file.fileName();
+}
+
+CopyNote::~CopyNote() {
+    if (!note_.isEmpty())
+        QFile::remove(note_);
 }
 
 QString findFileNoCase(const QString& dirPath, const QString& name) {

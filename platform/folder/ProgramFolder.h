@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace zk::folder {
 
@@ -23,8 +24,24 @@ QString backupFolder(); // "Compacta"
 // A new, unique, empty temporary file of the program, with the ".tmp" extension.
 QString newTempFile();
 // Deletes what an earlier run left behind, by the names the program gives: its temporary
-// files and the leftovers of an interrupted compaction in Compacta/. Called at start.
+// files, the leftovers of an interrupted compaction in Compacta/, and the copies that the notes
+// of an earlier run name. Called at start.
 void deleteOwnTempFiles();
+
+// While it lives, a note in the program folder names the copies that a file operation writes
+// beside a user's file under hidden names of its own, before they take their final name: a run
+// killed before the note goes leaves those copies to the next start's deleteOwnTempFiles, which
+// removes them (and their journals) by the note. Only hidden names are ever removed.
+class CopyNote {
+public:
+    explicit CopyNote(const QStringList& copies);
+    ~CopyNote();
+    CopyNote(const CopyNote&) = delete;
+    CopyNote& operator=(const CopyNote&) = delete;
+
+private:
+    QString note_; // empty when no note could be written
+};
 
 // Path of name inside dir, matched without regard to case; dir + name when nothing matches.
 QString findFileNoCase(const QString& dir, const QString& name);

@@ -2,7 +2,15 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
+#include <QPixmap>
+#include <QTextCursor>
+#include <QTextFragment>
+#include <QTextImageFormat>
 #include <QTextLayout>
+#include <QUrl>
+
+#include <cmath>
+#include <vector>
 
 namespace zk::reportprinter {
 
@@ -17,6 +25,59 @@ QPaintDevice* LayoutDevice() {
         return image;
     }();
     return &device;
+}
+
+// The picture's own size in the document's pixels: one to a pixel of the picture.
+QSizeF OwnPictureSize(QTextDocument& doc, const QString& name) {
+    const QVariant resource = doc.resource(QTextDocument::ImageResource, QUrl(name));
+    if (resource.canConvert<QImage>())
+        return resource.value<QImage>().size();
+    if (resource.canConvert<QPixmap>())
+        return resource.value<QPixmap>().size();
+    QImage image;
+    if (resource.canConvert<QByteArray>())
+        image.loadFromData(resource.toByteArray());
+    return image.size();
+}
+
+// A picture wider than the text is given the text's width, its proportions kept, so that it
+// shows whole on the page and in every export written from the document.
+void FitPicturesToWidth(QTextDocument& doc, double width) {
+    struct Picture {
+        int position;
+        int length;
+        QTextImageFormat format;
+    };
+    std::vector<Picture> wide;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() || !fragment.charFormat().isImageFormat())
+                continue;
+            QTextImageFormat image = fragment.charFormat().toImageFormat();
+            const QSizeF own = OwnPictureSize(doc, image.name());
+            double w = image.width() > 0 ? image.width() : own.width();
+            double h = image.height() > 0 ? image.height() : own.height();
+            // One side given: the other follows the picture's proportions, as it is drawn.
+            if (image.width() > 0 && image.height() <= 0 && own.width() > 0)
+                h = own.height() * w / own.width();
+            else if (image.height() > 0 && image.width() <= 0 && own.height() > 0)
+                w = own.width() * h / own.height();
+            if (w <= width || w <= 0)
+                continue;
+            // Whole pixels, as the HTML export writes a picture's size.
+            const double fit = std::floor(width);
+            image.setWidth(fit);
+            image.setHeight(qRound(h * fit / w));
+            wide.push_back({fragment.position(), fragment.length(), image});
+        }
+    }
+    for (const Picture& p : wide) {
+        QTextCursor cursor(&doc);
+        cursor.setPosition(p.position);
+        cursor.setPosition(p.position + p.length, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(p.format);
+    }
 }
 
 } // namespace
@@ -36,6 +97,7 @@ std::shared_ptr<QTextDocument> MakeRichDocument(const QString& richText, const T
     else
         doc->setPlainText(richText);
     doc->setTextWidth(widthTwips / RichScale);
+    FitPicturesToWidth(*doc, widthTwips / RichScale);
     doc->size(); // lays the whole document out now
     return doc;
 }

@@ -317,7 +317,12 @@ Table& Document::addTable(int rowCount, int colCount) {
 
 void Document::addParagraph() {
     std::vector<Block> one;
-    one.emplace_back(Paragraph{});
+    Paragraph p;
+    // A paragraph begun at the insertion point takes its font, as in a word processor; the
+    // document's default font needs no mark of its own.
+    if (selectionFont != Font{})
+        p.mark = selectionFont;
+    one.emplace_back(std::move(p));
     takeBookmarks(one.front());
     lastSection().body.insertBlocks(std::move(one));
 }

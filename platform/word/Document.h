@@ -205,7 +205,7 @@ public:
     Table& table(int sectionNumber, int tableNumber);
 
     Table& addTable(int rows, int cols); // at the insertion point
-    void addParagraph();
+    void addParagraph();                 // an empty one in the selection's font
     void addSection(Orientation orientation);
     void insertParagraphs(std::vector<Paragraph>&& paragraphs);
     // Moves section `from` in front of section `to`; the last section gives only its content.

@@ -86,7 +86,8 @@ void addText(Paragraph& p, const QString& text, const Font& font) {
     flush();
 }
 
-void addPicture(Paragraph& p, const QTextImageFormat& image, Document& doc, const Font& font) {
+void addPicture(Paragraph& p, const QTextImageFormat& image, Document& doc, const Font& font,
+                double maxWidthPt) {
     const QByteArray bytes = dataUrlBytes(image.name());
     if (bytes.isEmpty())
         return;
@@ -111,13 +112,19 @@ void addPicture(Paragraph& p, const QTextImageFormat& image, Document& doc, cons
         r.heightPt = h;
         r.widthPt = m.widthPt * h / m.heightPt;
     }
+    // Wider than the text: as wide as the text, its proportions kept, as the report printer
+    // draws it.
+    if (maxWidthPt > 0 && r.widthPt > maxWidthPt) {
+        r.heightPt = r.heightPt * maxWidthPt / r.widthPt;
+        r.widthPt = maxWidthPt;
+    }
     p.runs.push_back(std::move(r));
 }
 
 } // namespace
 
-std::vector<Paragraph> ParagraphsFromRichText(const QString& body, Document& doc,
-                                              const Font& base) {
+std::vector<Paragraph> ParagraphsFromRichText(const QString& body, Document& doc, const Font& base,
+                                              double maxWidthPt) {
     SealedDocument text;
     if (Qt::mightBeRichText(body))
         text.setHtml(body);
@@ -136,7 +143,7 @@ std::vector<Paragraph> ParagraphsFromRichText(const QString& body, Document& doc
             const Font font = fontOf(format, base);
             if (format.isImageFormat())
                 for (int i = 0; i < fragment.length(); ++i)
-                    addPicture(p, format.toImageFormat(), doc, font);
+                    addPicture(p, format.toImageFormat(), doc, font, maxWidthPt);
             else
                 addText(p, fragment.text(), font);
         }

@@ -37,6 +37,11 @@ void FormataTabelaWord(clsWord& word, int sectionNo, int tableNo, const FormatoA
 void FonteCelulaWord(clsWord& word, int sectionNo, int tableNo, int row, int col,
                      const FormatoArea& formato);
 
+// The report printer's document font, which it gives every text a renderer leaves unformatted
+// (a table cell without an area, an empty paragraph): the report changes it only after its
+// body, for the index and the header and footer.
+FormatoArea FonteDocumentoImpressora();
+
 // A report-printer table length (4500 is 7.65 cm) in centimetres.
 double ConverteMedida(double x);
 

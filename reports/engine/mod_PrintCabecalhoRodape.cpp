@@ -3,6 +3,7 @@
 #include "data/cls_Estudo.h"
 #include "platform/reportprinter/Measure.h"
 #include "platform/reportprinter/ReportDocument.h"
+#include "platform/word/Document.h"
 #include "platform/word/WordError.h"
 #include "reports/config/PrintDatabases.h"
 #include "reports/config/cls_Print.h"
@@ -68,17 +69,27 @@ void Desenha(VSPrinter& vs, const QImage& imagem, int iPosicao, const TamanhoLog
     if (imagem.isNull() || iPosicao < 1 || iPosicao > kSlots)
         return;
     const QSizeF proprio = VSPrinter::OwnSize(imagem);
-    const double w = t.largura != 0 ? t.largura * kTwipsPorCm : proprio.width();
-    const double h = t.altura != 0 ? t.altura * kTwipsPorCm : proprio.height();
+    double w = t.largura != 0 ? t.largura * kTwipsPorCm : proprio.width();
+    double h = t.altura != 0 ? t.altura * kTwipsPorCm : proprio.height();
     const QMarginsF m = vs.PageMargins();
     const double pw = vs.PageWidth();
     const double ph = vs.PageHeight();
+    // A logo is given its slot, a third of the text of a portrait page less a cell's padding at
+    // its sides, as Word's header cell gives it: a wider one is drawn that wide, its proportions
+    // kept, the same on every page.
+    const double vaga =
+        (qMin(pw, ph) - m.left() - m.right()) / 3 - 2 * zk::word::kCellPaddingXPt * 20;
+    const bool bReduzido = vaga > 0 && w > vaga;
+    if (bReduzido) {
+        h = h * vaga / w;
+        w = vaga;
+    }
     const int coluna = (iPosicao - 1) % 3;
     const double x = coluna == 0 ? m.left() : coluna == 1 ? pw / 2 - w / 2 : pw - m.right() - w;
     // Header logos centre on the line half-way down the top margin, footer logos on the line
     // half-way up the bottom margin.
     const double y = iPosicao <= 3 ? m.top() / 2 - h / 2 : ph - m.bottom() / 2 - h / 2;
-    if (t.largura == 0 && t.altura == 0)
+    if (t.largura == 0 && t.altura == 0 && !bReduzido)
         vs.DrawPicture(imagem, qMax(0.0, x), qMax(0.0, y));
     else
         vs.DrawPicture(imagem, qMax(0.0, x), qMax(0.0, y), w, h, 11);

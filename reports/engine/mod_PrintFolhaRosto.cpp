@@ -91,7 +91,7 @@ double DesenhaFolhaRosto(VSPrinter& vs, const QString& sSecao, const DadosFolhaR
     vs.EndTable();
     vs.AddParagraph(QString());
     vs.AddParagraph(QString());
-    vs.SetTextAlign(1);
+    vs.SetTextAlign(kAlinhamentoFolhaRosto);
 
     vs.StartTable();
     vs.SetFontBold(false);

@@ -36,6 +36,15 @@ bool Sombreia(const QString& sCor) {
 
 } // namespace
 
+FormatoArea FonteDocumentoImpressora() {
+    const rp::TextStyle estilo;
+    FormatoArea f;
+    f.fontName = estilo.fontName;
+    f.fontSize = estilo.size;
+    f.foreColor = QStringLiteral("0");
+    return f;
+}
+
 double ConverteMedida(double x) {
     return x * 7.65 / 4500;
 }

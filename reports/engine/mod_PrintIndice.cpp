@@ -88,8 +88,10 @@ struct TabelaIndiceWord {
             word.Section(s).Table(t).AddRow(0, 0);
         r += n;
     }
-    // A listed entry and the empty row after it; its page a reference to its bookmark.
-    void Entrada(const EntradaIndice& e, int& r) {
+    // A listed entry and the empty row after it; its page a reference to its bookmark. The
+    // title is aligned as the report printer aligns it: by the entries' area, or with none as
+    // that printer's texts.
+    void Entrada(const EntradaIndice& e, int& r, const PrintVocabulary::AlinhamentoInfo* titulo) {
         AcrescentaLinhas(2, r);
         Cell(r - 1, 1).SetText(e.titulo);
         if (e.marcador.isEmpty())
@@ -97,10 +99,19 @@ struct TabelaIndiceWord {
         else
             Cell(r - 1, 2).SetPageReference(e.marcador);
         Linha(r - 1);
-        Cell(r - 1, 1).SetAlign(1, 2);
+        if (titulo)
+            Cell(r - 1, 1).SetAlign(titulo->wordHorizontal, titulo->wordVertical);
         Cell(r - 1, 2).SetAlign(3, 2);
     }
 };
+
+// The alignment whose report-printer code is iCodigo (0 to 11); nullptr for none.
+const PrintVocabulary::AlinhamentoInfo* AlinhamentoDaImpressora(int iCodigo) {
+    for (const PrintVocabulary::AlinhamentoInfo& a : PrintVocabulary::Alinhamentos())
+        if (a.impressora == iCodigo)
+            return &a;
+    return nullptr;
+}
 
 } // namespace
 
@@ -117,8 +128,16 @@ double LarguraIndiceWord(double dLarguraSecao) {
     return w;
 }
 
-void ImprimeIndiceWord(clsWord& word, short iSecao, const RegistroIndice& registro) {
+void ImprimeIndiceWord(clsWord& word, short iSecao, const RegistroIndice& registro,
+                       int iAlinhamentoTexto) {
     const QString sIndice = PrimeiraSecao(PrintVocabulary::kSecaoIndice);
+    FormatoArea linhas;
+    FormatoArea::Le(sIndice, kAreaLinhas, linhas);
+    // The area's own alignment stays as the row's format gave it.
+    const PrintVocabulary::AlinhamentoInfo* alinhamentoTitulo =
+        PrintVocabulary::Alinhamento(linhas.alinhamento)
+            ? nullptr
+            : AlinhamentoDaImpressora(iAlinhamentoTexto);
     cls_Print print;
     const auto texto = [&](AreaImpressao area) { return print.GetConfigure(sIndice, area, 1); };
     const double w = LarguraIndiceWord(word.Section(iSecao).Width());
@@ -148,12 +167,12 @@ void ImprimeIndiceWord(clsWord& word, short iSecao, const RegistroIndice& regist
     int r = word.Section(iSecao).Table(entradas.t).Rows();
     for (const EntradaIndice& e : registro.secoes)
         if (e.mostrada)
-            entradas.Entrada(e, r);
+            entradas.Entrada(e, r, alinhamentoTitulo);
     entradas.AcrescentaLinhas(2, r);
     entradas.Texto(r, 1, texto(12), 12);
     entradas.AcrescentaLinhas(1, r);
     for (const EntradaIndice& e : registro.anexos)
-        entradas.Entrada(e, r);
+        entradas.Entrada(e, r, alinhamentoTitulo);
     paragrafos(12);
 
     TabelaIndiceWord controle = novaTabela(1, 1);

@@ -233,9 +233,8 @@ void Planilha::CabecalhoWord(const QList<Coluna>& colunas) {
     }
     if (!modelo_.resultados)
         return;
-    // HACCP, What-If and Check-List: the heading row as high as its font asks.
-    if (Codigo() >= 5 && Codigo() <= 7)
-        Tabela().RowHeight(1, cabecalho_.fontSize / 8);
+    // The heading row as high as its text, as the report printer makes it, whatever the
+    // methodology: a taller one, repeated on every page, would break the pages elsewhere.
     int r = 1;
     int c = 0;
     FormataCelulaWord(sSecao_, word, s_, t_, modelo_.cabecalho, r, c);
@@ -322,12 +321,13 @@ void Planilha::LinhaWord(int x, const ItemImpresso& item, int nColunas) {
     FonteLinhaWord(x, nColunas);
 }
 
-// With revision control the table gets no closing format, which would cover the revision
-// colours; the item row still takes the item area's font where the report printer formats
-// each item row (the worksheet's columns but the first, every column of the results), so
-// that its lines, and the pages, are the same.
+// The report printer formats each item row as it adds it: the worksheet's columns but the
+// first, every column of the results. Word's closing format covers the same cells but the
+// results' item number, and with revision control there is none (it would cover the revision
+// colours): those cells take the item area's font here, so that their lines, and the pages,
+// are the same.
 void Planilha::FonteLinhaWord(int x, int ultimaCelula) {
-    if (!bControle_)
+    if (!bControle_ && !modelo_.resultados)
         return;
     for (int c = modelo_.resultados ? 1 : 2; c <= ultimaCelula; ++c)
         FonteCelulaWord(*saida_.word, s_, t_, x, c, itens_);
@@ -423,6 +423,23 @@ const std::vector<ColunasResultadoMetodologia>& TabelaColunasResultado() {
     return t;
 }
 
+// Word's insertion point in a font for as long as this lives, then in the one it had.
+class FonteNaSelecao {
+public:
+    FonteNaSelecao(clsWord& word, const FormatoArea& f)
+        : word_(word), antes_(word.SelectionFont()) {
+        word.SetFont(f.fontName, TamanhoFonteWord(f.fontSize), f.bold, f.underline, f.strikethrough,
+                     f.foreColor);
+    }
+    ~FonteNaSelecao() { word_.SetSelectionFont(antes_); }
+    FonteNaSelecao(const FonteNaSelecao&) = delete;
+    FonteNaSelecao& operator=(const FonteNaSelecao&) = delete;
+
+private:
+    clsWord& word_;
+    zk::word::Font antes_;
+};
+
 // The sector's name and reference documents above its results table.
 void CabecalhoSetor(Saida saida, const QString& sSecao, const QString& sSetor, double dTotal) {
     cls_Database* db = PrintDatabases::Estudo();
@@ -441,6 +458,10 @@ void CabecalhoSetor(Saida saida, const QString& sSecao, const QString& sSetor, d
                                   {QStringLiteral("DOC. REFERÊNCIA:"), sDocumentos}};
     if (saida.word) {
         clsWord& word = *saida.word;
+        // The report printer writes what no area formats here (the values, the empty row and
+        // the two blank lines) in its document's font; so does Word, that the results begin as
+        // far down the page.
+        const FonteNaSelecao fonte(word, FonteDocumentoImpressora());
         const short s = word.Section(0).Count();
         word.Section(s).Table(0).Add(3, 2);
         const short t = word.Section(s).Table(0).Count();
@@ -452,6 +473,8 @@ void CabecalhoSetor(Saida saida, const QString& sSecao, const QString& sSetor, d
             int coluna = 1;
             FormataCelulaWord(sSecao, word, s, t, kResultados.cabecalho, linha, coluna);
         }
+        for (int c : {1, 2})
+            FonteCelulaWord(word, s, t, 2, c, FonteDocumentoImpressora());
         word.Section(s).Table(t).ColWidth(1, 5);
         if (dTotal > 5)
             word.Section(s).Table(t).ColWidth(2, dTotal - 5);

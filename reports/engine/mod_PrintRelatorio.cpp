@@ -92,6 +92,9 @@ QList<std::pair<QString, QString>> Setores() {
 // The run's stop: the user's, asked at each point the report may stop.
 struct Cancelado {};
 
+// The results' separator page centres its text both ways.
+constexpr int kAlinhamentoSeparadorResultados = 7;
+
 // Word leaves this much below a page-filling table for the paragraph that ends its section,
 // which would otherwise spill onto a page of its own.
 constexpr double kFolgaSeparadorCm = 1.0;
@@ -155,6 +158,10 @@ private:
     int ultimaPagina_ = 0;
     int paginaIndice_ = 0;  // 0: no Índice section met
     short secaoIndice_ = 0; // Word
+    // The report printer's alignment of a text or cell given none, which its index gives an
+    // entry's title when the entries' area has no alignment: a sector's face sheet leaves it
+    // centred, the results' separator page centred in the middle. Word's index follows it.
+    int alinhamentoTexto_ = 0;
 };
 
 // A page-filling table of one cell holding sTexto formatted by area of sSecao: the whole row
@@ -356,10 +363,12 @@ void Execucao::Planilhas() {
         Verifica();
         NovaPagina(1);
         Entrada(sDescricao, PaginaAtual(), false, QStringLiteral("-2"), Marca());
-        if (Renderizadores().folhaRosto)
+        if (Renderizadores().folhaRosto) {
             Renderizadores().folhaRosto(Destino(), sFolhaRosto, sSetor);
-        else
+        } else {
             ImprimeFolhaRostoSetor(sFolhaRosto, Destino(), sSetor);
+            alinhamentoTexto_ = kAlinhamentoFolhaRosto;
+        }
         NovaPagina(1);
         Verifica();
         if (Renderizadores().planilha)
@@ -379,7 +388,8 @@ void Execucao::Resultados(const QString& pkey) {
     const QString sMarcador = Marca();
     const QString sTexto = print_.GetConfigure(pkey, 29, 1);
     ultimaPagina_ = PaginaAtual();
-    PaginaSeparadora(pkey, sTexto, 30, 7, 1);
+    PaginaSeparadora(pkey, sTexto, 30, kAlinhamentoSeparadorResultados, 1);
+    alinhamentoTexto_ = kAlinhamentoSeparadorResultados;
     Entrada(sTexto, ultimaPagina_, true, QString::fromLatin1(PrintVocabulary::kSecaoResultados),
             sMarcador);
     const int orientacao = print_.GetSectionOrientation(pkey) == 2 ? 1 : 0;
@@ -447,7 +457,7 @@ void Execucao::ColocaIndiceWord() {
         word_->Section(2).Delete();
     word_->Section(0).AddSection(1);
     const short ultima = word_->Section(0).Count();
-    ImprimeIndiceWord(*word_, ultima, registro);
+    ImprimeIndiceWord(*word_, ultima, registro, alinhamentoTexto_);
     word_->Section(ultima).ChangePosition(secaoIndice_);
     const short n = word_->Section(0).Count();
     if (n > secaoIndice_)

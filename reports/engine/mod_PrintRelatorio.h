@@ -49,8 +49,11 @@ void AdicionaEntradaIndice(ListaIndice& lista, const QString& titulo, int pagina
 // bSemRevisoes the revision table keeps its header only (the editor's sample).
 void ImprimeIndice(VSPrinter& vs, const RegistroIndice& registro, bool bSemRevisoes);
 // The same at the end of Word section iSecao, revision rows always; an entry with a bookmark
-// shows its page as a page reference to it.
-void ImprimeIndiceWord(clsWord& word, short iSecao, const RegistroIndice& registro);
+// shows its page as a page reference to it. An entry's title takes the entries' area's
+// alignment, or with none iAlinhamentoTexto (0 to 11, as the report printer's), the alignment
+// the report printer would give it.
+void ImprimeIndiceWord(clsWord& word, short iSecao, const RegistroIndice& registro,
+                       int iAlinhamentoTexto = 0);
 // Word's width of the index columns: a section's text width to the nearest whole centimetre,
 // a half to the even one.
 double LarguraIndiceWord(double dLarguraSecao);
@@ -79,6 +82,8 @@ void ImprimeSecaoCustomizadaWord(clsWord& word, const QString& prinPkey, bool& b
 // A sector's face sheet: title, then the study's and the sector's data and its team, in the
 // texts and formats of face-sheet section sPkeySecao, at the end of the document.
 void ImprimeFolhaRostoSetor(const QString& sPkeySecao, Saida saida, const QString& sSetor);
+// The alignment of texts and cells given none that a face sheet leaves the report printer in.
+inline constexpr int kAlinhamentoFolhaRosto = 1;
 // A face sheet's values: those of rows 1, 3, 5 and 7 (company, plant, sector, reference
 // documents), the team members' five texts and the date.
 struct DadosFolhaRosto {

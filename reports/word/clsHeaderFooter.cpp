@@ -31,7 +31,7 @@ zk::word::Run fieldRun(zk::word::FieldKind kind, const QString& cached,
 
 } // namespace
 
-zk::word::Cell& clsHeaderFooter::LayoutCell(int Tipo, short Row, short Col) {
+zk::word::Table& clsHeaderFooter::LayoutTable(int Tipo) {
     zk::word::Document& doc = objWord->ActiveDocument();
     const auto kind = Lookup(kHeaderFooter, Tipo);
     // Outside a header or footer the operations address the table at the insertion point, and
@@ -43,7 +43,11 @@ zk::word::Cell& clsHeaderFooter::LayoutCell(int Tipo, short Row, short Col) {
                                   QStringLiteral("O membro solicitado da coleção não existe "
                                                  "(tabela do cabeçalho ou rodapé %1).")
                                       .arg(Tipo));
-    return tables.front()->cell(Row, Col);
+    return *tables.front();
+}
+
+zk::word::Cell& clsHeaderFooter::LayoutCell(int Tipo, short Row, short Col) {
+    return LayoutTable(Tipo).cell(Row, Col);
 }
 
 void clsHeaderFooter::Configure(int Tipo, short Rows, short Cols, bool WithBorder) {
@@ -83,7 +87,8 @@ void clsHeaderFooter::SetPageNofM(int Tipo, int PageDescFormat, short Row, short
 void clsHeaderFooter::InsertPicture(int Tipo, short Row, short Col, const QByteArray& Picture,
                                     double Width_cm, double Height_cm) {
     zk::word::Document& doc = objWord->ActiveDocument();
-    zk::word::Cell& cell = LayoutCell(Tipo, Row, Col);
+    zk::word::Table& table = LayoutTable(Tipo);
+    zk::word::Cell& cell = table.cell(Row, Col);
     if (Picture.isEmpty())
         return;
     const int media = doc.addPicture(Picture);
@@ -96,6 +101,23 @@ void clsHeaderFooter::InsertPicture(int Tipo, short Row, short Col, const QByteA
     const double h = zk::word::CentimetersToPoints(Height_cm);
     r.widthPt = w > 0 ? w : h > 0 ? m.widthPt * h / m.heightPt : m.widthPt;
     r.heightPt = h > 0 ? h : w > 0 ? m.heightPt * w / m.widthPt : m.heightPt;
+    // A picture wider than its cell is made as wide as the cell's text, its proportions kept, as
+    // a word processor fits a picture put into a table cell: the reader would show only part.
+    // The layout table spans the text, so the cell is narrowest on a portrait page.
+    double total = 0;
+    for (double g : table.grid)
+        total += g;
+    double narrowest = 0;
+    for (const zk::word::Section& s : doc.sections)
+        if (narrowest == 0 || s.page.textWidth() < narrowest)
+            narrowest = s.page.textWidth();
+    const double room = total > 0 ? narrowest * table.cellWidth(table.row(Row), Col - 1) / total -
+                                        2 * zk::word::kCellPaddingXPt
+                                  : 0;
+    if (room > 0 && r.widthPt > room) {
+        r.heightPt = r.heightPt * room / r.widthPt;
+        r.widthPt = room;
+    }
     cell.setText(QString(), doc.selectionFont);
     cell.paragraphs.front().runs = {r};
 }

@@ -19,11 +19,13 @@ public:
     void SetPageNofM(int Tipo, int PageDescFormat, short Row, short Col, const QString& PageDesc,
                      const QString& PageOfDesc);
     // The picture's bytes; empty inserts nothing. A size of 0 keeps the picture's proportion
-    // in that direction (both 0: its own size).
+    // in that direction (both 0: its own size); a picture wider than the cell's text is made
+    // that wide, its proportions kept.
     void InsertPicture(int Tipo, short Row, short Col, const QByteArray& Picture, double Width_cm,
                        double Height_cm);
     void SetAlign(int Tipo, short Row, short Col, int TipoAlignHorizontal, int TipoAlingnVertical);
 
 private:
+    zk::word::Table& LayoutTable(int Tipo);
     zk::word::Cell& LayoutCell(int Tipo, short Row, short Col);
 };

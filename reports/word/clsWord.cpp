@@ -43,7 +43,9 @@ void clsWord::InsertFile(const QString& sBody, bool NewSection) {
     zk::word::Document& doc = objWord->ActiveDocument();
     if (NewSection)
         Section(0).AddSection(1);
-    doc.insertParagraphs(zk::word::ParagraphsFromRichText(sBody, doc, doc.selectionFont));
+    // A picture is given the text's width of the section the body goes into.
+    doc.insertParagraphs(zk::word::ParagraphsFromRichText(sBody, doc, doc.selectionFont,
+                                                          doc.lastSection().page.textWidth()));
 }
 
 clsHeaderFooter& clsWord::ConfigureHeaderFooter() {
@@ -58,6 +60,14 @@ void clsWord::SetFont(const QString& FontName, int FontSize, bool FontBold, bool
                       FontUnderline, FontStrike, Color,    true};
     change.validate();
     change.applyTo(doc.selectionFont);
+}
+
+zk::word::Font clsWord::SelectionFont() {
+    return objWord->ActiveDocument().selectionFont;
+}
+
+void clsWord::SetSelectionFont(const zk::word::Font& font) {
+    objWord->ActiveDocument().selectionFont = font;
 }
 
 void clsWord::SetMargin(int Margin, float Value_Centimeters) {

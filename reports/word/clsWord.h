@@ -30,6 +30,10 @@ public:
     clsHeaderFooter& ConfigureHeaderFooter();
     void SetFont(const QString& FontName, int FontSize, bool FontBold, bool FontUnderline,
                  bool FontStrike, const QString& Color);
+    // The font at the insertion point, which the texts and paragraphs written there take, and
+    // that font given back whole.
+    zk::word::Font SelectionFont();
+    void SetSelectionFont(const zk::word::Font& font);
     void SetMargin(int Margin, float Value_Centimeters);
     short PageNumber();
     // False when the user gave up after a failed save; the target is then as it was.

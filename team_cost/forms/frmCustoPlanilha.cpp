@@ -278,6 +278,25 @@ void frmCustoPlanilha::Ativada(bool bAtiva) {
         Avisa(true);
 }
 
+void frmCustoPlanilha::MarcaNaoSalva() {
+    m_planilha.MarcaAlterada();
+}
+
+void frmCustoPlanilha::EscritaNaoRegistrada(int) {}
+
+bool frmCustoPlanilha::EscreveCelula(CelvixLib::Celvix&, int r, int c, const QString& texto) {
+    QString sTexto = texto;
+    const PlanilhaCusto::Resultado resultado = m_planilha.Altera(r, c, sTexto);
+    if (resultado == PlanilhaCusto::Resultado::Recusado)
+        return false;
+    if (resultado == PlanilhaCusto::Resultado::Aceito) {
+        MostraCelula(r, c, 0);
+        SubTotal(r);
+    }
+    Posiciona(r, c);
+    return true;
+}
+
 void frmCustoPlanilha::ApagaRedoUndo() {
     m_planilha.ApagaRedoUndo();
 }

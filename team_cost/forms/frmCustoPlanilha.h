@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/JanelasExternas.h"
+#include "shell/PlanilhaEditavel.h"
 #include "team_cost/PlanilhaCusto.h"
 
 #include <QWidget>
@@ -14,7 +15,7 @@ class Celvix;
 // The window of one cost sheet, organisation or people, over a PlanilhaCusto: the grid shows the
 // model and sends the user's edits to it. It is a child window of the main window's work area;
 // the main window's Save, cost band and undo band call its public members.
-class frmCustoPlanilha : public QWidget, public PlanilhaCustoMdi {
+class frmCustoPlanilha : public QWidget, public PlanilhaCustoMdi, public PlanilhaEditavel {
     Q_OBJECT
 public:
     ~frmCustoPlanilha() override;
@@ -30,6 +31,13 @@ public:
     CelvixLib::Celvix* Grade() override { return flxItem; }
     bool EditandoCelula() const override;
     void Ativada(bool bAtiva) override;
+    void MarcaNaoSalva() override;
+    // Every write by code reaches the sheet through EscreveCelula, whose step the model records:
+    // the history holds it, and nothing else is left to do.
+    void EscritaNaoRegistrada(int iRow) override;
+    // A text written by code (a symbol, a replacement) goes to the model as a typed one would:
+    // refused where the user could not type it, recorded for undo, the totals following.
+    bool EscreveCelula(CelvixLib::Celvix& grade, int r, int c, const QString& texto) override;
     void ApagaRedoUndo();
     // Records the change of the cell last edited (its text when the editor opened against the
     // text committed) for undo; true when the texts differ beyond spaces.

@@ -1,16 +1,32 @@
 #include "app/IniciaPrograma.h"
 #include "data/cls_Estudo.h"
 #include "data/cls_Model.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DatabaseKey.h"
+#include "platform/db/Recordset.h"
+#include "platform/folder/ProgramFolder.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/JanelasExternas.h"
 #include "shell/cls_Zuv.h"
+#include "shell/frmExibeErros.h"
+#include "shell/mdiPrincipal.h"
 #include "tests/support/ZuvFixture.h"
 
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -38,6 +54,27 @@ protected:
     QByteArray antes;
 };
 
+// The environment of a copy of the program started by a test: this test's program folder, lock
+// and desktop folders, so nothing of the user's is read or written.
+QProcessEnvironment AmbienteDoPrograma(const QString& runtime, const QString& desktop) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ZUVKEL_HOME", zk::folder::programFolder());
+    env.insert("ZUVKEL_INSTALLED_CONFIG", zk::folder::installedConfigFolder());
+    env.insert("XDG_RUNTIME_DIR", runtime);
+    env.insert("XDG_CONFIG_HOME", desktop + "/config");
+    env.insert("XDG_DATA_HOME", desktop + "/data");
+    return env;
+}
+
+// Whether the program has shown the study: it heads the recent files of the models database.
+bool EstudoMostrado(const QString& estudo) {
+    zk::db::Connection modelos;
+    if (!modelos.open(cls_Zuv::CaminhoModelos(), zk::db::databaseKey()))
+        return false;
+    auto rst = modelos.query("select count(*) from files where file_path = ?", {estudo});
+    return rst && !rst->eof() && rst->value(0).toInt() > 0;
+}
+
 // Left to the process's exit, the study and configuration objects closed their databases after
 // the application object was gone, which could abort the refused copy.
 TEST_F(ProgramStart, ASecondStartIsRefusedAndReleasesTheGlobalObjectsBeforeItEnds) {
@@ -57,6 +94,31 @@ TEST_F(ProgramStart, ASecondStartIsRefusedAndReleasesTheGlobalObjectsBeforeItEnd
     EXPECT_FALSE(gEstudo);
     EXPECT_FALSE(gModel);
     EXPECT_FALSE(gMenu);
+}
+
+// A models database that is not there is named in the error window, with its cause in the
+// user's words, and the program ends.
+TEST_F(ProgramStart, AMissingModelsDatabaseIsNamedWithItsCause) {
+    gEstudo.reset();
+    gModel.reset();
+    gZuv.reset();
+    const QString modelos = cls_Zuv::CaminhoModelos();
+    ASSERT_TRUE(QFile::remove(modelos));
+    QString mensagem, descricao;
+    ui.dialogScripts.push_back([&](QDialog& d) {
+        auto& erro = static_cast<frmExibeErros&>(d);
+        mensagem = erro.ErrDesc;
+        descricao = erro.VBErrDesc;
+        return int(QDialog::Accepted);
+    });
+
+    EXPECT_EQ(IniciaPrograma(), 1);
+
+    EXPECT_EQ(ui.dialogs, QList<QString>{"frmExibeErros"});
+    EXPECT_EQ(mensagem, "Não foi possível abrir o arquivo de Modelos.");
+    EXPECT_EQ(descricao,
+              "O arquivo \"" + QDir::toNativeSeparators(modelos) + "\" não existe ou está vazio.");
+    EXPECT_TRUE(ui.messages.isEmpty());
 }
 
 // Started under ulimit -f, a save that grows the study past the limit must reach the data
@@ -91,6 +153,87 @@ TEST_F(ProgramStart, AWritePastTheFileSizeLimitFailsInsteadOfEndingTheProgram) {
     ::sigaction(SIGXFSZ, &antes, nullptr);
     EXPECT_FALSE(WIFSIGNALED(estado)) << "signal " << WTERMSIG(estado);
     EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+}
+
+// exit() from inside the event loop (the road Qt's X platform takes when its display goes away)
+// with a study open: the process ends with the status given, not with an abort from the global
+// objects closing their databases after the statics that closing uses.
+TEST_F(ProgramStart, AnExitFromTheEventLoopWithAStudyOpenEndsWithTheStatusGiven) {
+    const QString estudo = CreateStudy("aberto.zuv", 1, {"Setor"});
+    gEstudo.reset();
+    gModel.reset();
+    gZuv.reset();
+    QTemporaryDir desktop;
+    const pid_t filho = ::fork();
+    ASSERT_NE(filho, -1);
+    if (filho == 0) {
+        const QProcessEnvironment env = AmbienteDoPrograma(runtime.path(), desktop.path());
+        for (const char* nome : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+            qputenv(nome, env.value(nome).toUtf8());
+        // Once the main window is up, the study is opened through it and the program ends.
+        auto* espera = new QTimer;
+        QObject::connect(espera, &QTimer::timeout, [estudo] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* principal = qobject_cast<mdiPrincipal*>(w);
+                if (!principal || !principal->isVisible())
+                    continue;
+                QString caminho = estudo;
+                principal->Abre(caminho);
+                std::exit(gEstudo && gEstudo->EstudoAtual() == 1 ? 7 : 3);
+            }
+        });
+        espera->start(10);
+        IniciaPrograma();
+        ::_exit(2);
+    }
+    int estado = 0;
+    ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+    ASSERT_FALSE(WIFSIGNALED(estado)) << "signal " << strsignal(WTERMSIG(estado));
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 7) << "3: the study did not open; 2: the loop ended";
+}
+
+// The program itself on a virtual display of its own, with a study open; the display goes away.
+TEST_F(ProgramStart, TheDisplayGoingAwayWithAStudyOpenEndsTheProgramWithoutAnAbort) {
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    if (xvfb.isEmpty())
+        GTEST_SKIP() << "no Xvfb on this machine";
+    const QString estudo = CreateStudy("aberto.zuv", 1, {"Setor"});
+    QTemporaryDir desktop;
+
+    // The server writes the number of the display it took on its standard output.
+    QProcess servidor;
+    servidor.start(xvfb, {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(servidor.waitForStarted());
+    QByteArray tela;
+    for (QDeadlineTimer prazo(30000); !tela.endsWith('\n') && !prazo.hasExpired();)
+        if (servidor.waitForReadyRead(200))
+            tela += servidor.readAllStandardOutput();
+    ASSERT_TRUE(tela.endsWith('\n')) << "the virtual display did not start";
+
+    QProcess programa;
+    QProcessEnvironment env = AmbienteDoPrograma(runtime.path(), desktop.path());
+    env.insert("DISPLAY", ":" + QString::fromLatin1(tela.trimmed()));
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    programa.setProcessEnvironment(env);
+    programa.start(QStringLiteral(ZK_PROGRAMA), {estudo});
+    ASSERT_TRUE(programa.waitForStarted());
+    bool mostrado = false;
+    for (QDeadlineTimer prazo(60000); !(mostrado = EstudoMostrado(estudo)) && !prazo.hasExpired() &&
+                                      programa.state() == QProcess::Running;)
+        QThread::msleep(100);
+    servidor.kill();
+    servidor.waitForFinished();
+    const bool terminou = programa.waitForFinished(30000);
+    if (!terminou)
+        programa.kill();
+    const QString erros = QString::fromLocal8Bit(programa.readAllStandardError());
+    ASSERT_TRUE(mostrado) << erros.toStdString();
+    ASSERT_TRUE(terminou);
+    EXPECT_EQ(programa.exitStatus(), QProcess::NormalExit) << erros.toStdString();
+    EXPECT_EQ(programa.exitCode(), 1) << erros.toStdString();
+    EXPECT_TRUE(erros.contains("X11 connection broke")) << erros.toStdString();
+    EXPECT_FALSE(erros.contains("terminate called")) << erros.toStdString();
 }
 
 } // namespace

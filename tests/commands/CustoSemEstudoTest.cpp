@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/cls_Zuv.h"
+#include "shell/frmSimbolos.h"
 #include "team_cost/forms/JanelasCusto.h"
 #include "team_cost/forms/frmCusto.h"
 #include "team_cost/forms/frmCustoPlanilha.h"
@@ -17,10 +18,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -143,6 +146,62 @@ TEST_F(CostSheetsWithoutAStudy, TheBandsAddRemoveUndoRedoAndSaveRowsIntoTheModel
                 EXPECT_FALSE(Botao(c.banda, c.chave)->isEnabled()) << c.chave;
     }
     EXPECT_EQ(gEstudo->EstudoAtual(), 0);
+}
+
+// Inserir Símbolo reaches a cost sheet as typing would, with the cell's editor closed or open
+// on the cell: the sheet counts as changed, Save stores the symbol, and an amount cell refuses it
+// as it refuses a typed letter.
+TEST_F(CostSheetsWithoutAStudy, ASymbolInsertedIntoACostSheetIsStored) {
+    ASSERT_TRUE(gZuv->Database.sqlExec("INSERT INTO Custos VALUES ('0001','A','x','')"));
+    const auto simbolo = [this](QWidget& foco) {
+        foco.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(foco.window()));
+        foco.setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&foco] { return foco.hasFocus(); }));
+        ui.dialogScripts.push_back([](QDialog& d) {
+            auto& f = static_cast<frmSimbolos&>(d);
+            f.lvwSimbolos->setCurrentRow(167 - 123); // "§"
+            QTest::mouseClick(f.cmdOK, Qt::LeftButton);
+            return f.result();
+        });
+        Faz(27);
+    };
+    for (bool aberto : {false, true}) {
+        SCOPED_TRACE(aberto ? "the editor open on the cell" : "no editor open");
+        frmCustoPlanilha* folha = AbrePlanilha(false);
+        ASSERT_NE(folha, nullptr);
+        CelvixLib::Celvix& grade = *folha->flxItem;
+        Botao("tBarCusto", "NOVO")->trigger();
+        Digita(*folha, 1, 1, "Item 1");
+        Digita(*folha, 1, 2, "10");
+        Botao("tBarFile", "Save")->trigger();
+        ASSERT_FALSE(folha->Planilha().Alterada());
+
+        grade.jvk_GoTo(1, 1);
+        if (aberto) {
+            QTest::keyClick(grade.jvk_oFlexGrid->view(), Qt::Key_Return);
+            ASSERT_TRUE(grade.IsEditing());
+        }
+        QWidget* foco = aberto ? static_cast<QWidget*>(grade.jvk_oTextBox)
+                               : static_cast<QWidget*>(grade.jvk_oFlexGrid->view());
+        ASSERT_NO_FATAL_FAILURE(simbolo(*foco));
+        EXPECT_EQ(grade.jvk_GetValue(1, 1), "Item 1§");
+        EXPECT_TRUE(folha->Planilha().Alterada());
+        // An amount holds numbers only.
+        grade.jvk_GoTo(1, 2);
+        ASSERT_NO_FATAL_FAILURE(simbolo(*static_cast<QWidget*>(grade.jvk_oFlexGrid->view())));
+        EXPECT_EQ(grade.jvk_GetValue(1, 2), "10");
+        Botao("tBarFile", "Save")->trigger();
+        EXPECT_EQ(Guardadas("select cuor_desc, cuor_custo from custos_organizacao where "
+                            "cuor_cuto_fkey = '0001' order by cuor_pkey"),
+                  QStringList{"Item 1§|10"});
+        // Taken back by undo as a typed text would be.
+        folha->OperacaoVoltar();
+        EXPECT_EQ(grade.jvk_GetValue(1, 1), "Item 1");
+        folha->Descarta();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(gZuv->Database.sqlExec("DELETE FROM custos_organizacao"));
+    }
 }
 
 } // namespace

@@ -171,7 +171,9 @@ protected:
              {4},
              [this](int row, int col) {
                  Vai(row, col);
-                 Simbolo(flx->jvk_oFlexGrid->view());
+                 // From the cell's editor when one is open, as the menu finds the focus there.
+                 Simbolo(flx->IsEditing() ? static_cast<QWidget*>(flx->jvk_oTextBox)
+                                          : flx->jvk_oFlexGrid->view());
              }},
             {"Guias HAZOP - Causas", 1, {4}, comando(100)},
             {"Guias PHA - Causas", 3, {3}, comando(103)},
@@ -245,6 +247,69 @@ TEST_F(UnrecordedWrites, AWriteOverAnItemCannotBeUndoneNorAnythingBeforeIt) {
             caminho.faz(2, colunas.first());
             ASSERT_NE(Folha(), editada) << "nothing written";
             DesfazRefaz(houve, false);
+        }
+    }
+}
+
+// Every road that writes by code, with the cell editor open on the cell it writes, open on
+// another cell, or closed: the text typed so far is kept and the write is kept (a writer that
+// starts from the cell's text starts from what was typed); where the editor was open on the
+// written cell it is open there again on the written text, and what is typed next goes on after
+// it. The study saves what the sheet shows.
+TEST_F(UnrecordedWrites, AWriteKeepsWhatWasTypedAndTypingGoesOnInTheWrittenCell) {
+    enum Editor { NaCelula, EmOutraCelula, Fechado };
+    const char* const nomes[] = {"the editor open on the cell it writes",
+                                 "the editor open on another cell", "no editor open"};
+    for (const Caminho& caminho : Caminhos()) {
+        const bool substitui = QString(caminho.nome).startsWith("Substituir");
+        const bool clique = QString(caminho.nome).startsWith("A click");
+        for (Editor editor : {NaCelula, EmOutraCelula, Fechado}) {
+            SCOPED_TRACE(testing::Message() << caminho.nome << " with " << nomes[editor]);
+            ASSERT_NO_FATAL_FAILURE(Prepara(caminho.metodologia, false));
+            Seletores();
+            const QList<int> colunas = Colunas(caminho);
+            const int alvo = colunas.first();
+            // A click on a cell whose editor is open reaches the editor, not the grid.
+            if (editor == NaCelula && (!Digitavel(alvo) || clique))
+                continue;
+            const int outra = OutraColuna(colunas);
+            if (editor == NaCelula)
+                ASSERT_NO_FATAL_FAILURE(Digita(2, alvo, " Antes"));
+            else if (editor == EmOutraCelula) {
+                ASSERT_NO_FATAL_FAILURE(Digita(2, outra, " Outra"));
+                // The writer's cell is the current one, the editor still open beside it.
+                flx->jvk_oFlexGrid->setCol(alvo);
+                ASSERT_TRUE(flx->IsEditing());
+            } else
+                Vai(2, alvo);
+            const QString digitado = flx->jvk_GetValue(2, editor == NaCelula ? alvo : outra);
+            caminho.faz(2, alvo);
+            const QString escrito = flx->jvk_GetValue(2, alvo);
+            if (editor == EmOutraCelula)
+                EXPECT_EQ(flx->jvk_GetValue(2, outra), digitado);
+            if (editor == NaCelula && !substitui) {
+                qint16 r = 0, c = 0;
+                ASSERT_TRUE(flx->openEditorCell(r, c)) << "the editor is closed";
+                EXPECT_EQ(std::make_pair(int(r), int(c)), std::make_pair(2, alvo));
+                EXPECT_EQ(flx->jvk_oTextBox->toPlainText().replace('\n', "\r\n"), escrito);
+                QTest::keyClicks(flx->jvk_oTextBox, " Depois");
+            } else {
+                EXPECT_FALSE(flx->IsEditing());
+            }
+            if (editor == NaCelula)
+                EXPECT_NE(escrito, digitado) << "nothing written";
+            const QString final = escrito + (editor == NaCelula && !substitui ? " Depois" : "");
+            gMenu->FazOperacao(3);
+            ASSERT_TRUE(itens->bItensSalvos());
+            EXPECT_EQ(flx->jvk_GetValue(2, alvo), final);
+            const std::string salva = Folha();
+            Fecha();
+            ComandoFixture::Abre(path);
+            AbrePlanilha();
+            EXPECT_EQ(Folha(), salva);
+            EXPECT_EQ(flx->jvk_GetValue(2, alvo), final);
+            if (editor == EmOutraCelula)
+                EXPECT_EQ(flx->jvk_GetValue(2, outra), digitado);
         }
     }
 }
@@ -396,6 +461,48 @@ TEST_F(UnrecordedWrites, OnTheResultsSheetAReplaceOrASymbolCannotBeUndoneNorAnyt
             EXPECT_EQ(Folha(*resultados->flxItem), feita);
             resultados = nullptr;
         }
+    }
+}
+
+// Replace all on the results sheet of each methodology changes the results and never the item
+// columns before them, which the results save does not store (What-If shows three): what the
+// sheet shows after the replace is what the study holds.
+TEST_F(UnrecordedWrites, ReplaceOnTheResultsSheetChangesOnlyTheResults) {
+    for (int metodologia = 1; metodologia <= 7; ++metodologia) {
+        SCOPED_TRACE(testing::Message() << "methodology " << metodologia);
+        ASSERT_NO_FATAL_FAILURE(Prepara(metodologia, false));
+        auto* resultados = new frmResultados;
+        resultados->psPkeySetor = setor;
+        resultados->Carrega();
+        w->MostraFilha(resultados);
+        gEstudo->SetTelaAtiva("frmResultados");
+        CelvixLib::Celvix& res = *resultados->flxItem;
+        int primeira = 0; // the first results column
+        while (primeira < res.jvk_Cols() && res.jvk_GetControl(primeira) == CelvixLib::Control_None)
+            ++primeira;
+        ASSERT_LT(primeira, res.jvk_Cols());
+        ASSERT_NO_FATAL_FAILURE(Digita(res, 1, primeira, "Um resultado"));
+        res.commitOpenEditor();
+        const std::string antes = Folha(res);
+        Substitui("Um", "Xy", true);
+        for (int r = 1; r < res.jvk_Rows(); ++r)
+            for (int c = 0; c < res.jvk_Cols(); ++c) {
+                const QString esperado =
+                    c < primeira || r > 1 || c > primeira
+                        ? QString::fromStdString(antes).split('|')[r - 1].split('/')[c]
+                        : QStringLiteral("Xy resultado");
+                EXPECT_EQ(res.jvk_GetValue(r, c), esperado) << "row " << r << ", column " << c;
+            }
+        gMenu->FazOperacao(3);
+        ASSERT_TRUE(resultados->bResultadosSalvos);
+        const std::string feita = Folha(res);
+        Fecha();
+        ComandoFixture::Abre(path);
+        auto* recarregada = new frmResultados;
+        recarregada->psPkeySetor = setor;
+        recarregada->Carrega();
+        EXPECT_EQ(Folha(*recarregada->flxItem), feita);
+        delete recarregada;
     }
 }
 

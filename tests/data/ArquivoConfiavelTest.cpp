@@ -7,6 +7,7 @@
 #include "platform/folder/ProgramFolder.h"
 #include "tests/data/EstudoFixture.h"
 #include "tests/support/DiscoRecusa.h"
+#include "tests/support/MorteAoFechar.h"
 #include "tests/support/OutroUsuario.h"
 
 #include <QDir>
@@ -52,6 +53,14 @@ int Modo(const QString& path) {
 
 QString Nativo(const QString& path) {
     return QDir::toNativeSeparators(path);
+}
+
+// The file's inode and its number of names; {0, 0} when there is none.
+std::pair<ino_t, nlink_t> Inode(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {0, 0};
+    return {info.st_ino, info.st_nlink};
 }
 
 int VersaoGravada(const QString& path) {
@@ -161,6 +170,8 @@ TEST_F(ArquivoConfiavel, EachRefusalSaysItsCauseNamingTheFile) {
         ASSERT_TRUE(c.execScript("INSERT INTO Estudo (estu_Pkey, estu_empresa) VALUES ('1', 'A')"));
     }
 
+    const QString pastaEstudos = folder.file("estudos.zuv");
+    QDir().mkpath(pastaEstudos);
     const QString danificadoOuOutro = "está danificado ou não é um arquivo do ZUV-KEL.";
     const struct {
         const char* caso;
@@ -181,6 +192,7 @@ TEST_F(ArquivoConfiavel, EachRefusalSaysItsCauseNamingTheFile) {
         {"read-only folder", pasta + "/estudo.zuv",
          "Não é possível gravar na pasta \"" + Nativo(pasta) + "\"."},
         {"missing", folder.file("nenhum.zuv"), "O arquivo \"%1\" não existe ou está vazio."},
+        {"a folder", pastaEstudos, "O caminho \"%1\" é uma pasta, não um arquivo."},
     };
     QFile::setPermissions(protegido, QFile::ReadOwner | QFile::ReadGroup);
     const auto modoPasta = QFile::permissions(pasta);
@@ -333,6 +345,102 @@ TEST_F(ArquivoConfiavel, LeftoversOfTheProgramAreRemovedAtTheNextOpenOrCompactio
             EXPECT_FALSE(QFile::exists(p)) << p.toStdString();
         for (const QString& p : doUsuario)
             EXPECT_EQ(Le(p), "do usuário") << p.toStdString();
+    }
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+// Killed after its copy is written and before the copy takes its name, a save-as or a compaction
+// leaves a hidden full copy beside the user's file; the next start removes it, whatever file is
+// opened afterwards, and touches nothing else.
+TEST_F(ArquivoConfiavel, ACopyLeftByAKillBeforeItsRenameGoesAtTheNextStart) {
+    const QString estudo = NovoEstudo(1, "origem.zuv");
+    const QString copia = folder.file("copia.zuv");
+    const struct {
+        const char* nome;
+        QString sobra;
+        std::function<void()> passo;
+    } casos[] = {
+        {"save-as", mod_Model::CaminhoParcial(copia), [&] { gEstudo->DuplicaArquivo(copia); }},
+        {"compaction", mod_Model::CaminhoCompactado(estudo),
+         [&] {
+             Solta();
+             mod_Model::CompactaBanco(estudo);
+         }},
+    };
+    const QString doUsuario = folder.file(".origem.zuv.partial.bak");
+    Grava(doUsuario, "do usuário");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(
+            zk::test::MorreNoFilho(QFile::encodeName(QFileInfo(c.sobra).fileName()), c.passo));
+        ASSERT_TRUE(QFile::exists(c.sobra)) << "the kill's leftover";
+        const QByteArray antes = Le(estudo);
+
+        zk::folder::deleteOwnTempFiles();
+        EXPECT_FALSE(QFile::exists(c.sobra));
+        EXPECT_FALSE(QFile::exists(copia));
+        EXPECT_EQ(Le(estudo), antes);
+        EXPECT_EQ(Le(doUsuario), "do usuário");
+        EXPECT_EQ(QDir(zk::folder::programFolder() + "/tmp").entryList(QDir::Files), QStringList());
+    }
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+// Killed after its compacted copy is written and before that copy takes the study's name, a
+// compaction leaves the study and its backup one file under two names. The next open makes the
+// backup a copy of its own, which the study's later writes leave as it was; where no copy can be
+// made, the backup goes rather than follow the study.
+TEST_F(ArquivoConfiavel, ABackupLeftAsASecondNameOfTheStudyBecomesACopyOfItsOwn) {
+    const QString estudo = NovoEstudo(1, "morto.zuv");
+    gEstudo->FecharEstudo();
+    const QString backup = mod_Model::CaminhoCopiaCompactacao(estudo);
+    using Passo = std::function<bool()>;
+    const struct {
+        const char* nome;
+        Passo abre;
+        qint64 limite; // the process's file-size limit while it opens; 0 for none
+    } casos[] = {
+        {"open", [&] { return gEstudo->AbrirEstudo(estudo); }, 0},
+        {"check before opening",
+         [&] {
+             QString motivo;
+             return gEstudo->AbrirEstudo(estudo, cls_Estudo::ConfereArquivo(estudo, motivo));
+         },
+         0},
+        {"open with no room for the copy", [&] { return gEstudo->AbrirEstudo(estudo); }, 4096},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(zk::test::MorreNoFilho(".morto.zuv.compacta",
+                                           [&] { mod_Model::CompactaBanco(estudo); }));
+        ASSERT_EQ(Inode(backup).first, Inode(estudo).first) << "the kill's leftovers";
+        ASSERT_EQ(Inode(estudo).second, nlink_t(2));
+        const QByteArray antes = Le(estudo);
+
+        bool abriu = false;
+        {
+            std::unique_ptr<LimiteTamanho> limite;
+            if (c.limite)
+                limite = std::make_unique<LimiteTamanho>(c.limite);
+            abriu = c.abre();
+        }
+        ASSERT_TRUE(abriu);
+        EXPECT_EQ(Inode(estudo).second, nlink_t(1));
+        EXPECT_FALSE(QFile::exists(mod_Model::CaminhoCompactado(estudo)));
+        if (c.limite) {
+            EXPECT_FALSE(QFile::exists(backup));
+        } else {
+            EXPECT_NE(Inode(backup).first, Inode(estudo).first);
+            EXPECT_EQ(Inode(backup).second, nlink_t(1));
+            EXPECT_EQ(Le(backup), antes);
+        }
+        QString chave;
+        ASSERT_TRUE(gEstudo->SalvaSetor("Depois", "", QDateTime::currentDateTime(), "", chave,
+                                        QDateTime(QDate(1001, 1, 1), QTime())));
+        Solta();
+        EXPECT_NE(Le(estudo), antes);
+        if (!c.limite)
+            EXPECT_EQ(Le(backup), antes);
     }
     EXPECT_TRUE(ui.messages.isEmpty());
 }

@@ -55,6 +55,28 @@ TEST(ProgramFolder, RemovesOnlyItsOwnLeftoversAtStart) {
         EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
 }
 
+// A run killed while its note lived: the next start removes the copies the note names, by their
+// hidden names only, and the note.
+TEST(ProgramFolder, RemovesTheCopiesThatTheNoteOfAKilledRunNames) {
+    QTemporaryDir root;
+    setProgramFolder(root.path());
+    const QString estudos = root.filePath("estudos");
+    const QString copias[] = {estudos + "/.a.zuv.partial", estudos + "/.a.zuv.partial-journal"};
+    const QString doUsuario = estudos + "/a.zuv";
+    for (const QString& path : copias)
+        Touch(path);
+    Touch(doUsuario);
+    { const zk::folder::CopyNote dropped({estudos + "/.b.zuv.partial"}); }
+    new zk::folder::CopyNote({copias[0], doUsuario}); // never dropped, as by a kill
+
+    zk::folder::deleteOwnTempFiles();
+
+    for (const QString& path : copias)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(doUsuario));
+    EXPECT_EQ(QDir(programFolder() + "/tmp").entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
 TEST(ProgramFolder, ChangesTheModeOnlyOfTheCopiesItMakes) {
     QTemporaryDir installed;
     Touch(installed.filePath("ModelsZUV.cfg"));

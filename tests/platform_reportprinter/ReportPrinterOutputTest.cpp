@@ -2,9 +2,11 @@
 #include "platform/reportprinter/Measure.h"
 #include "platform/reportprinter/PdfConverter.h"
 #include "platform/reportprinter/ReportDocument.h"
+#include "platform/reportprinter/RichText.h"
 #include "platform/reportprinter/RtfWriter.h"
 #include "tests/platform_reportprinter/OutputReaders.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +15,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextImageFormat>
 
 #include <gtest/gtest.h>
 
@@ -266,4 +270,51 @@ TEST_F(ReportPrinterOutput, LibreOfficeOpensTheRtfAndHtml) {
             << sources[i].toStdString() << "\n"
             << text.toStdString();
     }
+}
+
+// A picture of a rich text wider than the text (1850 by 925 pixels, 49 cm at 96 per inch) is laid
+// out as wide as the text, its proportions kept, on one page; the RTF and the HTML give it that
+// size too. One narrower than the text keeps its own.
+TEST(ReportPrinterRichText, APictureWiderThanTheTextIsAsWideAsTheTextInEveryFormat) {
+    QImage figura(1850, 925, QImage::Format_RGB32);
+    figura.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    figura.save(&buffer, "PNG");
+    const QString src =
+        QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+    ReportDocument doc;
+    doc.StartDocument();
+    doc.WriteRichText(QStringLiteral("<p>Figura</p><p><img src=\"%1\" width=\"1850\" "
+                                     "height=\"925\" /></p><p><img src=\"%1\" width=\"300\" /></p>")
+                          .arg(src));
+    doc.EndDocument();
+    ASSERT_EQ(doc.PageCount(), 1);
+    const double texto = 11906 - 2 * 1440; // A4 less the default margins of an inch
+    const auto* fatia = std::get_if<RichSlice>(&doc.page(1).items.front());
+    ASSERT_TRUE(fatia);
+    QList<QSizeF> tamanhos;
+    for (QTextBlock b = fatia->doc->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat()) {
+                const QTextImageFormat f = it.fragment().charFormat().toImageFormat();
+                tamanhos << QSizeF(f.width(), f.height()) * RichScale;
+            }
+    ASSERT_EQ(tamanhos.size(), 2);
+    // As wide as the text in whole pixels of the layout (15 twips each).
+    const int largura = int(texto / RichScale);
+    const int altura = qRound(largura / 2.0);
+    EXPECT_EQ(tamanhos[0], QSizeF(largura, altura) * RichScale);
+    EXPECT_EQ(tamanhos[1].width(), 300 * RichScale);
+    const QByteArray rtf = ToRtf(doc);
+    EXPECT_TRUE(rtf.contains("\\picwgoal" + QByteArray::number(qRound(largura * RichScale)) +
+                             "\\pichgoal" + QByteArray::number(qRound(altura * RichScale))));
+    QTemporaryDir dir;
+    const QString html = dir.filePath(QStringLiteral("figura.html"));
+    WriteHtml(doc, html, false);
+    const QString lido = QString::fromUtf8(ReadAll(html));
+    EXPECT_TRUE(
+        lido.contains(QStringLiteral("width=\"%1\" height=\"%2\"").arg(largura).arg(altura)));
+    EXPECT_FALSE(lido.contains(QStringLiteral("width=\"1850\"")));
 }

@@ -114,3 +114,31 @@ TEST(WordRichText, EmbedsOnlyPicturesTheBodyCarries) {
     EXPECT_EQ(extents[0]->attr(QStringLiteral("cx")), QStringLiteral("381000"));
     EXPECT_EQ(extents[0]->attr(QStringLiteral("cy")), QStringLiteral("190500"));
 }
+
+// A picture wider than the room given is made that wide, its proportions kept, whether its
+// size comes from the body (screen pixels) or from the picture itself; a narrower one and a
+// body read without a room keep their size.
+TEST(WordRichText, APictureWiderThanTheRoomGivenIsMadeThatWide) {
+    const QString figura = QStringLiteral("data:image/png;base64,") +
+                           QString::fromLatin1(zk::test::PngPicture(1850, 925).toBase64());
+    const struct {
+        QString atributos;
+        double room;
+        double width, height;
+    } cases[] = {
+        {QStringLiteral("width=\"1850\" height=\"925\""), 450, 450, 225},
+        {QString(), 450, 450, 225},
+        {QStringLiteral("width=\"400\""), 450, 300, 150},
+        {QStringLiteral("width=\"1850\" height=\"925\""), 0, 1387.5, 693.75},
+    };
+    for (const auto& c : cases) {
+        Document doc;
+        const auto paragraphs = ParagraphsFromRichText(
+            QStringLiteral("<p><img src=\"%1\" %2 /></p>").arg(figura, c.atributos), doc,
+            doc.selectionFont, c.room);
+        ASSERT_EQ(paragraphs.size(), 1u);
+        ASSERT_EQ(paragraphs[0].runs.size(), 1u);
+        EXPECT_DOUBLE_EQ(paragraphs[0].runs[0].widthPt, c.width) << c.atributos.toStdString();
+        EXPECT_DOUBLE_EQ(paragraphs[0].runs[0].heightPt, c.height) << c.atributos.toStdString();
+    }
+}

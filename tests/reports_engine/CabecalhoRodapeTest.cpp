@@ -195,6 +195,42 @@ TEST_F(CabecalhoRodape, LogosAtTheirOwnOrStoredSize) {
     }
 }
 
+// A logo wider than its slot (a third of a portrait page's text, 17 cm here, less 3 points at
+// each side) is drawn that wide, its proportions kept, the same on a landscape page: its own
+// size of 1850 by 400 pixels, or a stored 9 by 1.5 cm.
+TEST_F(CabecalhoRodape, ALogoWiderThanItsSlotIsDrawnAsWideAsTheSlot) {
+    Slots({{"01", "prcr0006"}, {"06", "prcr0007"}});
+    TamanhoLogo("prcl0002", 9, 1.5);
+    const Logotipo estudo = Logotipo::DeBytes(PngPicture(1850, 400));
+    const Logotipo usuario = Logotipo::DeBytes(PngPicture(40, 40));
+    rp::ReportDocument doc;
+    doc.SetMarginLeft(QStringLiteral("2cm"));
+    doc.SetMarginRight(QStringLiteral("2cm"));
+    doc.StartDocument();
+    doc.AddParagraph(QStringLiteral("Corpo 1"));
+    doc.SetOrientation(1);
+    doc.NewPage();
+    doc.AddParagraph(QStringLiteral("Corpo 2"));
+    doc.EndDocument();
+    mod_Print::ImprimeCabecalhoRodape(&doc, "101", usuario, estudo, false, nullptr, 2);
+    KeepOutput(Pdf(doc, QStringLiteral("logos-largos.pdf")));
+    const rp::Page& retrato = doc.page(1);
+    const double vaga =
+        (retrato.size.width() - retrato.margins.left() - retrato.margins.right()) / 3 - 120;
+    EXPECT_NEAR(vaga, 17 * rp::TwipsPerCm / 3 - 120, 1);
+    for (int i = 1; i <= 2; ++i) {
+        const rp::Page& page = doc.page(i);
+        const auto figuras = Figuras(page);
+        ASSERT_EQ(figuras.size(), 2u) << i;
+        EXPECT_NEAR(figuras[0].rect.left(), page.margins.left(), 0.01) << i;
+        EXPECT_NEAR(figuras[0].rect.width(), vaga, 0.01) << i;
+        EXPECT_NEAR(figuras[0].rect.height(), vaga * 400 / 1850, 0.01) << i;
+        EXPECT_NEAR(figuras[1].rect.right(), page.size.width() - page.margins.right(), 0.01) << i;
+        EXPECT_NEAR(figuras[1].rect.width(), vaga, 0.01) << i;
+        EXPECT_NEAR(figuras[1].rect.height(), vaga * 1.5 / 9, 0.01) << i;
+    }
+}
+
 TEST_F(CabecalhoRodape, MissingRowsAndLogosLeaveTheirSlotsEmpty) {
     // No slot row at all, then logo slots without a logo or with a damaged one.
     for (bool comLinhas : {false, true}) {

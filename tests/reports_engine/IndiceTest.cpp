@@ -1,4 +1,4 @@
-#include "tests/reports_engine/RelatorioFixture.h"
+#include "tests/reports_engine/PlanilhaFixture.h"
 
 #include "platform/word/Units.h"
 #include "reports/word/clsSection.h"
@@ -110,6 +110,60 @@ TEST_F(Indice, LaysOutTheSameOnWordInWholeCentimetresWithPageReferences) {
             EXPECT_EQ(doc.table(1, 2).cell(3, 2).paragraphs.front().align, zk::word::Align::Center);
         }
     }
+}
+
+// A listed entry's title in a whole report: its alignment in the report printer's index, and
+// its paragraph's in the .docx's ("left" when it has none).
+class IndiceDoRelatorio : public PlanilhaItens {
+protected:
+    std::pair<QString, QString> AlinhamentosDoTitulo(const QString& titulo, const QString& nome) {
+        rp::ReportDocument doc;
+        EXPECT_TRUE(Gera(doc));
+        QString impressora;
+        for (int p = 1; p <= doc.PageCount(); ++p)
+            for (const rp::PageItem& item : doc.page(p).items)
+                if (const auto* l = std::get_if<rp::TableRowBox>(&item);
+                    l && l->cells.size() == 2 && l->cells[0].lines.join(u' ') == titulo) {
+                    static const char* const nomes[] = {"left", "center", "right", "both"};
+                    impressora =
+                        QString::fromLatin1(nomes[int(rp::HorizontalOf(l->cells[0].align))]);
+                }
+        const QString arquivo = GeraWord(nome + QStringLiteral(".docx"));
+        QString word;
+        const XmlNode corpo = Docx(arquivo).body();
+        for (const XmlNode* tc : corpo.all(QStringLiteral("w:tc")))
+            if (tc->wordText() == titulo) {
+                const auto jc = tc->all(QStringLiteral("w:jc"));
+                word =
+                    jc.empty() ? QStringLiteral("left") : jc.front()->attr(QStringLiteral("w:val"));
+            }
+        return {impressora, word};
+    }
+};
+
+// The .docx aligns an entry's title as the PDF does: by the entries' area, or with none as the
+// report printer left its texts, centred after a face sheet or the results' separator page,
+// on the left in a report with neither.
+TEST_F(IndiceDoRelatorio, EntryTitlesStandAsInThePdf) {
+    Ordem(kIndice, "prin0003", 3);
+    Ordem(kResultados, "prin0005", 4);
+    ImprimeResultado(QStringLiteral("c1"), 2.5);
+    ImprimeResultado(QStringLiteral("c13"), 5);
+    Custom("mtdo000001prin000701", "Procedimentos", 5, true, true, "<p>Corpo</p>");
+    const QString titulo = QStringLiteral("Procedimentos");
+    EXPECT_EQ(AlinhamentosDoTitulo(titulo, QStringLiteral("completo")),
+              std::pair(QStringLiteral("center"), QStringLiteral("center")));
+    Exec(Estudo(), "DELETE FROM print WHERE prin_tipo_fkey = 'prin0005'");
+    EXPECT_EQ(AlinhamentosDoTitulo(titulo, QStringLiteral("planilhas")),
+              std::pair(QStringLiteral("center"), QStringLiteral("center")));
+    Exec(Estudo(), "DELETE FROM print WHERE prin_tipo_fkey = 'prin0004'");
+    EXPECT_EQ(AlinhamentosDoTitulo(titulo, QStringLiteral("sem-setores")),
+              std::pair(QStringLiteral("left"), QStringLiteral("left")));
+    QString cor = QStringLiteral("0"), fundo = QStringLiteral("16777215");
+    ASSERT_TRUE(print.SetFontConfigure(kIndice, 18, QStringLiteral("Arial"), 12, false, false,
+                                       false, false, cor, fundo, 11));
+    EXPECT_EQ(AlinhamentosDoTitulo(titulo, QStringLiteral("area")),
+              std::pair(QStringLiteral("right"), QStringLiteral("right")));
 }
 
 TEST(LarguraIndiceWord, RoundsToTheNearestCentimetreAHalfToTheEvenOne) {

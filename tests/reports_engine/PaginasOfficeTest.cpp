@@ -2,9 +2,11 @@
 
 #include "platform/reportprinter/PdfConverter.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 
 #include <array>
 #include <span>
@@ -27,6 +29,8 @@ const char* const kMarcasDaLinha[] = {
     "Medida B:",    "Fim B.",           "Medida C:",           "Fim C.",
     "Medida D:",    "Fim D.",           "Medida E:",           "Fim E.",
     "Causa 1 da",   "Fim das causas.",  "Recomendação 1 para", "Fim das recomendações."};
+// Where the short results row that follows a long one begins and ends.
+const char* const kMarcasDoSetimo[] = {"Sétimo item:", "Fim do sétimo."};
 
 // The text of each page of a PDF without its blanks, read in one run of pdftotext (which ends
 // every page with a form feed).
@@ -37,6 +41,27 @@ QStringList TextosDasPaginas(const QString& pdf) {
     for (QString& p : paginas)
         p = SemEspacos(p);
     return paginas;
+}
+
+// How far down its page a word first stands (points), on the first page of a PDF that shows
+// the word `pagina` too; -1 for none.
+double Altura(const QString& pdf, const QString& pagina, const QString& palavra) {
+    static const QRegularExpression palavraXml(
+        QStringLiteral("<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\"[^>]*>([^<]*)</word>"));
+    const QString bbox =
+        RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    for (const QString& p : bbox.split(QStringLiteral("<page "))) {
+        double y = -1;
+        bool mostra = false;
+        for (const QRegularExpressionMatch& m : palavraXml.globalMatch(p)) {
+            mostra = mostra || m.captured(2) == pagina;
+            if (y < 0 && m.captured(2) == palavra)
+                y = m.captured(1).toDouble();
+        }
+        if (mostra && y >= 0)
+            return y;
+    }
+    return -1;
 }
 
 // Whether each page of a PDF lies in landscape, read in one run of pdfinfo.
@@ -57,26 +82,37 @@ QList<bool> Paisagens(const QString& pdf) {
 QStringList MarcasDaPagina(const QString& texto) {
     QStringList marcas;
     for (const auto& lista :
-         {std::span<const char* const>(kMarcas), std::span<const char* const>(kMarcasDaLinha)})
+         {std::span<const char* const>(kMarcas), std::span<const char* const>(kMarcasDaLinha),
+          std::span<const char* const>(kMarcasDoSetimo)})
         for (const char* m : lista)
             if (texto.contains(SemEspacos(QString::fromUtf8(m))))
                 marcas << QString::fromUtf8(m);
     return marcas;
 }
 
+// The pages of a PDF as pictures at 40 dots per inch, rendered into pasta the first time.
+QList<QImage> Renderizadas(const QString& pdf, const QString& pasta) {
+    if (!QDir(pasta).exists()) {
+        QDir().mkpath(pasta);
+        RunTool(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"), pdf,
+                 pasta + QStringLiteral("/p")});
+    }
+    QList<QImage> imagens;
+    for (const QString& nome :
+         QDir(pasta).entryList({QStringLiteral("p-*.png")}, QDir::Files, QDir::Name))
+        imagens << QImage(QDir(pasta).filePath(nome));
+    return imagens;
+}
+
 // The pages of a PDF on which the study's logo (a plain green picture) does not show whole: a
 // band of another colour across it, or no logo at all.
 QList<int> LogoCortado(const QString& pdf, const QString& pasta) {
-    QDir().mkpath(pasta);
-    RunTool(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"), pdf,
-             pasta + QStringLiteral("/p")});
     const auto verde = [](QRgb c) { return qGreen(c) > 90 && qRed(c) < 60 && qBlue(c) < 60; };
     QList<int> cortados;
-    const QStringList imagens =
-        QDir(pasta).entryList({QStringLiteral("p-*.png")}, QDir::Files, QDir::Name);
+    const QList<QImage> imagens = Renderizadas(pdf, pasta);
     for (int i = 0; i < imagens.size(); ++i) {
-        const QImage img(QDir(pasta).filePath(imagens[i]));
+        const QImage& img = imagens[i];
         QRect logo;
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
@@ -90,6 +126,61 @@ QList<int> LogoCortado(const QString& pdf, const QString& pasta) {
             cortados << i + 1;
     }
     return cortados;
+}
+
+// Where a picture shows on the pages of a PDF (rendered once into pasta at 40 dots per inch):
+// for each page that shows its colour, the bounds of that colour and whether the colours of
+// its marks all show too.
+struct FiguraNaPagina {
+    int pagina;
+    QRect limites;
+    bool inteira;
+};
+QList<FiguraNaPagina> Figuras(const QString& pdf, const QString& pasta, const QColor& fundo,
+                              const QList<QColor>& marcas = {}) {
+    const auto perto = [](QRgb c, const QColor& cor) {
+        return qAbs(qRed(c) - cor.red()) < 40 && qAbs(qGreen(c) - cor.green()) < 40 &&
+               qAbs(qBlue(c) - cor.blue()) < 40;
+    };
+    QList<FiguraNaPagina> figuras;
+    const QList<QImage> imagens = Renderizadas(pdf, pasta);
+    for (int i = 0; i < imagens.size(); ++i) {
+        const QImage& img = imagens[i];
+        QRect limites;
+        QList<QColor> vistas;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb c = img.pixel(x, y);
+                if (perto(c, fundo))
+                    limites |= QRect(x, y, 1, 1);
+                for (const QColor& cor : marcas)
+                    if (perto(c, cor) && !vistas.contains(cor))
+                        vistas << cor;
+            }
+        if (limites.width() > 10 && limites.height() > 5)
+            figuras << FiguraNaPagina{i + 1, limites, vistas.size() == marcas.size()};
+    }
+    return figuras;
+}
+
+const QColor kAzul(0, 0, 200);
+const QList<QColor> kCantos{Qt::red, Qt::yellow, Qt::magenta, Qt::cyan, QColor(255, 128, 0)};
+
+// A picture of 1850 by 1850 pixels, blue with a square of its own colour in each corner and
+// in the centre, as PNG.
+QByteArray FiguraDeCantos() {
+    QImage figura(1850, 1850, QImage::Format_RGB32);
+    figura.fill(kAzul);
+    QPainter pintor(&figura);
+    const QPoint cantos[] = {{0, 0}, {1650, 0}, {0, 1650}, {1650, 1650}, {825, 825}};
+    for (int i = 0; i < 5; ++i)
+        pintor.fillRect(QRect(cantos[i], QSize(200, 200)), kCantos[i]);
+    pintor.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    figura.save(&buffer, "PNG");
+    return png;
 }
 
 // The two-sector, two-revision study printed whole under revision control, as one prints it:
@@ -135,21 +226,32 @@ protected:
         KeepOutput(arquivo);
         return arquivo;
     }
-    // The RTF and the .docx of the report the PDF shows, as LibreOffice reads them, each held to
-    // the PDF page by page; the two readings, none when the office suite is missing.
-    QStringList LidosComoOPdf(const QString& pdf, const QString& nome, bool bControle) {
+    // The .docx and the RTF of the report the PDF shows, for LibreOffice to read.
+    QStringList Exportados(const QString& nome, bool bControle) {
         const QString rtf = Imprime(2, nome + QStringLiteral("-rtf.rtf"), bControle);
         const QString docx = GeraWord(nome + QStringLiteral("-docx.docx"), nullptr,
                                       QStringLiteral("102"), bControle);
         EXPECT_FALSE(docx.isEmpty());
+        return {docx, rtf};
+    }
+    // Files as LibreOffice lays them out, in one run of it; none when the office suite is
+    // missing.
+    QStringList Lidos(const QStringList& arquivos) {
         EXPECT_TRUE(HasOfficeConverter()) << "soffice is not installed: run scripts/setup.sh";
-        if (docx.isEmpty() || !HasOfficeConverter())
+        if (arquivos.contains(QString()) || !HasOfficeConverter())
             return {};
-        const QStringList lidos =
-            ConvertWithOffice({docx, rtf}, dir.filePath(QStringLiteral("lido")),
-                              QStringLiteral("pdf"), QStringLiteral("pdf"));
+        const QStringList lidos = ConvertWithOffice(arquivos, dir.filePath(QStringLiteral("lido")),
+                                                    QStringLiteral("pdf"), QStringLiteral("pdf"));
         for (const QString& l : lidos)
             KeepOutput(l);
+        return lidos;
+    }
+    // The RTF and the .docx of the report the PDF shows, as LibreOffice reads them, each held to
+    // the PDF page by page; the two readings, none when the office suite is missing.
+    QStringList LidosComoOPdf(const QString& pdf, const QString& nome, bool bControle) {
+        const QStringList lidos = Lidos(Exportados(nome, bControle));
+        if (lidos.isEmpty())
+            return {};
         ComoOPdf(lidos.value(0), pdf, "docx");
         ComoOPdf(lidos.value(1), pdf, "rtf");
         return lidos;
@@ -259,6 +361,97 @@ protected:
     }
 };
 
+// Sector 2's results in a portrait section of columns 1, 5 and 10 cm wide, in the built-in
+// template's fonts: five rows of a line, a row of 2,000 characters, and a row given as many
+// lines as stand below the long one on their page in the PDF. Results that begin lower on the
+// page than the PDF's, or rows or a heading taller than the PDF's, move that last row to a page
+// of its own.
+class PaginasOfficeResultados : public PaginasOffice {
+protected:
+    void SetUp() override {
+        PaginasOffice::SetUp();
+        QString cor = QStringLiteral("0"), fundo = QStringLiteral("16777215");
+        ASSERT_TRUE(print.SetFontConfigure(kResultados, 31, QStringLiteral("Arial"), 9, true, false,
+                                           false, false, cor, fundo, 2));
+        ASSERT_TRUE(print.SetFontConfigure(kResultados, 32, QStringLiteral("Arial"), 9, false,
+                                           false, false, false, cor, fundo, 9));
+    }
+    // The study turned to methodology codigo, its results the fields given (item number, item,
+    // recommendation) 1, 5 and 10 cm wide, and sector 2's rows.
+    void Resultados(int codigo, const std::array<int, 3>& campos) {
+        ColunasDe(codigo, {campos.begin(), campos.end()});
+        Exec(Estudo(), "DELETE FROM print_ColunasResultados");
+        for (int i = 0; i < 3; ++i)
+            ImprimeResultado(QStringLiteral("c%1").arg(campos[size_t(i)]), i == 0 ? 1 : 5 * i);
+        recomendacao_ = QStringLiteral("c%1").arg(campos[2]);
+        Exec(Estudo(), "DELETE FROM ItemConteudo WHERE itco_item_fkey LIKE '202%'");
+        Exec(Estudo(), "DELETE FROM Item WHERE item_seto_fkey = '2'");
+        QStringList recomendacoes;
+        for (const QChar letra : QStringLiteral("ABCDE"))
+            recomendacoes << QStringLiteral("Medida %1: alarme de nível alto. Fim %1.").arg(letra);
+        // No hyphen before a digit: LibreOffice breaks a line there, the report printer never.
+        recomendacoes << Repetido(QStringLiteral("Recomendação %1 para o vaso de purga. "), 2000,
+                                  QStringLiteral(" Fim das recomendações."));
+        recomendacoes << Setimo(1);
+        for (int n = 1; n <= int(recomendacoes.size()); ++n) {
+            const QString item = QStringLiteral("2020%1").arg(n);
+            Exec(Estudo(),
+                 "INSERT INTO Item (item_pkey, item_revi_fkey, item_seto_fkey, item_posicao, "
+                 "item_descri, item_revi_item_fkey, item_excluido) VALUES (?, '102', '2', ?, ?, "
+                 "?, 0)",
+                 {item, n, QString::number(n), item});
+            const std::pair<QString, QString> celulas[] = {
+                {QStringLiteral("c%1").arg(campos[1]), QStringLiteral("Item %1").arg(n)},
+                {recomendacao_, recomendacoes[n - 1]}};
+            for (const auto& [coluna, texto] : celulas)
+                Exec(Estudo(),
+                     "INSERT INTO ItemConteudo (itco_pkey, itco_item_fkey, itco_esco_fkey, "
+                     "itco_descri) VALUES (?, ?, ?, ?)",
+                     {item + coluna, item, coluna, texto});
+        }
+    }
+    // The short row of n lines.
+    static QString Setimo(int n) {
+        QStringList linhas{QStringLiteral("Sétimo item: verificar o dreno.")};
+        for (int i = 2; i <= n; ++i)
+            linhas << QStringLiteral("Linha %1 do item.").arg(i);
+        linhas.back() += QStringLiteral(" Fim do sétimo.");
+        return linhas.join(QStringLiteral("\r\n"));
+    }
+    // Gives the short row as many lines as stand below the long row's end on its page in the
+    // report printer's layout; the room then left below it, in points.
+    double EncheAPagina() {
+        double livre = -1;
+        for (int n = 1; n < 80; ++n) {
+            Exec(Estudo(), "UPDATE ItemConteudo SET itco_descri = ? WHERE itco_pkey = ?",
+                 {Setimo(n), QStringLiteral("20207") + recomendacao_});
+            rp::ReportDocument doc;
+            EXPECT_TRUE(Gera(doc));
+            int fim = 0;
+            double restante = -1;
+            for (int p = 1; p <= doc.PageCount(); ++p) {
+                if (SemEspacos(Paginas(doc, p))
+                        .contains(SemEspacos(QStringLiteral("Fim das recomendações."))))
+                    fim = p;
+                for (const rp::PageItem& item : doc.page(p).items)
+                    if (const auto* l = std::get_if<rp::TableRowBox>(&item);
+                        l && p == fim &&
+                        CelulasDe(*l).last().texto.contains(QStringLiteral("Fim do sétimo.")))
+                        restante = doc.page(p).size.height() - doc.page(p).margins.bottom() -
+                                   l->rect.bottom();
+            }
+            if (restante < 0) {
+                Exec(Estudo(), "UPDATE ItemConteudo SET itco_descri = ? WHERE itco_pkey = ?",
+                     {Setimo(n - 1), QStringLiteral("20207") + recomendacao_});
+                return livre;
+            }
+            livre = restante / 20;
+        }
+        return livre;
+    }
+    QString recomendacao_;
+};
+
 // The .docx and the RTF read by LibreOffice paginate as the PDF does: no empty page after a
 // cover or separator that fills its page, no landscape page folded onto a portrait one.
 TEST_F(PaginasOffice, TheDocxAndTheRtfKeepThePdfsPages) {
@@ -311,6 +504,87 @@ TEST_F(PaginasOfficeLinhaLonga, UnderRevisionControlEveryRowBreaksWhereThePdfBre
     EXPECT_FALSE(paginas.values().contains(-1)) << paginas.values().size();
     for (const QString& l : lidos)
         EXPECT_EQ(PaginasListadas(l, 3, 3, titulos), paginas) << l.toStdString();
+}
+
+// The results begin as far down their pages in the .docx and the RTF as in the PDF, so that
+// every row breaks, or moves whole, where it does in the PDF: What-If, whose heading row follows
+// its font in Word, and HAZOP. Less than a line is left below the short row in the PDF.
+TEST_F(PaginasOfficeResultados, TheResultsBreakTheirPagesWhereThePdfBreaksThem) {
+    const struct {
+        int codigo;
+        std::array<int, 3> campos;
+        QString nome;
+    } casos[] = {{6, {1, 2, 11}, QStringLiteral("whatif")},
+                 {1, {1, 2, 13}, QStringLiteral("hazop")}};
+    QStringList pdfs, exportados;
+    for (const auto& c : casos) {
+        Resultados(c.codigo, c.campos);
+        const double livre = EncheAPagina();
+        EXPECT_GE(livre, 0) << c.nome.toStdString();
+        EXPECT_LT(livre, 11) << c.nome.toStdString();
+        pdfs << Imprime(0, c.nome + QStringLiteral(".pdf"), false);
+        exportados << Exportados(c.nome, false);
+    }
+    const QStringList lidos = Lidos(exportados);
+    ASSERT_EQ(lidos.size(), 4);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(casos[i].nome.toStdString());
+        // Sector 2's first results row stands where it does in the PDF.
+        const double altura = Altura(pdfs[i], QStringLiteral("Sul"), QStringLiteral("Medida"));
+        ASSERT_GT(altura, 0);
+        for (int f = 0; f < 2; ++f) {
+            EXPECT_NEAR(Altura(lidos[2 * i + f], QStringLiteral("Sul"), QStringLiteral("Medida")),
+                        altura, 2)
+                << (f ? "rtf" : "docx");
+            ComoOPdf(lidos[2 * i + f], pdfs[i], f ? "rtf" : "docx");
+        }
+    }
+}
+
+// A custom section's picture wider than the page (1850 pixels, 49 cm at 96 per inch) prints as
+// wide as the text, whole and square, on one page, and the study's logo of 1850 by 400 pixels at
+// its own size as wide as its header slot on every page, in the PDF and as LibreOffice reads the
+// .docx and the RTF.
+TEST_F(PaginasOffice, APictureWiderThanItsSpacePrintsAsWideAsItsSpace) {
+    Exec(Estudo(), "UPDATE print SET prin_rtf = ? WHERE prin_pkey = 'mtdo000001prin000701'",
+         {QStringLiteral("<p>Procedimentos</p><p>Corpo do anexo</p><p><img src=\"data:image/png;"
+                         "base64,%1\" width=\"1850\" height=\"1850\" /></p>")
+              .arg(QString::fromLatin1(FiguraDeCantos().toBase64()))
+              .toUtf8()});
+    Exec(Estudo(), "UPDATE Estudo SET estu_logotipo = ?", {PngPicture(1850, 400)});
+    Exec(Estudo(), "DELETE FROM Print_ConfigureLogotipo");
+    const QString pdf = Imprime(0, QStringLiteral("figura.pdf"));
+    const QString pasta = dir.filePath(QStringLiteral("pdf-figura"));
+    const QList<FiguraNaPagina> figuras = Figuras(pdf, pasta, kAzul, kCantos);
+    ASSERT_EQ(figuras.size(), 1);
+    // 21 cm less margins of 2 and 2.5 cm: 16.5 cm, 260 dots at 40 per inch; the logo's slot a
+    // third of it less 6 points.
+    const double texto = 16.5 / 2.54 * 40;
+    EXPECT_NEAR(figuras[0].limites.width(), texto, 3);
+    EXPECT_NEAR(figuras[0].limites.height(), figuras[0].limites.width(), 2);
+    EXPECT_TRUE(figuras[0].inteira);
+    const QList<FiguraNaPagina> logos = Figuras(pdf, pasta, Qt::darkGreen);
+    ASSERT_EQ(logos.size(), PdfPages(pdf));
+    EXPECT_NEAR(logos[0].limites.width(), texto / 3 - 6 / 72.0 * 40, 2);
+    EXPECT_NEAR(logos[0].limites.height(), logos[0].limites.width() * 400 / 1850, 2);
+    const QStringList lidos = LidosComoOPdf(pdf, QStringLiteral("figura"), true);
+    ASSERT_EQ(lidos.size(), 2);
+    for (int f = 0; f < 2; ++f) {
+        SCOPED_TRACE(f ? "rtf" : "docx");
+        const QString lida = dir.filePath(QStringLiteral("lida-figura%1").arg(f));
+        const QList<FiguraNaPagina> figura = Figuras(lidos[f], lida, kAzul, kCantos);
+        ASSERT_EQ(figura.size(), 1);
+        EXPECT_EQ(figura[0].pagina, figuras[0].pagina);
+        EXPECT_TRUE(figura[0].inteira);
+        EXPECT_NEAR(figura[0].limites.width(), figuras[0].limites.width(), 2);
+        EXPECT_NEAR(figura[0].limites.height(), figuras[0].limites.height(), 2);
+        const QList<FiguraNaPagina> logo = Figuras(lidos[f], lida, Qt::darkGreen);
+        ASSERT_EQ(logo.size(), logos.size());
+        for (int p = 0; p < logo.size(); ++p) {
+            EXPECT_NEAR(logo[p].limites.width(), logos[p].limites.width(), 2) << p + 1;
+            EXPECT_NEAR(logo[p].limites.height(), logos[p].limites.height(), 2) << p + 1;
+        }
+    }
 }
 
 } // namespace

@@ -177,11 +177,12 @@ TEST_F(PlanilhaItens, StoppedAtAnyQuestionMidSectorIncluded) {
     EXPECT_EQ(completo.perguntas - semItens.perguntas, 10);
 }
 
-// The results table's heading row follows its font in Word for HACCP (10 points: 1.25 cm), not
-// for HAZOP.
-TEST_F(PlanilhaItens, HaccpResultsHeadingAsHighAsItsFontInWord) {
+// The results table's heading row is as high as its text in Word, as on the report printer,
+// for HACCP, What-If and Check-List too (a 10-point heading once made it 1.25 cm, and every
+// page of the .docx shorter).
+TEST_F(PlanilhaItens, ResultsHeadingAsHighAsItsTextInWordForEveryMethodology) {
     Ordem(kResultados, "prin0005", 3);
-    for (const auto& [codigo, altura] : {std::pair{5, 1.25}, std::pair{1, 0.0}}) {
+    for (const int codigo : {5, 6, 7, 1}) {
         ColunasDe(codigo, {1, 2});
         Exec(Estudo(), "DELETE FROM print_ColunasResultados");
         ImprimeResultado(QStringLiteral("c1"), 2.5);
@@ -198,7 +199,7 @@ TEST_F(PlanilhaItens, HaccpResultsHeadingAsHighAsItsFontInWord) {
         ASSERT_EQ(doc.tables(1).size(), 2u) << codigo;
         const zk::word::Table& t = doc.table(1, 2);
         EXPECT_EQ(LinhasWord(t).front(), "Coluna 1|Coluna 2") << codigo;
-        EXPECT_NEAR(zk::word::PointsToCentimeters(t.rows.front().heightPt), altura, 0.01) << codigo;
+        EXPECT_EQ(t.rows.front().heightPt, 0) << codigo;
     }
 }
 

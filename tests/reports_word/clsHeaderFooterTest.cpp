@@ -1,6 +1,8 @@
 #include "tests/reports_word/WordFixture.h"
 
+#include "platform/word/Units.h"
 #include "platform/word/WordError.h"
+#include "reports/word/clsSection.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -137,23 +139,36 @@ TEST_F(WordHeaderFooter, WritesPageNumberAndPageCountFields) {
     }
 }
 
-TEST_F(WordHeaderFooter, EmbedsAPictureAtTheSizeAsked) {
-    const QByteArray logo = zk::test::PngPicture(200, 100); // 150 × 75 points at 96 per inch
+// At the size asked or its own; a picture wider than its cell (a third of the text: 15 cm on a
+// portrait page with 3 cm margins, less 3 points of padding at each side) as wide as the cell's
+// text, its proportions kept, on the narrowest page when a landscape section follows.
+TEST_F(WordHeaderFooter, EmbedsAPictureAtTheSizeAskedNoWiderThanItsCell) {
+    const double celula = zk::word::CentimetersToPoints(15) / 3 - 6;
+    const auto emu = [](double pt) { return QString::number(zk::word::PointsToEmu(pt)); };
+    const QByteArray logo = zk::test::PngPicture(100, 50);   // 75 × 37.5 points at 96 per inch
+    const QByteArray largo = zk::test::PngPicture(400, 200); // 300 × 150 points
     const struct {
+        QByteArray picture;
         double width, height;
-        const char* cx;
-        const char* cy;
+        bool landscape;
+        QString cx;
+        QString cy;
     } cases[] = {
-        {0, 0, "1905000", "952500"},
-        {3, 0, "1080000", "540000"},
-        {0, 1, "720000", "360000"},
-        {3, 2, "1080000", "720000"},
+        {logo, 0, 0, false, "952500", "476250"},
+        {logo, 3, 0, false, "1080000", "540000"},
+        {logo, 0, 1, false, "720000", "360000"},
+        {logo, 3, 2, false, "1080000", "720000"},
+        {largo, 0, 0, false, emu(celula), emu(celula / 2)},
+        {logo, 8, 2, false, emu(celula), emu(celula / 4)},
+        {largo, 0, 0, true, emu(celula), emu(celula / 2)},
     };
     for (const auto& c : cases) {
         clsWord w;
         w.StartDoc(1);
+        if (c.landscape)
+            w.Section(0).AddSection(2);
         w.ConfigureHeaderFooter().Configure(1, 1, 3, false);
-        w.ConfigureHeaderFooter().InsertPicture(1, 1, 1, logo, c.width, c.height);
+        w.ConfigureHeaderFooter().InsertPicture(1, 1, 1, c.picture, c.width, c.height);
         const QString path = dir.filePath(QStringLiteral("logo.docx"));
         ASSERT_TRUE(w.SaveAs(path));
         KeepOutput(path);
@@ -162,17 +177,17 @@ TEST_F(WordHeaderFooter, EmbedsAPictureAtTheSizeAsked) {
         const XmlNode header = docx.xml(QStringLiteral("word/header1.xml"));
         const auto extents = header.all(QStringLiteral("wp:extent"));
         ASSERT_EQ(extents.size(), 1u);
-        EXPECT_EQ(extents[0]->attr(QStringLiteral("cx")), QLatin1String(c.cx))
-            << c.width << "x" << c.height;
-        EXPECT_EQ(extents[0]->attr(QStringLiteral("cy")), QLatin1String(c.cy))
-            << c.width << "x" << c.height;
+        EXPECT_EQ(extents[0]->attr(QStringLiteral("cx")), c.cx)
+            << c.width << "x" << c.height << ' ' << c.landscape;
+        EXPECT_EQ(extents[0]->attr(QStringLiteral("cy")), c.cy)
+            << c.width << "x" << c.height << ' ' << c.landscape;
         const QString rid = Prop(header, QStringLiteral("a:blip"), QStringLiteral("r:embed"));
         const XmlNode rels = docx.xml(QStringLiteral("word/_rels/header1.xml.rels"));
         const auto rel = rels.all(QStringLiteral("Relationship"));
         ASSERT_EQ(rel.size(), 1u);
         EXPECT_EQ(rel[0]->attr(QStringLiteral("Id")), rid);
         EXPECT_EQ(docx.entry(QStringLiteral("word/") + rel[0]->attr(QStringLiteral("Target"))),
-                  logo);
+                  c.picture);
     }
 }
 

@@ -190,15 +190,19 @@ TEST_F(FindReplace, OnAResultsSheetOnlyTheResultsColumnsChange) {
     const struct {
         const char* nome;
         int metodologia;
+        int resultados; // the first results column: the item columns before it have no editor
         QStringList esperado;
     } casos[] = {
-        {"HAZOP", 1, {"a", "a", "b", "b", "b", "b"}},
-        {"PHA", 3, {"a", "a", "a", "b", "b", "b"}},
+        {"HAZOP", 1, 3, {"a", "a", "b", "b", "b", "b"}},
+        {"PHA", 3, 3, {"a", "a", "a", "b", "b", "b"}},
+        {"What-If, three item columns", 6, 4, {"a", "a", "a", "b", "b", "b"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         PlanilhaFalsa sheet("FRMRESULTADOS");
         sheet.Preenche(7, {{"a", "a", "a", "a", "a", "a"}});
+        for (int col = c.resultados; col < 7; ++col)
+            sheet.flxItem->jvk_SetControl(col, CelvixLib::Control_TextBox);
         frmFindReplace f;
         f.frm = &sheet;
         f.pSearch = 2;

@@ -132,13 +132,10 @@ TEST_F(StudyCreation, AFailureHalfWayLeavesTheFileAtThePathAndNoStudyOpen) {
     }
 }
 
-// The study is written under a name of its own beside the chosen one; a full disk is told by
-// the name the user chose, and leaves the file already there as it was.
-TEST_F(StudyCreation, AFullDiskIsToldByTheChosenNameAndKeepsTheFileThere) {
-    QFile antigo(path);
-    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
-    antigo.write("estudo anterior");
-    antigo.close();
+// The study is written under a name of its own beside the chosen one; a full disk is told once,
+// by the name the user chose: a file already there is left as it was, and where none stood the
+// message says that the file was not created (not that it "continua como estava antes").
+TEST_F(StudyCreation, AFullDiskIsToldOnceByTheChosenNameAndKeepsTheFileThere) {
     const auto& recusas = zk::test::DiscoRecusas();
     const struct {
         const char* nome;
@@ -149,30 +146,47 @@ TEST_F(StudyCreation, AFullDiskIsToldByTheChosenNameAndKeepsTheFileThere) {
         {"the study's rows", recusas[0], true},
         {"the study's rows", recusas[1], true},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(std::string(c.nome) + ", " + c.recusa.nome);
-        ui.clear();
-        Escritores escritores;
-        if (c.soNasLinhas)
-            escritores.estudo = [&c](const DefinicaoEstudo& def, const FlagsCategorias& flags,
-                                     int tipo) {
-                const auto emVigor = c.recusa.aplica(4096);
-                return EscreveEstudoDaMetodologia(def, flags, tipo);
-            };
-        bool criou = true;
-        {
-            const auto emVigor = c.soNasLinhas ? nullptr : c.recusa.aplica(4096);
-            criou = CriaArquivoEstudo(path, 2, Definicao(), {true, true, true}, escritores);
+    const QString naoCriado = "Não há espaço livre no disco para gravar o arquivo \"" +
+                              QDir::toNativeSeparators(path) +
+                              "\". O arquivo não foi criado. Libere espaço no disco e tente "
+                              "novamente.";
+    for (const bool anterior : {true, false}) {
+        QFile::remove(path);
+        if (anterior) {
+            QFile antigo(path);
+            ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+            antigo.write("estudo anterior");
         }
-        EXPECT_FALSE(criou);
-        ASSERT_FALSE(ui.messages.isEmpty());
-        EXPECT_EQ(ui.messages.first().prompt, MotivoArquivo::DiscoCheio(path));
-        for (const auto& m : ui.messages)
-            EXPECT_FALSE(m.prompt.contains(QFileInfo(ArquivoParcial(path)).fileName()))
-                << m.prompt.toStdString();
-        EXPECT_EQ(Bytes(path), "estudo anterior");
-        EXPECT_FALSE(QFile::exists(ArquivoParcial(path)));
-        EXPECT_EQ(gEstudo->EstudoAtual(), 0);
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(c.nome) + ", " + c.recusa.nome +
+                         (anterior ? ", over a file" : ", where none stood"));
+            ui.clear();
+            Escritores escritores;
+            if (c.soNasLinhas)
+                escritores.estudo = [&c](const DefinicaoEstudo& def, const FlagsCategorias& flags,
+                                         int tipo) {
+                    const auto emVigor = c.recusa.aplica(4096);
+                    return EscreveEstudoDaMetodologia(def, flags, tipo);
+                };
+            bool criou = true;
+            {
+                const auto emVigor = c.soNasLinhas ? nullptr : c.recusa.aplica(4096);
+                criou = CriaArquivoEstudo(path, 2, Definicao(), {true, true, true}, escritores);
+            }
+            EXPECT_FALSE(criou);
+            ASSERT_EQ(ui.messages.size(), 1);
+            EXPECT_EQ(ui.dialogs, QList<QString>());
+            EXPECT_EQ(ui.messages.first().prompt,
+                      anterior ? MotivoArquivo::DiscoCheio(path) : naoCriado);
+            EXPECT_FALSE(
+                ui.messages.first().prompt.contains(QFileInfo(ArquivoParcial(path)).fileName()));
+            if (anterior)
+                EXPECT_EQ(Bytes(path), "estudo anterior");
+            else
+                EXPECT_FALSE(QFile::exists(path));
+            EXPECT_FALSE(QFile::exists(ArquivoParcial(path)));
+            EXPECT_EQ(gEstudo->EstudoAtual(), 0);
+        }
     }
 }
 

@@ -720,4 +720,138 @@ TEST_F(ResultsSheetOfEachMethodology, ItemNumbersRunAsTheSaveWritesThemWhenTheSh
     }
 }
 
+// A save between an insertion's undo and its redo: the row the redo would bring back holds the
+// key and results its item had before the save, so the redo brings back nothing, and no item
+// is stored without the results saved for it, nor a result on another item.
+TEST_F(ResultsSheetOfEachMethodology, ARedoAfterASaveNeverBringsBackAnOldKeyOrOldResults) {
+    qint16 visivel = 0;
+    auto novo = [this](const QString& nome, qint16 col) {
+        qint16 row = 0;
+        EXPECT_TRUE(itens->NovoItem(row, true));
+        itens->flxItem->jvk_SetValue(row, col, nome);
+        return row;
+    };
+    const struct {
+        const char* nome;
+        std::function<void()> faz; // on both sheets of A, B, C saved
+        const char* guardados;     // the stored items and their results, both sheets saved
+    } casos[] = {
+        {"a new item saved, taken back, its result saved, then redone",
+         [&] {
+             novo("D", visivel);
+             ASSERT_TRUE(itens->SalvaItens());
+             itens->OperacaoVoltar();
+             ASSERT_EQ(itens->flxItem->jvk_Rows(), 4);
+             ASSERT_EQ(resultados->flxItem->jvk_Rows(), 5);
+             DigitaResultados(4, QStringLiteral("Ação D"));
+             ASSERT_TRUE(resultados->SalvaDadosResultado());
+             itens->operacaoAvancar();
+         },
+         "A=/|B=/|C=/"},
+        {"a new item put first and saved, taken back, saved, then redone",
+         [&] {
+             const qint16 row = novo("N", visivel);
+             ASSERT_TRUE(
+                 itens->RemanejaOrdemItem(itens->flxItem->jvk_GetValue(row, 0).toInt(), 1, true));
+             ASSERT_TRUE(itens->SalvaItens());
+             itens->OperacaoVoltar();
+             itens->OperacaoVoltar();
+             ASSERT_EQ(itens->flxItem->jvk_Rows(), 4);
+             ASSERT_TRUE(itens->SalvaItens());
+             itens->operacaoAvancar();
+             DigitaResultados(1, QStringLiteral("Ação A"));
+             ASSERT_TRUE(resultados->SalvaDadosResultado());
+         },
+         "A=Ação A/Ação A|B=/|C=/"},
+        {"a new item taken back and redone with no save between",
+         [&] {
+             novo("D", visivel);
+             itens->OperacaoVoltar();
+             itens->operacaoAvancar();
+             ASSERT_EQ(itens->flxItem->jvk_Rows(), 5);
+             itens->flxItem->jvk_SetValue(4, visivel, "D");
+         },
+         "A=/|B=/|C=/|D=/"},
+    };
+    for (int tipo : kMetodologias) {
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(std::to_string(tipo) + ", " + caso.nome);
+            CriaDaMetodologia(tipo);
+            AbreItens();
+            visivel = ColunaVisivel(tipo);
+            ASSERT_GT(visivel, 0);
+            const QString chaveVisivel = itens->flxItem->jvk_GetHideValue(0, visivel);
+            for (const char* nome : {"A", "B", "C"})
+                novo(QString::fromLatin1(nome), visivel);
+            ASSERT_TRUE(itens->SalvaItens());
+            AbreResultados();
+            const QStringList colunas = ColunasResultado();
+            ASSERT_NO_FATAL_FAILURE(caso.faz());
+            ASSERT_TRUE(itens->SalvaItens());
+            ASSERT_TRUE(resultados->SalvaDadosResultado());
+            EXPECT_EQ(ItensGuardados(chaveVisivel, colunas), caso.guardados);
+            // Each row of the worksheet names its own stored item.
+            QStringList chaves;
+            for (qint16 r = 1; r < itens->flxItem->jvk_Rows(); ++r)
+                chaves << itens->flxItem->jvk_GetHideValue(r, 0);
+            EXPECT_EQ(chaves.removeDuplicates(), 0) << chaves.join(' ').toStdString();
+            Celvix carregada;
+            PlanilhaDaMetodologia(tipo)->MontaPlanilhaResultados(carregada, setor);
+            EXPECT_EQ(Linhas(*resultados->flxItem), Linhas(carregada));
+            zk::test::KeepOutput(path);
+        }
+    }
+}
+
+// Item numbers run on across sectors: an items save of one sector renumbers the items of the
+// sectors after it, and the open results sheet of another sector shows the numbers the file
+// holds, its unsaved results kept.
+TEST_F(ResultsSheetOfEachMethodology, AnItemsSaveRenumbersAnotherSectorsResultsSheet) {
+    auto novos = [this](int n) {
+        for (int i = 0; i < n; ++i) {
+            qint16 row = 0;
+            ASSERT_TRUE(itens->NovoItem(row, true));
+        }
+        ASSERT_TRUE(itens->SalvaItens());
+    };
+    auto numeros = [](const Celvix& flx) {
+        QStringList out;
+        for (qint16 r = 1; r < flx.jvk_Rows(); ++r)
+            out << flx.jvk_GetValue(r, 0);
+        return out.join('|').toStdString();
+    };
+    for (int tipo : kMetodologias) {
+        SCOPED_TRACE(std::to_string(tipo));
+        CriaDaMetodologia(tipo);
+        const QString primeiro = setor;
+        AbreItens();
+        ASSERT_NO_FATAL_FAILURE(novos(2));
+        FolhaRosto::Setor s;
+        s.descri = "Setor 2";
+        s.data = QDateTime::currentDateTime();
+        QString segundo;
+        ASSERT_EQ(FolhaRosto::CriaSetor(s, {}, segundo), FolhaRosto::Resultado::Ok);
+        itens.reset();
+        setor = segundo;
+        AbreItens();
+        ASSERT_NO_FATAL_FAILURE(novos(2));
+        itens.reset();
+        AbreResultados();
+        ASSERT_EQ(numeros(*resultados->flxItem), "3|4");
+        DigitaResultados(1, QStringLiteral("Ação"));
+        const std::string digitados = Linhas(*resultados->flxItem);
+        setor = primeiro;
+        AbreItens();
+        ASSERT_NO_FATAL_FAILURE(novos(1));
+        EXPECT_EQ(numeros(*resultados->flxItem), "4|5");
+        EXPECT_EQ(Linhas(*resultados->flxItem), digitados);
+        EXPECT_FALSE(resultados->bResultadosSalvos);
+        ASSERT_TRUE(resultados->SalvaDadosResultado());
+        Celvix carregada;
+        PlanilhaDaMetodologia(tipo)->MontaPlanilhaResultados(carregada, segundo);
+        EXPECT_EQ(numeros(carregada), "4|5");
+        EXPECT_EQ(Linhas(carregada), digitados);
+    }
+}
+
 } // namespace

@@ -32,28 +32,35 @@ void ResultadosSalvos(frmResultados& resultados) {
     const CelvixLib::Celvix& origem = *resultados.flxItem;
     CelvixLib::Celvix& destino = *itens->flxItem;
     const QHash<QString, int> linhas = LinhasPorItem(destino);
+    QHash<QString, QHash<QString, QString>> salvos;
     for (int c = 1; c < origem.jvk_Cols(); ++c) {
         if (origem.jvk_GetControl(c) == CelvixLib::Control_None)
             continue;
-        const int coluna = mod_Planilha::RetornaColunaCampo(destino, origem.jvk_GetHideValue(0, c));
-        if (coluna == 0)
-            continue;
+        const QString chaveColuna = origem.jvk_GetHideValue(0, c);
+        const int coluna = mod_Planilha::RetornaColunaCampo(destino, chaveColuna);
         // The grid keeps a hidden column hidden, off the current cell and out of the rows'
         // heights.
         for (int r = 1; r < origem.jvk_Rows(); ++r) {
             if (origem.jvk_VerifyMerge(r))
                 continue;
-            const int linha = linhas.value(origem.jvk_GetHideValue(r, 0).toUpper(), 0);
-            if (linha > 0)
+            const QString item = origem.jvk_GetHideValue(r, 0).toUpper();
+            salvos[item].insert(chaveColuna.toUpper(), origem.jvk_GetValue(r, c));
+            const int linha = linhas.value(item, 0);
+            if (coluna > 0 && linha > 0)
                 destino.jvk_SetValue(linha, coluna, origem.jvk_GetValue(r, c));
         }
     }
+    itens->Planilha().ResultadosSalvos(salvos);
 }
 
 void ItensSalvos(frmCadItens& itens, const QHash<QString, QString>& chavesNovas) {
     frmResultados* resultados = frmResultados::Aberta();
-    if (resultados && resultados->psPkeySetor == itens.psPkeySetor)
+    if (!resultados)
+        return;
+    if (resultados->psPkeySetor == itens.psPkeySetor)
         resultados->RecarregaAposItens(chavesNovas);
+    else
+        resultados->AtualizaNumeros();
 }
 
 bool PodeFechar(QWidget& form, bool bSalvo, const QString& sPergunta) {

@@ -14,7 +14,8 @@ namespace SincronizaPlanilhas {
 // Copies the saved result cells into the open worksheet of the same sector.
 void ResultadosSalvos(frmResultados& resultados);
 // Rebuilds the open results sheet of the same sector from the saved items; its unsaved results
-// follow their items (chavesNovas: old key in upper case -> new key).
+// follow their items (chavesNovas: old key in upper case -> new key). Another sector's results
+// sheet takes its items' numbers anew.
 void ItensSalvos(frmCadItens& itens, const QHash<QString, QString>& chavesNovas);
 
 // Whether a sheet window may close: an unsaved one asks sPergunta first, whoever closes it

@@ -8,6 +8,7 @@
 #include "gridcontrol/FlexGrid.h"
 #include "methodologies/cls_Metodologia.h"
 #include "platform/ui/MsgBox.h"
+#include "shell/EscritaPlanilha.h"
 #include "worksheet/PlanilhaItens.h"
 #include "worksheet/PlanilhaMetodologia.h"
 #include "worksheet/forms/MenusPlanilha.h"
@@ -144,8 +145,9 @@ void frmCadItens::ClickFlx(qint16 iRow, qint16 iCol) {
             VerificaCorrespondenciaItemRevisao(flxItem->jvk_GetHideValue2(iRow, 0));
     }
     bInformaDescricao = true;
+    EscritaPlanilha escrita(*flxItem);
     if (PlanilhaMetodologia* m = PlanilhaDoEstudo(); m && m->ClicaCelula(*flxItem, iRow, iCol))
-        planilha_->EscritaNaoRegistrada(iRow);
+        escrita.Escrita(iRow);
 }
 
 void frmCadItens::VerificaCorrespondenciaItemRevisao(const QString& sChaveItem) {
@@ -181,8 +183,9 @@ int frmCadItens::IncluiItem() {
     if (!NovoItem(nova, true))
         return -1;
     if (PlanilhaMetodologia* m = PlanilhaDoEstudo()) {
+        EscritaPlanilha escrita(*flxItem);
         m->ContinuaItemAnterior(*flxItem, nova);
-        planilha_->EscritaNaoRegistrada(nova);
+        escrita.Escrita(nova);
     }
     flxItem->jvk_GoTo(nova, 1);
     return nova;
@@ -207,12 +210,13 @@ void frmCadItens::EscritaNaoRegistrada(int iRow) {
     planilha_->EscritaNaoRegistrada(static_cast<qint16>(iRow));
 }
 
-void frmCadItens::EscreveCelula(CelvixLib::Celvix& grade, int r, int c, const QString& texto) {
+bool frmCadItens::EscreveCelula(CelvixLib::Celvix& grade, int r, int c, const QString& texto) {
     grade.jvk_SetValue(qint16(r), qint16(c), texto, QString(), true,
                        mod_Planilha::AlinhamentoCelula(grade, c));
     // As a frequency or severity chosen from the list: the risk follows.
     if (!AtualizaRisco(grade, r, c, texto))
         mod_Planilha::MarcaAlteracaoCelula(grade, r, c, texto);
+    return true;
 }
 
 bool frmCadItens::AtualizaRisco(CelvixLib::Celvix& grade, int r, int c, const QString& texto) {
@@ -248,7 +252,7 @@ bool frmCadItens::SalvaItens() {
     mod_Generic::SalvaTamanhoColunas(*gEstudo->Database, mod_Planilha::kPlanilhaItens,
                                      mod_Planilha::TamanhosColunas(*flxItem),
                                      mod_Planilha::AlturaCabecalho(*flxItem));
-    planilha_->bItensSalvos = true;
+    planilha_->Salvo();
     SincronizaPlanilhas::ItensSalvos(*this, chavesNovas);
     return true;
 }

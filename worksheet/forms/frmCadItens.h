@@ -63,7 +63,7 @@ public:
     void Ativada(bool bAtiva) override;
     void MarcaNaoSalva() override;
     void EscritaNaoRegistrada(int iRow) override;
-    void EscreveCelula(CelvixLib::Celvix& grade, int r, int c, const QString& texto) override;
+    bool EscreveCelula(CelvixLib::Celvix& grade, int r, int c, const QString& texto) override;
 
     // The open items worksheet, if any.
     static frmCadItens* Aberta();

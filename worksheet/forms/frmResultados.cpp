@@ -134,6 +134,25 @@ void frmResultados::RecarregaAposItens(const QHash<QString, QString>& chavesNova
     bResultadosSalvos = !bAlterou;
 }
 
+void frmResultados::AtualizaNumeros() {
+    Recordset rst;
+    if (!gEstudo->Database->OpenRst(rst,
+                                    QStringLiteral("select item_pkey, item_descri from Item where "
+                                                   "item_seto_fkey = ? and item_revi_fkey = ?"),
+                                    {psPkeySetor, gEstudo->PkeyRevisao()}))
+        return;
+    QHash<QString, QString> numeros;
+    for (; !rst->eof(); rst->moveNext())
+        numeros.insert(rst->value(0).toString().toUpper(), rst->value(1).toString());
+    for (qint16 r = 1; r < flxItem->jvk_Rows(); ++r) {
+        if (flxItem->jvk_VerifyMerge(r))
+            continue;
+        const auto numero = numeros.constFind(flxItem->jvk_GetHideValue(r, 0).toUpper());
+        if (numero != numeros.cend() && *numero != flxItem->jvk_GetValue(r, 0))
+            flxItem->jvk_oFlexGrid->setTextMatrix(r, 0, *numero);
+    }
+}
+
 frmResultados::~frmResultados() {
     if (gResultadosAberta == this)
         gResultadosAberta = nullptr;
@@ -231,7 +250,6 @@ void frmResultados::MarcaNaoSalva() {
 }
 
 void frmResultados::EscritaNaoRegistrada(int) {
-    ConfirmaEdicao();
     bResultadosSalvos = false;
     ApagaRedoUndo();
 }

@@ -56,6 +56,10 @@ public:
     // those keys, never by row; the results of an item the save dropped go with it. The undo
     // history stays while every row still shows its item.
     void RecarregaAposItens(const QHash<QString, QString>& chavesNovas);
+    // Item numbers run on across sectors, so another sector's items save may have moved this
+    // sector's: each row takes its item's number as the file now holds it. The results, saved
+    // or not, the current cell and the undo history stay.
+    void AtualizaNumeros();
 
     // The open results window, if any.
     static frmResultados* Aberta();

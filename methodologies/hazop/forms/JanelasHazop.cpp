@@ -6,6 +6,7 @@
 #include "methodologies/hazop/forms/frmGuiasHazopPalavraGuia.h"
 #include "methodologies/hazop/forms/frmInformaParametrosPalavraGuia.h"
 #include "methodologies/hazop/mod_HazopPalavraGuiaPlanilha.h"
+#include "shell/EscritaPlanilha.h"
 #include "shell/JanelasExternas.h"
 #include "worksheet/forms/frmCadItens.h"
 
@@ -47,6 +48,7 @@ void InsereGuiaDesvioPerigo() {
         return;
     qint16 row = 0, col = 0;
     planilha->flxItem->jvk_ReturnPosition(row, col);
+    EscritaPlanilha escrita(*planilha->flxItem, row, col);
     if (mod_HazopPalavraGuia::InsereGuiaCelulaAtual(*planilha->flxItem))
-        planilha->EscritaNaoRegistrada(row);
+        escrita.Escrita(row);
 }

@@ -169,18 +169,11 @@ bool Passeio::RevisaoAberta() const {
 }
 
 std::optional<std::pair<int, int>> Passeio::CelulaEditada(const Celvix& g) const {
-    QWidget* editor = !g.jvk_oTextBox->isHidden()    ? static_cast<QWidget*>(g.jvk_oTextBox)
-                      : !g.jvk_oComboBox->isHidden() ? static_cast<QWidget*>(g.jvk_oComboBox)
-                                                     : nullptr;
-    if (!editor)
-        return std::nullopt;
     // The editor lies over its own cell, wherever the current cell has gone since.
-    QTableView* v = g.jvk_oFlexGrid->view();
-    const QModelIndex i =
-        v->indexAt(v->viewport()->mapFromGlobal(editor->mapToGlobal(QPoint(3, 3))));
-    if (!i.isValid())
+    qint16 r = 0, c = 0;
+    if (!g.openEditorCell(r, c))
         return std::nullopt;
-    return std::pair{i.row(), i.column()};
+    return std::pair{int(r), int(c)};
 }
 
 QString Passeio::TextoCelula(const Celvix& g, int r, int c) const {

@@ -34,7 +34,9 @@ std::optional<Passo> Passeio::SorteiaJanela() {
     // Back to the open revision, most of the time, once a closed one was looked at.
     if (!RevisaoAberta() && revisoes > 0 && Sorteia(3) == 0)
         return Passo{"revision", {QString::number(revisoes - 1)}, {}};
-    int sorte = Sorteia(220);
+    // Reloading, save-as and compaction take the longest (each opens files, whose key takes its
+    // time): rarer than a user's other window steps.
+    int sorte = Sorteia(210);
     if ((sorte -= 50) < 0) {
         const Folha f = Sorteia(2) ? Folha::Itens : Folha::Resultados;
         if (Janela(f) && Ativa() != f)
@@ -51,7 +53,7 @@ std::optional<Passo> Passeio::SorteiaJanela() {
             return std::nullopt;
         return Passo{"close", {Ativa() == Folha::Itens ? "items" : "results"}, {}};
     }
-    if ((sorte -= 15) < 0)
+    if ((sorte -= 10) < 0)
         return Passo{"reload", {Sorteia(2) ? "results-first" : "items-first"}, {}};
     if ((sorte -= 20) < 0) {
         if (setores.size() >= 3)
@@ -70,14 +72,16 @@ std::optional<Passo> Passeio::SorteiaJanela() {
             return std::nullopt;
         return Passo{"revision", {QString::number(Sorteia(revisoes))}, {}};
     }
-    if ((sorte -= 10) < 0)
+    if ((sorte -= 4) < 0)
         return Passo{"save-as",
                      {QStringLiteral("copia-%1-%2.%3")
                           .arg(semente)
                           .arg(arquivos + 1)
                           .arg(QFileInfo(path).suffix())},
                      {}};
-    return Passo{"compact", {}, {}};
+    if ((sorte -= 2) < 0)
+        return Passo{"compact", {}, {}};
+    return std::nullopt;
 }
 
 bool Passeio::ExecutaJanela(Passo& p) {

@@ -69,6 +69,36 @@ TEST_P(KeptWalk, DISABLED_ReplacesNoColumnCaption) {
     Refaz(passos);
 }
 
+// Inserir Símbolo on a deleted item's row writes into the row's words, which are never stored.
+// Not mended yet.
+TEST_P(KeptWalk, DISABLED_KeepsASymbolOffADeletedItem) {
+    static const char* const passos[] = {
+        "revision-close => Sim",
+        "revision-new",
+        "tree DE 101",
+        "click 1 1",
+        "button tbarItens REMOVER => Sim",
+        "click 1 1",
+        "menu mnuEditarInserirSimbolo => simbolo 3",
+    };
+    Refaz(passos);
+}
+
+// In a later revision, removing a new item that stands first on the sheet numbers the others from
+// the number of the one after it (2, 3, 4 where 1, 2, 3 are due). Not mended yet.
+TEST_P(KeptWalk, DISABLED_NumbersOnFromARemovedNewFirstItem) {
+    static const char* const passos[] = {
+        "revision-close => Sim",
+        "revision-new",
+        "tree DE 101",
+        "button tbarItens NOVO",
+        "button tbarItens REMANEJAR => posicao 1",
+        "click 1 1",
+        "button tbarItens REMOVER => Sim",
+    };
+    Refaz(passos);
+}
+
 INSTANTIATE_TEST_SUITE_P(Methodologies, KeptWalk, testing::Range(1, 8), NomeDaMetodologia);
 
 // The walks on the risk's lists: the HAZOP sheets (severity in column 8, frequency in 9) and

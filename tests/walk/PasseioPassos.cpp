@@ -5,6 +5,7 @@
 #include "tests/walk/Passeio.h"
 
 #include "commands/SeletorGuia.h"
+#include "data/CorRevisao.h"
 #include "data/cls_AvancarVoltar.h"
 #include "data/cls_Estudo.h"
 #include "gridcontrol/FlexGrid.h"
@@ -269,9 +270,9 @@ bool Passeio::Exequivel(const Passo& p) const {
     if (p.verbo == u"menu" && p.arg(0) == u"mnuEditarInserirSimbolo")
         return FocoNaFolha() && PodeEscolherMenu(p.arg(0)) && !FalhaConhecida(p);
     if (p.verbo == u"button")
-        return PodeClicarBotao(p.arg(0), p.arg(1));
+        return PodeClicarBotao(p.arg(0), p.arg(1)) && !FalhaConhecida(p);
     if (p.verbo == u"menu")
-        return PodeEscolherMenu(p.arg(0));
+        return PodeEscolherMenu(p.arg(0)) && !FalhaConhecida(p);
     return true;
 }
 
@@ -284,9 +285,23 @@ bool Passeio::FalhaConhecida(const Passo& p) const {
     const_cast<Celvix&>(g).jvk_ReturnPosition(row, col);
     if (p.verbo == u"menu" && p.arg(0) == u"mnuEditarInserirSimbolo")
         // Inserir Símbolo writes into a closed revision's sheet
-        // (DISABLED_RefusesASymbolInAClosedRevision) and into the results sheet's item columns
-        // (DISABLED_KeepsASymbolOffTheResultsSheetsItemColumns).
-        return !RevisaoAberta() || (*ativa == Folha::Resultados && !ColunaResultado(g, col));
+        // (DISABLED_RefusesASymbolInAClosedRevision), into the results sheet's item columns
+        // (DISABLED_KeepsASymbolOffTheResultsSheetsItemColumns) and into a deleted item's row
+        // (DISABLED_KeepsASymbolOffADeletedItem).
+        return !RevisaoAberta() || (*ativa == Folha::Resultados && !ColunaResultado(g, col)) ||
+               (row > 0 && g.jvk_VerifyMerge(row));
+    if ((p.verbo == u"button" && p.arg(1) == u"REMOVER") ||
+        (p.verbo == u"menu" && p.arg(0) == u"mnuEstudoDadosDadosExcluirItem")) {
+        // In a later revision, removing a new item that stands first numbers the others from
+        // the one after it (DISABLED_NumbersOnFromARemovedNewFirstItem).
+        if (*ativa != Folha::Itens || row < 1 || gEstudo->PkeyRevisao() == u"101" ||
+            const_cast<Celvix&>(g).jvk_GetCellBackColor(row, 1) != mod_Generic::CorItemNovo)
+            return false;
+        for (qint16 r = 1; r < row; ++r)
+            if (!g.jvk_VerifyMerge(r))
+                return false;
+        return true;
+    }
     if (p.verbo == u"replace" && p.arg(2) == u"aqui")
         // Substituir from the current cell of a sheet without items rewrites the column
         // captions (DISABLED_ReplacesNoColumnCaption).

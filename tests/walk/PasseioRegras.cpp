@@ -7,6 +7,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRegularExpression>
 
 namespace zk::test {
 
@@ -30,6 +31,18 @@ QString Passeio::RegrasDaFolha(Folha f) {
                               .arg(c)
                               .arg(g->jvk_GetColWidth(qint16(c)));
     }
+    // A deleted item's row shows only the program's own words on it.
+    static const QRegularExpression excluido(
+        QStringLiteral("^Excluído item número .* da revisão anterior\\.$"));
+    for (int r = 1; r < g->jvk_Rows(); ++r)
+        if (g->jvk_VerifyMerge(qint16(r)))
+            for (int c = 1; c < g->jvk_Cols(); ++c)
+                if (!excluido.match(g->jvk_GetValue(qint16(r), qint16(c))).hasMatch())
+                    return nome + QStringLiteral(": the deleted item's row %1 holds \"%2\" in "
+                                                 "column %3")
+                                      .arg(r)
+                                      .arg(g->jvk_GetValue(qint16(r), qint16(c)))
+                                      .arg(c);
     // Numbers run on across the sectors: a sector's first live item follows the live items the
     // file holds in the sectors before it.
     int numero = ItensAntes(SetorDa(f));
@@ -60,7 +73,9 @@ QString Passeio::RegrasDaFolha(Folha f) {
 QString Passeio::RegrasDoSalvamento(const RetratoFolha& itensAntes, const RetratoFolha& resAntes) {
     // The items saved in the step: the texts stay as typed, and the results sheet of the sector
     // shows the results typed there under the items they were typed for.
-    if (Itens() && itensAntes.janela == Itens() && !itensAntes.salva && Salva(Folha::Itens)) {
+    const bool itensSalvos =
+        Itens() && itensAntes.janela == Itens() && !itensAntes.salva && Salva(Folha::Itens);
+    if (itensSalvos) {
         const RetratoFolha agora = Retrata(Folha::Itens);
         for (int k = 0; k < agora.linhas.size() && k < itensAntes.linhas.size(); ++k)
             for (int c = 0; c < agora.colunas.size(); ++c)
@@ -98,8 +113,10 @@ QString Passeio::RegrasDoSalvamento(const RetratoFolha& itensAntes, const Retrat
                     .arg(Descreve(mostrados), Descreve(esperados));
         }
     }
-    // The results saved in the step: as they were typed.
-    if (Res() && resAntes.janela == Res() && !resAntes.salva && Salva(Folha::Resultados)) {
+    // The results saved in the step: as they were typed. (An items save builds the sheet of its
+    // sector again, saved when it held nothing unsaved: the rule above is the one for it.)
+    if (Res() && resAntes.janela == Res() && !resAntes.salva && Salva(Folha::Resultados) &&
+        !(itensSalvos && resAntes.setor == itensAntes.setor)) {
         const RetratoFolha agora = Retrata(Folha::Resultados);
         if (agora.linhas != resAntes.linhas)
             return QStringLiteral("the results save changed the sheet's texts:\n  %1")

@@ -21,9 +21,10 @@ TEST_P(SheetWalk, KeepsTheSheetsRulesOnEveryRoad) {
     const int primeira = Ambiente("ZUVKEL_WALK_SEED", 1);
     const int sementes = Ambiente("ZUVKEL_WALK_SEEDS", 2);
     const int passos = Ambiente("ZUVKEL_WALK_STEPS", 300);
+    // Each seed walks whatever the ones before it met: a long search lists every walk that
+    // failed.
     for (int seed = primeira; seed < primeira + sementes; ++seed)
-        if (!Caminha(seed, passos))
-            return;
+        Caminha(seed, passos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Methodologies, SheetWalk, testing::Range(1, 8), NomeDaMetodologia);

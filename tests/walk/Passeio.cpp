@@ -9,8 +9,10 @@
 #include "methodologies/fmea/forms/JanelasFmea.h"
 #include "methodologies/haccp/forms/JanelasHaccp.h"
 #include "methodologies/hazop/forms/JanelasHazop.h"
+#include "methodologies/mod_Metodologia.h"
 #include "methodologies/pha/forms/JanelasPha.h"
 #include "methodologies/whatif_checklist/forms/JanelasWhatIfCheckList.h"
+#include "platform/db/Recordset.h"
 #include "shell/JanelasShell.h"
 #include "shell/MenuPrincipal.h"
 #include "tests/support/EstudoCompleto.h"
@@ -20,10 +22,12 @@
 #include "worksheet/forms/frmCadItens.h"
 #include "worksheet/forms/frmResultados.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -353,7 +357,19 @@ void Passeio::Tecla(Qt::Key k, Qt::KeyboardModifiers mods) {
         QTest::keyClick(f, k, mods);
 }
 
-void Passeio::EscreveEm(QWidget* caixa, const QString& texto) {
+void Preenche(QLineEdit* caixa, const QString& texto) {
+    caixa->setFocus();
+    QTest::keyClick(caixa, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(caixa, Qt::Key_Delete);
+    EscreveEm(caixa, texto);
+}
+
+void Marca(QAbstractButton* b, bool marcado) {
+    if (b->isChecked() != marcado)
+        QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void EscreveEm(QWidget* caixa, const QString& texto) {
     // As on a Brazilian keyboard, the accented letters through the input method.
     for (const QChar ch : texto)
         for (const auto& t : TeclasAbnt2(ch, Composicao::MetodoEntrada))
@@ -479,6 +495,44 @@ void Passeio::Reativa(QWidget* ativaAntes) {
 
 // ---- the walks ----
 
+void Passeio::SemeiaGuias() {
+    // Every column gets banks 1 to 4 (parameters and guide words of a deviation, a hazard's
+    // classes ...), each with two entries, so that each picker has something to offer.
+    cls_Database& db = *gEstudo->Database;
+    static const char* const entradas[][2] = {
+        {"Pressão", "Nível"}, {"Mais", "Menos"}, {"Vazamento", "Ruptura"}, {"Calor", "Ruído"}};
+    Recordset rst;
+    QStringList colunas;
+    db.OpenRst(rst, "select esco_pkey from EstudoColuna");
+    for (; rst && !rst->eof(); rst->moveNext())
+        colunas << rst->value(0).toString();
+    for (const QString& coluna : colunas)
+        for (int banco = 1; banco <= 4; ++banco) {
+            QString chave = coluna + QString::number(banco);
+            if (db.GetField("count(*)", "Guia", "guia_Pkey = ?", {chave}).toInt() == 0)
+                ASSERT_TRUE(mod_Metodologia::SalvaGuia(db, coluna, QString::number(banco),
+                                                       QStringLiteral("Banco"), chave));
+            for (const char* e : entradas[banco - 1])
+                ASSERT_TRUE(mod_Metodologia::SalvaGuiaItem(db, chave, QString::fromUtf8(e)));
+        }
+    if (GetParam() != 4)
+        return;
+    // FMEA: failure categories, and an equipment item with two failure modes.
+    const QString categoria = MetodologiaAtual()->RetornaPkeyCampo(6);
+    for (const char* c : {"A", "B", "C"})
+        ASSERT_TRUE(mod_Metodologia::SalvaCategoria(db, categoria, QString::fromLatin1(c),
+                                                    QStringLiteral("Falha %1").arg(c),
+                                                    QStringLiteral("Categoria %1").arg(c)));
+    if (db.GetField("count(*)", "ModosFalha_Template", "mote_Pkey = '99'").toInt() == 0)
+        ASSERT_TRUE(db.sqlExec("insert into ModosFalha_Template (mote_Pkey, mote_Desc) "
+                               "values ('99', 'Passeio')"));
+    ASSERT_TRUE(db.sqlExec("insert into ModosFalha_Equipamento (moeq_Pkey, moeq_mote_Fkey, "
+                           "moeq_Sequen, moeq_Desc) values ('99001', '99', '001', 'Bomba')"));
+    ASSERT_TRUE(db.sqlExec("insert into ModosFalha (mofa_Pkey, mofa_moeq_fkey, mofa_Sequen, "
+                           "mofa_Desc) values ('99001001', '99001', '001', 'Vazamento'), "
+                           "('99001002', '99001', '002', 'Travamento')"));
+}
+
 void Passeio::Prepara(const QString& nome) {
     DescartaPlanilhas();
     if (gEstudo->EstudoAtual() != 0)
@@ -491,6 +545,7 @@ void Passeio::Prepara(const QString& nome) {
         const QString modelo =
             folder.file(QStringLiteral("modelo-%1.%2").arg(GetParam()).arg(extensao));
         ASSERT_NO_FATAL_FAILURE(CriaEstudoCompleto(modelo, GetParam(), setor));
+        ASSERT_NO_FATAL_FAILURE(SemeiaGuias());
         gEstudo->FecharEstudo();
         ComandoFixture::Abre(modelo);
         ClicaNo(QStringLiteral("DE") + setor);

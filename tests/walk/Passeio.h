@@ -27,7 +27,9 @@
 #include <random>
 #include <span>
 
+class QAbstractButton;
 class QDialog;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class frmCadItens;
@@ -50,6 +52,13 @@ inline QString Normaliza(QString s) {
 
 // A click on a dialog's button, when the user sees it and may press it.
 void Clica(QPushButton* b);
+// Types texto into caixa as a Brazilian keyboard does, the accented letters through the input
+// method.
+void EscreveEm(QWidget* caixa, const QString& texto);
+// A line box's text replaced by typing: all of it selected, then texto typed.
+void Preenche(QLineEdit* caixa, const QString& texto);
+// A check box or option button brought to marcado by a click, when it is not.
+void Marca(QAbstractButton* b, bool marcado);
 
 // item key -> column key -> text, blanks at the ends left out and empty texts dropped.
 using Resultados = QHash<QString, QHash<QString, QString>>;
@@ -109,6 +118,8 @@ protected:
     // The study the walks start from: sector 1 with three saved items, the first two with
     // their results saved; its items worksheet open.
     void Prepara(const QString& nome);
+    // Entries for every picker of the open study.
+    void SemeiaGuias();
 
     // ---- the sheets ----
 
@@ -149,7 +160,6 @@ protected:
     bool FocoNaFolha() const;
     void Tecla(Qt::Key k, Qt::KeyboardModifiers mods = {});
     void Escreve(const QString& texto);
-    void EscreveEm(QWidget* caixa, const QString& texto);
     // A click on a shown cell of the active sheet, scrolled into view as a user would.
     bool ClicaCelula(int r, int c);
     // A click on a band's button; false when the user cannot reach it (band hidden, disabled).

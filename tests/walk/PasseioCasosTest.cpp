@@ -126,3 +126,26 @@ INSTANTIATE_TEST_SUITE_P(Methodologies, KeptWalkOnRisk, testing::Values(1, 2, 3)
 
 } // namespace
 } // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+// The walks of the FMEA sheets, whose column 5 holds the failure categories.
+class KeptWalkFmea : public Passeio {};
+
+// A click on the failure-category column of a closed revision's sheet opens the checklist and
+// writes its choice into a sheet that can never be saved: it must be refused like the other
+// writes. Not mended yet.
+TEST_P(KeptWalkFmea, DISABLED_RefusesACategoryClickInAClosedRevision) {
+    static const char* const passos[] = {
+        "revision-close => Sim",
+        "tree DE 101",
+        "click 1 5 => categorias 111",
+    };
+    Refaz(passos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Methodologies, KeptWalkFmea, testing::Values(4), NomeDaMetodologia);
+
+} // namespace
+} // namespace zk::test

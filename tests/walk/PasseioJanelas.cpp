@@ -186,6 +186,14 @@ void Passeio::Recarrega(const Passo& p) {
             return;
         }
     }
+    // Both saved, nothing is left to ask about.
+    if (RevisaoAberta())
+        for (Folha f : {Folha::Itens, Folha::Resultados})
+            if (Janela(f) && !Salva(f)) {
+                erroDoPasso =
+                    QStringLiteral("the %1 is unsaved after both sheets were saved").arg(Nome(f));
+                return;
+            }
     const QString revisao = gEstudo->PkeyRevisao();
     std::optional<std::pair<QString, QString>> itens, res; // sector, what it showed
     if (Grade(Folha::Itens))
@@ -241,8 +249,8 @@ void Passeio::NovoSetor(const Passo& p) {
     // The cover sheet of the new sector: its name, a document, one member, Salvar.
     ui.dialogScripts.push_back([nome](QDialog& dlg) {
         auto& f = static_cast<frmFolhaRosto&>(dlg);
-        f.txtSetor->setText(nome);
-        f.txtDocumento->setText(QStringLiteral("Doc ") + nome);
+        Preenche(f.txtSetor, nome);
+        Preenche(f.txtDocumento, QStringLiteral("Doc ") + nome);
         Clica(f.cmdAdicionar);
         Clica(f.cmdSalvar);
         if (dlg.isVisible())
@@ -251,8 +259,8 @@ void Passeio::NovoSetor(const Passo& p) {
     });
     ui.dialogScripts.push_back([](QDialog& dlg) {
         auto& f = static_cast<frmListaMembrosCadastro&>(dlg);
-        f.txtNome->setText(QStringLiteral("Ana Lúcia"));
-        f.txtFuncao->setText(QStringLiteral("Engenheira"));
+        Preenche(f.txtNome, QStringLiteral("Ana Lúcia"));
+        Preenche(f.txtFuncao, QStringLiteral("Engenheira"));
         Clica(f.cmdOk);
         return dlg.result();
     });

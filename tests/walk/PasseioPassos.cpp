@@ -302,6 +302,12 @@ bool Passeio::FalhaConhecida(const Passo& p) const {
                 return false;
         return true;
     }
+    if (p.verbo == u"click" && !RevisaoAberta() && GetParam() == 4 && *ativa == Folha::Itens &&
+        MetodologiaAtual())
+        // A click on the FMEA category column of a closed revision writes the checklist's
+        // choice (DISABLED_RefusesACategoryClickInAClosedRevision).
+        return g.jvk_GetHideValue(0, qint16(p.num(1)))
+                   .compare(MetodologiaAtual()->RetornaPkeyCampo(6), Qt::CaseInsensitive) == 0;
     if (p.verbo == u"replace" && p.arg(2) == u"aqui")
         // Substituir from the current cell of a sheet without items rewrites the column
         // captions (DISABLED_ReplacesNoColumnCaption).
@@ -507,10 +513,10 @@ void Passeio::Substitui(const Passo& p) {
     g.jvk_ReturnPosition(row, col);
     ui.dialogScripts.push_back([de, para, todo, caso](QDialog& dlg) {
         auto& fr = static_cast<frmFindReplace&>(dlg);
-        fr.txtTextoProcurar->setText(de);
-        fr.txtTextoSubstituir->setText(para);
-        (todo ? fr.optTodoDocSubst : fr.optPontoSubst)->click();
-        fr.chkDiferenciarSubstituir->setChecked(caso);
+        Preenche(fr.txtTextoProcurar, de);
+        Preenche(fr.txtTextoSubstituir, para);
+        Marca(todo ? fr.optTodoDocSubst : fr.optPontoSubst, true);
+        Marca(fr.chkDiferenciarSubstituir, caso);
         QTest::mouseClick(fr.cmdSubstituir, Qt::LeftButton);
         QTest::mouseClick(fr.cmdCancelaSubstituir, Qt::LeftButton);
         return dlg.result();
@@ -610,9 +616,9 @@ void Passeio::Localiza(const Passo& p) {
     g.jvk_ReturnPosition(row, col);
     ui.dialogScripts.push_back([texto, todo, caso](QDialog& dlg) {
         auto& fr = static_cast<frmFindReplace&>(dlg);
-        fr.txtSearch->setText(texto);
-        (todo ? fr.optTodoDoc : fr.optPonto)->click();
-        fr.chkDiferenciar->setChecked(caso);
+        Preenche(fr.txtSearch, texto);
+        Marca(todo ? fr.optTodoDoc : fr.optPonto, true);
+        Marca(fr.chkDiferenciar, caso);
         QTest::mouseClick(fr.cmdLocalizar, Qt::LeftButton);
         if (dlg.isVisible())
             QTest::mouseClick(fr.cmdCancelar, Qt::LeftButton);

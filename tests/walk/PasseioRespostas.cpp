@@ -33,7 +33,8 @@ void ClicaEntrada(QTreeWidget& lista, int i, bool duplo) {
     if (!item)
         return;
     lista.scrollToItem(item);
-    const QPoint p = lista.visualItemRect(item).center();
+    // On the entry's first column, where its text and tick are.
+    const QPoint p = lista.visualRect(lista.model()->index(i, 0)).center();
     QTest::mouseClick(lista.viewport(), Qt::LeftButton, {}, p);
     if (duplo)
         QTest::mouseDClick(lista.viewport(), Qt::LeftButton, {}, p);
@@ -146,9 +147,7 @@ int Passeio::DialogoPosicao(QDialog& dlg) {
     if (Cancela(r, f.cmdCancelar))
         return dlg.result();
     Espera("Posição Inválida.");
-    f.txtPosicao->setFocus();
-    f.txtPosicao->selectAll();
-    EscreveEm(f.txtPosicao, r.value(1));
+    Preenche(f.txtPosicao, r.value(1));
     Clica(f.cmdOK);
     // A refused position leaves the prompt open: the user gives up.
     if (dlg.isVisible())
@@ -219,9 +218,14 @@ int Passeio::DialogoCategorias(QDialog& dlg) {
     });
     if (Cancela(r, f.cmdCancelar))
         return dlg.result();
-    for (int i = 0; i < n && i < r.value(1).size(); ++i)
-        if (QTreeWidgetItem* item = f.lvwCatFalhas->topLevelItem(i))
-            item->setCheckState(0, r.value(1)[i] == u'1' ? Qt::Checked : Qt::Unchecked);
+    // Each category clicked, then Space where its tick must change.
+    for (int i = 0; i < n && i < r.value(1).size(); ++i) {
+        QTreeWidgetItem* item = f.lvwCatFalhas->topLevelItem(i);
+        const Qt::CheckState marca = r.value(1)[i] == u'1' ? Qt::Checked : Qt::Unchecked;
+        ClicaEntrada(*f.lvwCatFalhas, i, false);
+        if (item->checkState(0) != marca)
+            QTest::keyClick(f.lvwCatFalhas, Qt::Key_Space);
+    }
     Clica(f.cmdOK);
     if (f.pbEfetuouOperacao)
         escritoPeloDialogo = Normaliza(f.psTexto);

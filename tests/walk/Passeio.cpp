@@ -432,16 +432,21 @@ bool Passeio::EscolheMenu(const QString& nome) {
     return true;
 }
 
-bool Passeio::EscolheNovo(const QString& chave) {
+QAction* Passeio::EntradaNovo(const QString& chave) const {
     if (!PodeClicarBotao(QStringLiteral("tbarItens"), QStringLiteral("NOVO")))
-        return false;
+        return nullptr;
     QAction* novo = w->Botao(QStringLiteral("tbarItens"), QStringLiteral("NOVO"));
     for (QAction* a : novo->menu()->actions())
-        if (a->property("Key").toString() == chave && a->isVisible() && a->isEnabled()) {
-            a->trigger();
-            return true;
-        }
-    return false;
+        if (a->property("Key").toString() == chave && a->isVisible() && a->isEnabled())
+            return a;
+    return nullptr;
+}
+
+bool Passeio::EscolheNovo(const QString& chave) {
+    QAction* a = EntradaNovo(chave);
+    if (a)
+        a->trigger();
+    return a != nullptr;
 }
 
 bool Passeio::ClicaNoArvore(const QString& chave) {

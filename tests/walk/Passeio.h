@@ -28,6 +28,7 @@
 #include <span>
 
 class QAbstractButton;
+class QAction;
 class QDialog;
 class QLineEdit;
 class QPlainTextEdit;
@@ -168,7 +169,8 @@ protected:
     // A menu item chosen: false when it, or a menu above it, is hidden or disabled.
     bool EscolheMenu(const QString& nome);
     bool PodeEscolherMenu(const QString& nome) const;
-    // An entry of the items band's NOVO drop-down.
+    // An entry of the items band's NOVO drop-down; null when the user cannot reach it.
+    QAction* EntradaNovo(const QString& chave) const;
     bool EscolheNovo(const QString& chave);
     // A click on a node of the study tree, its panel shown and its branch opened first.
     bool ClicaNoArvore(const QString& chave);

@@ -84,6 +84,37 @@ TEST_P(KeptWalk, DISABLED_KeepsASymbolOffADeletedItem) {
     Refaz(passos);
 }
 
+// The results sheet of a later revision opens its editor on a deleted item's row and takes what
+// is typed there. Not mended yet.
+TEST_P(KeptWalk, DISABLED_TypesNothingIntoADeletedItemsResults) {
+    static const char* const passos[] = {
+        "revision-close => Sim",
+        "revision-new",
+        "tree DE 101",
+        "click 1 1",
+        "button tbarItens REMOVER => Sim",
+        "button tBarFile Save",
+        "tree RS 101",
+        "click 1 1",
+        "key End",
+        "type abc",
+    };
+    Refaz(passos);
+}
+
+// Inserir Símbolo offers the codes the Western code page leaves undefined (141 here), shown
+// blank; the one chosen goes into the cell as a control character, which the next commit takes
+// away again, so the save stores what the sheet no longer showed. Not mended yet.
+TEST_P(KeptWalk, DISABLED_InsertsNoControlCharacter) {
+    static const char* const passos[] = {
+        "click 1 1",
+        "menu mnuEditarInserirSimbolo => simbolo 18",
+        "type x",
+        "button tBarFile Save",
+    };
+    Refaz(passos);
+}
+
 // In a later revision, removing a new item that stands first on the sheet numbers the others from
 // the number of the one after it (2, 3, 4 where 1, 2, 3 are due). Not mended yet.
 TEST_P(KeptWalk, DISABLED_NumbersOnFromARemovedNewFirstItem) {

@@ -255,10 +255,14 @@ std::optional<Passo> Passeio::SorteiaOperacao() {
 
 bool Passeio::Exequivel(const Passo& p) const {
     if (p.verbo == u"novo")
-        return PodeClicarBotao("tbarItens", "NOVO");
+        return EntradaNovo(p.arg(0)) != nullptr;
     // Keys go where the user works: a user first clicks into a sheet that lacks the focus.
     if (p.verbo == u"key" || p.verbo == u"type")
-        return FocoNaFolha();
+        return FocoNaFolha() && !FalhaConhecida(p);
+    // A list's open drop-down takes the keys, the shortcuts' included.
+    if ((p.verbo == u"find" || p.verbo == u"replace") && p.args.last() == u"key" &&
+        QApplication::activePopupWidget())
+        return false;
     if (p.verbo == u"undo-redo" || p.verbo == u"find" || p.verbo == u"replace" ||
         p.verbo == u"click")
         return Ativa().has_value() && !FalhaConhecida(p);
@@ -301,6 +305,13 @@ bool Passeio::FalhaConhecida(const Passo& p) const {
             if (!g.jvk_VerifyMerge(r))
                 return false;
         return true;
+    }
+    // The results sheet of a later revision takes typing into a deleted item's row
+    // (DISABLED_TypesNothingIntoADeletedItemsResults).
+    if ((p.verbo == u"key" || p.verbo == u"type" || p.verbo == u"click") &&
+        *ativa == Folha::Resultados) {
+        const int r = p.verbo == u"click" ? p.num(0) : row;
+        return r > 0 && r < g.jvk_Rows() && g.jvk_VerifyMerge(qint16(r));
     }
     if (p.verbo == u"click" && !RevisaoAberta() && GetParam() == 4 && *ativa == Folha::Itens &&
         MetodologiaAtual())

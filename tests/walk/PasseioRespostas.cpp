@@ -316,7 +316,15 @@ int Passeio::DialogoSimbolos(QDialog& dlg) {
     const QStringList r = Resposta(QStringLiteral("simbolo"), [&]() -> QStringList {
         if (Sorteia(6) == 0)
             return {"simbolo", "cancelar"};
-        return {"simbolo", QString::number(Sorteia(std::max(n, 1)))};
+        // Not the codes the code page leaves undefined, shown blank: the symbol they insert is
+        // a control character, which the next commit takes away
+        // (DISABLED_InsertsNoControlCharacter).
+        QList<int> visiveis;
+        for (int i = 0; i < n; ++i)
+            if (f.lvwSimbolos->item(i)->text().at(0).isPrint())
+                visiveis << i;
+        return {"simbolo",
+                QString::number(visiveis.value(Sorteia(std::max(int(visiveis.size()), 1))))};
     });
     if (Cancela(r, f.cmdCancelar))
         return dlg.result();

@@ -130,6 +130,7 @@ public:
                                 CelvixLib::ByRef<qint16> iEndRow, CelvixLib::ByRef<qint16> iEndCol,
                                 bool bConsistMaiusculoMinusculo,
                                 CelvixLib::ByRef<qint16> iMinCol = {});
+    // Zooming leaves the current cell where it was.
     Q_INVOKABLE void jvk_ZoomIn();
     Q_INVOKABLE void jvk_ZoomOut();
     Q_INVOKABLE void jvk_GoTo(qint16 iRow, qint16 icol);

@@ -23,10 +23,10 @@ void Celvix::jvk_ZoomIn() {
     commitOpenEditor();
     const double s = static_cast<double>(
         VbConvert::roundEven(grdDados->Font()->Size() + static_cast<double>(zoomFontSize_)));
+    // The header cells are sized where they stand: the current cell stays the user's, never
+    // a header cell or a hidden column's, where a later write by code would land.
     for (int r = 0; r < grdDados->FixedRows(); ++r) {
         for (int c = 0; c < grdDados->Cols(); ++c) {
-            grdDados->setRow(r);
-            grdDados->setCol(c);
             grdDados->setCellFontSizeAt(r, c, s);
         }
     }
@@ -52,11 +52,7 @@ void Celvix::jvk_ZoomOut() {
         VbConvert::roundEven(grdDados->Font()->Size() - static_cast<double>(zoomFontSize_)));
     for (int r = 0; r < grdDados->FixedRows(); ++r) {
         for (int c = 0; c < grdDados->Cols(); ++c) {
-            tolerant([&] {
-                grdDados->setRow(r);
-                grdDados->setCol(c);
-                grdDados->setCellFontSizeAt(r, c, s);
-            });
+            tolerant([&] { grdDados->setCellFontSizeAt(r, c, s); });
         }
     }
     // A size that would drop below 0 is refused and the row or column keeps its own.

@@ -9,6 +9,9 @@ PACKAGES=(
   libzip-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdg-utils poppler-utils libreoffice-writer-nogui fonts-liberation
   libssl-dev zlib1g-dev adwaita-icon-theme qt6-translations-l10n
+  # trying the program by hand on a virtual display (scripts/try-road.sh): keys, clicks,
+  # pictures, and the clipboard and selection of the display
+  xdotool imagemagick x11-utils xclip
 )
 BACKPORTS_PACKAGES=(libsqlcipher-dev sqlcipher)
 SUITE=bookworm-backports

@@ -111,7 +111,9 @@ bool InsereSimbolo(QWidget* controleAtivo) {
         const QString atual = grade->jvk_GetValue(iRow, iCol);
         frmSimbolos dlg;
         zk::ui::ShowModal(dlg);
-        if (!dlg.pbEfetuouOperacao || iCol == 0)
+        // Not column 0, a header cell or a hidden column's cell: nobody would see it go there.
+        if (!dlg.pbEfetuouOperacao || iCol == 0 || iRow < grade->jvk_FixedRows() ||
+            grade->jvk_GetColWidth(iCol) == 0)
             return false;
         return escrita.Escreve(iRow, iCol, atual + dlg.psSimbolo);
     }

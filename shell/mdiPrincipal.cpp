@@ -350,11 +350,17 @@ void mdiPrincipal::AplicaEstadoBotao(QAction* botao) {
         daPlanilhaCusto = ok && codigo == kCodigoSalvar;
     }
     if (doEstudo)
-        botao->setEnabled(estudoNoMenu_ ||
-                          (daPlanilhaCusto && gEstudo && EhPlanilhaCusto(gEstudo->TelaAtiva())));
+        botao->setEnabled(estudoNoMenu_ || (daPlanilhaCusto && PlanilhaCustoAtiva()));
+}
+
+bool mdiPrincipal::PlanilhaCustoAtiva() {
+    return gEstudo && EhPlanilhaCusto(gEstudo->TelaAtiva());
 }
 
 void mdiPrincipal::AplicaEstadoBotoes() {
+    // The menu item saves what the tool bar's Save saves: an active cost sheet too.
+    if (QAction* salvar = Menu(QStringLiteral("mnuArquivoSalvar1")))
+        salvar->setEnabled(estudoNoMenu_ || PlanilhaCustoAtiva());
     for (QAction* botao : std::as_const(botoes_))
         AplicaEstadoBotao(botao);
     for (QAction* botao : tbarCustom->actions())

@@ -157,6 +157,8 @@ private:
     void AplicaEstadoBotoes();
     // The cost sheets ("frmCustoOrganizacao", "frmCustoPessoas"), by name in any case.
     static bool EhPlanilhaCusto(const QString& sNomeForm);
+    // A cost sheet is the active screen, with or without a study.
+    static bool PlanilhaCustoAtiva();
     bool eventFilter(QObject* obj, QEvent* event) override;
     QLabel* Painel(int iPos) const;
 

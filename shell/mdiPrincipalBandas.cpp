@@ -79,7 +79,8 @@ void mdiPrincipal::ClickSeletorFMEA(bool categoria) {
     qint16 row = 0;
     qint16 col = 0;
     grid->jvk_ReturnPosition(row, col);
-    if (grid->jvk_VerifyMerge(row))
+    // A caption (a sheet with no items) or a deleted item takes no pick.
+    if (row < grid->jvk_FixedRows() || grid->jvk_VerifyMerge(row))
         return;
     const QString coluna = gEstudo->Estudo_FMEA->RetornaPkeyCampo(categoria ? 6 : 5);
     // Keys are compared as the study stores them: without regard to case.

@@ -1,6 +1,8 @@
 #include "data/forms/SenhaLayout.h"
 
 #include "data/forms/FiltroEnterEsc.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TextoDigitado.h"
 
 #include <QDialog>
 #include <QGridLayout>
@@ -52,4 +54,14 @@ void senha_layout::Monta(QDialog& dlg, const QString& caption, std::initializer_
     layout->setSizeConstraint(QLayout::SetFixedSize);
     // Enter moves to the next box; Esc works as "&Cancelar".
     FiltroEnterEsc::Instalar(dlg);
+}
+
+bool senha_layout::SenhaDigitavel(QLineEdit& caixa) {
+    if (!zk::ui::TemQuebraOuTabulacao(caixa.text()))
+        return true;
+    zk::ui::MsgBox(QStringLiteral("A senha não pode conter quebras de linha nem tabulações."),
+                   zk::ui::vbOKOnly | zk::ui::vbInformation, QLatin1String(zk::ui::kAppTitle));
+    caixa.setFocus();
+    caixa.selectAll();
+    return false;
 }

@@ -23,4 +23,9 @@ struct Campo {
 void Monta(QDialog& dlg, const QString& caption, std::initializer_list<Campo> campos,
            QPushButton*& cmdOK, QPushButton*& cmdCancelar);
 
+// False, after saying why, when the new password in caixa holds a line break or a tab (a paste
+// can bring them; no one can type them, so the study would open only by pasting it again). The
+// focus goes back to the box with its text selected.
+bool SenhaDigitavel(QLineEdit& caixa);
+
 } // namespace senha_layout

@@ -12,6 +12,8 @@ frmSenhaArquivo::frmSenhaArquivo(QWidget* parent) : QDialog(parent) {
     senha_layout::Monta(*this, QStringLiteral("Atribuição de Senha"),
                         {{"Informe a Senha para o Arquivo:", "txtSenha", &txtSenha}}, cmdOK,
                         cmdCancelar);
+    // Taken as given, line breaks included: a password stored before new ones were checked
+    // still opens its study.
     connect(cmdOK, &QPushButton::clicked, this, [this] {
         pbEfetuouOperacao = true;
         psSenha = txtSenha->text();

@@ -37,6 +37,10 @@ void frmSenhaArquivoAlterar::Confirma() {
         Informa(QStringLiteral("Senha Atual incorreta!"));
         return;
     }
+    // The current password is taken as given: one stored before new ones were checked still
+    // opens the way to a password that can be typed.
+    if (!senha_layout::SenhaDigitavel(*txtNovaSenha1))
+        return;
     if (txtNovaSenha2->text() != txtNovaSenha1->text()) {
         Informa(QStringLiteral("Especifique corretamente a nova senha!"));
         return;

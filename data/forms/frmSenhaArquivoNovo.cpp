@@ -13,6 +13,8 @@ frmSenhaArquivoNovo::frmSenhaArquivoNovo(QWidget* parent) : QDialog(parent) {
         {{"Nova Senha:", "txtSenha", &txtSenha}, {"Confirmar Senha:", "txtSenha2", &txtSenha2}},
         cmdOK, cmdCancelar);
     connect(cmdOK, &QPushButton::clicked, this, [this] {
+        if (!senha_layout::SenhaDigitavel(*txtSenha))
+            return;
         if (txtSenha2->text() != txtSenha->text()) {
             zk::ui::MsgBox(QStringLiteral("Confirmação de Senha inválida."),
                            zk::ui::vbOKOnly | zk::ui::vbInformation,

@@ -1,5 +1,7 @@
 #include "platform/ui/TextoDigitado.h"
 
+#include <algorithm>
+
 namespace zk::ui {
 
 namespace {
@@ -8,6 +10,22 @@ bool Controle(char16_t c) {
     if (c == u'\t' || c == u'\r' || c == u'\n')
         return false;
     return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+bool QuebraOuTabulacao(char16_t c) {
+    switch (c) {
+    case u'\t':
+    case u'\n':
+    case u'\v':
+    case u'\f':
+    case u'\r':
+    case 0x85:
+    case 0x2028:
+    case 0x2029:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -39,6 +57,43 @@ QString TextoLimpo(const QString& sTexto) {
         }
     }
     return limpo;
+}
+
+bool TemQuebraOuTabulacao(const QString& sTexto) {
+    return std::any_of(sTexto.cbegin(), sTexto.cend(),
+                       [](QChar c) { return QuebraOuTabulacao(c.unicode()); });
+}
+
+QString TextoDeUmaLinha(const QString& sTexto, int* posicao) {
+    if (!TemQuebraOuTabulacao(sTexto))
+        return sTexto;
+    QString linha;
+    linha.reserve(sTexto.size());
+    int novaPosicao = posicao ? *posicao : 0;
+    for (qsizetype i = 0; i < sTexto.size();) {
+        if (posicao && i == *posicao)
+            novaPosicao = int(linha.size());
+        if (!QuebraOuTabulacao(sTexto.at(i).unicode())) {
+            linha += sTexto.at(i++);
+            continue;
+        }
+        qsizetype fim = i;
+        while (fim < sTexto.size() && QuebraOuTabulacao(sTexto.at(fim).unicode()))
+            ++fim;
+        const bool noMeio = !linha.isEmpty() && fim < sTexto.size();
+        if (noMeio)
+            linha += QLatin1Char(' ');
+        // A position inside the run goes after what stands in its place.
+        if (posicao && *posicao > i && *posicao < fim)
+            novaPosicao = int(linha.size());
+        i = fim;
+    }
+    if (posicao) {
+        if (*posicao >= sTexto.size())
+            novaPosicao = int(linha.size());
+        *posicao = novaPosicao;
+    }
+    return linha;
 }
 
 } // namespace zk::ui

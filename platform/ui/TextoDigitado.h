@@ -9,4 +9,13 @@ namespace zk::ui {
 // by U+FFFD, so no invisible character reaches a statement or a stored value.
 QString TextoLimpo(const QString& sTexto);
 
+// True when sTexto holds a line break of any kind (LF, CR, vertical tab, form feed, NEL, line or
+// paragraph separator) or a tab: text that no one can type into a one-line box.
+bool TemQuebraOuTabulacao(const QString& sTexto);
+
+// sTexto on one line, as a one-line box holds it: each run of line breaks and tabs becomes one
+// space, and a run at either end goes (a copied cell or line ends in a break). A position in
+// sTexto, when given, moves with the text around it.
+QString TextoDeUmaLinha(const QString& sTexto, int* posicao = nullptr);
+
 } // namespace zk::ui

@@ -88,15 +88,22 @@ protected:
 TEST_F(CostSheetsWithoutAStudy, TheBandsAddRemoveUndoRedoAndSaveRowsIntoTheModelsDatabase) {
     ASSERT_EQ(gEstudo->EstudoAtual(), 0);
     ASSERT_TRUE(gZuv->Database.sqlExec("INSERT INTO Custos VALUES ('0001','A','x','')"));
+    QAction* menuSalvar = w->Menu("mnuArquivoSalvar1");
     const struct {
         bool pessoas;
         const char* consulta; // description and first amount of the stored rows, in order
+        QAction* salvar;      // the tool bar's Save or the menu item "&Salvar Estudo"
     } casos[] = {
-        {false, "select cuor_desc, cuor_custo from custos_organizacao where cuor_cuto_fkey = "
-                "'0001' order by cuor_pkey"},
-        {true, "select cupe_desc, cupe_Periodo from custos_pessoas where cupe_cuto_fkey = "
-               "'0001' order by cupe_pkey"},
+        {false,
+         "select cuor_desc, cuor_custo from custos_organizacao where cuor_cuto_fkey = "
+         "'0001' order by cuor_pkey",
+         Botao("tBarFile", "Save")},
+        {true,
+         "select cupe_desc, cupe_Periodo from custos_pessoas where cupe_cuto_fkey = "
+         "'0001' order by cupe_pkey",
+         menuSalvar},
     };
+    EXPECT_FALSE(menuSalvar->isEnabled());
     const struct {
         const char* banda;
         const char* chave;
@@ -113,6 +120,7 @@ TEST_F(CostSheetsWithoutAStudy, TheBandsAddRemoveUndoRedoAndSaveRowsIntoTheModel
         EXPECT_TRUE(w->Banda("tBarCusto")->isVisible());
         for (const auto& c : comandos)
             EXPECT_TRUE(Botao(c.banda, c.chave)->isEnabled()) << c.chave;
+        EXPECT_TRUE(menuSalvar->isEnabled());
         CelvixLib::Celvix& grade = *folha->flxItem;
 
         for (int i = 1; i <= 3; ++i) {
@@ -133,7 +141,7 @@ TEST_F(CostSheetsWithoutAStudy, TheBandsAddRemoveUndoRedoAndSaveRowsIntoTheModel
             << ui.lastPrompt().toStdString();
         ASSERT_EQ(grade.jvk_Rows(), 4);
 
-        Botao("tBarFile", "Save")->trigger();
+        caso.salvar->trigger();
         EXPECT_EQ(Guardadas(caso.consulta), (QStringList{"Item 1|10", "Item 3|30"}));
         EXPECT_FALSE(folha->Planilha().Alterada());
 
@@ -144,6 +152,7 @@ TEST_F(CostSheetsWithoutAStudy, TheBandsAddRemoveUndoRedoAndSaveRowsIntoTheModel
         for (const auto& c : comandos)
             if (QString(c.banda) != "tBarCusto")
                 EXPECT_FALSE(Botao(c.banda, c.chave)->isEnabled()) << c.chave;
+        EXPECT_FALSE(menuSalvar->isEnabled());
     }
     EXPECT_EQ(gEstudo->EstudoAtual(), 0);
 }

@@ -7,10 +7,12 @@
 #include "gridcontrol/FlexGrid.h"
 #include "methodologies/hazop/forms/JanelasHazop.h"
 #include "platform/ui/MsgBox.h"
+#include "shell/cls_Zuv.h"
 #include "tests/support/EstradaPrincipal.h"
 #include "tests/worksheet/HazopSheet.h"
 #include "worksheet/forms/frmCadItens.h"
 #include "worksheet/forms/frmCadItensInserir.h"
+#include "worksheet/forms/frmResultados.h"
 
 #include <QAction>
 #include <QDialog>
@@ -20,6 +22,9 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <functional>
 
@@ -200,6 +205,31 @@ TEST_F(ItemOperations, EditsLeftWithAnArrowKeyAreTakenBackOneUndoEach) {
     itens->OperacaoVoltar();
     EXPECT_EQ(Itens(*flx), "1:Bomba:Um|2:Vaso:");
     itens->OperacaoVoltar();
+    EXPECT_EQ(Itens(*flx), "1:Bomba:Mais|2:Vaso:");
+}
+
+// "Colar Todo o Item" pastes into the items worksheet's current item. On a personalised tool bar
+// it stays a command of that sheet: with the results sheet active it is refused, as its menu
+// item is disabled there, and the items worksheet behind keeps its rows.
+TEST_F(ItemOperations, APasteFromThePersonalisedToolBarWithTheResultsSheetActiveIsRefused) {
+    Prepara(1);
+    ASSERT_TRUE(gZuv->Database.sqlExec(
+        "insert into BarraFerramentas values ('mtdo00000001', 'mtdo0000', '0001', "
+        "'mnuEditarColarItem', 'Colar Todo o Item', 1, 24, 'PASTE')"));
+    ASSERT_EQ(gMenu->CriarMenu(w->tbarCustom, 24, gEstudo->EstudoAtual()), 1);
+    flx->jvk_GoTo(2, no);
+    for (QTreeWidgetItemIterator it(w->trvEstudo); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).toString() == "RS" + setor)
+            emit w->trvEstudo->itemClicked(*it, 0);
+    ASSERT_NE(frmResultados::Aberta(), nullptr);
+    ASSERT_EQ(w->NomeJanelaAtiva(), "frmResultados");
+    EXPECT_FALSE(w->Menu("mnuEditarColarItem")->isEnabled());
+    const QList<QAction*> botoes = w->tbarCustom->actions();
+    ASSERT_EQ(botoes.size(), 1);
+    ASSERT_EQ(botoes.first()->property("Key").toString(), "Op24");
+    ui.clear();
+    botoes.first()->trigger();
+    EXPECT_EQ(ui.lastPrompt(), "A Planilha de Dados do Estudo não esta ativa.");
     EXPECT_EQ(Itens(*flx), "1:Bomba:Mais|2:Vaso:");
 }
 

@@ -12,7 +12,9 @@
 #include "platform/db/DatabaseKey.h"
 #include "platform/folder/ProgramFolder.h"
 #include "tests/data/EstudoFixture.h"
+#include "tests/support/ColagemDoPrograma.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -554,6 +556,104 @@ TEST_F(EstudoArquivo, ChangePasswordDialogChecksInOrder) {
             EXPECT_TRUE(gEstudo->ConfereSenha(c.atual));
         }
     }
+}
+
+// A pasted password with a line break or a tab could only ever be pasted again: both dialogs
+// that set one refuse it with a message and stay open on the box, and nothing is stored.
+TEST_F(EstudoArquivo, APastedPasswordWithALineBreakOrATabIsRefused) {
+    const zk::test::ColagemDoPrograma guarda;
+    struct Case {
+        const char* nome;
+        QString colado;
+        bool alterar; // the change dialog; else the one that sets a first password
+    } cases[] = {
+        {"set, a line break", "senha1\nlinha2", false},
+        {"set, a tab", "abc\tdef", false},
+        {"set, a line ending", "senha1\r\n", false},
+        {"change, a line break", "senha1\nlinha2", true},
+        {"change, a tab", "abc\tdef", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nome);
+        gEstudo = std::make_unique<cls_Estudo>();
+        NovoEstudo(1, "quebra.zuv");
+        if (c.alterar)
+            ASSERT_TRUE(gEstudo->NewPassword("Segredo1"));
+        ui.clear();
+        QGuiApplication::clipboard()->setText(c.colado);
+        std::unique_ptr<QDialog> form;
+        if (c.alterar)
+            form = std::make_unique<frmSenhaArquivoAlterar>();
+        else
+            form = std::make_unique<frmSenhaArquivoNovo>();
+        const QStringList novas = c.alterar ? QStringList{"txtNovaSenha1", "txtNovaSenha2"}
+                                            : QStringList{"txtSenha", "txtSenha2"};
+        bool ficouAberto = false;
+        QString foco;
+        ui.dialogScripts.push_back([&](QDialog& dlg) {
+            if (c.alterar)
+                dlg.findChild<QLineEdit*>("txtOldSenha")->setText("Segredo1");
+            for (const QString& nome : novas) {
+                auto* caixa = dlg.findChild<QLineEdit*>(nome);
+                caixa->setFocus();
+                QTest::keyClick(caixa, Qt::Key_V, Qt::ControlModifier);
+            }
+            QTest::mouseClick(dlg.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+            ficouAberto = dlg.isVisible();
+            foco = dlg.focusWidget() ? dlg.focusWidget()->objectName() : QString();
+            QTest::mouseClick(dlg.findChild<QPushButton*>("cmdCancelar"), Qt::LeftButton);
+            return dlg.result();
+        });
+        zk::ui::ShowModal(*form);
+        QGuiApplication::clipboard()->clear();
+        EXPECT_TRUE(ficouAberto);
+        EXPECT_EQ(foco, novas.first());
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_EQ(ui.messages[0].prompt,
+                  "A senha não pode conter quebras de linha nem tabulações.");
+        EXPECT_EQ(ui.messages[0].style, zk::ui::vbInformation);
+        EXPECT_EQ(ui.messages[0].title, "ZUV - KEL");
+        if (c.alterar)
+            EXPECT_TRUE(gEstudo->ConfereSenha("Segredo1"));
+        else
+            EXPECT_FALSE(static_cast<frmSenhaArquivoNovo&>(*form).pbEfetuouOperacao);
+    }
+}
+
+// A password stored with a line break before new ones were checked still opens its study by
+// pasting it, and can then be changed for one that can be typed.
+TEST_F(EstudoArquivo, APasswordStoredWithALineBreakStillOpensByPastingIt) {
+    const zk::test::ColagemDoPrograma guarda;
+    const QString path = NovoEstudo(1, "antiga.zuv");
+    ASSERT_TRUE(gEstudo->NewPassword("senha1\nl"));
+    gEstudo->Database->CloseDB();
+    gEstudo->SetEstudoAtual(0);
+    ASSERT_TRUE(gEstudo->AbrirEstudo(path));
+    QGuiApplication::clipboard()->setText("senha1\nlinha2");
+    const auto colaNaCaixa = [](QDialog& dlg, const char* nome) {
+        auto* caixa = dlg.findChild<QLineEdit*>(nome);
+        caixa->setFocus();
+        QTest::keyClick(caixa, Qt::Key_V, Qt::ControlModifier);
+    };
+    ui.dialogScripts.push_back([&](QDialog& dlg) {
+        colaNaCaixa(dlg, "txtSenha");
+        QTest::mouseClick(dlg.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+        return dlg.result();
+    });
+    EXPECT_TRUE(gEstudo->VerifyPassword());
+
+    frmSenhaArquivoAlterar form;
+    ui.dialogScripts.push_back([&](QDialog& dlg) {
+        colaNaCaixa(dlg, "txtOldSenha");
+        QTest::keyClicks(form.txtNovaSenha1, "Nova1");
+        QTest::keyClicks(form.txtNovaSenha2, "Nova1");
+        QTest::mouseClick(form.cmdOK, Qt::LeftButton);
+        return dlg.result();
+    });
+    EXPECT_EQ(zk::ui::ShowModal(form), QDialog::Accepted);
+    QGuiApplication::clipboard()->clear();
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_TRUE(gEstudo->ConfereSenha("Nova1"));
 }
 
 TEST_F(EstudoArquivo, AFailedPasswordStoreKeepsTheDialogOpenAndShowsNoSecret) {

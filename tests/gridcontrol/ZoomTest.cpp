@@ -38,15 +38,52 @@ TEST_F(CelvixZoom, InAndOutByOneStepRestoresEverySize) {
     grid->jvk_ZoomIn();
     expectSizes(12, {1200, 0, 1700}, 485);
     EXPECT_EQ(grid->NivelZoom(), 1);
-    qint16 r = -1;
-    qint16 c = -1;
-    grid->jvk_ReturnPosition(r, c);
-    EXPECT_EQ(r, 0); // the last fixed cell visited
-    EXPECT_EQ(c, 2);
 
     grid->jvk_ZoomOut();
     expectSizes(9, {1000, 0, 1500}, 285);
     EXPECT_EQ(grid->NivelZoom(), 0);
+}
+
+// A host writes at the current cell after a zoom (a symbol, a picked guide): it must still be
+// the user's cell, never a header cell or a hidden column's.
+TEST_F(CelvixZoom, TheCurrentCellStaysWhereTheUserLeftIt) {
+    // The last column hidden, as a results-only column lies at the end of the items sheet.
+    grid->jvk_ColWidth(1, 1200);
+    grid->jvk_ColWidth(2, 0);
+    EventRecorder events(grid);
+    const struct {
+        const char* zoom;
+        std::function<void()> step;
+    } zooms[] = {{"in", [this] { grid->jvk_ZoomIn(); }}, {"out", [this] { grid->jvk_ZoomOut(); }}};
+    for (const auto& [row, col] : {std::pair{1, 1}, std::pair{2, 0}}) {
+        for (const auto& z : zooms) {
+            SCOPED_TRACE(testing::Message() << z.zoom << " from " << row << "," << col);
+            grid->jvk_GoTo(static_cast<qint16>(row), static_cast<qint16>(col));
+            events.log.clear();
+            z.step();
+            qint16 r = -1;
+            qint16 c = -1;
+            grid->jvk_ReturnPosition(r, c);
+            EXPECT_EQ(r, row);
+            EXPECT_EQ(c, col);
+            EXPECT_EQ(flex().Row(), row);
+            EXPECT_EQ(flex().Col(), col);
+            EXPECT_EQ(events.only(QStringLiteral("RowColChange")), QStringList());
+            // What the symbol command does with the current cell.
+            grid->jvk_SetValue(r, c, grid->jvk_GetValue(r, c) + QStringLiteral("§"), QString(),
+                               true);
+            EXPECT_EQ(grid->jvk_GetValue(static_cast<qint16>(row), static_cast<qint16>(col)),
+                      text(row, col) + QStringLiteral("§"));
+            grid->jvk_SetValue(r, c, text(row, col));
+        }
+    }
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(grid->jvk_GetValue(0, static_cast<qint16>(c)), QStringLiteral("C%1").arg(c));
+        for (int r = 1; r <= 2; ++r) {
+            EXPECT_EQ(grid->jvk_GetValue(static_cast<qint16>(r), static_cast<qint16>(c)),
+                      text(r, c));
+        }
+    }
 }
 
 TEST_F(CelvixZoom, OutStopsAtTheFloorOfThreePoints) {

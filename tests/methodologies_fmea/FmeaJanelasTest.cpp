@@ -224,6 +224,34 @@ TEST_F(FmeaWindows, CommandsBandAndClickWriteThePickAndCloseAsksToSave) {
     EXPECT_TRUE(ui.lastPrompt().startsWith("Atenção, os Dados do Estudo não foram salvos."));
 }
 
+// On a sheet with no items the current cell is a column's caption: the band's pickers open
+// nothing there and write nothing into it.
+TEST_F(FmeaWindows, TheBandsPickersLeaveTheCaptionsAlone) {
+    frmCadItens* itens = AbrePlanilha();
+    ASSERT_NE(itens, nullptr);
+    CelvixLib::Celvix* flx = itens->flxItem;
+    ASSERT_EQ(flx->jvk_Rows(), 1);
+    const struct {
+        const char* chave;
+        int coluna;
+        std::function<void()> roteiro;
+    } banda[] = {
+        {"MODOS", Coluna(*itens, tc::ModosFalha), [&] { EscolheModo("Falha ao partir"); }},
+        {"CATFALHA", Coluna(*itens, tc::CategoriaFalha), [&] { MarcaCategorias({"C10"}); }},
+    };
+    for (const auto& b : banda) {
+        SCOPED_TRACE(b.chave);
+        flx->jvk_oFlexGrid->setCol(b.coluna);
+        const QString titulo = flx->jvk_GetValue(0, qint16(b.coluna));
+        b.roteiro();
+        w->Botao("tbarFMEA", b.chave)->trigger();
+        EXPECT_EQ(flx->jvk_GetValue(0, qint16(b.coluna)), titulo);
+        EXPECT_TRUE(ui.dialogs.isEmpty());
+        EXPECT_TRUE(itens->bItensSalvos());
+        ui.clear();
+    }
+}
+
 TEST_F(FmeaWindows, PicksSurviveSaveCloseAndReopen) {
     frmCadItens* itens = AbrePlanilha();
     ASSERT_NE(itens, nullptr);

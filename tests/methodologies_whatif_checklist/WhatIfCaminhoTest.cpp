@@ -33,10 +33,12 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextCursor>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -150,6 +152,61 @@ TEST_F(WhatIfRoad, CommandsOpenTheirWindowsAndAPickedEventSurvivesReopening) {
     ASSERT_GE(itens->flxItem->jvk_Rows(), 2);
     EXPECT_EQ(itens->flxItem->jvk_GetValue(1, Coluna(*itens, twi::Eventos)),
               "E se a bomba parar?\r\n\r\n");
+}
+
+// Wherever the picker puts an entry (the caret at the start, in the middle of a line, over a
+// selection across a line break, at the end), every line break the study stores is CR LF.
+TEST_F(WhatIfRoad, APickedEventIsStoredWithCrLfBreaksWhereverItGoes) {
+    const struct {
+        const char* caso;
+        const char* celula;
+        int inicio, selecao; // in the picker's box, whose breaks are single characters
+        const char* guardado;
+    } casos[] = {
+        {"caret at the start", "Vazamento", 0, 0, "VazamentoE se a bomba parar?\r\n\r\n"},
+        {"middle of a line", "Linha 1\r\nLinha 2", 5, 0,
+         "LinhaE se a bomba parar? 1\r\nLinha 2\r\n\r\n"},
+        {"selection over a break", "abc\r\ndef", 2, 3, "abE se a bomba parar?ef\r\n\r\n"},
+        {"end", "Linha 1\r\n", 8, 0, "Linha 1\r\nE se a bomba parar?\r\n\r\n"},
+    };
+    frmCadItens* itens = AbrePlanilha();
+    ASSERT_NE(itens, nullptr);
+    const int colEventos = Coluna(*itens, twi::Eventos);
+    ASSERT_GT(colEventos, 0);
+    for (const auto& c : casos) {
+        qint16 row = 0;
+        ASSERT_TRUE(itens->NovoItem(row, false));
+        itens->flxItem->jvk_SetValue(row, colEventos, QString::fromUtf8(c.celula));
+        itens->flxItem->jvk_GoTo(row, colEventos);
+        ui.dialogScripts.push_back([&c](QDialog& dlg) {
+            auto& f = static_cast<frmGuiasWHATIF&>(dlg);
+            QTextCursor cursor = f.txtDescricao->textCursor();
+            cursor.setPosition(c.inicio);
+            cursor.setPosition(c.inicio + c.selecao, QTextCursor::KeepAnchor);
+            f.txtDescricao->setTextCursor(cursor);
+            DuploClique(*f.lvwGuia1, "E se a bomba parar?");
+            f.cmdRetorna->click();
+            return dlg.result();
+        });
+        gMenu->FazOperacao(120);
+    }
+    ASSERT_NE(SalvaFechaReabre(*itens), nullptr);
+    // The stored bytes, item by item in sheet order.
+    QStringList guardados;
+    Recordset rst;
+    ASSERT_TRUE(gEstudo->Database->OpenRst(
+        rst,
+        "select c.itco_descri from ItemConteudo c join Item i on i.item_pkey = c.itco_item_fkey "
+        "where c.itco_esco_fkey = ? order by i.item_pkey",
+        {gEstudo->Estudo_WHATIF->RetornaPkeyCampo(twi::Eventos)}));
+    for (; !rst->eof(); rst->moveNext())
+        guardados << rst->value("itco_descri").toString();
+    ASSERT_EQ(guardados.size(), qsizetype(std::size(casos)));
+    for (size_t i = 0; i < std::size(casos); ++i) {
+        SCOPED_TRACE(casos[i].caso);
+        EXPECT_EQ(guardados[i].toUtf8().toHex(' ').toStdString(),
+                  QString::fromUtf8(casos[i].guardado).toUtf8().toHex(' ').toStdString());
+    }
 }
 
 class WhatIfGuideEditor : public zk::test::ZuvFixture {};

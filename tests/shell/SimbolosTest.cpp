@@ -99,6 +99,33 @@ TEST_F(Simbolos, InsertsAtTheEndOfATextBoxOrOfTheCurrentCellAndMarksTheSheet) {
     EXPECT_EQ(sheet.escritas, std::set<int>{2});
 }
 
+// A current cell on the header row (a sheet without items) or in a hidden column takes no
+// symbol: the user would never see it written.
+TEST_F(Simbolos, AHeaderCellOrAHiddenColumnsCellTakesNoSymbol) {
+    const struct {
+        const char* caso;
+        std::vector<QStringList> linhas;
+        int row, col;
+    } casos[] = {
+        {"no items", {}, 0, 1},
+        {"header above items", {{"a", "b"}}, 0, 1},
+        {"hidden column", {{"a", "b"}}, 1, 2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        PlanilhaFalsa sheet(QStringLiteral("frmCadItens"));
+        sheet.Preenche(3, c.linhas);
+        sheet.flxItem->jvk_ColWidth(2, 0);
+        sheet.Posiciona(c.row, c.col);
+        EscolheNoProximo(169);
+        EXPECT_FALSE(InsereSimbolo(sheet.flxItem));
+        for (int r = 0; r < sheet.flxItem->jvk_Rows(); ++r)
+            for (int col = 0; col < 3; ++col)
+                EXPECT_FALSE(sheet.flxItem->jvk_GetValue(r, col).contains(u'©')) << r << "," << col;
+        EXPECT_TRUE(sheet.escritas.empty());
+    }
+}
+
 TEST_F(Simbolos, AppendsToARichTextBoxToo) {
     PlanilhaFalsa sheet(QStringLiteral("frmCadItens"));
     auto* box = new QTextEdit(&sheet);

@@ -1,9 +1,11 @@
 #include "wizard/forms/frmDadosEstudo.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/methodologies_hazop/ErrorWindows.h"
+#include "tests/support/ColagemDoPrograma.h"
 #include "tests/wizard/EstudoCriado.h"
 
 #include <QBuffer>
+#include <QClipboard>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,6 +116,24 @@ TEST_F(StudyIdentification, RefusesABlankCompanyOrPlantAndStaysOpen) {
         EXPECT_EQ(Coluna("estu_empresa"), "Refinaria d'Oeste");
         EXPECT_FALSE(Coluna("estu_numRel").isValid());
     }
+}
+
+// What a paste puts into a one-line box is stored on one line, as the box shows it.
+TEST_F(StudyIdentification, APasteIntoAOneLineBoxIsStoredOnOneLine) {
+    const zk::test::ColagemDoPrograma guarda;
+    QGuiApplication::clipboard()->setText("Ação\tPressão\nLinha2\r\n");
+    Abre([](frmDadosEstudo& f) {
+        for (QLineEdit* caixa : {f.txtEmpresa, f.txtPlanta, f.txtNumRel}) {
+            caixa->clear();
+            caixa->setFocus();
+            QTest::keyClick(caixa, Qt::Key_V, Qt::ControlModifier);
+        }
+        Salva(f);
+        EXPECT_FALSE(f.isVisible());
+    });
+    QGuiApplication::clipboard()->clear();
+    for (const char* coluna : {"estu_empresa", "estu_planta", "estu_numRel"})
+        EXPECT_EQ(Coluna(coluna).toString(), "Ação Pressão Linha2") << coluna;
 }
 
 TEST_F(StudyIdentification, StoresApostrophesLongTextsAndBlanksAsNull) {

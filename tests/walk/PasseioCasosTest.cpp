@@ -152,6 +152,27 @@ TEST_P(KeptWalkOnRisk, GivesTheRiskOfAListAnUndoCommits) {
         Refaz(hazop);
 }
 
+// Inserir Símbolo on a list's cell (the HAZOP sheets' severity, column 8) appends the symbol
+// to the entry chosen, a value the list does not hold. Not mended yet.
+TEST_P(KeptWalkOnRisk, DISABLED_KeepsASymbolOutOfAList) {
+    static const char* const hazop[] = {
+        "click 1 8",
+        "key Down",
+        "key Enter",
+        "menu mnuEditarInserirSimbolo => simbolo 3",
+    };
+    static const char* const pha[] = {
+        "click 1 6",
+        "key Down",
+        "key Enter",
+        "menu mnuEditarInserirSimbolo => simbolo 3",
+    };
+    if (GetParam() == 3)
+        Refaz(pha);
+    else
+        Refaz(hazop);
+}
+
 INSTANTIATE_TEST_SUITE_P(Methodologies, KeptWalkOnRisk, testing::Values(1, 2, 3),
                          NomeDaMetodologia);
 

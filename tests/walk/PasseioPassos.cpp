@@ -290,10 +290,12 @@ bool Passeio::FalhaConhecida(const Passo& p) const {
     if (p.verbo == u"menu" && p.arg(0) == u"mnuEditarInserirSimbolo")
         // Inserir Símbolo writes into a closed revision's sheet
         // (DISABLED_RefusesASymbolInAClosedRevision), into the results sheet's item columns
-        // (DISABLED_KeepsASymbolOffTheResultsSheetsItemColumns) and into a deleted item's row
-        // (DISABLED_KeepsASymbolOffADeletedItem).
+        // (DISABLED_KeepsASymbolOffTheResultsSheetsItemColumns), into a deleted item's row
+        // (DISABLED_KeepsASymbolOffADeletedItem) and into a list's entry
+        // (DISABLED_KeepsASymbolOutOfAList).
         return !RevisaoAberta() || (*ativa == Folha::Resultados && !ColunaResultado(g, col)) ||
-               (row > 0 && g.jvk_VerifyMerge(row));
+               (row > 0 && g.jvk_VerifyMerge(row)) ||
+               (col > 0 && g.jvk_GetControl(col) == CelvixLib::Control_ComboBox);
     if ((p.verbo == u"button" && p.arg(1) == u"REMOVER") ||
         (p.verbo == u"menu" && p.arg(0) == u"mnuEstudoDadosDadosExcluirItem")) {
         // In a later revision, removing a new item that stands first numbers the others from
@@ -710,8 +712,13 @@ void Passeio::EscritaNaCelula(Folha f, int r, int c, const std::function<bool()>
     QList<std::pair<int, QString>> escritas;
     if (escritoPeloDialogo)
         escritas << std::pair{c, *escritoPeloDialogo};
+    // A symbol goes where the user can type: a text cell of a live row of an open revision;
+    // anywhere else the cell stays as it was.
     if (simboloEscolhido && c > 0)
-        escritas << std::pair{c, antes + *simboloEscolhido};
+        escritas << std::pair{c, RevisaoAberta() && !g->jvk_VerifyMerge(qint16(r)) &&
+                                         g->jvk_GetControl(qint16(c)) == CelvixLib::Control_TextBox
+                                     ? antes + *simboloEscolhido
+                                     : antes};
     cls_Metodologia* m = MetodologiaAtual();
     if (desvioEsperado && m) {
         const DesvioEscrito& d = *desvioEsperado;
@@ -740,8 +747,8 @@ void Passeio::EscritaNaCelula(Folha f, int r, int c, const std::function<bool()>
             continue;
         const QString agora = TextoCelula(*g, r, coluna);
         if (agora.trimmed() != texto.trimmed()) {
-            erroDoPasso = QStringLiteral("the %1's cell (%2,%3) holds \"%4\" where the dialog "
-                                         "wrote \"%5\"")
+            erroDoPasso = QStringLiteral("after the dialog the %1's cell (%2,%3) holds \"%4\" "
+                                         "where \"%5\" is due")
                               .arg(Nome(f))
                               .arg(r)
                               .arg(coluna)

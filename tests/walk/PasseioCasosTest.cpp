@@ -197,6 +197,16 @@ TEST_P(KeptWalkFmea, DISABLED_RefusesACategoryClickInAClosedRevision) {
     Refaz(passos);
 }
 
+// Inserir Símbolo on a column only a dialog fills (the failure categories, which the checklist
+// writes as codes) appends the symbol to a code. Not mended yet.
+TEST_P(KeptWalkFmea, DISABLED_KeepsASymbolOffADialogsColumn) {
+    static const char* const passos[] = {
+        "click 1 5 => categorias 100",
+        "menu mnuEditarInserirSimbolo => simbolo 3",
+    };
+    Refaz(passos);
+}
+
 INSTANTIATE_TEST_SUITE_P(Methodologies, KeptWalkFmea, testing::Values(4), NomeDaMetodologia);
 
 } // namespace

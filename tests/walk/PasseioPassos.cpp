@@ -291,11 +291,11 @@ bool Passeio::FalhaConhecida(const Passo& p) const {
         // Inserir Símbolo writes into a closed revision's sheet
         // (DISABLED_RefusesASymbolInAClosedRevision), into the results sheet's item columns
         // (DISABLED_KeepsASymbolOffTheResultsSheetsItemColumns), into a deleted item's row
-        // (DISABLED_KeepsASymbolOffADeletedItem) and into a list's entry
-        // (DISABLED_KeepsASymbolOutOfAList).
-        return !RevisaoAberta() || (*ativa == Folha::Resultados && !ColunaResultado(g, col)) ||
-               (row > 0 && g.jvk_VerifyMerge(row)) ||
-               (col > 0 && g.jvk_GetControl(col) == CelvixLib::Control_ComboBox);
+        // (DISABLED_KeepsASymbolOffADeletedItem), into a list's entry
+        // (DISABLED_KeepsASymbolOutOfAList), into a column only a dialog fills
+        // (DISABLED_KeepsASymbolOffADialogsColumn): anywhere but a text cell.
+        return !RevisaoAberta() || (row > 0 && g.jvk_VerifyMerge(row)) ||
+               (col > 0 && g.jvk_GetControl(col) != CelvixLib::Control_TextBox);
     if ((p.verbo == u"button" && p.arg(1) == u"REMOVER") ||
         (p.verbo == u"menu" && p.arg(0) == u"mnuEstudoDadosDadosExcluirItem")) {
         // In a later revision, removing a new item that stands first numbers the others from

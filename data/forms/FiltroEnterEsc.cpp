@@ -41,12 +41,14 @@ template <class Caixa> void SoltaSelecao(QWidget* w) {
     caixa->setTextCursor(cursor);
 }
 
-// Controls that do their own work on Enter: a push button pressing itself, a multi-line box
-// breaking the line.
-bool TemEnterProprio(const QWidget* w) {
-    if (const auto* cmd = qobject_cast<const QPushButton*>(w))
-        return cmd->autoDefault() || cmd->isDefault();
-    return qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w);
+// A multi-line box that can be typed in: Enter breaks its line. A read-only one has no Enter of
+// its own and moves on as any other control.
+bool QuebraLinha(const QWidget* w) {
+    if (const auto* caixa = qobject_cast<const QTextEdit*>(w))
+        return !caixa->isReadOnly();
+    if (const auto* caixa = qobject_cast<const QPlainTextEdit*>(w))
+        return !caixa->isReadOnly();
+    return false;
 }
 
 } // namespace
@@ -68,13 +70,18 @@ void FiltroEnterEsc::AvancaEm(QWidget* ctl) {
     m_avancaEm = ctl;
 }
 
-void FiltroEnterEsc::ConfirmaEm(QWidget* ctl, QAbstractButton* ok) {
-    m_confirmaEm = ctl;
-    m_confirma = ok;
+void FiltroEnterEsc::DefinePadrao(QPushButton* ok, QAbstractButton* cancelar) {
+    m_padrao = ok;
+    m_cancelar = cancelar;
+    // Drawn as the default: the one button Enter presses.
+    ok->setDefault(true);
 }
 
 void FiltroEnterEsc::Observa(QObject* obj) {
     obj->installEventFilter(this);
+    // Enter presses no focused button, so none is drawn as though it did.
+    if (auto* cmd = qobject_cast<QPushButton*>(obj); cmd && cmd->window() == &m_dlg)
+        cmd->setAutoDefault(false);
     TabAvanca<QPlainTextEdit>(obj);
     TabAvanca<QTextEdit>(obj);
     for (QObject* filho : obj->children())
@@ -99,34 +106,56 @@ bool FiltroEnterEsc::eventFilter(QObject* obj, QEvent* event) {
         return false;
     const auto* tecla = static_cast<QKeyEvent*>(event);
     const auto mods = tecla->modifiers() & ~Qt::KeypadModifier;
-    if (mods != Qt::NoModifier)
-        return false;
     switch (tecla->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (w == m_confirmaEm && m_confirma) {
-            m_confirma->click();
-            return true;
-        }
-        if (w != m_avancaEm && TemEnterProprio(w)) {
-            SoltaSelecao<QPlainTextEdit>(w);
-            SoltaSelecao<QTextEdit>(w);
-            return false;
-        }
-        mod_Generic::MoveFocoControle(m_dlg, ativo, mod_Generic::kFocoAvancar, m_bSelecionar);
-        return true;
+        return Enter(w, ativo, mods != Qt::NoModifier);
     case Qt::Key_Escape:
+        if (mods != Qt::NoModifier)
+            return false;
         if (m_eEsc == EscIgnora)
             return true;
         if (m_eEsc == EscCancela || w == m_cancelaEm) {
-            m_dlg.reject();
+            Cancela();
             return true;
         }
         if (!mod_Generic::MoveFocoControle(m_dlg, ativo, mod_Generic::kFocoVoltar, m_bSelecionar) &&
             m_eEsc == EscVolta)
-            m_dlg.reject();
+            Cancela();
         return true;
     default:
         return false;
     }
+}
+
+// Enter with Shift or Ctrl, or from the keypad, is Enter: none of them types over a selection
+// or presses the focused button.
+bool FiltroEnterEsc::Enter(QWidget* w, QWidget* ativo, bool bModificado) {
+    // A cell's editor takes Enter with Shift or Ctrl as its grid or list says.
+    if (bModificado && EditorDeCelula(w))
+        return false;
+    if (w == m_padrao) {
+        m_padrao->click();
+        return true;
+    }
+    if (!qobject_cast<QAbstractButton*>(w)) {
+        if (w != m_avancaEm && QuebraLinha(w)) {
+            SoltaSelecao<QPlainTextEdit>(w);
+            SoltaSelecao<QTextEdit>(w);
+            return false;
+        }
+        if (m_padrao && m_padrao->isEnabled() && m_padrao->isVisible()) {
+            m_padrao->click();
+            return true;
+        }
+    }
+    mod_Generic::MoveFocoControle(m_dlg, ativo, mod_Generic::kFocoAvancar, m_bSelecionar);
+    return true;
+}
+
+void FiltroEnterEsc::Cancela() {
+    if (m_cancelar)
+        m_cancelar->click();
+    else
+        m_dlg.reject();
 }

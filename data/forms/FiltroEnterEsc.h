@@ -4,15 +4,19 @@
 
 class QAbstractButton;
 class QDialog;
+class QPushButton;
 
-// The Enter and Esc handling every dialog installs: Enter moves the focus to the next control in
-// tab order; Esc cancels the dialog, moves back (cancelling from the first field, or stopping
-// there in a window that Esc never closes) or, in a window without a cancel button, does
-// nothing. A push button that presses on Enter (default or auto-default) and multi-line text
-// boxes keep their own Enter unless the dialog says otherwise; from any other button Enter
-// moves on, so it is never a dead key. A multi-line box breaks the line after its selection,
-// never over it: Enter selects a box's whole text on the way in, and the next Enter must not
-// erase it. Tab moves on from a multi-line box as from every other control.
+// The Enter and Esc handling every dialog installs. Enter moves the focus to the next control in
+// tab order, from a button as from any other control: it presses no focused button (Space does)
+// but the dialog's default one, so a button reached by one Enter is not pressed by the next. A
+// dialog that declares a default button has Enter press it from every control but its other
+// buttons, and Esc press its cancel button where Esc cancels. Esc cancels the dialog, moves back
+// (cancelling from the first field, or stopping there in a window that Esc never closes) or, in
+// a window without a cancel button, does nothing. A multi-line box that can be typed in breaks
+// the line on Enter unless the dialog says otherwise, after its selection and never over it:
+// Enter selects a box's whole text on the way in, and the next Enter, with Shift or Ctrl or from
+// the keypad as well, must not erase it. Tab moves on from a multi-line box as from every other
+// control.
 class FiltroEnterEsc final : public QObject {
     Q_OBJECT
 public:
@@ -26,8 +30,9 @@ public:
     void CancelaEm(QWidget* ctl);
     // Enter in the multi-line box ctl moves on instead of breaking the line.
     void AvancaEm(QWidget* ctl);
-    // Enter in ctl, a prompt's one box, presses ok instead of moving on.
-    void ConfirmaEm(QWidget* ctl, QAbstractButton* ok);
+    // The dialog's default button, which Enter presses, and its cancel button, which Esc
+    // presses where Esc cancels (none: Esc closes the dialog as cancelled).
+    void DefinePadrao(QPushButton* ok, QAbstractButton* cancelar = nullptr);
 
 protected:
     bool eventFilter(QObject* obj, QEvent* event) override;
@@ -35,12 +40,14 @@ protected:
 private:
     FiltroEnterEsc(QDialog& dlg, EscAcao eEsc, bool bSelecionar);
     void Observa(QObject* obj);
+    bool Enter(QWidget* w, QWidget* ativo, bool bModificado);
+    void Cancela();
 
     QDialog& m_dlg;
     EscAcao m_eEsc;
     bool m_bSelecionar;
     QWidget* m_cancelaEm = nullptr;
     QWidget* m_avancaEm = nullptr;
-    QWidget* m_confirmaEm = nullptr;
-    QAbstractButton* m_confirma = nullptr;
+    QPushButton* m_padrao = nullptr;
+    QAbstractButton* m_cancelar = nullptr;
 };

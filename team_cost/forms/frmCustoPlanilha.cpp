@@ -9,6 +9,7 @@
 #include "platform/ui/UiHandler.h"
 
 #include <QCloseEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -364,15 +365,23 @@ void frmCustoPlanilha::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+bool frmCustoPlanilha::NaFrente() const {
+    // Every widget of the main window hears the main window come back (after a dialog, say):
+    // only the sheet in front of the work area is the active screen then.
+    if (auto* moldura = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        return moldura->mdiArea() && moldura->mdiArea()->activeSubWindow() == moldura;
+    return isActiveWindow();
+}
+
 void frmCustoPlanilha::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && NaFrente())
         Avisa(true);
     QWidget::changeEvent(event);
 }
 
 bool frmCustoPlanilha::event(QEvent* event) {
     // A child window of the work area is activated without its top-level window changing.
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate && NaFrente())
         Avisa(true);
     return QWidget::event(event);
 }

@@ -86,6 +86,8 @@ private:
     bool FechaJanela();
     // Tells the open study that this sheet became active or is closing.
     void Avisa(bool bAtiva);
+    // Whether the sheet is the one in front: of the main window's work area, or its own window.
+    bool NaFrente() const;
 
     PlanilhaCusto m_planilha;
     // The edited cell's text when its editor opened, and the text being committed.

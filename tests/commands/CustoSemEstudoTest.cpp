@@ -13,7 +13,9 @@
 #include "team_cost/forms/frmCustoPlanilha.h"
 #include "tests/commands/ComandoFixture.h"
 #include "tests/support/DescartaJanelas.h"
+#include "tests/support/EstudoCompleto.h"
 #include "worksheet/forms/JanelasPlanilha.h"
+#include "worksheet/forms/frmCadItens.h"
 
 #include <QAction>
 #include <QApplication>
@@ -211,6 +213,37 @@ TEST_F(CostSheetsWithoutAStudy, ASymbolInsertedIntoACostSheetIsStored) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_TRUE(gZuv->Database.sqlExec("DELETE FROM custos_organizacao"));
     }
+}
+
+// With a study's worksheet in front of an open cost sheet, the main window coming back from a
+// dialog gives every widget its activation: the worksheet stays the active screen, and Save
+// saves it, not the cost sheet behind it.
+TEST_F(CostSheetsWithoutAStudy, ACostSheetBehindTheWorksheetNeverTakesItsSave) {
+    const QString path = folder.file("custo.zuv");
+    QString setor;
+    ASSERT_NO_FATAL_FAILURE(zk::test::CriaEstudoCompleto(path, 1, setor));
+    gEstudo->FecharEstudo();
+    Abre(path);
+    ASSERT_TRUE(gZuv->Database.sqlExec("INSERT INTO Custos VALUES ('0001','A','x','')"));
+    frmCustoPlanilha* folha = AbrePlanilha(false);
+    ASSERT_NE(folha, nullptr);
+    frmCadItens* itens = AbrePlanilhaItens(setor);
+    for (QMdiSubWindow* sub : w->mdiArea->subWindowList())
+        if (sub->widget() == itens)
+            w->mdiArea->setActiveSubWindow(sub);
+    ASSERT_EQ(gEstudo->TelaAtiva(), "frmCadItens");
+    qint16 row = 0;
+    ASSERT_TRUE(itens->NovoItem(row, false));
+    itens->flxItem->jvk_SetValue(row, 1, "Bomba");
+    for (QEvent::Type tipo : {QEvent::WindowActivate, QEvent::ActivationChange}) {
+        QEvent e(tipo);
+        QApplication::sendEvent(folha, &e);
+    }
+    EXPECT_EQ(gEstudo->TelaAtiva(), "frmCadItens");
+    Botao("tBarFile", "Save")->trigger();
+    EXPECT_TRUE(itens->bItensSalvos());
+    EXPECT_EQ(gEstudo->Database->GetField("count(*)", "Item", "1 = 1"), "1");
+    itens->SetItensSalvos(true);
 }
 
 } // namespace

@@ -105,8 +105,8 @@ TEST_F(Prompts, EnterConfirmsWhereOkIsTheEnterAndOtherwiseMovesToOk) {
     EXPECT_EQ(modelo.psDescricao, "Modelo X");
 }
 
-// Where Enter moves to Ok, Ok shows its focus frame as after Tab, so the user sees that the next
-// Enter presses Ok and not Cancelar.
+// Where Enter moves to Ok, Ok shows its focus frame as after Tab, so the user sees that Space
+// now presses Ok and not Cancelar.
 TEST_F(Prompts, OkReachedByEnterShowsItsFocusAsAfterTab) {
     for (const Prompt& p : kPrompts) {
         if (QString(p.efeito) != "foco:cmdOK")

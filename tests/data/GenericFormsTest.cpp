@@ -88,48 +88,63 @@ TEST(GenericFocus, EnterWithoutSelectingLeavesTheTextUnselected) {
     EXPECT_FALSE(dlg.txtD->hasSelectedText());
 }
 
-// Enter on a button: a push button that presses on Enter (auto-default here) is pressed; from
-// any other button the focus moves on, and the last control keeps it.
-TEST(GenericFocus, EnterPressesOnlyAButtonThatPressesOnEnterAndMovesOnFromTheOthers) {
+// Enter on a button moves the focus on and presses nothing, whether the button presses itself
+// on Enter elsewhere (auto-default) or not; the last control keeps the focus. Where the dialog
+// declares a default button, Enter presses it from every control but the other buttons.
+TEST(GenericFocus, EnterMovesOnFromEveryButtonAndPressesOnlyTheDeclaredDefault) {
     struct Caso {
+        const char* padrao; // the declared default button, empty when none
         const char* foco;
         const char* depois;
         const char* pressionado; // the button Enter pressed, empty when none
     };
     const Caso casos[] = {
-        {"chkB", "cmdSemEnter", ""},
-        {"cmdSemEnter", "cmdPadrao", ""},
-        {"cmdPadrao", "cmdPadrao", "cmdPadrao"},
-        {"cmdFim", "cmdFim", ""},
+        {"", "txtA", "chkB", ""},
+        {"", "chkB", "cmdSemEnter", ""},
+        {"", "cmdSemEnter", "cmdAutomatico", ""},
+        {"", "cmdAutomatico", "cmdFim", ""},
+        {"", "cmdFim", "cmdFim", ""},
+        {"cmdFim", "txtA", "", "cmdFim"},
+        {"cmdFim", "chkB", "cmdSemEnter", ""},
+        {"cmdFim", "cmdAutomatico", "cmdFim", ""},
+        {"cmdFim", "cmdFim", "", "cmdFim"},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.foco);
+        SCOPED_TRACE(testing::Message() << c.foco << ", default " << c.padrao);
         QDialog dlg;
         auto* layout = new QVBoxLayout(&dlg);
         QString pressionado;
         const auto botao = [&](QAbstractButton* b, const char* nome) {
             b->setObjectName(nome);
             layout->addWidget(b);
-            QObject::connect(b, &QAbstractButton::clicked, &dlg,
-                             [&pressionado, nome] { pressionado = nome; });
+            QObject::connect(b, &QAbstractButton::clicked, &dlg, [&pressionado, &dlg, nome] {
+                pressionado = nome;
+                if (QString(nome) == "cmdFim")
+                    dlg.accept();
+            });
             return b;
         };
-        layout->addWidget(new QLineEdit("texto"));
+        auto* txtA = new QLineEdit("texto");
+        txtA->setObjectName("txtA");
+        layout->addWidget(txtA);
         auto* chkB = botao(new QCheckBox("opção"), "chkB");
         static_cast<QPushButton*>(botao(new QPushButton("Sem Enter"), "cmdSemEnter"))
             ->setAutoDefault(false);
-        static_cast<QPushButton*>(botao(new QPushButton("Padrão"), "cmdPadrao"))
+        static_cast<QPushButton*>(botao(new QPushButton("Automático"), "cmdAutomatico"))
             ->setAutoDefault(true);
-        static_cast<QPushButton*>(botao(new QPushButton("Fim"), "cmdFim"))->setAutoDefault(false);
-        FiltroEnterEsc::Instalar(dlg, FiltroEnterEsc::EscVolta);
+        auto* cmdFim = static_cast<QPushButton*>(botao(new QPushButton("Fim"), "cmdFim"));
+        FiltroEnterEsc* filtro = FiltroEnterEsc::Instalar(dlg, FiltroEnterEsc::EscVolta);
+        if (*c.padrao)
+            filtro->DefinePadrao(cmdFim);
         dlg.show();
         dlg.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
         dlg.findChild<QWidget*>(c.foco)->setFocus();
         QTest::keyClick(dlg.focusWidget(), Qt::Key_Return);
-        EXPECT_TRUE(dlg.isVisible());
-        EXPECT_EQ(dlg.focusWidget() ? dlg.focusWidget()->objectName() : QString(), c.depois);
-        EXPECT_EQ(pressionado, c.pressionado);
+        EXPECT_EQ(pressionado.toStdString(), c.pressionado);
+        EXPECT_EQ(dlg.isVisible(), *c.depois != 0);
+        if (*c.depois)
+            EXPECT_EQ(dlg.focusWidget()->objectName().toStdString(), c.depois);
         EXPECT_FALSE(chkB->isChecked());
     }
 }
@@ -257,7 +272,7 @@ QWidget* NovaCaixa(bool bRica) {
 
 // Enter into a multi-line box selects its whole text, as into any text box; one Enter more
 // breaks the line after that selection (or moves on, where the dialog says so): it never types
-// the line break over the text.
+// the line break over the text, with Shift or Ctrl held or from the keypad either.
 TEST(GenericFocus, EnterIntoAMultiLineBoxNeverErasesItsText) {
     struct Caso {
         bool bRica;
@@ -271,26 +286,44 @@ TEST(GenericFocus, EnterIntoAMultiLineBoxNeverErasesItsText) {
         {false, true, "CausaA", "cmdFim"},
         {true, true, "CausaA", "cmdFim"},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(testing::Message() << (c.bRica ? "rich" : "plain") << " box, "
-                                        << (c.bAvanca ? "Enter moves on" : "Enter breaks"));
-        DialogoCaixa d(NovaCaixa(c.bRica));
-        if (c.bAvanca)
-            d.filtro->AvancaEm(d.caixa);
-        d.Mostra();
-        d.txtA->setFocus();
-        QTest::keyClick(d.txtA, Qt::Key_Return);
-        ASSERT_EQ(d.Foco(), "txtCaixa");
-        EXPECT_EQ(d.Selecionado(), "CausaA");
-        QTest::keyClick(d.caixa, Qt::Key_Return);
-        EXPECT_EQ(d.Texto().toStdString(), c.texto);
-        EXPECT_EQ(d.Foco().toStdString(), c.foco);
-        if (!c.bAvanca) {
-            // The caret stands on the new line: what is typed next goes there.
-            QTest::keyClicks(d.caixa, "B");
-            EXPECT_EQ(d.Texto().toStdString(), "CausaA\nB");
+    const struct {
+        const char* nome;
+        Qt::Key tecla;
+        Qt::KeyboardModifiers mods;
+        bool bQuebra; // breaks the line where Enter does
+    } teclas[] = {
+        {"Enter", Qt::Key_Return, Qt::NoModifier, true},
+        {"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier, true},
+        {"Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier, false},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, true},
+    };
+    for (const auto& t : teclas)
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(testing::Message()
+                         << t.nome << ", " << (c.bRica ? "rich" : "plain") << " box, "
+                         << (c.bAvanca ? "Enter moves on" : "Enter breaks"));
+            DialogoCaixa d(NovaCaixa(c.bRica));
+            if (c.bAvanca)
+                d.filtro->AvancaEm(d.caixa);
+            d.Mostra();
+            d.txtA->setFocus();
+            QTest::keyClick(d.txtA, Qt::Key_Return);
+            ASSERT_EQ(d.Foco(), "txtCaixa");
+            EXPECT_EQ(d.Selecionado(), "CausaA");
+            QTest::keyClick(d.caixa, t.tecla, t.mods);
+            const bool bQuebrou = !c.bAvanca && t.bQuebra;
+            EXPECT_EQ(d.Texto().toStdString(), bQuebrou ? c.texto : "CausaA");
+            EXPECT_EQ(d.Foco().toStdString(), c.foco);
+            if (bQuebrou) {
+                // The caret stands on the new line: what is typed next goes there.
+                QTest::keyClicks(d.caixa, "B");
+                EXPECT_EQ(d.Texto().toStdString(), "CausaA\nB");
+            }
+            // From a line box it moves on as Enter does.
+            d.txtA->setFocus();
+            QTest::keyClick(d.txtA, t.tecla, t.mods);
+            EXPECT_EQ(d.Foco(), "txtCaixa");
         }
-    }
 }
 
 // Tab moves on from a multi-line box, as from every other control of a dialog; the text stays.
@@ -303,6 +336,25 @@ TEST(GenericFocus, TabMovesOnFromAMultiLineBox) {
         QTest::keyClick(d.caixa, Qt::Key_Tab);
         EXPECT_EQ(d.Foco().toStdString(), "cmdFim");
         EXPECT_EQ(d.Texto().toStdString(), "CausaA");
+    }
+}
+
+// A read-only multi-line box has no Enter of its own: Enter moves on from it.
+TEST(GenericFocus, EnterMovesOnFromAReadOnlyMultiLineBox) {
+    for (bool bRica : {false, true}) {
+        SCOPED_TRACE(bRica ? "rich" : "plain");
+        QWidget* caixa = NovaCaixa(bRica);
+        if (auto* t = qobject_cast<QPlainTextEdit*>(caixa))
+            t->setReadOnly(true);
+        else
+            static_cast<QTextEdit*>(caixa)->setReadOnly(true);
+        DialogoCaixa d(caixa);
+        d.Mostra();
+        d.caixa->setFocus();
+        QTest::keyClick(d.caixa, Qt::Key_Return);
+        EXPECT_EQ(d.Foco().toStdString(), "cmdFim");
+        EXPECT_EQ(d.Texto().toStdString(), "CausaA");
+        EXPECT_TRUE(d.dlg.isVisible());
     }
 }
 

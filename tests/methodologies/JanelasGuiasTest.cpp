@@ -127,8 +127,24 @@ TEST_F(GuideWindows, EachPickerTakesEnterAndEscAsItsWindowSays) {
     }
 }
 
-// Enter on the lists and buttons of a picker moves the focus to the next control; the last
-// control keeps it. Neither button is pressed. (The text box: the test above.)
+// Enter as a user may press it: with Shift or Ctrl held, or from the keypad.
+struct TeclaEnter {
+    const char* nome;
+    Qt::Key tecla;
+    Qt::KeyboardModifiers mods;
+    bool bQuebra; // breaks the line in a box where Enter does
+};
+
+const TeclaEnter kEnters[] = {
+    {"Enter", Qt::Key_Return, Qt::NoModifier, true},
+    {"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier, true},
+    {"Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier, false},
+    {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, true},
+};
+
+// Enter on the lists and buttons of a picker moves the focus to the next control, with Shift or
+// Ctrl held or from the keypad too; the last control keeps it. Neither button is pressed. (The
+// text box: the test above.)
 TEST_F(GuideWindows, EnterMovesOnFromEveryListAndButtonOfAPicker) {
     struct Caso {
         const char* picker;
@@ -152,29 +168,30 @@ TEST_F(GuideWindows, EnterMovesOnFromEveryListAndButtonOfAPicker) {
          NovoSeletor<frmGuiasFMEA, 1>,
          {"lvwGuia1", "txtDescricao", "cmdRetorna", "cmdFechar"}},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.picker);
-        for (qsizetype i = 0; i < c.ordem.size(); ++i) {
-            const QString onde = c.ordem.at(i);
-            if (onde == "txtDescricao")
-                continue;
-            SCOPED_TRACE(onde.toStdString());
-            std::unique_ptr<SeletorGuias> f = c.cria();
-            f->psTexto = "abc";
-            QString efeito;
-            Mostra(*f, [&] {
-                auto* alvo = f->findChild<QWidget*>(onde);
-                ASSERT_NE(alvo, nullptr);
-                alvo->setFocus();
-                QTest::keyClick(alvo, Qt::Key_Return);
-                efeito = Efeito(*f, "abc");
-                f->reject();
-            });
-            const QString depois = c.ordem.at(std::min(i + 1, c.ordem.size() - 1));
-            EXPECT_EQ(efeito.toStdString(), ("foco:" + depois).toStdString());
-            EXPECT_EQ(f->psTexto, "abc");
+    for (const TeclaEnter& e : kEnters)
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(testing::Message() << e.nome << " in " << c.picker);
+            for (qsizetype i = 0; i < c.ordem.size(); ++i) {
+                const QString onde = c.ordem.at(i);
+                if (onde == "txtDescricao")
+                    continue;
+                SCOPED_TRACE(onde.toStdString());
+                std::unique_ptr<SeletorGuias> f = c.cria();
+                f->psTexto = "abc";
+                QString efeito;
+                Mostra(*f, [&] {
+                    auto* alvo = f->findChild<QWidget*>(onde);
+                    ASSERT_NE(alvo, nullptr);
+                    alvo->setFocus();
+                    QTest::keyClick(alvo, e.tecla, e.mods);
+                    efeito = Efeito(*f, "abc");
+                    f->reject();
+                });
+                const QString depois = c.ordem.at(std::min(i + 1, c.ordem.size() - 1));
+                EXPECT_EQ(efeito.toStdString(), ("foco:" + depois).toStdString());
+                EXPECT_EQ(f->psTexto, "abc");
+            }
         }
-    }
 }
 
 // Every picker that composes a cell's text in a box, with the cell's text "CausaA".
@@ -220,23 +237,31 @@ const Compositor kCompositores[] = {
 
 // Enter from the first list until the text box has the focus (its whole text selected on the
 // way in), one Enter more, then Inserir: the cell keeps its text, whether that Enter broke the
-// line or moved on. A picker's write cannot be undone on the sheet.
+// line or moved on, and whichever Enter it was: Shift, Ctrl or the keypad's. A picker's write
+// cannot be undone on the sheet.
 TEST_F(GuideWindows, EnterIntoAPickersTextBoxNeverErasesTheCellsText) {
-    for (const Compositor& c : kCompositores) {
-        SCOPED_TRACE(c.nome);
-        std::unique_ptr<QDialog> f = c.cria();
-        Mostra(*f, [&] {
-            auto* caixa = f->findChild<QPlainTextEdit*>("txtDescricao");
-            f->findChild<QWidget*>(c.primeira)->setFocus();
-            for (int i = 0; i < 5 && f->focusWidget() != caixa; ++i)
-                QTest::keyClick(f->focusWidget(), Qt::Key_Return);
-            ASSERT_EQ(f->focusWidget(), caixa);
-            EXPECT_EQ(caixa->textCursor().selectedText(), "CausaA");
-            QTest::keyClick(caixa, Qt::Key_Return);
-            f->findChild<QPushButton*>("cmdRetorna")->click();
-        });
-        EXPECT_EQ(f->result(), QDialog::Accepted);
-        EXPECT_EQ(Devolvido(*f).toStdString(), c.enterDuas);
+    for (const TeclaEnter& e : kEnters) {
+        SCOPED_TRACE(e.nome);
+        for (const Compositor& c : kCompositores) {
+            SCOPED_TRACE(c.nome);
+            const bool bQuebra = QString(c.enterDuas).endsWith("\r\n");
+            std::unique_ptr<QDialog> f = c.cria();
+            QString foco;
+            Mostra(*f, [&] {
+                auto* caixa = f->findChild<QPlainTextEdit*>("txtDescricao");
+                f->findChild<QWidget*>(c.primeira)->setFocus();
+                for (int i = 0; i < 5 && f->focusWidget() != caixa; ++i)
+                    QTest::keyClick(f->focusWidget(), Qt::Key_Return);
+                ASSERT_EQ(f->focusWidget(), caixa);
+                EXPECT_EQ(caixa->textCursor().selectedText(), "CausaA");
+                QTest::keyClick(caixa, e.tecla, e.mods);
+                foco = f->focusWidget() ? f->focusWidget()->objectName() : QString();
+                f->findChild<QPushButton*>("cmdRetorna")->click();
+            });
+            EXPECT_EQ(f->result(), QDialog::Accepted);
+            EXPECT_EQ(Devolvido(*f).toStdString(), bQuebra && e.bQuebra ? c.enterDuas : "CausaA");
+            EXPECT_EQ(foco.toStdString(), bQuebra ? "txtDescricao" : "cmdRetorna");
+        }
     }
 }
 

@@ -308,6 +308,38 @@ TEST_F(NewStudyWizard, EscFromProximoGoesBackToThePagesLastControlAndOnTheLastPa
     });
 }
 
+// Enter on a page's own button (Adicionar, Remover, Novo Modelo …) moves the focus on and
+// presses nothing: neither that button nor a navigation button, so the page stays.
+TEST_F(NewStudyWizard, EnterOnAPagesButtonPressesNothingAndMovesNoPage) {
+    Mostra([this](frmHAZOPCadEstudo& f) {
+        AteOsCampos(f, {"esco0010", "esco0009", "esco0011"});
+        QStringList pressionados;
+        for (QPushButton* b : f.findChildren<QPushButton*>())
+            QObject::connect(b, &QPushButton::clicked, &f,
+                             [b, &pressionados] { pressionados << b->text(); });
+        int botoes = 0;
+        for (int pagina = 1; pagina < f.tabCriaEstudo->count(); ++pagina) {
+            f.MudaTab(pagina);
+            for (QPushButton* b : f.tabCriaEstudo->widget(pagina)->findChildren<QPushButton*>()) {
+                if (!b->isVisible() || !b->isEnabled())
+                    continue;
+                SCOPED_TRACE(testing::Message()
+                             << "page " << pagina << ", " << b->text().toStdString());
+                b->setFocus();
+                ASSERT_EQ(QApplication::focusWidget(), b);
+                pressionados.clear();
+                QTest::keyClick(b, Qt::Key_Return);
+                ++botoes;
+                EXPECT_EQ(pressionados.join(' ').toStdString(), "");
+                EXPECT_EQ(Pagina(f), pagina);
+                EXPECT_NE(QApplication::focusWidget(), b);
+            }
+        }
+        EXPECT_GT(botoes, 3);
+        f.close();
+    });
+}
+
 TEST_F(NewStudyWizard, ClosingTheWindowCreatesNothing) {
     Mostra([this](frmHAZOPCadEstudo& f) {
         AteOsCampos(f, {});

@@ -311,7 +311,9 @@ bool frmHAZOPCadEstudo::eventFilter(QObject* obj, QEvent* event) {
     switch (tecla->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (qobject_cast<QPushButton*>(foco))
+        // Enter presses the navigation buttons; from a page's own button it moves on, as from
+        // every other control, and never reaches a navigation button through the window.
+        if (foco == cmdAnterior || foco == cmdProximo)
             return false;
         if (kUltimosControles.contains(nome))
             cmdProximo->setFocus();

@@ -45,7 +45,8 @@ frmCadItensInfoConteudoRevisao::frmCadItensInfoConteudoRevisao(QWidget* parent) 
         box->addWidget(w);
     resize(424, 331); // 6360 x 4965 twips
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    FiltroEnterEsc::Instalar(*this);
+    // Ok, Enter or Esc closes the viewer.
+    FiltroEnterEsc::Instalar(*this)->DefinePadrao(cmdOK);
 }
 
 void frmCadItensInfoConteudoRevisao::showEvent(QShowEvent* event) {

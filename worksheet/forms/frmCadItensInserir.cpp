@@ -37,8 +37,7 @@ frmCadItensInserir::frmCadItensInserir(QWidget* parent) : QDialog(parent) {
         pbEfetuouOperacao = false;
         reject();
     });
-    // Enter on the position confirms it, as Ok does.
-    FiltroEnterEsc::Instalar(*this)->ConfirmaEm(txtPosicao, cmdOK);
+    FiltroEnterEsc::Instalar(*this)->DefinePadrao(cmdOK, cmdCancelar);
 }
 
 void frmCadItensInserir::showEvent(QShowEvent* event) {

@@ -80,7 +80,6 @@ frmPrintConfigureMargem::frmPrintConfigureMargem(QWidget* parent) : QDialog(pare
     cmdPreviw->setObjectName(QStringLiteral("cmdPreviw"));
     cmdOK = new QPushButton(QStringLiteral("Salvar"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
     cmdCancelar = new QPushButton(QStringLiteral("Fechar"), this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
     botoes->addWidget(cmdPreviw);
@@ -93,7 +92,7 @@ frmPrintConfigureMargem::frmPrintConfigureMargem(QWidget* parent) : QDialog(pare
     connect(cmdOK, &QPushButton::clicked, this, &frmPrintConfigureMargem::cmdOK_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdPreviw, &QPushButton::clicked, this, &frmPrintConfigureMargem::cmdPreviw_Click);
-    FiltroEnterEsc::Instalar(*this);
+    FiltroEnterEsc::Instalar(*this)->DefinePadrao(cmdOK, cmdCancelar);
 
     cls_Print print;
     txtDireita->setText(print.GetMargin(4));

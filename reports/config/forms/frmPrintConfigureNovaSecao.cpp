@@ -43,7 +43,6 @@ frmPrintConfigureNovaSecao::frmPrintConfigureNovaSecao(QWidget* parent) : QDialo
     cmdADDSecao->setObjectName(QStringLiteral("cmdADDSecao"));
     cmdOK = new QPushButton(QStringLiteral("Salvar"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
     cmdCancelar = new QPushButton(QStringLiteral("Fechar"), this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
 
@@ -63,7 +62,7 @@ frmPrintConfigureNovaSecao::frmPrintConfigureNovaSecao(QWidget* parent) : QDialo
     lstSecoes->setCurrentRow(-1);
     setFixedSize(sizeHint().expandedTo(QSize(330, 300)));
 
-    FiltroEnterEsc::Instalar(*this);
+    FiltroEnterEsc::Instalar(*this)->DefinePadrao(cmdOK, cmdCancelar);
     connect(cmdOK, &QPushButton::clicked, this, [this] { Salvar(); });
     connect(cmdADDSecao, &QPushButton::clicked, this, [this] { NovaSecao(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { reject(); });

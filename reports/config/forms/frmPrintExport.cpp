@@ -36,14 +36,13 @@ frmPrintExport::frmPrintExport(PainelExportacao& painel, QWidget* parent)
     QFont negrito = cmdOK->font();
     negrito.setBold(true);
     cmdOK->setFont(negrito);
-    cmdOK->setDefault(true);
     cmdCancelar = new QPushButton(QStringLiteral("Fechar"), this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
     botoes->addStretch();
     botoes->addWidget(cmdOK);
     botoes->addWidget(cmdCancelar);
     raiz->addLayout(botoes);
-    FiltroEnterEsc::Instalar(*this);
+    FiltroEnterEsc::Instalar(*this)->DefinePadrao(cmdOK, cmdCancelar);
     connect(cmdOK, &QPushButton::clicked, this, [this] {
         if (exportacao_.Exporta(cboFile->currentIndex())) {
             pbEfetuouOperacao = true;

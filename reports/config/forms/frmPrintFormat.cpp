@@ -55,6 +55,8 @@ frmPrintFormat::frmPrintFormat(QWidget* parent) : QDialog(parent) {
     btnAlinhamentoMenu->setDefaultAction(btnAlinhamento);
     // The button itself does nothing; its arrow opens the menu.
     btnAlinhamentoMenu->setPopupMode(QToolButton::MenuButtonPopup);
+    // No focus, as the toolbar's other buttons: the dialog opens on Salvar, which Enter presses.
+    btnAlinhamentoMenu->setFocusPolicy(Qt::NoFocus);
     tbarConfigure->addWidget(btnAlinhamentoMenu);
     btnCorDeFundo = tbarConfigure->addAction(QStringLiteral("Cor de Fundo"));
     btnCorDeFundo->setObjectName(QStringLiteral("btnCorDeFundo"));
@@ -83,7 +85,6 @@ frmPrintFormat::frmPrintFormat(QWidget* parent) : QDialog(parent) {
     botoes->addStretch();
     cmdOK = new QPushButton(QStringLiteral("Salvar"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
     cmdCancelar = new QPushButton(QStringLiteral("Fechar"), this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
     botoes->addWidget(cmdOK);
@@ -95,7 +96,7 @@ frmPrintFormat::frmPrintFormat(QWidget* parent) : QDialog(parent) {
     connect(btnCorDeFundo, &QAction::triggered, this, &frmPrintFormat::btnCorDeFundo_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmPrintFormat::cmdOK_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    FiltroEnterEsc::Instalar(*this);
+    FiltroEnterEsc::Instalar(*this)->DefinePadrao(cmdOK, cmdCancelar);
 
     // The design state: a small sans-serif in the system's colours.
     QFont inicial(QStringLiteral("MS Sans Serif"));

@@ -19,7 +19,6 @@ frmPrintNovoTemplate::frmPrintNovoTemplate(QWidget* parent) : QDialog(parent) {
     txtNovoTemplate->setMaxLength(50);
     txtNovoTemplate->setMinimumWidth(6870 / 15 - 120);
     cmdOK = PromptAssistente::BotaoOk(*this, QStringLiteral("Ok"));
-    cmdOK->setDefault(true);
     cmdCancelar = PromptAssistente::BotaoCancelar(*this, "cmdCancelar");
     cmdCancelar->setText(QStringLiteral("Cancelar"));
     connect(cmdOK, &QPushButton::clicked, this, &frmPrintNovoTemplate::cmdOK_Click);
@@ -37,9 +36,8 @@ frmPrintNovoTemplate::frmPrintNovoTemplate(QWidget* parent) : QDialog(parent) {
     auto* raiz = new QVBoxLayout(this);
     raiz->addLayout(linha);
     raiz->addLayout(JanelaPequena::LinhaBotoes({cmdOK, cmdCancelar}));
-    // Ok is the default button: Enter on the name confirms it.
     PromptAssistente::Configura(*this, "frmPrintNovoTemplate", QStringLiteral("Novo Modelo"))
-        ->ConfirmaEm(txtNovoTemplate, cmdOK);
+        ->DefinePadrao(cmdOK, cmdCancelar);
 }
 
 void frmPrintNovoTemplate::cmdOK_Click() {

@@ -34,9 +34,9 @@ TEST_P(KeptWalk, ReplacesAResultStillBeingTyped) {
     Refaz(passos);
 }
 
-// Inserir Símbolo in a closed revision writes the symbol into the sheet, which can never be
-// saved there: it must be refused like the other writes. Not mended yet.
-TEST_P(KeptWalk, DISABLED_RefusesASymbolInAClosedRevision) {
+// Inserir Símbolo in a closed revision wrote the symbol into the sheet, which can never be
+// saved there: the cell stays as it was.
+TEST_P(KeptWalk, KeepsASymbolOffAClosedRevision) {
     static const char* const passos[] = {
         "revision-close => Sim",
         "tree DE 101",
@@ -46,9 +46,9 @@ TEST_P(KeptWalk, DISABLED_RefusesASymbolInAClosedRevision) {
     Refaz(passos);
 }
 
-// Inserir Símbolo on the results sheet writes into an item column, which the results save does
-// not store: the symbol shows and is lost. Not mended yet.
-TEST_P(KeptWalk, DISABLED_KeepsASymbolOffTheResultsSheetsItemColumns) {
+// Inserir Símbolo on the results sheet wrote into an item column, which the results save does
+// not store: the symbol showed and was lost.
+TEST_P(KeptWalk, KeepsASymbolOffTheResultsSheetsItemColumns) {
     static const char* const passos[] = {
         "window results",
         "click 1 1",
@@ -69,9 +69,8 @@ TEST_P(KeptWalk, DISABLED_ReplacesNoColumnCaption) {
     Refaz(passos);
 }
 
-// Inserir Símbolo on a deleted item's row writes into the row's words, which are never stored.
-// Not mended yet.
-TEST_P(KeptWalk, DISABLED_KeepsASymbolOffADeletedItem) {
+// Inserir Símbolo on a deleted item's row wrote into the row's words, which are never stored.
+TEST_P(KeptWalk, KeepsASymbolOffADeletedItem) {
     static const char* const passos[] = {
         "revision-close => Sim",
         "revision-new",
@@ -152,9 +151,9 @@ TEST_P(KeptWalkOnRisk, GivesTheRiskOfAListAnUndoCommits) {
         Refaz(hazop);
 }
 
-// Inserir Símbolo on a list's cell (the HAZOP sheets' severity, column 8) appends the symbol
-// to the entry chosen, a value the list does not hold. Not mended yet.
-TEST_P(KeptWalkOnRisk, DISABLED_KeepsASymbolOutOfAList) {
+// Inserir Símbolo on a list's cell (the HAZOP sheets' severity, column 8) appended the symbol
+// to the entry chosen, a value the list does not hold.
+TEST_P(KeptWalkOnRisk, KeepsASymbolOutOfAList) {
     static const char* const hazop[] = {
         "click 1 8",
         "key Down",
@@ -198,8 +197,8 @@ TEST_P(KeptWalkFmea, DISABLED_RefusesACategoryClickInAClosedRevision) {
 }
 
 // Inserir Símbolo on a column only a dialog fills (the failure categories, which the checklist
-// writes as codes) appends the symbol to a code. Not mended yet.
-TEST_P(KeptWalkFmea, DISABLED_KeepsASymbolOffADialogsColumn) {
+// writes as codes) appended the symbol to a code.
+TEST_P(KeptWalkFmea, KeepsASymbolOffADialogsColumn) {
     static const char* const passos[] = {
         "click 1 5 => categorias 100",
         "menu mnuEditarInserirSimbolo => simbolo 3",

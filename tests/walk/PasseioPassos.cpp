@@ -272,7 +272,7 @@ bool Passeio::Exequivel(const Passo& p) const {
     if (p.verbo == u"menu" && p.arg(0) == u"mnuArquivoSalvar1")
         return Ativa().has_value() && PodeEscolherMenu(p.arg(0));
     if (p.verbo == u"menu" && p.arg(0) == u"mnuEditarInserirSimbolo")
-        return FocoNaFolha() && PodeEscolherMenu(p.arg(0)) && !FalhaConhecida(p);
+        return FocoNaFolha() && PodeEscolherMenu(p.arg(0));
     if (p.verbo == u"button")
         return PodeClicarBotao(p.arg(0), p.arg(1)) && !FalhaConhecida(p);
     if (p.verbo == u"menu")
@@ -287,15 +287,6 @@ bool Passeio::FalhaConhecida(const Passo& p) const {
     const Celvix& g = *Grade(*ativa);
     qint16 row = 0, col = 0;
     const_cast<Celvix&>(g).jvk_ReturnPosition(row, col);
-    if (p.verbo == u"menu" && p.arg(0) == u"mnuEditarInserirSimbolo")
-        // Inserir Símbolo writes into a closed revision's sheet
-        // (DISABLED_RefusesASymbolInAClosedRevision), into the results sheet's item columns
-        // (DISABLED_KeepsASymbolOffTheResultsSheetsItemColumns), into a deleted item's row
-        // (DISABLED_KeepsASymbolOffADeletedItem), into a list's entry
-        // (DISABLED_KeepsASymbolOutOfAList), into a column only a dialog fills
-        // (DISABLED_KeepsASymbolOffADialogsColumn): anywhere but a text cell.
-        return !RevisaoAberta() || (row > 0 && g.jvk_VerifyMerge(row)) ||
-               (col > 0 && g.jvk_GetControl(col) != CelvixLib::Control_TextBox);
     if ((p.verbo == u"button" && p.arg(1) == u"REMOVER") ||
         (p.verbo == u"menu" && p.arg(0) == u"mnuEstudoDadosDadosExcluirItem")) {
         // In a later revision, removing a new item that stands first numbers the others from

@@ -58,9 +58,9 @@ TEST_P(KeptWalk, KeepsASymbolOffTheResultsSheetsItemColumns) {
     Refaz(passos);
 }
 
-// Substituir "from here" on a sheet without items starts in the caption row and rewrites the
-// column captions. Not mended yet.
-TEST_P(KeptWalk, DISABLED_ReplacesNoColumnCaption) {
+// Substituir "from here" on a sheet without items started in the caption row and rewrote the
+// column captions.
+TEST_P(KeptWalk, ReplacesNoColumnCaption) {
     static const char* const passos[] = {
         "sector-new \"Setor 2\"",
         "tree DE 102",
@@ -83,9 +83,9 @@ TEST_P(KeptWalk, KeepsASymbolOffADeletedItem) {
     Refaz(passos);
 }
 
-// The results sheet of a later revision opens its editor on a deleted item's row and takes what
-// is typed there. Not mended yet.
-TEST_P(KeptWalk, DISABLED_TypesNothingIntoADeletedItemsResults) {
+// The results sheet of a later revision opened its editor on a deleted item's row and took what
+// was typed there, which its save never stores.
+TEST_P(KeptWalk, TypesNothingIntoADeletedItemsResults) {
     static const char* const passos[] = {
         "revision-close => Sim",
         "revision-new",

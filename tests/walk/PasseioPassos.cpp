@@ -299,23 +299,12 @@ bool Passeio::FalhaConhecida(const Passo& p) const {
                 return false;
         return true;
     }
-    // The results sheet of a later revision takes typing into a deleted item's row
-    // (DISABLED_TypesNothingIntoADeletedItemsResults).
-    if ((p.verbo == u"key" || p.verbo == u"type" || p.verbo == u"click") &&
-        *ativa == Folha::Resultados) {
-        const int r = p.verbo == u"click" ? p.num(0) : row;
-        return r > 0 && r < g.jvk_Rows() && g.jvk_VerifyMerge(qint16(r));
-    }
     if (p.verbo == u"click" && !RevisaoAberta() && GetParam() == 4 && *ativa == Folha::Itens &&
         MetodologiaAtual())
         // A click on the FMEA category column of a closed revision writes the checklist's
         // choice (DISABLED_RefusesACategoryClickInAClosedRevision).
         return g.jvk_GetHideValue(0, qint16(p.num(1)))
                    .compare(MetodologiaAtual()->RetornaPkeyCampo(6), Qt::CaseInsensitive) == 0;
-    if (p.verbo == u"replace" && p.arg(2) == u"aqui")
-        // Substituir from the current cell of a sheet without items rewrites the column
-        // captions (DISABLED_ReplacesNoColumnCaption).
-        return row < 1;
     return false;
 }
 

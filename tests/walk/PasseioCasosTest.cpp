@@ -184,14 +184,13 @@ namespace {
 // The walks of the FMEA sheets, whose column 5 holds the failure categories.
 class KeptWalkFmea : public Passeio {};
 
-// A click on the failure-category column of a closed revision's sheet opens the checklist and
-// writes its choice into a sheet that can never be saved: it must be refused like the other
-// writes. Not mended yet.
-TEST_P(KeptWalkFmea, DISABLED_RefusesACategoryClickInAClosedRevision) {
+// A click on the failure-category column of a closed revision's sheet opened the checklist and
+// wrote its choice into a sheet that can never be saved: the checklist no longer opens there.
+TEST_P(KeptWalkFmea, OpensNoCategoryChecklistInAClosedRevision) {
     static const char* const passos[] = {
         "revision-close => Sim",
         "tree DE 101",
-        "click 1 5 => categorias 111",
+        "click 1 5",
     };
     Refaz(passos);
 }

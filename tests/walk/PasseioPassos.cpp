@@ -299,12 +299,6 @@ bool Passeio::FalhaConhecida(const Passo& p) const {
                 return false;
         return true;
     }
-    if (p.verbo == u"click" && !RevisaoAberta() && GetParam() == 4 && *ativa == Folha::Itens &&
-        MetodologiaAtual())
-        // A click on the FMEA category column of a closed revision writes the checklist's
-        // choice (DISABLED_RefusesACategoryClickInAClosedRevision).
-        return g.jvk_GetHideValue(0, qint16(p.num(1)))
-                   .compare(MetodologiaAtual()->RetornaPkeyCampo(6), Qt::CaseInsensitive) == 0;
     return false;
 }
 

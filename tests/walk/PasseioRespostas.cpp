@@ -102,6 +102,11 @@ int Passeio::Responde(const ui::MessageRequest& m) {
 
 int Passeio::Dialogo(QDialog& dlg) {
     const QString nome = dlg.objectName();
+    // What a dialog that writes into the sheet gives can never be saved in a closed revision: it
+    // does not open there. (Inserir Símbolo serves any text box, so it opens.)
+    if (!RevisaoAberta() && nome != u"frmSimbolos" && erroDoPasso.isEmpty())
+        erroDoPasso = QStringLiteral("dialog %1 \"%2\" opened in a closed revision")
+                          .arg(nome, dlg.windowTitle());
     if (nome == u"frmCadItensInserir")
         return DialogoPosicao(dlg);
     if (qobject_cast<SeletorGuias*>(&dlg))

@@ -114,9 +114,9 @@ TEST_P(KeptWalk, DISABLED_InsertsNoControlCharacter) {
     Refaz(passos);
 }
 
-// In a later revision, removing a new item that stands first on the sheet numbers the others from
-// the number of the one after it (2, 3, 4 where 1, 2, 3 are due). Not mended yet.
-TEST_P(KeptWalk, DISABLED_NumbersOnFromARemovedNewFirstItem) {
+// In a later revision, removing a new item that stood first on the sheet numbered the others from
+// the number of the one after it (2, 3, 4 where 1, 2, 3 are due).
+TEST_P(KeptWalk, NumbersOnFromARemovedNewFirstItem) {
     static const char* const passos[] = {
         "revision-close => Sim",
         "revision-new",

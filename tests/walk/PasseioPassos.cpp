@@ -280,25 +280,9 @@ bool Passeio::Exequivel(const Passo& p) const {
     return true;
 }
 
-bool Passeio::FalhaConhecida(const Passo& p) const {
-    const std::optional<Folha> ativa = Ativa();
-    if (!ativa)
-        return false;
-    const Celvix& g = *Grade(*ativa);
-    qint16 row = 0, col = 0;
-    const_cast<Celvix&>(g).jvk_ReturnPosition(row, col);
-    if ((p.verbo == u"button" && p.arg(1) == u"REMOVER") ||
-        (p.verbo == u"menu" && p.arg(0) == u"mnuEstudoDadosDadosExcluirItem")) {
-        // In a later revision, removing a new item that stands first numbers the others from
-        // the one after it (DISABLED_NumbersOnFromARemovedNewFirstItem).
-        if (*ativa != Folha::Itens || row < 1 || gEstudo->PkeyRevisao() == u"101" ||
-            const_cast<Celvix&>(g).jvk_GetCellBackColor(row, 1) != mod_Generic::CorItemNovo)
-            return false;
-        for (qint16 r = 1; r < row; ++r)
-            if (!g.jvk_VerifyMerge(r))
-                return false;
-        return true;
-    }
+bool Passeio::FalhaConhecida(const Passo&) const {
+    // None now: a fault the walk finds is left out of the draw here, with its kept walk, until it
+    // is mended.
     return false;
 }
 

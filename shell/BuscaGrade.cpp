@@ -85,7 +85,8 @@ int SubstituiTodos(CelvixLib::Celvix& grade, Celula inicio, const QString& sProc
     grade.commitOpenEditor();
     int escritas = 0;
     const int iRows = grade.jvk_Rows();
-    for (int r = std::max(inicio.iRow, 0); r < iRows; ++r) {
+    // The caption row is no data: a sheet without items has its current cell there.
+    for (int r = std::max(inicio.iRow, int(grade.jvk_FixedRows())); r < iRows; ++r) {
         // A merged row stands for a deleted item: its text is not the user's to change.
         if (grade.jvk_VerifyMerge(qint16(r)))
             continue;

@@ -112,8 +112,12 @@ bool InsereSimbolo(QWidget* controleAtivo) {
         frmSimbolos dlg;
         zk::ui::ShowModal(dlg);
         // Not column 0, a header cell or a hidden column's cell: nobody would see it go there.
+        // Nor a cell the user cannot type into (a list, a column a dialog fills, a deleted item's
+        // row, any cell of a closed revision): the sheet would show what it never stores.
         if (!dlg.pbEfetuouOperacao || iCol == 0 || iRow < grade->jvk_FixedRows() ||
-            grade->jvk_GetColWidth(iCol) == 0)
+            grade->jvk_GetColWidth(iCol) == 0 ||
+            grade->jvk_GetControl(iCol) != CelvixLib::Control_TextBox ||
+            grade->jvk_VerifyMerge(iRow))
             return false;
         return escrita.Escreve(iRow, iCol, atual + dlg.psSimbolo);
     }

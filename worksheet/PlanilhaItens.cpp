@@ -176,8 +176,11 @@ void PlanilhaItens::RemoverItem() {
         flx_.jvk_MergeCells(r, texto, true, mod_Generic::CorItemExcluido);
         RemanejaItensAposExclusao(r);
     } else {
+        // Read before the row goes: a removed first item's number is the one the others start
+        // from.
+        const int inicio = primeiroNumero();
         flx_.jvk_RemoveRow(r);
-        Renumera(1, primeiroNumero());
+        Renumera(1, inicio);
     }
     ApagaRedoUndo();
     bItensSalvos = false;

@@ -45,8 +45,9 @@ std::function<std::optional<QString>(const QString&)>& PlanilhaFMEA::AbreCategor
 
 bool PlanilhaFMEA::ClicaCelula(CelvixLib::Celvix& flx, int iRow, int iCol) {
     cls_FMEA* fmea = gEstudo ? gEstudo->Estudo_FMEA.get() : nullptr;
-    if (!fmea || !AbreCategoriasFalha() || iRow < 1 || iRow >= flx.jvk_Rows() || iCol < 1 ||
-        flx.jvk_VerifyMerge(qint16(iRow)))
+    // A closed revision's sheet is never saved: the checklist would write what no one keeps.
+    if (!fmea || gEstudo->StatusRevisao() == 2 || !AbreCategoriasFalha() || iRow < 1 ||
+        iRow >= flx.jvk_Rows() || iCol < 1 || flx.jvk_VerifyMerge(qint16(iRow)))
         return false;
     const QString sColuna = fmea->RetornaPkeyCampo(tc::CategoriaFalha).trimmed();
     if (sColuna.isEmpty() ||

@@ -176,6 +176,19 @@ TEST_F(FindReplace, ReplaceFromHereLeavesEarlierRowsAndColumnsAlone) {
     EXPECT_EQ(sheet.Linha(1), QStringList({"a", "a", "a"}));
 }
 
+// On a sheet without items the current cell is a caption: replacing from there finds nothing,
+// the captions being no data.
+TEST_F(FindReplace, ReplaceFromHereLeavesTheCaptionsAlone) {
+    PlanilhaFalsa sheet("frmCadItens");
+    sheet.Preenche(4, {});
+    sheet.Posiciona(0, 1);
+    Substitui(sheet, "C", "X", true, false);
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(sheet.flxItem->jvk_GetValue(0, qint16(c)), QStringLiteral("C%1").arg(c));
+    EXPECT_EQ(ui.lastPrompt(), "Nenhuma ocorrência encontrada.");
+    EXPECT_TRUE(sheet.escritas.empty());
+}
+
 TEST_F(FindReplace, OnAResultsSheetOnlyTheResultsColumnsChange) {
     // A PHA study whose last three columns are results columns.
     const QString arquivo = CopyModel("zuv-PHA.cfg", "estudo.pha");

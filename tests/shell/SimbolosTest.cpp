@@ -1,3 +1,4 @@
+#include "data/CorRevisao.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/frmSimbolos.h"
 #include "tests/shell/PlanilhaFalsa.h"
@@ -26,6 +27,11 @@ protected:
             QTest::mouseClick(f.cmdOK, Qt::LeftButton);
             return f.result();
         });
+    }
+    // Columns 1 on open a text editor, as a sheet's text columns do.
+    static void Digitaveis(PlanilhaFalsa& sheet) {
+        for (int c = 1; c < sheet.flxItem->jvk_Cols(); ++c)
+            sheet.flxItem->jvk_SetControl(qint16(c), CelvixLib::Control_TextBox);
     }
 };
 
@@ -71,6 +77,7 @@ TEST_F(Simbolos, OkWithoutASelectionAsksForOneAndCancelReportsNoChoice) {
 TEST_F(Simbolos, InsertsAtTheEndOfATextBoxOrOfTheCurrentCellAndMarksTheSheet) {
     PlanilhaFalsa sheet(QStringLiteral("frmCadItens"));
     sheet.Preenche(3, {{"a", "b"}, {"c", "d"}});
+    Digitaveis(sheet);
     auto* box = new QLineEdit(&sheet);
     box->setText(QStringLiteral("texto"));
     box->setCursorPosition(1);
@@ -115,6 +122,7 @@ TEST_F(Simbolos, AHeaderCellOrAHiddenColumnsCellTakesNoSymbol) {
         SCOPED_TRACE(c.caso);
         PlanilhaFalsa sheet(QStringLiteral("frmCadItens"));
         sheet.Preenche(3, c.linhas);
+        Digitaveis(sheet);
         sheet.flxItem->jvk_ColWidth(2, 0);
         sheet.Posiciona(c.row, c.col);
         EscolheNoProximo(169);
@@ -122,6 +130,39 @@ TEST_F(Simbolos, AHeaderCellOrAHiddenColumnsCellTakesNoSymbol) {
         for (int r = 0; r < sheet.flxItem->jvk_Rows(); ++r)
             for (int col = 0; col < 3; ++col)
                 EXPECT_FALSE(sheet.flxItem->jvk_GetValue(r, col).contains(u'©')) << r << "," << col;
+        EXPECT_TRUE(sheet.escritas.empty());
+    }
+}
+
+// Only a cell the user could type into takes a symbol: a list's cell would hold an entry the list
+// lacks, a column only a dialog fills (or any column of a closed revision, which opens no editor)
+// a text no one typed, and a deleted item's row words that are never stored.
+TEST_F(Simbolos, ACellWithoutATextEditorTakesNoSymbol) {
+    const struct {
+        const char* caso;
+        CelvixLib::eControl controle;
+        bool excluido;
+    } casos[] = {
+        {"list", CelvixLib::Control_ComboBox, false},
+        {"no editor", CelvixLib::Control_None, false},
+        {"deleted item", CelvixLib::Control_TextBox, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        PlanilhaFalsa sheet(QStringLiteral("frmCadItens"));
+        sheet.Preenche(3, {{"a", "b"}, {"c", "d"}});
+        Digitaveis(sheet);
+        sheet.flxItem->jvk_SetControl(2, c.controle);
+        if (c.excluido) {
+            QString texto = QStringLiteral("Excluído item número 2 da revisão anterior.");
+            QString cor = mod_Generic::CorItemExcluido;
+            sheet.flxItem->jvk_MergeCells(2, texto, true, cor);
+        }
+        const QStringList antes = sheet.Linha(2);
+        sheet.Posiciona(2, 2);
+        EscolheNoProximo(169);
+        EXPECT_FALSE(InsereSimbolo(sheet.flxItem));
+        EXPECT_EQ(sheet.Linha(2), antes);
         EXPECT_TRUE(sheet.escritas.empty());
     }
 }

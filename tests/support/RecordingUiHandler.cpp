@@ -18,6 +18,8 @@ int RecordingUiHandler::messageBox(const ui::MessageRequest& request) {
         messageAnswers.pop_front();
         return answer;
     }
+    if (messageAnswerer)
+        return messageAnswerer(request);
     switch (ui::buttonsOf(request.style)) {
     case ui::vbYesNo:
     case ui::vbYesNoCancel:
@@ -38,6 +40,8 @@ int RecordingUiHandler::showModal(QDialog& dlg) {
         auto script = std::move(dialogScripts.front());
         dialogScripts.pop_front();
         result = script(dlg);
+    } else if (dialogRunner) {
+        result = dialogRunner(dlg);
     }
     dlg.hide();
     return result;

@@ -28,6 +28,10 @@ public:
     // Scripts for the next modal dialogs, in order: each gets the dialog (already shown,
     // controls live) and returns its result. With none queued the dialog is rejected.
     std::deque<std::function<int(QDialog&)>> dialogScripts;
+    // When set, answer what nothing queued covers: a message box (its answer) and a modal
+    // dialog (its result), decided as each one comes, for a caller that cannot know them ahead.
+    std::function<int(const ui::MessageRequest&)> messageAnswerer;
+    std::function<int(QDialog&)> dialogRunner;
     std::deque<QString> fileAnswers;
     std::deque<std::optional<QFont>> fontAnswers;
     std::deque<std::optional<QColor>> colorAnswers;

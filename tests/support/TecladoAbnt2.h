@@ -118,6 +118,17 @@ inline QList<int> CodigosAbnt2(const Tecla& t) {
     return codigos;
 }
 
+// Sends one stroke to alvo.
+inline void DigitaAbnt2(QWidget* alvo, const Tecla& t) {
+    if (t.commit) {
+        QInputMethodEvent e;
+        e.setCommitString(t.text);
+        QApplication::sendEvent(alvo, &e);
+    } else {
+        QTest::sendKeyEvent(QTest::Click, alvo, t.key, t.text, t.mods);
+    }
+}
+
 // Sends the strokes of text, each to the widget that has the focus at that moment.
 inline void DigitaAbnt2(const QString& text, Composicao modo) {
     for (QChar ch : text) {
@@ -125,13 +136,7 @@ inline void DigitaAbnt2(const QString& text, Composicao modo) {
             QWidget* alvo = QApplication::focusWidget();
             if (!alvo)
                 return;
-            if (t.commit) {
-                QInputMethodEvent e;
-                e.setCommitString(t.text);
-                QApplication::sendEvent(alvo, &e);
-            } else {
-                QTest::sendKeyEvent(QTest::Click, alvo, t.key, t.text, t.mods);
-            }
+            DigitaAbnt2(alvo, t);
         }
     }
 }

@@ -58,10 +58,11 @@ void frmResultados::CriaGrade() {
     layout_->addWidget(flxItem, 2, 0, 1, 4);
     connect(cmdZoomIn, &QPushButton::clicked, flxItem, &CelvixLib::Celvix::jvk_ZoomIn);
     connect(cmdZoomOut, &QPushButton::clicked, flxItem, &CelvixLib::Celvix::jvk_ZoomOut);
+    // Deleted-item rows never open an editor: their results are never stored.
     connect(flxItem, &CelvixLib::Celvix::jvkBeforeEditTextBox, this,
-            [this](qint16&, qint16&, QString& sValue, bool& confirm) {
+            [this](qint16& iRow, qint16&, QString& sValue, bool& confirm) {
                 sConteudoAnterior = sValue;
-                confirm = true;
+                confirm = !flxItem->jvk_VerifyMerge(iRow);
             });
     connect(flxItem, &CelvixLib::Celvix::jvkValidateTextBox, this,
             [this](qint16& iRow, qint16& iCol, QString& sValue, bool& confirm) {

@@ -1,0 +1,716 @@
+#include "tests/walk/Passeio.h"
+
+#include "data/cls_Database.h"
+#include "data/cls_Estudo.h"
+#include "gridcontrol/FlexGrid.h"
+#include "methodologies/CamposResultado.h"
+#include "methodologies/CamposRisco.h"
+#include "methodologies/cls_Metodologia.h"
+#include "methodologies/fmea/forms/JanelasFmea.h"
+#include "methodologies/haccp/forms/JanelasHaccp.h"
+#include "methodologies/hazop/forms/JanelasHazop.h"
+#include "methodologies/mod_Metodologia.h"
+#include "methodologies/pha/forms/JanelasPha.h"
+#include "methodologies/whatif_checklist/forms/JanelasWhatIfCheckList.h"
+#include "platform/db/Recordset.h"
+#include "shell/JanelasShell.h"
+#include "shell/MenuPrincipal.h"
+#include "tests/support/EstudoCompleto.h"
+#include "tests/support/OutputFiles.h"
+#include "tests/support/TecladoAbnt2.h"
+#include "worksheet/forms/JanelasPlanilha.h"
+#include "worksheet/forms/frmCadItens.h"
+#include "worksheet/forms/frmResultados.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <csignal>
+#include <string>
+#include <unistd.h>
+
+namespace zk::test {
+
+using CelvixLib::Celvix;
+
+namespace {
+
+// The steps taken so far, written out if the program dies on the way.
+std::string gPassos;
+
+void EscrevePassos(int sinal) {
+    const char titulo[] = "\nThe walk died on a signal after these steps:\n";
+    [[maybe_unused]] ssize_t n = write(STDERR_FILENO, titulo, sizeof titulo - 1);
+    n = write(STDERR_FILENO, gPassos.data(), gPassos.size());
+    std::signal(sinal, SIG_DFL);
+    std::raise(sinal);
+}
+
+// A failure's text with the characters no one sees (a control character a symbol gave) shown.
+std::string Visivel(const QString& texto) {
+    QString s;
+    for (const QChar c : texto)
+        s += c.isPrint() || c == u'\n'
+                 ? QString(c)
+                 : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar('0'));
+    return s.toStdString();
+}
+
+// A step as a line of a kept walk: a C++ string literal.
+QString Literal(const QString& texto) {
+    QString s = texto;
+    s.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), "\\\"");
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+} // namespace
+
+bool VigiaFechamento::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::Close && aoFechar)
+        aoFechar(o);
+    return false;
+}
+
+void Passeio::SetUp() {
+    ComandoFixture::SetUp();
+    // The windows the program's start-up hands to the main window and the commands.
+    InstalaJanelasShell();
+    InstalaJanelasHazop();
+    InstalaJanelasPha();
+    InstalaJanelasHaccp();
+    InstalaJanelasFmea();
+    InstalaJanelasWhatIfCheckList();
+    InstalaJanelasPlanilha();
+    brasil.emplace(LocaleGuard::Brasil());
+    w->resize(1580, 980);
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    ui.messageAnswerer = [this](const ui::MessageRequest& m) { return Responde(m); };
+    ui.dialogRunner = [this](QDialog& dlg) { return Dialogo(dlg); };
+    vigia.aoFechar = [this](QObject* janela) {
+        if (janela == Itens())
+            fechandoItens = Retrata(Folha::Itens);
+        else if (janela == Res())
+            fechandoRes = Retrata(Folha::Resultados);
+    };
+    struct sigaction acao = {};
+    acao.sa_handler = EscrevePassos;
+    for (int sinal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE})
+        sigaction(sinal, &acao, nullptr);
+}
+
+void Passeio::TearDown() {
+    for (int sinal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE})
+        std::signal(sinal, SIG_DFL);
+    ui.messageAnswerer = {};
+    ui.dialogRunner = {};
+    DescartaPlanilhas();
+    if (gEstudo->EstudoAtual() != 0)
+        gEstudo->FecharEstudo();
+    brasil.reset();
+    ComandoFixture::TearDown();
+}
+
+// ---- the sheets ----
+
+frmCadItens* Passeio::Itens() const {
+    return frmCadItens::Aberta();
+}
+
+frmResultados* Passeio::Res() const {
+    return frmResultados::Aberta();
+}
+
+QWidget* Passeio::Janela(Folha f) const {
+    return f == Folha::Itens ? static_cast<QWidget*>(Itens()) : static_cast<QWidget*>(Res());
+}
+
+Celvix* Passeio::Grade(Folha f) const {
+    if (f == Folha::Itens)
+        return Itens() ? Itens()->flxItem : nullptr;
+    return Res() ? Res()->flxItem : nullptr;
+}
+
+std::optional<Folha> Passeio::Ativa() const {
+    QMdiSubWindow* sub = w->mdiArea->activeSubWindow();
+    if (!sub || !sub->widget())
+        return std::nullopt;
+    if (sub->widget() == Itens())
+        return Folha::Itens;
+    if (sub->widget() == Res())
+        return Folha::Resultados;
+    return std::nullopt;
+}
+
+QString Passeio::SetorDa(Folha f) const {
+    if (f == Folha::Itens)
+        return Itens() ? Itens()->psPkeySetor : QString();
+    return Res() ? Res()->psPkeySetor : QString();
+}
+
+bool Passeio::Salva(Folha f) const {
+    if (f == Folha::Itens)
+        return !Itens() || Itens()->bItensSalvos();
+    return !Res() || Res()->bResultadosSalvos;
+}
+
+bool Passeio::RevisaoAberta() const {
+    return gEstudo->StatusRevisao() == 1;
+}
+
+std::optional<std::pair<int, int>> Passeio::CelulaEditada(const Celvix& g) const {
+    // The editor lies over its own cell, wherever the current cell has gone since.
+    qint16 r = 0, c = 0;
+    if (!g.openEditorCell(r, c))
+        return std::nullopt;
+    return std::pair{int(r), int(c)};
+}
+
+QString Passeio::TextoCelula(const Celvix& g, int r, int c) const {
+    if (const auto editada = CelulaEditada(g); editada && editada->first == r) {
+        const bool lista = !g.jvk_oComboBox->isHidden();
+        if (editada->second == c) {
+            if (!lista)
+                return g.jvk_oTextBox->toPlainText();
+            // A list left with no entry chosen changes nothing.
+            if (g.jvk_oComboBox->currentIndex() >= 0)
+                return g.jvk_oComboBox->currentText();
+        } else if (lista && g.jvk_oComboBox->currentIndex() >= 0) {
+            // The list's entry, once committed, brings its risk into the row's risk cell.
+            const int estudo = gEstudo->EstudoAtual();
+            const CamposRisco campos = CamposRiscoDaMetodologia(estudo);
+            cls_Metodologia* m = MetodologiaAtual();
+            if (m && campos.risco) {
+                const int colF = ColunaDoTipo(g, m->RetornaPkeyTipoCampo(campos.frequencia));
+                const int colS = ColunaDoTipo(g, m->RetornaPkeyTipoCampo(campos.severidade));
+                const int colR = ColunaDoTipo(g, m->RetornaPkeyTipoCampo(campos.risco));
+                const int e = editada->second;
+                auto valor = [&](int col) {
+                    return col <= 0   ? QString()
+                           : col == e ? g.jvk_oComboBox->currentText()
+                                      : g.jvk_GetValue(qint16(r), qint16(col));
+                };
+                // A PHA study writes its risk on every list's commit; the others on a
+                // frequency or severity with both set.
+                const bool escreve =
+                    estudo == 3 || ((e == colF || e == colS) && !valor(colF).trimmed().isEmpty() &&
+                                    !valor(colS).trimmed().isEmpty());
+                if (c == colR && colR > 0 && escreve) {
+                    QString risco;
+                    if (m->RetornaRisco(valor(colF), valor(colS), risco))
+                        return risco;
+                }
+            }
+        }
+    }
+    return Normaliza(g.jvk_GetValue(qint16(r), qint16(c)));
+}
+
+QString Passeio::Conteudo(const Celvix& g) const {
+    QStringList linhas;
+    for (int r = 1; r < g.jvk_Rows(); ++r) {
+        QStringList celulas;
+        for (int c = 0; c < g.jvk_Cols(); ++c)
+            celulas << TextoCelula(g, r, c);
+        linhas << celulas.join(QLatin1Char('/'));
+    }
+    return linhas.join(QLatin1Char('|'));
+}
+
+QList<QStringList> Passeio::Celulas(const Celvix& g) const {
+    QList<QStringList> celulas;
+    for (int r = 0; r < g.jvk_Rows(); ++r) {
+        QStringList linha;
+        for (int c = 0; c < g.jvk_Cols(); ++c)
+            linha << TextoCelula(g, r, c);
+        celulas << linha;
+    }
+    return celulas;
+}
+
+bool Passeio::ColunaResultado(const Celvix& g, int c) const {
+    return colunasResultado.contains(g.jvk_GetHideValue(0, qint16(c)).toUpper());
+}
+
+int Passeio::ColunaDoTipo(const Celvix& g, const QString& sTipo) const {
+    if (sTipo.trimmed().isEmpty())
+        return -1;
+    for (int c = 1; c < g.jvk_Cols(); ++c)
+        if (g.jvk_GetHideValue2(0, qint16(c))
+                .trimmed()
+                .compare(sTipo.trimmed(), Qt::CaseInsensitive) == 0)
+            return c;
+    return -1;
+}
+
+int Passeio::ColunaDaChave(const Celvix& g, const QString& sChave) const {
+    if (sChave.trimmed().isEmpty())
+        return -1;
+    for (int c = 1; c < g.jvk_Cols(); ++c)
+        if (g.jvk_GetHideValue(0, qint16(c))
+                .trimmed()
+                .compare(sChave.trimmed(), Qt::CaseInsensitive) == 0)
+            return c;
+    return -1;
+}
+
+QList<int> Passeio::ColunasVisiveis(const Celvix& g) const {
+    QList<int> colunas;
+    for (int c = 1; c < g.jvk_Cols(); ++c)
+        if (g.jvk_GetColWidth(qint16(c)) > 0)
+            colunas << c;
+    return colunas;
+}
+
+QHash<QString, QString> Passeio::ResultadosDaLinha(const Celvix& g, int r) const {
+    QHash<QString, QString> linha;
+    for (int c = 1; c < g.jvk_Cols(); ++c)
+        if (ColunaResultado(g, c)) {
+            // Blanks at the ends are no change to the sheets.
+            const QString texto = TextoCelula(g, r, c).trimmed();
+            if (!texto.isEmpty())
+                linha[g.jvk_GetHideValue(0, qint16(c)).toUpper()] = texto;
+        }
+    return linha;
+}
+
+Resultados Passeio::ResultadosDaFolha(const Celvix& g) const {
+    Resultados r;
+    for (int row = 1; row < g.jvk_Rows(); ++row)
+        if (!g.jvk_VerifyMerge(qint16(row)))
+            r[g.jvk_GetHideValue(qint16(row), 0).toUpper()] = ResultadosDaLinha(g, row);
+    return r;
+}
+
+RetratoFolha Passeio::Retrata(Folha f) const {
+    RetratoFolha r;
+    const Celvix* g = Grade(f);
+    if (!g)
+        return r;
+    r.janela = Janela(f);
+    r.setor = SetorDa(f);
+    r.revisao = gEstudo->PkeyRevisao();
+    r.salva = Salva(f);
+    for (int c = 1; c < g->jvk_Cols(); ++c)
+        r.colunas << g->jvk_GetHideValue(0, qint16(c)).toUpper();
+    for (int row = 1; row < g->jvk_Rows(); ++row) {
+        QStringList celulas;
+        for (int c = 1; c < g->jvk_Cols(); ++c)
+            celulas << TextoCelula(*g, row, c).trimmed();
+        r.linhas << celulas;
+        r.chaves << g->jvk_GetHideValue(qint16(row), 0).toUpper();
+        r.excluidas << g->jvk_VerifyMerge(qint16(row));
+    }
+    return r;
+}
+
+QString Passeio::Descreve(const Resultados& r) {
+    QStringList itens = r.keys();
+    itens.sort();
+    QStringList out;
+    for (const QString& item : itens) {
+        QStringList colunas = r[item].keys();
+        colunas.sort();
+        for (const QString& c : colunas)
+            out << item + ':' + c + '=' + r[item][c];
+    }
+    return out.join(QStringLiteral(", "));
+}
+
+// ---- the user's hands ----
+
+void Clica(QPushButton* b) {
+    if (b && b->isVisible() && b->isEnabled())
+        QTest::mouseClick(b, Qt::LeftButton);
+}
+
+QWidget* Passeio::Foco() const {
+    QWidget* f = QApplication::focusWidget();
+    if (f && f->isVisible() && f->window() == w.get())
+        return f;
+    const std::optional<Folha> ativa = Ativa();
+    return ativa ? Grade(*ativa)->jvk_oFlexGrid->view() : nullptr;
+}
+
+bool Passeio::FocoNaFolha() const {
+    const std::optional<Folha> ativa = Ativa();
+    QWidget* f = QApplication::focusWidget();
+    return ativa && f && (f == Grade(*ativa) || Grade(*ativa)->isAncestorOf(f));
+}
+
+void Passeio::Tecla(Qt::Key k, Qt::KeyboardModifiers mods) {
+    if (QWidget* f = Foco())
+        QTest::keyClick(f, k, mods);
+}
+
+void Preenche(QLineEdit* caixa, const QString& texto) {
+    caixa->setFocus();
+    QTest::keyClick(caixa, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(caixa, Qt::Key_Delete);
+    EscreveEm(caixa, texto);
+}
+
+void Marca(QAbstractButton* b, bool marcado) {
+    if (b->isChecked() != marcado)
+        QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void EscreveEm(QWidget* caixa, const QString& texto) {
+    // As on a Brazilian keyboard, the accented letters through the input method.
+    for (const QChar ch : texto)
+        for (const auto& t : TeclasAbnt2(ch, Composicao::MetodoEntrada))
+            if (caixa)
+                DigitaAbnt2(caixa, t);
+}
+
+void Passeio::Escreve(const QString& texto) {
+    // Whatever has the focus after each key takes the next one.
+    DigitaAbnt2(texto, Composicao::MetodoEntrada);
+}
+
+bool Passeio::ClicaCelula(int r, int c) {
+    const std::optional<Folha> ativa = Ativa();
+    if (!ativa)
+        return false;
+    Celvix& g = *Grade(*ativa);
+    if (r < 1 || r >= g.jvk_Rows() || c < 1 || c >= g.jvk_Cols() || g.jvk_GetColWidth(c) == 0)
+        return false;
+    QTableView* v = g.jvk_oFlexGrid->view();
+    g.jvk_oFlexGrid->flushView();
+    v->scrollTo(v->model()->index(r, c));
+    const QRect celula = v->visualRect(v->model()->index(r, c)) & v->viewport()->rect();
+    if (celula.isEmpty())
+        return false;
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, celula.center());
+    return true;
+}
+
+bool Passeio::PodeClicarBotao(const QString& banda, const QString& chave) const {
+    QAction* a = w->Botao(banda, chave);
+    const auto* tb = w->findChild<QToolBar*>(banda);
+    QWidget* b = a && tb ? tb->widgetForAction(a) : nullptr;
+    return b && b->isVisible() && b->isEnabled() && a->isEnabled();
+}
+
+bool Passeio::ClicaBotao(const QString& banda, const QString& chave) {
+    if (!PodeClicarBotao(banda, chave))
+        return false;
+    QWidget* b = w->findChild<QToolBar*>(banda)->widgetForAction(w->Botao(banda, chave));
+    // Left of a drop-down button's arrow.
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 3, b->height() / 2));
+    return true;
+}
+
+bool Passeio::PodeEscolherMenu(const QString& nome) const {
+    for (const ItemMenuDef* item = ItemMenuPorNome(nome.toLatin1().constData()); item;
+         item = item->pai ? ItemMenuPorNome(item->pai) : nullptr) {
+        const QAction* a = w->Menu(QString::fromLatin1(item->nome));
+        if (!a || !a->isVisible() || !a->isEnabled())
+            return false;
+    }
+    return ItemMenuPorNome(nome.toLatin1().constData()) != nullptr;
+}
+
+bool Passeio::EscolheMenu(const QString& nome) {
+    if (!PodeEscolherMenu(nome))
+        return false;
+    w->Menu(nome)->trigger();
+    return true;
+}
+
+QAction* Passeio::EntradaNovo(const QString& chave) const {
+    if (!PodeClicarBotao(QStringLiteral("tbarItens"), QStringLiteral("NOVO")))
+        return nullptr;
+    QAction* novo = w->Botao(QStringLiteral("tbarItens"), QStringLiteral("NOVO"));
+    for (QAction* a : novo->menu()->actions())
+        if (a->property("Key").toString() == chave && a->isVisible() && a->isEnabled())
+            return a;
+    return nullptr;
+}
+
+bool Passeio::EscolheNovo(const QString& chave) {
+    QAction* a = EntradaNovo(chave);
+    if (a)
+        a->trigger();
+    return a != nullptr;
+}
+
+bool Passeio::ClicaNoArvore(const QString& chave) {
+    if (w->panZUV->isHidden() &&
+        !ClicaBotao(QStringLiteral("tBarFile"), QStringLiteral("TreeView")))
+        return false;
+    QTreeWidgetItem* no = nullptr;
+    for (QTreeWidgetItemIterator it(w->trvEstudo); *it && !no; ++it)
+        if ((*it)->data(0, Qt::UserRole).toString() == chave)
+            no = *it;
+    if (!no)
+        return false;
+    for (QTreeWidgetItem* pai = no->parent(); pai; pai = pai->parent())
+        pai->setExpanded(true);
+    w->trvEstudo->scrollToItem(no);
+    const QRect r = w->trvEstudo->visualItemRect(no);
+    if (r.isEmpty())
+        return false;
+    QTest::mouseClick(w->trvEstudo->viewport(), Qt::LeftButton, {}, r.center());
+    return true;
+}
+
+bool Passeio::EscolheJanela(QWidget* janela) {
+    auto* menu = qobject_cast<QMenu*>(w->Menu(QStringLiteral("mnuJanela"))->menu());
+    const auto subs = w->mdiArea->subWindowList();
+    if (!menu || !janela)
+        return false;
+    emit menu->aboutToShow();
+    const auto entradas = menu->actions();
+    for (int i = 0; i < subs.size() && i < entradas.size(); ++i)
+        if (subs[i]->widget() == janela) {
+            entradas[i]->trigger();
+            return true;
+        }
+    return false;
+}
+
+void Passeio::Reativa(QWidget* ativaAntes) {
+    // The window system's own word on the activation comes first, and windows closed go, as
+    // once back in the event loop.
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (QApplication::activeWindow() != w.get()) {
+        w->activateWindow();
+        QApplication::setActiveWindow(w.get());
+    }
+    for (QMdiSubWindow* sub : w->mdiArea->subWindowList())
+        if (!w->mdiArea->activeSubWindow() && sub->widget() == ativaAntes)
+            w->mdiArea->setActiveSubWindow(sub);
+}
+
+// ---- the walks ----
+
+void Passeio::SemeiaGuias() {
+    // Every column gets banks 1 to 4 (parameters and guide words of a deviation, a hazard's
+    // classes ...), each with two entries, so that each picker has something to offer.
+    cls_Database& db = *gEstudo->Database;
+    static const char* const entradas[][2] = {
+        {"Pressão", "Nível"}, {"Mais", "Menos"}, {"Vazamento", "Ruptura"}, {"Calor", "Ruído"}};
+    Recordset rst;
+    QStringList colunas;
+    db.OpenRst(rst, "select esco_pkey from EstudoColuna");
+    for (; rst && !rst->eof(); rst->moveNext())
+        colunas << rst->value(0).toString();
+    for (const QString& coluna : colunas)
+        for (int banco = 1; banco <= 4; ++banco) {
+            QString chave = coluna + QString::number(banco);
+            if (db.GetField("count(*)", "Guia", "guia_Pkey = ?", {chave}).toInt() == 0)
+                ASSERT_TRUE(mod_Metodologia::SalvaGuia(db, coluna, QString::number(banco),
+                                                       QStringLiteral("Banco"), chave));
+            for (const char* e : entradas[banco - 1])
+                ASSERT_TRUE(mod_Metodologia::SalvaGuiaItem(db, chave, QString::fromUtf8(e)));
+        }
+    if (GetParam() != 4)
+        return;
+    // FMEA: failure categories, and an equipment item with two failure modes.
+    const QString categoria = MetodologiaAtual()->RetornaPkeyCampo(6);
+    for (const char* c : {"A", "B", "C"})
+        ASSERT_TRUE(mod_Metodologia::SalvaCategoria(db, categoria, QString::fromLatin1(c),
+                                                    QStringLiteral("Falha %1").arg(c),
+                                                    QStringLiteral("Categoria %1").arg(c)));
+    if (db.GetField("count(*)", "ModosFalha_Template", "mote_Pkey = '99'").toInt() == 0)
+        ASSERT_TRUE(db.sqlExec("insert into ModosFalha_Template (mote_Pkey, mote_Desc) "
+                               "values ('99', 'Passeio')"));
+    ASSERT_TRUE(db.sqlExec("insert into ModosFalha_Equipamento (moeq_Pkey, moeq_mote_Fkey, "
+                           "moeq_Sequen, moeq_Desc) values ('99001', '99', '001', 'Bomba')"));
+    ASSERT_TRUE(db.sqlExec("insert into ModosFalha (mofa_Pkey, mofa_moeq_fkey, mofa_Sequen, "
+                           "mofa_Desc) values ('99001001', '99001', '001', 'Vazamento'), "
+                           "('99001002', '99001', '002', 'Travamento')"));
+}
+
+void Passeio::Prepara(const QString& nome) {
+    DescartaPlanilhas();
+    if (gEstudo->EstudoAtual() != 0)
+        gEstudo->FecharEstudo();
+    static QHash<QString, QString> modelos; // methodology and program folder -> model study
+    const QString chaveModelo = QString::number(GetParam()) + folder.path();
+    static const char* const extensoes[] = {"", "zuv", "zuv", "pha", "fme", "hac", "whf", "chl"};
+    const QString extensao = QString::fromLatin1(extensoes[GetParam()]);
+    if (!modelos.contains(chaveModelo)) {
+        const QString modelo =
+            folder.file(QStringLiteral("modelo-%1.%2").arg(GetParam()).arg(extensao));
+        ASSERT_NO_FATAL_FAILURE(CriaEstudoCompleto(modelo, GetParam(), setor));
+        ASSERT_NO_FATAL_FAILURE(SemeiaGuias());
+        gEstudo->FecharEstudo();
+        ComandoFixture::Abre(modelo);
+        ClicaNo(QStringLiteral("DE") + setor);
+        frmCadItens* itens = Itens();
+        ASSERT_NE(itens, nullptr);
+        Celvix& g = *itens->flxItem;
+        for (const char* texto : {"Um", "Dois", "Três"}) {
+            qint16 row = 0;
+            ASSERT_TRUE(itens->NovoItem(row, false));
+            for (qint16 c = 1; c < g.jvk_Cols(); ++c)
+                if (g.jvk_GetColWidth(c) > 0 && g.jvk_GetControl(c) == CelvixLib::Control_TextBox)
+                    g.jvk_SetValue(row, c, QString::fromUtf8(texto) + QStringLiteral(" %1").arg(c));
+        }
+        ASSERT_TRUE(itens->SalvaItens());
+        ClicaNo(QStringLiteral("RS") + setor);
+        frmResultados* res = Res();
+        ASSERT_NE(res, nullptr);
+        ASSERT_EQ(res->flxItem->jvk_Rows(), 4);
+        for (qint16 r = 1; r <= 2; ++r)
+            for (qint16 c = 1; c < res->flxItem->jvk_Cols(); ++c)
+                if (res->flxItem->jvk_GetControl(c) == CelvixLib::Control_TextBox &&
+                    res->flxItem->jvk_GetColWidth(c) > 0)
+                    res->flxItem->jvk_SetValue(r, c, QStringLiteral("Concluída %1").arg(r));
+        ASSERT_TRUE(res->SalvaDadosResultado());
+        DescartaPlanilhas();
+        gEstudo->FecharEstudo();
+        modelos.insert(chaveModelo, modelo);
+    }
+    path = folder.file(nome + '.' + extensao);
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::copy(modelos.value(chaveModelo), path));
+    ComandoFixture::Abre(path);
+    setor = SetoresDoArquivo().value(0);
+    ASSERT_TRUE(ClicaNoArvore(QStringLiteral("RS") + setor));
+    ASSERT_TRUE(ClicaNoArvore(QStringLiteral("DE") + setor));
+    ASSERT_NE(Itens(), nullptr);
+    ASSERT_NE(Res(), nullptr);
+    colunasResultado.clear();
+    const Celvix& g = *Grade(Folha::Itens);
+    for (int c = 1; c < g.jvk_Cols(); ++c)
+        if (TipoSomenteResultado(GetParam(), g.jvk_GetHideValue2(0, qint16(c))))
+            colunasResultado << g.jvk_GetHideValue(0, qint16(c)).toUpper();
+    ocultasResultados.clear();
+    const Celvix& res = *Grade(Folha::Resultados);
+    for (int c = 0; c < res.jvk_Cols(); ++c)
+        if (res.jvk_GetColWidth(qint16(c)) == 0)
+            ocultasResultados << res.jvk_GetHideValue(0, qint16(c)).toUpper();
+    ASSERT_FALSE(colunasResultado.isEmpty());
+    arquivos = 0;
+    ui.clear();
+}
+
+QString Passeio::DaUmPasso(Passo& p, const QString& onde) {
+    // The event loop between two steps: the bands laid out, the windows shown.
+    QApplication::processEvents();
+    erroDoPasso.clear();
+    esperadas.clear();
+    mensagens.clear();
+    respostas = refazendo ? p.respostas : QList<QStringList>();
+    if (!refazendo)
+        p.respostas.clear();
+    gPassos = (feitos.join('\n') + QStringLiteral("\n%1. %2 (%3: the walk died here)\n")
+                                       .arg(feitos.size() + 1)
+                                       .arg(p.Texto(), onde))
+                  .toStdString();
+    const RetratoFolha itensAntes = Retrata(Folha::Itens);
+    const RetratoFolha resAntes = Retrata(Folha::Resultados);
+    fechandoItens.reset();
+    fechandoRes.reset();
+    for (Folha f : {Folha::Itens, Folha::Resultados})
+        if (QWidget* janela = Janela(f))
+            janela->installEventFilter(&vigia);
+    const QString revisaoAntes =
+        RevisaoAberta() ? QString() : gEstudo->PkeyRevisao() + '\n' + Revisao();
+    QWidget* ativaAntes =
+        w->mdiArea->activeSubWindow() ? w->mdiArea->activeSubWindow()->widget() : nullptr;
+    passoAtual = &p;
+    const bool feito = Executa(p);
+    passoAtual = nullptr;
+    Reativa(ativaAntes);
+    // A step the user could not take is no step.
+    if (!feito && erroDoPasso.isEmpty())
+        erroDoPasso = QStringLiteral("the step could not be taken");
+    if (erroDoPasso.isEmpty() && !respostas.isEmpty())
+        erroDoPasso = QStringLiteral("the step met no box or dialog for its answer \"%1\"")
+                          .arg(respostas.first().join(' '));
+    const QString folha = !Ativa()                       ? "no sheet"
+                          : Ativa() == Folha::Resultados ? "results"
+                                                         : "items";
+    feitos << QStringLiteral("%1. %2 [%3]").arg(feitos.size() + 1).arg(p.Texto(), folha);
+    literais << QStringLiteral("        %1, // %2").arg(Literal(p.Texto())).arg(feitos.size());
+    gPassos = feitos.join('\n').toStdString() + '\n';
+    if (qEnvironmentVariableIsSet("ZUVKEL_WALK_LOG"))
+        if (const std::optional<Folha> ativa = Ativa()) {
+            qint16 row = 0, col = 0;
+            Grade(*ativa)->jvk_ReturnPosition(row, col);
+            fprintf(stderr, "%s (%d,%d)%s\n  %s\n", qPrintable(feitos.last()), row, col,
+                    Grade(*ativa)->IsEditing() ? " editing" : "",
+                    qPrintable(Conteudo(*Grade(*ativa))));
+        }
+    return erroDoPasso.isEmpty() ? Regras(itensAntes, resAntes, revisaoAntes) : erroDoPasso;
+}
+
+bool Passeio::Caminha(int seed, int passos) {
+    rng.seed(seed);
+    semente = QString::number(seed);
+    Prepara(QStringLiteral("passeio-%1-%2").arg(GetParam()).arg(seed));
+    if (testing::Test::HasFatalFailure())
+        return false;
+    refazendo = false;
+    feitos.clear();
+    literais.clear();
+    const QString onde = QStringLiteral("methodology %1, seed %2").arg(GetParam()).arg(seed);
+    for (int i = 0; i < passos; ++i) {
+        Passo p = SorteiaPasso();
+        if (const QString erro = DaUmPasso(p, onde); !erro.isEmpty()) {
+            ADD_FAILURE() << onde.toStdString() << ", step " << i + 1 << ": " << Visivel(erro)
+                          << "\nreplay with ZUVKEL_WALK_SEED=" << seed
+                          << " ZUVKEL_WALK_STEPS=" << i + 1 << "; the steps:\n"
+                          << gPassos << "as a kept walk:\n"
+                          << literais.join('\n').toStdString() << '\n';
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Passeio::Refaz(std::span<const char* const> linhas) {
+    rng.seed(1);
+    semente = QStringLiteral("k");
+    Prepara(QStringLiteral("caso-%1").arg(GetParam()));
+    if (testing::Test::HasFatalFailure())
+        return false;
+    refazendo = true;
+    feitos.clear();
+    literais.clear();
+    const QString onde = QStringLiteral("methodology %1, kept walk").arg(GetParam());
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        std::optional<Passo> p = Passo::Le(QString::fromUtf8(linhas[i]));
+        if (!p) {
+            ADD_FAILURE() << "step " << i + 1 << " is no step: " << linhas[i];
+            return false;
+        }
+        if (const QString erro = DaUmPasso(*p, onde); !erro.isEmpty()) {
+            ADD_FAILURE() << onde.toStdString() << ", step " << i + 1 << ": " << Visivel(erro)
+                          << "\nthe steps:\n"
+                          << gPassos;
+            return false;
+        }
+    }
+    return true;
+}
+
+void Passeio::Espera(std::initializer_list<const char*> textos) {
+    for (const char* t : textos)
+        esperadas << QString::fromUtf8(t);
+}
+
+void Passeio::Espera(const QString& texto) {
+    esperadas << texto;
+}
+
+} // namespace zk::test

@@ -1,0 +1,308 @@
+#pragma once
+
+// A walk of the items worksheet and the results sheet of each methodology, every results column
+// ticked: steps a user could take, drawn at random from a fixed seed or given as a kept list,
+// each through the program's own roads (keys, clicks, the main window's bands and menus, the
+// study tree, the dialogs and message boxes answered as a user would), with the program's rules
+// checked after every step. The fixture (Passeio.cpp), the study file as the rules read it
+// (PasseioArquivo.cpp), the rules (PasseioRegras.cpp), the answers to the program's boxes and
+// dialogs (PasseioRespostas.cpp), the steps on the sheets (PasseioPassos.cpp) and those through
+// windows (PasseioJanelas.cpp).
+
+#include "gridcontrol/Celvix.h"
+#include "platform/ui/UiHandler.h"
+#include "tests/commands/ComandoFixture.h"
+#include "tests/data/LocaleGuard.h"
+#include "tests/walk/Passo.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QSet>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <random>
+#include <span>
+
+class QAbstractButton;
+class QAction;
+class QDialog;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class frmCadItens;
+class frmResultados;
+
+namespace zk::test {
+
+enum class Folha { Itens, Resultados };
+
+// The questions a sheet with unsaved data asks before it closes.
+inline const char* const kPerguntaItens =
+    "Atenção, os Dados do Estudo não foram salvos. Deseja sair mesmo assim ?";
+inline const char* const kPerguntaResultados =
+    "Atenção, os dados de Resultados não foram salvos. Deseja sair mesmo assim ?";
+
+// A cell's text with the line breaks an editor gives.
+inline QString Normaliza(QString s) {
+    return s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// A click on a dialog's button, when the user sees it and may press it.
+void Clica(QPushButton* b);
+// Types texto into caixa as a Brazilian keyboard does, the accented letters through the input
+// method.
+void EscreveEm(QWidget* caixa, const QString& texto);
+// A line box's text replaced by typing: all of it selected, then texto typed.
+void Preenche(QLineEdit* caixa, const QString& texto);
+// A check box or option button brought to marcado by a click, when it is not.
+void Marca(QAbstractButton* b, bool marcado);
+
+// item key -> column key -> text, blanks at the ends left out and empty texts dropped.
+using Resultados = QHash<QString, QHash<QString, QString>>;
+
+// One item of a sector as the study file holds it.
+struct ItemArquivo {
+    QString chave;                  // item_pkey, upper case
+    QString numero;                 // item_descri: the number the sheets show
+    bool excluido = false;          // a deleted item of a later revision
+    QHash<QString, QString> textos; // column key (upper case) -> text, trimmed, LF line breaks
+};
+
+// A message box a step met and the answer it got.
+struct Mensagem {
+    QString texto;
+    int resposta = 0;
+};
+
+// What the deviation wizard gave back: the field type it was opened on and its outputs.
+struct DesvioEscrito {
+    int campo = 0;
+    QString parametro, palavraGuia, desvio;
+};
+
+// An open sheet as it stood before a step.
+struct RetratoFolha {
+    QPointer<QWidget> janela;
+    QString setor;
+    QString revisao;
+    bool salva = true;
+    QList<QStringList> linhas; // each row's texts from column 1, an open edit included
+    QStringList chaves;        // each row's item key, upper case
+    QList<bool> excluidas;     // each row: a deleted item
+    QStringList colunas;       // each column's key from column 1, upper case
+};
+
+// Hears a sheet window asked to close, before it asks anything.
+class VigiaFechamento : public QObject {
+public:
+    std::function<void(QObject*)> aoFechar;
+    bool eventFilter(QObject* o, QEvent* e) override;
+};
+
+class Passeio : public ComandoFixture, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // ---- the walks (Passeio.cpp) ----
+
+    // A walk of passos steps drawn from seed; false once a rule broke (the failure reported).
+    bool Caminha(int seed, int passos);
+    // Takes a step and checks the rules after it: what broke, or nothing. onde names the walk.
+    QString DaUmPasso(Passo& p, const QString& onde);
+    // A kept walk: its steps as lines of text; false once a rule broke.
+    bool Refaz(std::span<const char* const> linhas);
+    // The study the walks start from: sector 1 with three saved items, the first two with
+    // their results saved; its items worksheet open.
+    void Prepara(const QString& nome);
+    // Entries for every picker of the open study.
+    void SemeiaGuias();
+
+    // ---- the sheets ----
+
+    frmCadItens* Itens() const;
+    frmResultados* Res() const;
+    QWidget* Janela(Folha f) const;
+    CelvixLib::Celvix* Grade(Folha f) const;
+    std::optional<Folha> Ativa() const;
+    // The sector shown by an open sheet.
+    QString SetorDa(Folha f) const;
+    bool Salva(Folha f) const;
+    bool RevisaoAberta() const;
+    QString Nome(Folha f) const { return f == Folha::Itens ? "items sheet" : "results sheet"; }
+    // A cell's text, or the text of an editor still open over it: what a save would store. A
+    // list left open over a frequency or severity brings the risk it gives into the risk cell.
+    QString TextoCelula(const CelvixLib::Celvix& g, int r, int c) const;
+    // The cell an open editor lies over; nothing when none is open.
+    std::optional<std::pair<int, int>> CelulaEditada(const CelvixLib::Celvix& g) const;
+    QString Conteudo(const CelvixLib::Celvix& g) const;
+    // Every cell's text by row, the captions' row first, an open edit included.
+    QList<QStringList> Celulas(const CelvixLib::Celvix& g) const;
+    bool ColunaResultado(const CelvixLib::Celvix& g, int c) const;
+    // The first column of a field type (second hidden value of its header), or of a column key
+    // (first hidden value); -1 when none.
+    int ColunaDoTipo(const CelvixLib::Celvix& g, const QString& sTipo) const;
+    int ColunaDaChave(const CelvixLib::Celvix& g, const QString& sChave) const;
+    QList<int> ColunasVisiveis(const CelvixLib::Celvix& g) const;
+    // The results a row shows (an open edit included), by column key.
+    QHash<QString, QString> ResultadosDaLinha(const CelvixLib::Celvix& g, int r) const;
+    Resultados ResultadosDaFolha(const CelvixLib::Celvix& g) const;
+    RetratoFolha Retrata(Folha f) const;
+    static QString Descreve(const Resultados& r);
+
+    // ---- the user's hands (Passeio.cpp) ----
+
+    QWidget* Foco() const;
+    // Whether the keys reach the active sheet: its grid or a cell editor on it has the focus.
+    bool FocoNaFolha() const;
+    void Tecla(Qt::Key k, Qt::KeyboardModifiers mods = {});
+    void Escreve(const QString& texto);
+    // A click on a shown cell of the active sheet, scrolled into view as a user would.
+    bool ClicaCelula(int r, int c);
+    // A click on a band's button; false when the user cannot reach it (band hidden, disabled).
+    bool ClicaBotao(const QString& banda, const QString& chave);
+    bool PodeClicarBotao(const QString& banda, const QString& chave) const;
+    // A menu item chosen: false when it, or a menu above it, is hidden or disabled.
+    bool EscolheMenu(const QString& nome);
+    bool PodeEscolherMenu(const QString& nome) const;
+    // An entry of the items band's NOVO drop-down; null when the user cannot reach it.
+    QAction* EntradaNovo(const QString& chave) const;
+    bool EscolheNovo(const QString& chave);
+    // A click on a node of the study tree, its panel shown and its branch opened first.
+    bool ClicaNoArvore(const QString& chave);
+    // The Janela menu's entry of a sheet window.
+    bool EscolheJanela(QWidget* janela);
+    // Gives the activation back to the main window once a dialog closed, as a window manager
+    // does.
+    void Reativa(QWidget* ativaAntes);
+
+    // ---- the study file (PasseioArquivo.cpp) ----
+
+    QStringList SetoresDoArquivo() const;
+    // A sector's items of the current revision, or of the revision given.
+    QList<ItemArquivo> ItensDoArquivo(const QString& setor, const QString& revisao = {}) const;
+    // Live items of the sectors before setor in the current revision.
+    int ItensAntes(const QString& setor) const;
+    // What differs between an open sheet and the file: everything (inteira), or what must hold
+    // while it is unsaved (its items' keys and numbers on the results sheet, the results on
+    // the items sheet). Empty when nothing does.
+    QString DiferencaDoArquivo(Folha f, bool inteira) const;
+    // What a sheet held before a step and the file holds now differ in; empty when nothing.
+    QString TextoPerdido(Folha f, const RetratoFolha& antes) const;
+    // Every item and cell of the current revision, as one text.
+    QString Revisao() const;
+
+    // ---- the rules (PasseioRegras.cpp) ----
+
+    // What breaks a rule after a step, or nothing.
+    QString Regras(const RetratoFolha& itensAntes, const RetratoFolha& resAntes,
+                   const QString& revisaoAntes);
+    QString RegrasDaFolha(Folha f);
+    // An items save in the step: the results typed and not yet saved follow their items.
+    QString RegrasDoSalvamento(const RetratoFolha& itensAntes, const RetratoFolha& resAntes);
+
+    // ---- answers to the program's boxes and dialogs (PasseioRespostas.cpp) ----
+
+    int Responde(const ui::MessageRequest& m);
+    int Dialogo(QDialog& dlg);
+    // The answer a kept step gives next, or one drawn and recorded now; sorteia draws it.
+    QStringList Resposta(const QString& tipo, const std::function<QStringList()>& sorteia);
+    // A picker's end: texto typed at the end of caixa, then ok; what it gave back (saida, read
+    // once it closed) is what the cell must show.
+    int Conclui(QDialog& dlg, QPlainTextEdit& caixa, const QString& texto, QPushButton* ok,
+                const std::function<std::optional<QString>()>& saida);
+    int DialogoPosicao(QDialog& dlg);
+    int DialogoSeletor(QDialog& dlg);
+    int DialogoModosFalha(QDialog& dlg);
+    int DialogoCategorias(QDialog& dlg);
+    int DialogoDesvio(QDialog& dlg);
+    int DialogoPCC(QDialog& dlg);
+    int DialogoMedidas(QDialog& dlg);
+    int DialogoSimbolos(QDialog& dlg);
+
+    // ---- the steps (PasseioPassos.cpp, PasseioJanelas.cpp) ----
+
+    // A command that writes a cell of the items sheet from a dialog: the column it writes, the
+    // band button that runs it and its menu item (either may be empty).
+    struct Guia {
+        QString coluna;
+        QString banda, chave;
+        QString menu;
+    };
+    QList<Guia> GuiasDaMetodologia() const;
+
+    int Sorteia(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+    QString Palavras();
+    // A step that does something now, drawn.
+    Passo SorteiaPasso();
+    std::optional<Passo> SorteiaNaFolha();
+    std::optional<Passo> SorteiaOperacao();
+    std::optional<Passo> SorteiaJanela();
+    // A step the draw leaves out while a fault it meets is not mended; each has a kept walk.
+    bool FalhaConhecida(const Passo& p) const;
+    // Whether the user can take the step now (its button shown and enabled ...).
+    bool Exequivel(const Passo& p) const;
+    // Takes a step; false when it could not be taken (the failure in erroDoPasso).
+    bool Executa(Passo& p);
+    bool ExecutaNaFolha(Passo& p);
+    bool ExecutaJanela(Passo& p);
+    // The steps with checks of their own.
+    void DesfazRefaz(int n);
+    // The items sheet's record a redo would use; nothing on the results sheet.
+    std::optional<const void*> Historico(Folha f) const;
+    void Substitui(const Passo& p);
+    void Localiza(const Passo& p);
+    // A step (acao) that may write cell (r, c) of sheet f and its row through a dialog: the
+    // dialog opened on the cell's text, the cells show what it gave back, the sheet is unsaved.
+    void EscritaNaCelula(Folha f, int r, int c, const std::function<bool()>& acao);
+    void Recarrega(const Passo& p);
+    void NovoSetor(const Passo& p);
+    void FechaRevisao(const Passo& p);
+    void SalvaComo(const Passo& p);
+    void Compacta();
+    // The messages a step may meet: each a text the message starts with.
+    void Espera(std::initializer_list<const char*> textos);
+    void Espera(const QString& texto);
+
+    // ---- state ----
+
+    std::optional<LocaleGuard> brasil;
+    std::mt19937 rng;
+    QString path;
+    QString setor;                 // the first sector's key
+    QStringList colunasResultado;  // the result columns' keys, upper case
+    QStringList ocultasResultados; // the results sheet's hidden columns' keys, upper case
+    QString erroDoPasso;
+    QStringList esperadas;     // the messages the step may meet
+    QList<Mensagem> mensagens; // those it met
+    // The answers of the step under way: kept ones are taken from the front, drawn ones added.
+    QList<QStringList> respostas;
+    bool refazendo = false;
+    // Each sheet as it stood when last asked to close in the step under way.
+    VigiaFechamento vigia;
+    std::optional<RetratoFolha> fechandoItens, fechandoRes;
+    QStringList feitos;   // the steps taken, numbered, with the sheet each left active
+    QStringList literais; // the same as the lines of a kept walk
+    Passo* passoAtual = nullptr;
+    // What the last writing dialog gave back (a picker's text), and the text it was opened on.
+    std::optional<QString> escritoPeloDialogo;
+    std::optional<QString> abertoNoDialogo;
+    std::optional<DesvioEscrito> desvioEsperado;
+    std::optional<std::pair<bool, QString>> pccEsperado; // a critical control point, measures
+    std::optional<QString> simboloEscolhido;
+    int arquivos = 0; // the save-as copies made
+    QString semente;  // the walk's seed, "k" for a kept walk: its files' names
+};
+
+// The name of a methodology's instance of a walk test.
+inline std::string NomeDaMetodologia(const testing::TestParamInfo<int>& info) {
+    static const char* const nomes[] = {
+        "", "HazopConhecimento", "HazopTradicional", "Pha", "Fmea", "Haccp", "WhatIf", "CheckList"};
+    return nomes[info.param];
+}
+
+} // namespace zk::test

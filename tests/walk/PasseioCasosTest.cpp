@@ -1,0 +1,211 @@
+// The walks that found faults, kept as their steps (a seed would replay another walk as soon as
+// the draw changes). Each runs in every methodology whose sheets it fits.
+#include "tests/walk/Passeio.h"
+
+namespace zk::test {
+namespace {
+
+using KeptWalk = Passeio;
+
+// The walk's own checks, on the roads that once made them cry wolf.
+
+// An undo may change nothing on screen (a move of two empty rows) and still be an undo: the
+// redos answer every undo the history took.
+TEST_P(KeptWalk, CountsTheUndosTheHistoryTook) {
+    static const char* const passos[] = {
+        "button tbarItens NOVO",
+        "button tbarItens NOVO",
+        "button tbarItens REMANEJAR => posicao 4",
+        "click 4 1",
+        "type abc",
+        "key Enter",
+        "undo-redo 2",
+    };
+    Refaz(passos);
+}
+
+// A result still being typed when Substituir runs is committed first and replaced like the
+// others, not dropped.
+TEST_P(KeptWalk, ReplacesAResultStillBeingTyped) {
+    static const char* const passos[] = {
+        "window results",       "click 1 3", "type \"Causa a\"", "replace Causa Menos todo - menu",
+        "button tBarFile Save",
+    };
+    Refaz(passos);
+}
+
+// Inserir Símbolo in a closed revision wrote the symbol into the sheet, which can never be
+// saved there: the cell stays as it was.
+TEST_P(KeptWalk, KeepsASymbolOffAClosedRevision) {
+    static const char* const passos[] = {
+        "revision-close => Sim",
+        "tree DE 101",
+        "click 1 1",
+        "menu mnuEditarInserirSimbolo => simbolo 3",
+    };
+    Refaz(passos);
+}
+
+// Inserir Símbolo on the results sheet wrote into an item column, which the results save does
+// not store: the symbol showed and was lost.
+TEST_P(KeptWalk, KeepsASymbolOffTheResultsSheetsItemColumns) {
+    static const char* const passos[] = {
+        "window results",
+        "click 1 1",
+        "key Esc",
+        "menu mnuEditarInserirSimbolo => simbolo 3",
+    };
+    Refaz(passos);
+}
+
+// Substituir "from here" on a sheet without items started in the caption row and rewrote the
+// column captions.
+TEST_P(KeptWalk, ReplacesNoColumnCaption) {
+    static const char* const passos[] = {
+        "sector-new \"Setor 2\"",
+        "tree DE 102",
+        "replace a b aqui - menu",
+    };
+    Refaz(passos);
+}
+
+// Inserir Símbolo on a deleted item's row wrote into the row's words, which are never stored.
+TEST_P(KeptWalk, KeepsASymbolOffADeletedItem) {
+    static const char* const passos[] = {
+        "revision-close => Sim",
+        "revision-new",
+        "tree DE 101",
+        "click 1 1",
+        "button tbarItens REMOVER => Sim",
+        "click 1 1",
+        "menu mnuEditarInserirSimbolo => simbolo 3",
+    };
+    Refaz(passos);
+}
+
+// The results sheet of a later revision opened its editor on a deleted item's row and took what
+// was typed there, which its save never stores.
+TEST_P(KeptWalk, TypesNothingIntoADeletedItemsResults) {
+    static const char* const passos[] = {
+        "revision-close => Sim",
+        "revision-new",
+        "tree DE 101",
+        "click 1 1",
+        "button tbarItens REMOVER => Sim",
+        "button tBarFile Save",
+        "tree RS 101",
+        "click 1 1",
+        "key End",
+        "type abc",
+    };
+    Refaz(passos);
+}
+
+// Inserir Símbolo offers the codes the Western code page leaves undefined (141 here), shown
+// blank; the one chosen goes into the cell as a control character, which the next commit takes
+// away again, so the save stores what the sheet no longer showed. Not mended yet.
+TEST_P(KeptWalk, DISABLED_InsertsNoControlCharacter) {
+    static const char* const passos[] = {
+        "click 1 1",
+        "menu mnuEditarInserirSimbolo => simbolo 18",
+        "type x",
+        "button tBarFile Save",
+    };
+    Refaz(passos);
+}
+
+// In a later revision, removing a new item that stood first on the sheet numbered the others from
+// the number of the one after it (2, 3, 4 where 1, 2, 3 are due).
+TEST_P(KeptWalk, NumbersOnFromARemovedNewFirstItem) {
+    static const char* const passos[] = {
+        "revision-close => Sim",
+        "revision-new",
+        "tree DE 101",
+        "button tbarItens NOVO",
+        "button tbarItens REMANEJAR => posicao 1",
+        "click 1 1",
+        "button tbarItens REMOVER => Sim",
+    };
+    Refaz(passos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Methodologies, KeptWalk, testing::Range(1, 8), NomeDaMetodologia);
+
+// The walks on the risk's lists: the HAZOP sheets (severity in column 8, frequency in 9) and
+// the PHA sheet (frequency in column 6, severity in 7), which writes its risk whenever one of
+// its lists is committed.
+class KeptWalkOnRisk : public Passeio {};
+
+// A list still open when an undo commits it brings the risk its entry gives into the row, "ND"
+// included; the undo that commits it takes nothing back.
+TEST_P(KeptWalkOnRisk, GivesTheRiskOfAListAnUndoCommits) {
+    static const char* const hazop[] = {
+        "click 1 8", "key Down", "key Enter", "click 1 9", "key Down", "undo-redo 1",
+    };
+    static const char* const pha[] = {
+        "click 1 6", "key Down", "key Enter", "click 1 7", "key Down", "undo-redo 1",
+    };
+    if (GetParam() == 3)
+        Refaz(pha);
+    else
+        Refaz(hazop);
+}
+
+// Inserir Símbolo on a list's cell (the HAZOP sheets' severity, column 8) appended the symbol
+// to the entry chosen, a value the list does not hold.
+TEST_P(KeptWalkOnRisk, KeepsASymbolOutOfAList) {
+    static const char* const hazop[] = {
+        "click 1 8",
+        "key Down",
+        "key Enter",
+        "menu mnuEditarInserirSimbolo => simbolo 3",
+    };
+    static const char* const pha[] = {
+        "click 1 6",
+        "key Down",
+        "key Enter",
+        "menu mnuEditarInserirSimbolo => simbolo 3",
+    };
+    if (GetParam() == 3)
+        Refaz(pha);
+    else
+        Refaz(hazop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Methodologies, KeptWalkOnRisk, testing::Values(1, 2, 3),
+                         NomeDaMetodologia);
+
+} // namespace
+} // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+// The walks of the FMEA sheets, whose column 5 holds the failure categories.
+class KeptWalkFmea : public Passeio {};
+
+// A click on the failure-category column of a closed revision's sheet opened the checklist and
+// wrote its choice into a sheet that can never be saved: the checklist no longer opens there.
+TEST_P(KeptWalkFmea, OpensNoCategoryChecklistInAClosedRevision) {
+    static const char* const passos[] = {
+        "revision-close => Sim",
+        "tree DE 101",
+        "click 1 5",
+    };
+    Refaz(passos);
+}
+
+// Inserir Símbolo on a column only a dialog fills (the failure categories, which the checklist
+// writes as codes) appended the symbol to a code.
+TEST_P(KeptWalkFmea, KeepsASymbolOffADialogsColumn) {
+    static const char* const passos[] = {
+        "click 1 5 => categorias 100",
+        "menu mnuEditarInserirSimbolo => simbolo 3",
+    };
+    Refaz(passos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Methodologies, KeptWalkFmea, testing::Values(4), NomeDaMetodologia);
+
+} // namespace
+} // namespace zk::test

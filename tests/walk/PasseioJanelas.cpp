@@ -1,0 +1,322 @@
+// The walk's steps through windows: bringing a sheet forward, the study tree (another sector's
+// sheets), closing a sheet window, reloading the study, a new sector, the revisions (closing
+// one, opening the next, looking at a closed one), save-as and compaction.
+#include "tests/walk/Passeio.h"
+
+#include "data/cls_Estudo.h"
+#include "shell/frmCompacta.h"
+#include "team_cost/forms/frmListaMembrosCadastro.h"
+#include "tests/support/OutputFiles.h"
+#include "worksheet/forms/frmCadItens.h"
+#include "worksheet/forms/frmDataFinalRevisao.h"
+#include "worksheet/forms/frmFolhaRosto.h"
+#include "worksheet/forms/frmResultados.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+namespace zk::test {
+
+using CelvixLib::Celvix;
+
+std::optional<Passo> Passeio::SorteiaJanela() {
+    const QStringList setores = SetoresDoArquivo();
+    const int revisoes = w->cboRevisao->count();
+    // Back to the open revision, most of the time, once a closed one was looked at.
+    if (!RevisaoAberta() && revisoes > 0 && Sorteia(3) == 0)
+        return Passo{"revision", {QString::number(revisoes - 1)}, {}};
+    // Reloading, save-as and compaction take the longest (each opens files, whose key takes its
+    // time): rarer than a user's other window steps.
+    int sorte = Sorteia(210);
+    if ((sorte -= 50) < 0) {
+        const Folha f = Sorteia(2) ? Folha::Itens : Folha::Resultados;
+        if (Janela(f) && Ativa() != f)
+            return Passo{"window", {f == Folha::Itens ? "items" : "results"}, {}};
+        const QString setorDa =
+            Janela(f) ? SetorDa(f) : setores.value(Sorteia(int(setores.size())));
+        return Passo{"tree", {f == Folha::Itens ? "DE" : "RS", setorDa}, {}};
+    }
+    if ((sorte -= 40) < 0)
+        return Passo{
+            "tree", {Sorteia(2) ? "DE" : "RS", setores.value(Sorteia(int(setores.size())))}, {}};
+    if ((sorte -= 25) < 0) {
+        if (!Ativa())
+            return std::nullopt;
+        return Passo{"close", {Ativa() == Folha::Itens ? "items" : "results"}, {}};
+    }
+    if ((sorte -= 10) < 0)
+        return Passo{"reload", {Sorteia(2) ? "results-first" : "items-first"}, {}};
+    if ((sorte -= 20) < 0) {
+        if (setores.size() >= 3)
+            return std::nullopt;
+        return Passo{
+            "sector-new",
+            {QStringLiteral("Setor %1 ").arg(setores.size() + 1) + Palavras().section(' ', 0, 0)},
+            {}};
+    }
+    if ((sorte -= 12) < 0)
+        return Passo{"revision-close", {}, {}};
+    if ((sorte -= 12) < 0)
+        return Passo{"revision-new", {}, {}};
+    if ((sorte -= 26) < 0) {
+        if (revisoes < 2)
+            return std::nullopt;
+        return Passo{"revision", {QString::number(Sorteia(revisoes))}, {}};
+    }
+    if ((sorte -= 4) < 0)
+        return Passo{"save-as",
+                     {QStringLiteral("copia-%1-%2.%3")
+                          .arg(semente)
+                          .arg(arquivos + 1)
+                          .arg(QFileInfo(path).suffix())},
+                     {}};
+    if ((sorte -= 2) < 0)
+        return Passo{"compact", {}, {}};
+    return std::nullopt;
+}
+
+bool Passeio::ExecutaJanela(Passo& p) {
+    // A sheet that closes asks about what it holds unsaved.
+    if (p.verbo != u"window" && p.verbo != u"sector-new" && p.verbo != u"compact")
+        Espera({kPerguntaItens, kPerguntaResultados});
+    if (p.verbo == u"window") {
+        const Folha f = p.arg(0) == u"items" ? Folha::Itens : Folha::Resultados;
+        return EscolheJanela(Janela(f));
+    }
+    if (p.verbo == u"tree")
+        return ClicaNoArvore(p.arg(0) + p.arg(1));
+    if (p.verbo == u"close") {
+        const Folha f = p.arg(0) == u"items" ? Folha::Itens : Folha::Resultados;
+        if (Ativa() != f)
+            return false;
+        // The close box of the active sheet's window.
+        w->mdiArea->closeActiveSubWindow();
+        return true;
+    }
+    if (p.verbo == u"reload") {
+        Recarrega(p);
+        return true;
+    }
+    if (p.verbo == u"sector-new") {
+        NovoSetor(p);
+        return true;
+    }
+    if (p.verbo == u"revision-close") {
+        FechaRevisao(p);
+        return true;
+    }
+    if (p.verbo == u"revision-new") {
+        Espera({"Existe um revisão em aberto, feche-a antes de abrir uma nova revisão."});
+        const int antes = w->cboRevisao->count();
+        const bool aberta = RevisaoAberta() || [this] {
+            for (int i = 0; i < w->cboRevisao->count(); ++i)
+                if (w->cboRevisao->itemText(i).endsWith(QStringLiteral("Aberta")))
+                    return true;
+            return false;
+        }();
+        if (!EscolheMenu("mnuEstudoRevisaoAbrir"))
+            return false;
+        // With every revision closed and the sheets gone, a new one is the current one.
+        if (!aberta && !Janela(Folha::Itens) && !Janela(Folha::Resultados) &&
+            (w->cboRevisao->count() != antes + 1 || !RevisaoAberta()) && erroDoPasso.isEmpty())
+            erroDoPasso = QStringLiteral("no new revision was opened");
+        return true;
+    }
+    if (p.verbo == u"revision") {
+        const int i = p.num(0);
+        if (i < 0 || i >= w->cboRevisao->count())
+            return false;
+        // The user picks the revision from the selector's list.
+        w->cboRevisao->setCurrentIndex(i);
+        emit w->cboRevisao->activated(i);
+        return true;
+    }
+    if (p.verbo == u"save-as") {
+        SalvaComo(p);
+        return true;
+    }
+    if (p.verbo == u"compact") {
+        Compacta();
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+// Every row's texts, blanks at the ends left out: what a reload must show again.
+QString Aparado(const Celvix& g) {
+    QStringList linhas;
+    for (int r = 1; r < g.jvk_Rows(); ++r) {
+        QStringList celulas;
+        for (int c = 0; c < g.jvk_Cols(); ++c)
+            celulas << g.jvk_GetValue(qint16(r), qint16(c))
+                           .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                           .trimmed();
+        linhas << celulas.join(QLatin1Char('/'));
+    }
+    return linhas.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+void Passeio::Recarrega(const Passo& p) {
+    // Each open sheet brought forward and saved, the study closed and opened again from the
+    // recent files, the sheets opened again from the tree: each shows what it showed.
+    const bool resultadosPrimeiro = p.arg(0) == u"results-first";
+    for (Folha f : resultadosPrimeiro
+                       ? std::initializer_list<Folha>{Folha::Resultados, Folha::Itens}
+                       : std::initializer_list<Folha>{Folha::Itens, Folha::Resultados}) {
+        if (!Janela(f) || !RevisaoAberta())
+            continue;
+        if (Ativa() != f)
+            EscolheJanela(Janela(f));
+        ClicaBotao("tBarFile", "Save");
+        if (!Salva(f)) {
+            erroDoPasso = QStringLiteral("the %1 save failed").arg(Nome(f));
+            return;
+        }
+    }
+    // Both saved, nothing is left to ask about.
+    if (RevisaoAberta())
+        for (Folha f : {Folha::Itens, Folha::Resultados})
+            if (Janela(f) && !Salva(f)) {
+                erroDoPasso =
+                    QStringLiteral("the %1 is unsaved after both sheets were saved").arg(Nome(f));
+                return;
+            }
+    const QString revisao = gEstudo->PkeyRevisao();
+    std::optional<std::pair<QString, QString>> itens, res; // sector, what it showed
+    if (Grade(Folha::Itens))
+        itens = std::pair{SetorDa(Folha::Itens), Aparado(*Grade(Folha::Itens))};
+    if (Grade(Folha::Resultados))
+        res = std::pair{SetorDa(Folha::Resultados), Aparado(*Grade(Folha::Resultados))};
+    if (!EscolheMenu("mnuArquivoFechar") || gEstudo->EstudoAtual() != 0) {
+        erroDoPasso = QStringLiteral("the study did not close");
+        return;
+    }
+    KeepOutput(path);
+    // The study just closed heads the recent files.
+    auto* arquivo = qobject_cast<QMenu*>(w->Menu(QStringLiteral("mnuArquivo"))->menu());
+    QAction* recente = nullptr;
+    for (QAction* a : arquivo->actions())
+        if (a->objectName() == u"mnuArquivoSep1_1")
+            recente = a;
+    if (!recente || recente->data().toString() != path) {
+        erroDoPasso = QStringLiteral("the recent files do not begin with %1").arg(path);
+        return;
+    }
+    recente->trigger();
+    if (gEstudo->EstudoAtual() == 0) {
+        erroDoPasso = QStringLiteral("the study did not open again");
+        return;
+    }
+    // The newest revision is shown; the one looked at before is chosen again.
+    if (gEstudo->PkeyRevisao() != revisao) {
+        const int i = w->cboRevisao->findData(revisao);
+        w->cboRevisao->setCurrentIndex(i);
+        emit w->cboRevisao->activated(i);
+    }
+    if (res)
+        ClicaNoArvore(QStringLiteral("RS") + res->first);
+    if (itens)
+        ClicaNoArvore(QStringLiteral("DE") + itens->first);
+    if (itens && (!Grade(Folha::Itens) || Aparado(*Grade(Folha::Itens)) != itens->second))
+        erroDoPasso =
+            QStringLiteral("reloaded items sheet:\n  %1\nbefore:\n  %2")
+                .arg(Grade(Folha::Itens) ? Aparado(*Grade(Folha::Itens)) : "(none)", itens->second);
+    else if (res &&
+             (!Grade(Folha::Resultados) || Aparado(*Grade(Folha::Resultados)) != res->second))
+        erroDoPasso =
+            QStringLiteral("reloaded results sheet:\n  %1\nbefore:\n  %2")
+                .arg(Grade(Folha::Resultados) ? Aparado(*Grade(Folha::Resultados)) : "(none)",
+                     res->second);
+}
+
+void Passeio::NovoSetor(const Passo& p) {
+    Espera({"A Revisão 0 esta fechada. Não é possível incluir novos setores."});
+    const QStringList antes = SetoresDoArquivo();
+    const QString nome = p.arg(0);
+    // The cover sheet of the new sector: its name, a document, one member, Salvar.
+    ui.dialogScripts.push_back([nome](QDialog& dlg) {
+        auto& f = static_cast<frmFolhaRosto&>(dlg);
+        Preenche(f.txtSetor, nome);
+        Preenche(f.txtDocumento, QStringLiteral("Doc ") + nome);
+        Clica(f.cmdAdicionar);
+        Clica(f.cmdSalvar);
+        if (dlg.isVisible())
+            Clica(f.cmdFechar);
+        return dlg.result();
+    });
+    ui.dialogScripts.push_back([](QDialog& dlg) {
+        auto& f = static_cast<frmListaMembrosCadastro&>(dlg);
+        Preenche(f.txtNome, QStringLiteral("Ana Lúcia"));
+        Preenche(f.txtFuncao, QStringLiteral("Engenheira"));
+        Clica(f.cmdOk);
+        return dlg.result();
+    });
+    const bool escolheu = EscolheMenu("mnuEstudoNovoSetor");
+    ui.dialogScripts.clear();
+    if (!escolheu || !erroDoPasso.isEmpty() || gEstudo->VerificaRevisaoZeroFechada())
+        return;
+    if (SetoresDoArquivo().size() != antes.size() + 1)
+        erroDoPasso = QStringLiteral("no sector \"%1\" was made").arg(nome);
+}
+
+void Passeio::FechaRevisao(const Passo&) {
+    Espera({"Deseja fechar a revisão atual ?", "A revisão atual já esta fechada."});
+    ui.dialogScripts.push_back([](QDialog& dlg) {
+        Clica(static_cast<frmDataFinalRevisao&>(dlg).cmdOK);
+        return dlg.result();
+    });
+    EscolheMenu("mnuEstudoRevisaoFechar");
+    ui.dialogScripts.clear();
+}
+
+void Passeio::SalvaComo(const Passo& p) {
+    Espera({"Deseja substituir o arquivo existente?"});
+    const QString novo = folder.file(p.arg(0));
+    ui.fileAnswers.push_back(novo);
+    const bool escolheu = EscolheMenu("mnuArquivoSalvarComo");
+    ui.fileAnswers.clear();
+    if (!escolheu || !erroDoPasso.isEmpty())
+        return;
+    ++arquivos;
+    KeepOutput(path);
+    // Not over a file the user would keep.
+    for (const Mensagem& m : std::as_const(mensagens))
+        if (m.texto.startsWith(QStringLiteral("Deseja substituir")) && m.resposta != ui::vbYes)
+            return;
+    // The study goes on in the copy.
+    if (QFileInfo(gEstudo->FileName()).absoluteFilePath() != QFileInfo(novo).absoluteFilePath())
+        erroDoPasso =
+            QStringLiteral("after save-as the study is %1, not %2").arg(gEstudo->FileName(), novo);
+    else
+        path = novo;
+}
+
+void Passeio::Compacta() {
+    QString progresso;
+    ui.dialogScripts.push_back([&progresso](QDialog& dlg) {
+        auto& f = static_cast<frmCompacta&>(dlg);
+        Clica(f.cmdCompacta);
+        progresso = f.lblProgress->text();
+        Clica(f.cmdFechar);
+        return dlg.result();
+    });
+    const bool escolheu = EscolheMenu("mnuUtilidadesCompacta");
+    ui.dialogScripts.clear();
+    if (escolheu && erroDoPasso.isEmpty() && progresso != u"Arquivos Compactados com Sucesso")
+        erroDoPasso = QStringLiteral("the compaction ended with \"%1\"").arg(progresso);
+}
+
+} // namespace zk::test

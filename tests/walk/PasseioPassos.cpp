@@ -1,0 +1,726 @@
+// The walk's steps on the sheets: keys, typing, clicks, the clipboard, undo and redo by the
+// band's buttons, saves, find and replace, the item operations of the band and the menus, and
+// the writes of the pickers, the deviation wizard, the critical-control-point decision and the
+// symbols; drawn, taken, and the checks of their own.
+#include "tests/walk/Passeio.h"
+
+#include "commands/SeletorGuia.h"
+#include "data/CorRevisao.h"
+#include "data/cls_AvancarVoltar.h"
+#include "data/cls_Estudo.h"
+#include "gridcontrol/FlexGrid.h"
+#include "methodologies/cls_Metodologia.h"
+#include "shell/MenuPrincipal.h"
+#include "shell/frmFindReplace.h"
+#include "worksheet/PlanilhaItens.h"
+#include "worksheet/forms/frmCadItens.h"
+#include "worksheet/forms/frmResultados.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTest>
+
+namespace zk::test {
+
+using CelvixLib::Celvix;
+
+namespace {
+
+struct Atalho {
+    const char* nome;
+    Qt::Key k;
+    Qt::KeyboardModifiers m;
+};
+
+const Atalho kTeclas[] = {
+    {"Left", Qt::Key_Left, {}},
+    {"Right", Qt::Key_Right, {}},
+    {"Up", Qt::Key_Up, {}},
+    {"Down", Qt::Key_Down, {}},
+    {"Home", Qt::Key_Home, {}},
+    {"End", Qt::Key_End, {}},
+    {"PgUp", Qt::Key_PageUp, {}},
+    {"PgDn", Qt::Key_PageDown, {}},
+    {"Enter", Qt::Key_Return, {}},
+    {"Esc", Qt::Key_Escape, {}},
+    {"Tab", Qt::Key_Tab, {}},
+    {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier},
+    {"Ctrl+Left", Qt::Key_Left, Qt::ControlModifier},
+    {"Ctrl+Right", Qt::Key_Right, Qt::ControlModifier},
+    {"Shift+Right", Qt::Key_Right, Qt::ShiftModifier},
+    {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier},
+    {"Ctrl+End", Qt::Key_End, Qt::ControlModifier},
+    {"Del", Qt::Key_Delete, {}},
+    {"Backspace", Qt::Key_Backspace, {}},
+    {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier},
+    {"Alt+Down", Qt::Key_Down, Qt::AltModifier},
+    {"Ctrl+C", Qt::Key_C, Qt::ControlModifier},
+    {"Ctrl+X", Qt::Key_X, Qt::ControlModifier},
+    {"Ctrl+V", Qt::Key_V, Qt::ControlModifier},
+};
+constexpr int kTeclasDeMover = 21; // the keys before the clipboard's
+
+const Atalho* TeclaPorNome(const QString& nome) {
+    for (const Atalho& a : kTeclas)
+        if (nome == QLatin1String(a.nome))
+            return &a;
+    return nullptr;
+}
+
+// A new item may ask to continue the item above (traditional HAZOP, FMEA).
+const std::initializer_list<const char*> kContinua = {
+    "Existem mais parâmetros e/ou palavras-guia para o item anterior ?",
+    "Existem mais modos de falha para este componente ou sub-componente ?"};
+const char* const kRevisaoFechada = "Não é possível adicionar novos itens em uma revisão fechada.";
+const char* const kNaoAtiva = "A Planilha de Dados do Estudo não esta ativa.";
+const char* const kNenhuma = "Nenhuma ocorrência encontrada.";
+
+} // namespace
+
+QString Passeio::Palavras() {
+    static const char* const palavras[] = {
+        "Pressão", "água",  "Ôx",    "d'Oeste", "válvula", "nível", "ção",   "Mais",
+        "12,5",    "\"x\"", "Menos", "ÁÉÍÓÚ",   "ü",       "a",     "Causa", "k"};
+    QStringList out;
+    for (int i = 0, n = 1 + Sorteia(3); i < n; ++i)
+        out << QString::fromUtf8(palavras[Sorteia(16)]);
+    return out.join(QLatin1Char(' '));
+}
+
+QList<Passeio::Guia> Passeio::GuiasDaMetodologia() const {
+    QList<Guia> guias;
+    cls_Metodologia* m = MetodologiaAtual();
+    if (!m)
+        return guias;
+    auto botao = [](int codigo) -> std::pair<QString, QString> {
+        for (const BotaoDef& b : BotoesBandas())
+            if (b.acao == AcaoBotao::Codigo && b.codigo == codigo)
+                return {QString::fromLatin1(b.toolbar), QString::fromLatin1(b.chave)};
+        return {};
+    };
+    auto menu = [](int codigo) {
+        for (const ItemMenuDef& i : ItensMenuPrincipal())
+            if (i.codigo == codigo && !(i.flags & kSubmenu))
+                return QString::fromLatin1(i.nome);
+        return QString();
+    };
+    for (const GuiaComandoDef& g : GuiasComando()) {
+        if (g.estudos[0] != GetParam() && g.estudos[1] != GetParam())
+            continue;
+        for (int i = 0; i < 3 && g.campos[i]; ++i) {
+            const QString coluna = m->RetornaPkeyCampo(g.campos[i]).toUpper();
+            if (coluna.trimmed().isEmpty())
+                continue;
+            const auto [banda, chave] = botao(g.codigo);
+            guias << Guia{coluna, banda, chave, menu(g.codigo)};
+        }
+    }
+    if (GetParam() == 4) {
+        guias << Guia{m->RetornaPkeyCampo(5).toUpper(), "tbarFMEA", "MODOS", {}};
+        guias << Guia{m->RetornaPkeyCampo(6).toUpper(), "tbarFMEA", "CATFALHA", {}};
+    }
+    if (GetParam() == 5)
+        guias << Guia{m->RetornaPkeyCampo(7).toUpper(), "tbarGuiasHACCP", "PCC",
+                      "mnuEstudoDadosDadosGuiasHACCPDefinirPCC"};
+    return guias;
+}
+
+// ---- the draw ----
+
+Passo Passeio::SorteiaPasso() {
+    for (;;) {
+        std::optional<Passo> p;
+        const int sorte = Sorteia(1000);
+        if (sorte < 780)
+            p = SorteiaNaFolha();
+        else
+            p = SorteiaJanela();
+        if (p && Exequivel(*p))
+            return *p;
+    }
+}
+
+std::optional<Passo> Passeio::SorteiaNaFolha() {
+    const std::optional<Folha> ativa = Ativa();
+    int sorte = Sorteia(780);
+    if ((sorte -= 190) < 0)
+        return Passo{"key", {QString::fromLatin1(kTeclas[Sorteia(kTeclasDeMover)].nome)}, {}};
+    if ((sorte -= 150) < 0)
+        return Passo{"type", {Palavras()}, {}};
+    if ((sorte -= 120) < 0) {
+        if (!ativa)
+            return std::nullopt;
+        const Celvix& g = *Grade(*ativa);
+        const QList<int> colunas = ColunasVisiveis(g);
+        if (g.jvk_Rows() < 2 || colunas.isEmpty())
+            return std::nullopt;
+        // Now and then into a column with a picker, so that its command finds its cell.
+        int c = colunas.at(Sorteia(int(colunas.size())));
+        const QList<Guia> guias = GuiasDaMetodologia();
+        if (*ativa == Folha::Itens && !guias.isEmpty() && Sorteia(3) == 0) {
+            const int k = ColunaDaChave(g, guias.at(Sorteia(int(guias.size()))).coluna);
+            if (k > 0 && g.jvk_GetColWidth(qint16(k)) > 0)
+                c = k;
+        }
+        return Passo{
+            "click", {QString::number(1 + Sorteia(g.jvk_Rows() - 1)), QString::number(c)}, {}};
+    }
+    if ((sorte -= 50) < 0) {
+        if (Sorteia(6) == 0)
+            return Passo{"clipboard-empty", {}, {}};
+        return Passo{"key", {QString::fromLatin1(kTeclas[kTeclasDeMover + Sorteia(3)].nome)}, {}};
+    }
+    if ((sorte -= 40) < 0)
+        return Passo{"button", {"tbarRedoUndo", "UNDO"}, {}};
+    if ((sorte -= 30) < 0)
+        return Passo{"button", {"tbarRedoUndo", "REDO"}, {}};
+    if ((sorte -= 30) < 0)
+        return Passo{"undo-redo", {QString::number(1 + Sorteia(3))}, {}};
+    if ((sorte -= 40) < 0)
+        return Sorteia(2) ? Passo{"button", {"tBarFile", "Save"}, {}}
+                          : Passo{"menu", {"mnuArquivoSalvar1"}, {}};
+    if ((sorte -= 25) < 0) {
+        const QStringList estradas{"menu", "key"};
+        return Passo{"replace",
+                     {Palavras().section(' ', 0, 0),
+                      Sorteia(5) ? Palavras().section(' ', 0, 0) : "", Sorteia(3) ? "todo" : "aqui",
+                      Sorteia(4) ? "-" : "caso", estradas.at(Sorteia(2))},
+                     {}};
+    }
+    if ((sorte -= 15) < 0) {
+        const QStringList estradas{"menu", "key", "button"};
+        return Passo{"find",
+                     {Palavras().section(' ', 0, 0), Sorteia(3) ? "todo" : "aqui",
+                      Sorteia(4) ? "-" : "caso", estradas.at(Sorteia(3))},
+                     {}};
+    }
+    if ((sorte -= 10) < 0)
+        return Passo{"menu", {"mnuEditarInserirSimbolo"}, {}};
+    return SorteiaOperacao();
+}
+
+std::optional<Passo> Passeio::SorteiaOperacao() {
+    if (Ativa() != Folha::Itens)
+        return std::nullopt;
+    const Celvix& g = *Grade(Folha::Itens);
+    qint16 row = 0, col = 0;
+    const_cast<Celvix&>(g).jvk_ReturnPosition(row, col);
+    // A picker of the current column, when it has one, is the likelier step.
+    const QList<Guia> guias = GuiasDaMetodologia();
+    QList<Guia> daColuna;
+    for (const Guia& guia : guias)
+        if (guia.coluna == g.jvk_GetHideValue(0, col).toUpper())
+            daColuna << guia;
+    if ((!daColuna.isEmpty() && Sorteia(2)) || (!guias.isEmpty() && Sorteia(8) == 0)) {
+        const Guia& guia = daColuna.isEmpty() ? guias.at(Sorteia(int(guias.size())))
+                                              : daColuna.at(Sorteia(int(daColuna.size())));
+        if (!guia.menu.isEmpty() && (guia.banda.isEmpty() || Sorteia(3) == 0))
+            return Passo{"menu", {guia.menu}, {}};
+        return Passo{"button", {guia.banda, guia.chave}, {}};
+    }
+    const bool muitos = g.jvk_Rows() > 9;
+    switch (Sorteia(12)) {
+    case 0:
+        return muitos ? std::nullopt
+                      : std::optional<Passo>(Passo{"button", {"tbarItens", "NOVO"}, {}});
+    case 1:
+        return muitos ? std::nullopt
+                      : std::optional<Passo>(Passo{"menu", {"mnuEstudoDadosDadosNovoItem1"}, {}});
+    case 2: {
+        static const char* const entradas[] = {"NOVO", "NOVOPOSICAO", "NOVOCOPIA", "NOVOITEM"};
+        return muitos ? std::nullopt
+                      : std::optional<Passo>(Passo{"novo", {entradas[Sorteia(4)]}, {}});
+    }
+    case 3:
+    case 4:
+        return Passo{"button", {"tbarItens", "REMOVER"}, {}};
+    case 5:
+        return Passo{"menu", {"mnuEstudoDadosDadosExcluirItem"}, {}};
+    case 6:
+        return Passo{"button", {"tbarItens", "REMANEJAR"}, {}};
+    case 7:
+        return Passo{"menu", {"mnuEstudoDadosDadosRemanejar"}, {}};
+    case 8:
+    case 9:
+        return Passo{"menu", {"mnuEditarCopiarItem"}, {}};
+    default:
+        return Passo{"menu", {"mnuEditarColarItem"}, {}};
+    }
+}
+
+bool Passeio::Exequivel(const Passo& p) const {
+    if (p.verbo == u"novo")
+        return EntradaNovo(p.arg(0)) != nullptr;
+    // Keys go where the user works: a user first clicks into a sheet that lacks the focus.
+    if (p.verbo == u"key" || p.verbo == u"type")
+        return FocoNaFolha() && !FalhaConhecida(p);
+    // A list's open drop-down takes the keys, the shortcuts' included.
+    if ((p.verbo == u"find" || p.verbo == u"replace") && p.args.last() == u"key" &&
+        QApplication::activePopupWidget())
+        return false;
+    if (p.verbo == u"undo-redo" || p.verbo == u"find" || p.verbo == u"replace" ||
+        p.verbo == u"click")
+        return Ativa().has_value() && !FalhaConhecida(p);
+    // The sheet's commands act on the active sheet: without one they have nothing to do.
+    if (p.verbo == u"button" && (p.arg(0) == u"tbarRedoUndo" || p.arg(1) == u"Save"))
+        return Ativa().has_value() && PodeClicarBotao(p.arg(0), p.arg(1));
+    if (p.verbo == u"menu" && p.arg(0) == u"mnuArquivoSalvar1")
+        return Ativa().has_value() && PodeEscolherMenu(p.arg(0));
+    if (p.verbo == u"menu" && p.arg(0) == u"mnuEditarInserirSimbolo")
+        return FocoNaFolha() && PodeEscolherMenu(p.arg(0));
+    if (p.verbo == u"button")
+        return PodeClicarBotao(p.arg(0), p.arg(1)) && !FalhaConhecida(p);
+    if (p.verbo == u"menu")
+        return PodeEscolherMenu(p.arg(0)) && !FalhaConhecida(p);
+    return true;
+}
+
+bool Passeio::FalhaConhecida(const Passo&) const {
+    // None now: a fault the walk finds is left out of the draw here, with its kept walk, until it
+    // is mended.
+    return false;
+}
+
+// ---- taking the steps ----
+
+bool Passeio::Executa(Passo& p) {
+    if (p.verbo == u"key" || p.verbo == u"type" || p.verbo == u"click" ||
+        p.verbo == u"clipboard-empty" || p.verbo == u"button" || p.verbo == u"menu" ||
+        p.verbo == u"novo" || p.verbo == u"undo-redo" || p.verbo == u"replace" ||
+        p.verbo == u"find")
+        return ExecutaNaFolha(p);
+    return ExecutaJanela(p);
+}
+
+bool Passeio::ExecutaNaFolha(Passo& p) {
+    const std::optional<Folha> ativa = Ativa();
+    const bool itensAtiva = ativa == Folha::Itens;
+    const bool aberta = RevisaoAberta();
+    // Leaving the last row, or a new item, may ask to continue the item above.
+    if (GetParam() == 2 || GetParam() == 4)
+        Espera(kContinua);
+    if (p.verbo == u"key") {
+        const Atalho* a = TeclaPorNome(p.arg(0));
+        if (!a)
+            return false;
+        Tecla(a->k, a->m);
+        return true;
+    }
+    if (p.verbo == u"type") {
+        Escreve(p.arg(0));
+        return true;
+    }
+    if (p.verbo == u"click") {
+        const int r = p.num(0), c = p.num(1);
+        bool feito = false;
+        EscritaNaCelula(ativa.value_or(Folha::Itens), r, c,
+                        [&] { return feito = ClicaCelula(r, c); });
+        return feito;
+    }
+    if (p.verbo == u"clipboard-empty") {
+        QGuiApplication::clipboard()->clear();
+        return true;
+    }
+    if (p.verbo == u"undo-redo") {
+        DesfazRefaz(p.num(0));
+        return true;
+    }
+    if (p.verbo == u"replace") {
+        Substitui(p);
+        return true;
+    }
+    if (p.verbo == u"find") {
+        Localiza(p);
+        return true;
+    }
+    if (p.verbo == u"novo") {
+        if (!aberta)
+            Espera(kRevisaoFechada);
+        Espera("Posição Inválida.");
+        return EscolheNovo(p.arg(0));
+    }
+    const bool botao = p.verbo == u"button";
+    const QString banda = p.arg(0), chave = botao ? p.arg(1) : QString();
+    // A picker, the deviation wizard or the critical-control-point decision on the current
+    // cell of the items sheet.
+    for (const Guia& guia : GuiasDaMetodologia()) {
+        if (botao ? (guia.banda != banda || guia.chave != chave) : guia.menu != banda)
+            continue;
+        if (!aberta)
+            Espera(kRevisaoFechada);
+        if (!itensAtiva)
+            Espera(kNaoAtiva);
+        Espera("Esta campo não possui guias atreladas.");
+        bool feito = false;
+        Celvix* g = Grade(Folha::Itens);
+        qint16 r = 0, c = 0;
+        if (g)
+            g->jvk_ReturnPosition(r, c);
+        EscritaNaCelula(Folha::Itens, r, c, [&] {
+            return feito = botao ? ClicaBotao(banda, chave) : EscolheMenu(banda);
+        });
+        return feito;
+    }
+    if (botao && banda == u"tbarItens") {
+        if (!itensAtiva)
+            Espera(kNaoAtiva);
+        if (chave == u"NOVO" && !aberta)
+            Espera(kRevisaoFechada);
+        if (chave == u"REMOVER")
+            Espera({"Voce deseja Remover o item", "Item já excluído."});
+        if (chave == u"REMANEJAR") {
+            Espera("Posição Inválida.");
+            if (!aberta)
+                Espera("Não é possível alterar as posições dos itens em uma revisão fechada.");
+        }
+        return ClicaBotao(banda, chave);
+    }
+    if (botao && banda == u"tbarRedoUndo")
+        return ClicaBotao(banda, chave);
+    if ((botao && chave == u"Save") || banda == u"mnuArquivoSalvar1") {
+        const std::optional<Folha> salvar = aberta ? ativa : std::nullopt;
+        const bool feito = botao ? ClicaBotao(banda, chave) : EscolheMenu(banda);
+        if (feito && salvar && !Salva(*salvar) && erroDoPasso.isEmpty())
+            erroDoPasso = QStringLiteral("the %1 save failed").arg(Nome(*salvar));
+        return feito;
+    }
+    if (banda == u"mnuEditarInserirSimbolo") {
+        bool feito = false;
+        const Folha f = ativa.value_or(Folha::Itens);
+        qint16 r = 0, c = 0;
+        if (Celvix* g = Grade(f))
+            g->jvk_ReturnPosition(r, c);
+        EscritaNaCelula(f, r, c, [&] { return feito = EscolheMenu(banda); });
+        return feito;
+    }
+    if (banda == u"mnuEstudoDadosDadosNovoItem1") {
+        if (!aberta)
+            Espera(kRevisaoFechada);
+        return EscolheMenu(banda);
+    }
+    if (banda == u"mnuEstudoDadosDadosExcluirItem") {
+        Espera({"Voce deseja Remover o item", "Item já excluído."});
+        return EscolheMenu(banda);
+    }
+    if (banda == u"mnuEstudoDadosDadosRemanejar") {
+        Espera("Posição Inválida.");
+        if (!aberta)
+            Espera("Não é possível alterar as posições dos itens em uma revisão fechada.");
+        return EscolheMenu(banda);
+    }
+    if (banda == u"mnuEditarCopiarItem") {
+        Espera("Não é possível copiar um item excluído!");
+        return EscolheMenu(banda);
+    }
+    if (banda == u"mnuEditarColarItem") {
+        if (!aberta)
+            Espera(kRevisaoFechada);
+        return EscolheMenu(banda);
+    }
+    return botao ? ClicaBotao(banda, chave) : EscolheMenu(banda);
+}
+
+// ---- the checks of the steps ----
+
+void Passeio::DesfazRefaz(int n) {
+    // Each redo gives back the sheet as it was before the undo it answers, an open edit
+    // included. An undo counts by what the history did, not by what changed on screen: one may
+    // change nothing there (two empty rows swapped).
+    const std::optional<Folha> ativa = Ativa();
+    if (!ativa)
+        return;
+    Celvix& g = *Grade(*ativa);
+    QStringList estados{Conteudo(g)};
+    int desfeitos = 0;
+    for (int i = 0; i < n; ++i) {
+        const auto antes = Historico(*ativa);
+        ClicaBotao("tbarRedoUndo", "UNDO");
+        const auto depois = Historico(*ativa);
+        const QString estado = Conteudo(g);
+        // The results history holds text changes only, each one shown.
+        const bool desfez = depois ? depois != antes : estado != estados.last();
+        if (!desfez)
+            break;
+        estados << estado;
+        ++desfeitos;
+    }
+    for (int i = desfeitos - 1; i >= 0 && erroDoPasso.isEmpty(); --i) {
+        ClicaBotao("tbarRedoUndo", "REDO");
+        const QString estado = Conteudo(g);
+        if (estado != estados[i])
+            erroDoPasso = QStringLiteral("after %1 undos, redo %2 left\n  %3\nwhere was\n  %4")
+                              .arg(desfeitos)
+                              .arg(desfeitos - i)
+                              .arg(estado, estados[i]);
+    }
+}
+
+std::optional<const void*> Passeio::Historico(Folha f) const {
+    if (f != Folha::Itens || !Itens())
+        return std::nullopt;
+    // The record a redo would use: an undo that did something put its own record there.
+    return Itens()->Planilha().Historico().Registro(cls_AvancarVoltar::Avancar).get();
+}
+
+void Passeio::Substitui(const Passo& p) {
+    const std::optional<Folha> ativa = Ativa();
+    if (!ativa)
+        return;
+    const Folha f = *ativa;
+    Celvix& g = *Grade(f);
+    const QString de = p.arg(0), para = p.arg(1);
+    const bool todo = p.arg(2) == u"todo", caso = p.arg(3) == u"caso";
+    if (!RevisaoAberta())
+        Espera("Não é possível substituir dados em um Revisão Fechada.");
+    Espera(kNenhuma);
+    // Every cell as it stands, the open edit included: replace commits it first.
+    const QList<QStringList> antes = Celulas(g);
+    qint16 row = 0, col = 0;
+    g.jvk_ReturnPosition(row, col);
+    ui.dialogScripts.push_back([de, para, todo, caso](QDialog& dlg) {
+        auto& fr = static_cast<frmFindReplace&>(dlg);
+        Preenche(fr.txtTextoProcurar, de);
+        Preenche(fr.txtTextoSubstituir, para);
+        Marca(todo ? fr.optTodoDocSubst : fr.optPontoSubst, true);
+        Marca(fr.chkDiferenciarSubstituir, caso);
+        QTest::mouseClick(fr.cmdSubstituir, Qt::LeftButton);
+        QTest::mouseClick(fr.cmdCancelaSubstituir, Qt::LeftButton);
+        return dlg.result();
+    });
+    const int nMensagens = int(mensagens.size());
+    if (p.arg(4) == u"key")
+        Tecla(Qt::Key_S, Qt::ControlModifier);
+    else
+        EscolheMenu("mnuEditarSubstituir");
+    const bool abriu = ui.dialogScripts.empty();
+    ui.dialogScripts.clear();
+    if (!RevisaoAberta() || !erroDoPasso.isEmpty())
+        return; // refused in a closed revision: the rules see that nothing changed
+    if (!abriu) {
+        erroDoPasso = QStringLiteral("Substituir did not open");
+        return;
+    }
+    // Where replace starts: row 1 (all) or the current row, and each row from column 1 (all),
+    // from the current column, or on the results sheet from its first results column, which
+    // is the methodology's first column the user types results in.
+    int iCol = todo ? 1 : col;
+    const int iRow = todo ? 1 : row;
+    if (f == Folha::Resultados) {
+        iCol = g.jvk_Cols();
+        for (int c = 1; c < g.jvk_Cols(); ++c)
+            if (ColunaResultado(g, c)) {
+                iCol = c;
+                break;
+            }
+    }
+    const Qt::CaseSensitivity cs = caso ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    int escritas = 0;
+    QSet<int> riscoPode; // rows whose risk may follow a replaced frequency or severity
+    QStringList erros;
+    // The captions (row 0) never change.
+    for (int r = 0; r < g.jvk_Rows() && r < antes.size(); ++r) {
+        const bool merged = r == 0 || g.jvk_VerifyMerge(qint16(r));
+        for (int c = 1; c < g.jvk_Cols(); ++c) {
+            QString esperado = antes[r][c];
+            if (!merged && r >= iRow && c >= iCol && g.jvk_GetColWidth(qint16(c)) > 0 &&
+                !de.isEmpty() && esperado.contains(de, cs)) {
+                esperado.replace(de, para, cs);
+                // A text that comes out as it was is not written.
+                if (esperado != antes[r][c]) {
+                    ++escritas;
+                    if (g.jvk_GetControl(qint16(c)) == CelvixLib::Control_ComboBox)
+                        riscoPode << r;
+                }
+            }
+            const QString agora = TextoCelula(g, r, c);
+            if (agora != esperado && erros.size() < 3)
+                erros << QStringLiteral("(%1,%2) \"%3\" where \"%4\" was expected")
+                             .arg(r)
+                             .arg(c)
+                             .arg(agora, esperado);
+        }
+    }
+    // The risk cell of a row whose list column changed follows it.
+    erros.removeIf([&](const QString& e) {
+        for (int r : riscoPode)
+            if (e.startsWith(QStringLiteral("(%1,").arg(r)))
+                return true;
+        return false;
+    });
+    if (!erros.isEmpty()) {
+        erroDoPasso = QStringLiteral("replacing \"%1\" by \"%2\" on the %3 left %4")
+                          .arg(de, para, Nome(f), erros.join(QStringLiteral(", ")));
+        return;
+    }
+    bool nenhuma = false;
+    for (int i = nMensagens; i < mensagens.size(); ++i)
+        nenhuma = nenhuma || mensagens[i].texto == QString::fromUtf8(kNenhuma);
+    if (nenhuma != (escritas == 0))
+        erroDoPasso = QStringLiteral("replace wrote %1 cells %2 saying \"%3\"")
+                          .arg(escritas)
+                          .arg(nenhuma ? "while" : "without")
+                          .arg(QString::fromUtf8(kNenhuma));
+    else if (escritas > 0 && Salva(f))
+        erroDoPasso = QStringLiteral("replace wrote %1 cells on the %2, which stays marked saved")
+                          .arg(escritas)
+                          .arg(Nome(f));
+}
+
+void Passeio::Localiza(const Passo& p) {
+    const std::optional<Folha> ativa = Ativa();
+    if (!ativa)
+        return;
+    Celvix& g = *Grade(*ativa);
+    const QString texto = p.arg(0);
+    const bool todo = p.arg(1) == u"todo", caso = p.arg(2) == u"caso";
+    Espera(kNenhuma);
+    // A click on the cell found may open what a click opens there.
+    if (GetParam() == 2)
+        Espera({"Palavra-Guia já utilizada", "Especifique o Desvio/Perigo."});
+    const QList<QStringList> antes = Celulas(g);
+    qint16 row = 0, col = 0;
+    g.jvk_ReturnPosition(row, col);
+    ui.dialogScripts.push_back([texto, todo, caso](QDialog& dlg) {
+        auto& fr = static_cast<frmFindReplace&>(dlg);
+        Preenche(fr.txtSearch, texto);
+        Marca(todo ? fr.optTodoDoc : fr.optPonto, true);
+        Marca(fr.chkDiferenciar, caso);
+        QTest::mouseClick(fr.cmdLocalizar, Qt::LeftButton);
+        if (dlg.isVisible())
+            QTest::mouseClick(fr.cmdCancelar, Qt::LeftButton);
+        return dlg.result();
+    });
+    if (p.arg(3) == u"key")
+        Tecla(Qt::Key_F, Qt::ControlModifier);
+    else if (p.arg(3) == u"button")
+        ClicaBotao("tBarFile", "Search");
+    else
+        EscolheMenu("mnuEditarLocalizar");
+    const bool abriu = ui.dialogScripts.empty();
+    ui.dialogScripts.clear();
+    if (!erroDoPasso.isEmpty())
+        return;
+    if (!abriu) {
+        erroDoPasso = QStringLiteral("Localizar did not open");
+        return;
+    }
+    // The first shown cell of a live row holding the text, in reading order from row 1, column
+    // 1, or from the cell after the current one.
+    int r0 = todo ? 1 : row, c0 = todo ? 1 : col + 1;
+    if (c0 > g.jvk_Cols() - 1) {
+        ++r0;
+        c0 = 1;
+    }
+    const Qt::CaseSensitivity cs = caso ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    std::optional<std::pair<int, int>> achada;
+    for (int r = r0; r < antes.size() && !achada; ++r) {
+        if (g.jvk_VerifyMerge(qint16(r)))
+            continue;
+        for (int c = r == r0 ? c0 : 1; c < g.jvk_Cols() && !achada; ++c)
+            if (g.jvk_GetColWidth(qint16(c)) > 0 && antes[r][c].contains(texto, cs))
+                achada = std::pair{r, c};
+    }
+    bool nenhuma = false;
+    for (const Mensagem& m : std::as_const(mensagens))
+        nenhuma = nenhuma || m.texto == QString::fromUtf8(kNenhuma);
+    g.jvk_ReturnPosition(row, col);
+    if (!achada && !nenhuma)
+        erroDoPasso = QStringLiteral("find \"%1\" found (%2,%3) where no cell holds it")
+                          .arg(texto)
+                          .arg(row)
+                          .arg(col);
+    else if (achada && nenhuma)
+        erroDoPasso = QStringLiteral("find \"%1\" found nothing, cell (%2,%3) holds it")
+                          .arg(texto)
+                          .arg(achada->first)
+                          .arg(achada->second);
+    else if (achada && std::pair{int(row), int(col)} != *achada)
+        erroDoPasso = QStringLiteral("find \"%1\" went to (%2,%3), the first cell holding it "
+                                     "is (%4,%5)")
+                          .arg(texto)
+                          .arg(row)
+                          .arg(col)
+                          .arg(achada->first)
+                          .arg(achada->second);
+}
+
+void Passeio::EscritaNaCelula(Folha f, int r, int c, const std::function<bool()>& acao) {
+    Celvix* g = Grade(f);
+    const QString antes = g && r > 0 && r < g->jvk_Rows() && c >= 0 && c < g->jvk_Cols()
+                              ? TextoCelula(*g, r, c)
+                              : QString();
+    const QString gravado =
+        g && r > 0 && r < g->jvk_Rows() ? Normaliza(g->jvk_GetValue(qint16(r), qint16(c))) : "";
+    abertoNoDialogo.reset();
+    escritoPeloDialogo.reset();
+    desvioEsperado.reset();
+    pccEsperado.reset();
+    simboloEscolhido.reset();
+    if (!acao() || !erroDoPasso.isEmpty())
+        return;
+    g = Grade(f);
+    if (!g || r < 1 || r >= g->jvk_Rows() || c < 0 || c >= g->jvk_Cols())
+        return;
+    // The cell a dialog wrote shows what it gave back, its editor reopened on it included.
+    QList<std::pair<int, QString>> escritas;
+    if (escritoPeloDialogo)
+        escritas << std::pair{c, *escritoPeloDialogo};
+    // A symbol goes where the user can type: a text cell of a live row of an open revision;
+    // anywhere else the cell stays as it was.
+    if (simboloEscolhido && c > 0)
+        escritas << std::pair{c, RevisaoAberta() && !g->jvk_VerifyMerge(qint16(r)) &&
+                                         g->jvk_GetControl(qint16(c)) == CelvixLib::Control_TextBox
+                                     ? antes + *simboloEscolhido
+                                     : antes};
+    cls_Metodologia* m = MetodologiaAtual();
+    if (desvioEsperado && m) {
+        const DesvioEscrito& d = *desvioEsperado;
+        const QString texto = d.campo == 3 ? d.desvio : d.campo == 12 ? d.parametro : d.palavraGuia;
+        escritas << std::pair{ColunaDaChave(*g, m->RetornaPkeyCampo(d.campo)), texto};
+    }
+    if (pccEsperado && m) {
+        escritas << std::pair{ColunaDaChave(*g, m->RetornaPkeyCampo(7)),
+                              pccEsperado->first ? QStringLiteral("S") : QStringLiteral("N")};
+        if (const int k = ColunaDaChave(*g, m->RetornaPkeyCampo(8)); k > 0)
+            escritas << std::pair{k, pccEsperado->second};
+    }
+    // A picker opens on the cell's text, an edit still open on it included.
+    if (abertoNoDialogo && abertoNoDialogo->trimmed() != antes.trimmed()) {
+        erroDoPasso = QStringLiteral("the dialog opened on \"%1\" where the cell (%2,%3) of the %4 "
+                                     "held \"%5\"")
+                          .arg(*abertoNoDialogo)
+                          .arg(r)
+                          .arg(c)
+                          .arg(Nome(f), antes);
+        return;
+    }
+    bool mudou = false;
+    for (const auto& [coluna, texto] : escritas) {
+        if (coluna <= 0)
+            continue;
+        const QString agora = TextoCelula(*g, r, coluna);
+        if (agora.trimmed() != texto.trimmed()) {
+            erroDoPasso = QStringLiteral("after the dialog the %1's cell (%2,%3) holds \"%4\" "
+                                         "where \"%5\" is due")
+                              .arg(Nome(f))
+                              .arg(r)
+                              .arg(coluna)
+                              .arg(agora, texto);
+            return;
+        }
+        mudou = mudou || (coluna == c && texto.trimmed() != gravado.trimmed());
+    }
+    if (mudou && Salva(f))
+        erroDoPasso = QStringLiteral("a dialog wrote the %1's cell (%2,%3), which stays marked "
+                                     "saved")
+                          .arg(Nome(f))
+                          .arg(r)
+                          .arg(c);
+}
+
+} // namespace zk::test

@@ -1,0 +1,165 @@
+// The rules the walk checks after every step, on every open sheet and against the study file.
+#include "tests/walk/Passeio.h"
+
+#include "data/cls_Estudo.h"
+#include "worksheet/forms/frmCadItens.h"
+#include "worksheet/forms/frmResultados.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRegularExpression>
+
+namespace zk::test {
+
+using CelvixLib::Celvix;
+
+QString Passeio::RegrasDaFolha(Folha f) {
+    const Celvix* g = Grade(f);
+    if (!g)
+        return {};
+    const QString nome = Nome(f);
+    qint16 row = 0, col = 0;
+    const_cast<Celvix*>(g)->jvk_ReturnPosition(row, col);
+    if (g->jvk_Rows() > 1 && col >= 0 && col < g->jvk_Cols() && g->jvk_GetColWidth(col) == 0)
+        return nome + QStringLiteral(": the current cell is in hidden column %1").arg(col);
+    for (int c = 0; c < g->jvk_Cols(); ++c) {
+        const QString coluna = g->jvk_GetHideValue(0, qint16(c)).toUpper();
+        const bool oculta = f == Folha::Itens ? colunasResultado.contains(coluna)
+                                              : ocultasResultados.contains(coluna);
+        if (oculta && g->jvk_GetColWidth(qint16(c)) != 0)
+            return nome + QStringLiteral(": hidden column %1 is %2 wide")
+                              .arg(c)
+                              .arg(g->jvk_GetColWidth(qint16(c)));
+    }
+    // A deleted item's row shows only the program's own words on it.
+    static const QRegularExpression excluido(
+        QStringLiteral("^Excluído item número .* da revisão anterior\\.$"));
+    for (int r = 1; r < g->jvk_Rows(); ++r)
+        if (g->jvk_VerifyMerge(qint16(r)))
+            for (int c = 1; c < g->jvk_Cols(); ++c)
+                if (!excluido.match(g->jvk_GetValue(qint16(r), qint16(c))).hasMatch())
+                    return nome + QStringLiteral(": the deleted item's row %1 holds \"%2\" in "
+                                                 "column %3")
+                                      .arg(r)
+                                      .arg(g->jvk_GetValue(qint16(r), qint16(c)))
+                                      .arg(c);
+    // Numbers run on across the sectors: a sector's first live item follows the live items the
+    // file holds in the sectors before it.
+    int numero = ItensAntes(SetorDa(f));
+    for (int r = 1; r < g->jvk_Rows(); ++r) {
+        if (g->jvk_VerifyMerge(qint16(r)))
+            continue;
+        if (g->jvk_GetValue(qint16(r), 0).trimmed() != QString::number(++numero))
+            return nome + QStringLiteral(" of sector %1: row %2 is numbered \"%3\", not %4")
+                              .arg(SetorDa(f))
+                              .arg(r)
+                              .arg(g->jvk_GetValue(qint16(r), 0))
+                              .arg(numero);
+    }
+    // A sheet marked saved, and any sheet of a closed revision, shows what the file holds; an
+    // unsaved one still lists the file's items (results sheet) and their saved results (items
+    // sheet).
+    const bool inteira = Salva(f) || !RevisaoAberta();
+    if (const QString d = DiferencaDoArquivo(f, inteira); !d.isEmpty())
+        return QStringLiteral("%1 of sector %2 (%3) differs from the file: %4")
+            .arg(nome, SetorDa(f),
+                 !RevisaoAberta() ? "closed revision"
+                 : Salva(f)       ? "marked saved"
+                                  : "unsaved",
+                 d);
+    return {};
+}
+
+QString Passeio::RegrasDoSalvamento(const RetratoFolha& itensAntes, const RetratoFolha& resAntes) {
+    // The items saved in the step: the texts stay as typed, and the results sheet of the sector
+    // shows the results typed there under the items they were typed for.
+    const bool itensSalvos =
+        Itens() && itensAntes.janela == Itens() && !itensAntes.salva && Salva(Folha::Itens);
+    if (itensSalvos) {
+        const RetratoFolha agora = Retrata(Folha::Itens);
+        for (int k = 0; k < agora.linhas.size() && k < itensAntes.linhas.size(); ++k)
+            for (int c = 0; c < agora.colunas.size(); ++c)
+                if (!colunasResultado.contains(agora.colunas[c]) &&
+                    agora.linhas[k].value(c) != itensAntes.linhas[k].value(c))
+                    return QStringLiteral("the items save changed row %1 column %2 from \"%3\" "
+                                          "to \"%4\"")
+                        .arg(k + 1)
+                        .arg(c + 1)
+                        .arg(itensAntes.linhas[k].value(c), agora.linhas[k].value(c));
+        if (Res() && resAntes.janela == Res() && resAntes.setor == itensAntes.setor) {
+            Resultados digitados;
+            for (int k = 0; k < resAntes.linhas.size(); ++k) {
+                if (resAntes.excluidas[k])
+                    continue;
+                QHash<QString, QString>& linha = digitados[resAntes.chaves[k]];
+                for (int c = 0; c < resAntes.colunas.size(); ++c)
+                    if (colunasResultado.contains(resAntes.colunas[c]) &&
+                        !resAntes.linhas[k].value(c).isEmpty())
+                        linha[resAntes.colunas[c]] = resAntes.linhas[k].value(c);
+            }
+            Resultados esperados;
+            for (int k = 0; k < agora.chaves.size() && k < itensAntes.chaves.size(); ++k) {
+                if (agora.excluidas[k])
+                    continue;
+                const QHash<QString, QString> r = digitados.value(itensAntes.chaves[k]);
+                if (!r.isEmpty())
+                    esperados[agora.chaves[k]] = r;
+            }
+            Resultados mostrados = ResultadosDaFolha(*Grade(Folha::Resultados));
+            mostrados.removeIf([](const auto& i) { return i.value().isEmpty(); });
+            if (mostrados != esperados)
+                return QStringLiteral("after the items save the results sheet shows {%1}, "
+                                      "typed {%2}")
+                    .arg(Descreve(mostrados), Descreve(esperados));
+        }
+    }
+    // The results saved in the step: as they were typed. (An items save builds the sheet of its
+    // sector again, saved when it held nothing unsaved: the rule above is the one for it.)
+    if (Res() && resAntes.janela == Res() && !resAntes.salva && Salva(Folha::Resultados) &&
+        !(itensSalvos && resAntes.setor == itensAntes.setor)) {
+        const RetratoFolha agora = Retrata(Folha::Resultados);
+        if (agora.linhas != resAntes.linhas)
+            return QStringLiteral("the results save changed the sheet's texts:\n  %1")
+                .arg(Conteudo(*Grade(Folha::Resultados)));
+    }
+    return {};
+}
+
+QString Passeio::Regras(const RetratoFolha& itensAntes, const RetratoFolha& resAntes,
+                        const QString& revisaoAntes) {
+    for (Folha f : {Folha::Itens, Folha::Resultados})
+        if (const QString e = RegrasDaFolha(f); !e.isEmpty())
+            return e;
+    // Nothing is stored in a closed revision.
+    if (!revisaoAntes.isEmpty() && !RevisaoAberta() &&
+        revisaoAntes.section('\n', 0, 0) == gEstudo->PkeyRevisao() &&
+        gEstudo->PkeyRevisao() + '\n' + Revisao() != revisaoAntes)
+        return QStringLiteral("the closed revision %1 changed in the file")
+            .arg(gEstudo->PkeyRevisao());
+    for (Folha f : {Folha::Itens, Folha::Resultados}) {
+        const RetratoFolha& antes = f == Folha::Itens ? itensAntes : resAntes;
+        const std::optional<RetratoFolha>& fechando =
+            f == Folha::Itens ? fechandoItens : fechandoRes;
+        QWidget* agora = Janela(f);
+        // A sheet that went never takes unsaved text with it unasked: what it held as it was
+        // asked to close is in the file.
+        if (antes.janela.isNull() ? !antes.setor.isEmpty() : antes.janela != agora) {
+            const QString perdido = TextoPerdido(f, fechando ? *fechando : antes);
+            const char* pergunta = f == Folha::Itens ? kPerguntaItens : kPerguntaResultados;
+            bool perguntou = false;
+            for (const Mensagem& m : std::as_const(mensagens))
+                perguntou = perguntou || m.texto.startsWith(QString::fromUtf8(pergunta));
+            if (!perdido.isEmpty() && !perguntou)
+                return QStringLiteral("the %1 of sector %2 closed without a question, its "
+                                      "unsaved text dropped: %3")
+                    .arg(Nome(f), antes.setor, perdido);
+        }
+        // A sheet opened fresh shows what the file holds, and is saved.
+        if (agora && (antes.janela.isNull() || antes.janela != agora) && !Salva(f))
+            return QStringLiteral("the %1 of sector %2 opened marked unsaved")
+                .arg(Nome(f), SetorDa(f));
+    }
+    return RegrasDoSalvamento(itensAntes, resAntes);
+}
+
+} // namespace zk::test

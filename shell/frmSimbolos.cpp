@@ -25,6 +25,10 @@ constexpr char16_t kFaixa80[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x202
                                    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+bool Visivel(const QString& simbolo) {
+    return !simbolo.isEmpty() && simbolo.at(0).isPrint();
+}
+
 constexpr int kPrimeiroCodigo = 123;
 constexpr int kUltimoCodigo = 255;
 
@@ -111,11 +115,13 @@ bool InsereSimbolo(QWidget* controleAtivo) {
         const QString atual = grade->jvk_GetValue(iRow, iCol);
         frmSimbolos dlg;
         zk::ui::ShowModal(dlg);
+        // Not a code the code page leaves undefined: shown blank, it would go in as a control
+        // character that the next commit takes away again.
         // Not column 0, a header cell or a hidden column's cell: nobody would see it go there.
         // Nor a cell the user cannot type into (a list, a column a dialog fills, a deleted item's
         // row, any cell of a closed revision): the sheet would show what it never stores.
-        if (!dlg.pbEfetuouOperacao || iCol == 0 || iRow < grade->jvk_FixedRows() ||
-            grade->jvk_GetColWidth(iCol) == 0 ||
+        if (!dlg.pbEfetuouOperacao || !Visivel(dlg.psSimbolo) || iCol == 0 ||
+            iRow < grade->jvk_FixedRows() || grade->jvk_GetColWidth(iCol) == 0 ||
             grade->jvk_GetControl(iCol) != CelvixLib::Control_TextBox ||
             grade->jvk_VerifyMerge(iRow))
             return false;
@@ -128,7 +134,7 @@ bool InsereSimbolo(QWidget* controleAtivo) {
                                          : textoRico->toPlainText();
     frmSimbolos dlg;
     zk::ui::ShowModal(dlg);
-    if (!dlg.pbEfetuouOperacao)
+    if (!dlg.pbEfetuouOperacao || !Visivel(dlg.psSimbolo))
         return false;
     if (linha)
         linha->setText(atual + dlg.psSimbolo);

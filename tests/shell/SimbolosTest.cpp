@@ -167,6 +167,28 @@ TEST_F(Simbolos, ACellWithoutATextEditorTakesNoSymbol) {
     }
 }
 
+// The codes the code page leaves undefined are listed, shown blank; choosing one inserts
+// nothing, in a box or a cell, rather than a control character a commit drops again.
+TEST_F(Simbolos, AnUndefinedCodeInsertsNothing) {
+    PlanilhaFalsa sheet(QStringLiteral("frmCadItens"));
+    sheet.Preenche(3, {{"a", "b"}});
+    Digitaveis(sheet);
+    auto* box = new QLineEdit(&sheet);
+    box->setText(QStringLiteral("texto"));
+    for (int codigo : {129, 141, 143, 144, 157}) {
+        SCOPED_TRACE(codigo);
+        EscolheNoProximo(codigo);
+        EXPECT_FALSE(InsereSimbolo(box));
+        EXPECT_EQ(box->text(), "texto");
+        sheet.Posiciona(1, 2);
+        EscolheNoProximo(codigo);
+        EXPECT_FALSE(InsereSimbolo(sheet.flxItem));
+        EXPECT_EQ(sheet.Linha(1), QStringList({"a", "b"}));
+    }
+    EXPECT_EQ(sheet.marcas, 0);
+    EXPECT_TRUE(sheet.escritas.empty());
+}
+
 TEST_F(Simbolos, AppendsToARichTextBoxToo) {
     PlanilhaFalsa sheet(QStringLiteral("frmCadItens"));
     auto* box = new QTextEdit(&sheet);

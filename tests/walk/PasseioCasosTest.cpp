@@ -102,9 +102,9 @@ TEST_P(KeptWalk, TypesNothingIntoADeletedItemsResults) {
 }
 
 // Inserir Símbolo offers the codes the Western code page leaves undefined (141 here), shown
-// blank; the one chosen goes into the cell as a control character, which the next commit takes
-// away again, so the save stores what the sheet no longer showed. Not mended yet.
-TEST_P(KeptWalk, DISABLED_InsertsNoControlCharacter) {
+// blank; the one chosen went into the cell as a control character, which the next commit took
+// away again, so the save stored what the sheet no longer showed.
+TEST_P(KeptWalk, InsertsNoControlCharacter) {
     static const char* const passos[] = {
         "click 1 1",
         "menu mnuEditarInserirSimbolo => simbolo 18",

@@ -671,9 +671,11 @@ void Passeio::EscritaNaCelula(Folha f, int r, int c, const std::function<bool()>
     if (escritoPeloDialogo)
         escritas << std::pair{c, *escritoPeloDialogo};
     // A symbol goes where the user can type: a text cell of a live row of an open revision;
-    // anywhere else the cell stays as it was.
+    // anywhere else, or a code shown blank, the cell stays as it was.
     if (simboloEscolhido && c > 0)
         escritas << std::pair{c, RevisaoAberta() && !g->jvk_VerifyMerge(qint16(r)) &&
+                                         !simboloEscolhido->isEmpty() &&
+                                         simboloEscolhido->at(0).isPrint() &&
                                          g->jvk_GetControl(qint16(c)) == CelvixLib::Control_TextBox
                                      ? antes + *simboloEscolhido
                                      : antes};

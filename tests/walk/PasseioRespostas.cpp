@@ -321,9 +321,8 @@ int Passeio::DialogoSimbolos(QDialog& dlg) {
     const QStringList r = Resposta(QStringLiteral("simbolo"), [&]() -> QStringList {
         if (Sorteia(6) == 0)
             return {"simbolo", "cancelar"};
-        // Not the codes the code page leaves undefined, shown blank: the symbol they insert is
-        // a control character, which the next commit takes away
-        // (DISABLED_InsertsNoControlCharacter).
+        // Not the codes the code page leaves undefined, shown blank: they insert nothing, and a
+        // step that does nothing is no step (KeptWalk.InsertsNoControlCharacter walks one).
         QList<int> visiveis;
         for (int i = 0; i < n; ++i)
             if (f.lvwSimbolos->item(i)->text().at(0).isPrint())

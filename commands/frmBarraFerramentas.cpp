@@ -141,7 +141,6 @@ frmBarraFerramentas::frmBarraFerramentas(QWidget* parent) : QDialog(parent) {
     connect(chkExibirMenu, &QCheckBox::clicked, this, &frmBarraFerramentas::chkExibirMenu_Click);
     connect(cmdSalvar, &QPushButton::clicked, this, &frmBarraFerramentas::cmdSalvar_Click);
     connect(cmdFechar, &QPushButton::clicked, this, &QDialog::reject);
-    cmdFechar->setAutoDefault(false);
     FiltroEnterEsc::Instalar(*this);
     JanelaPequena::Centraliza(*this, true);
 }

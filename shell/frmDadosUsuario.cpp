@@ -101,7 +101,6 @@ frmDadosUsuario::frmDadosUsuario(QWidget* parent) : QDialog(parent) {
         optTipoPessoa[i] = new QPushButton(QU(tipos[i]), this);
         optTipoPessoa[i]->setObjectName(QStringLiteral("optTipoPessoa_%1").arg(i));
         optTipoPessoa[i]->setCheckable(true);
-        optTipoPessoa[i]->setAutoDefault(false);
         grupoTipo_->addButton(optTipoPessoa[i], i);
     }
     connect(grupoTipo_, &QButtonGroup::idClicked, this, &frmDadosUsuario::optTipoPessoa_Click);
@@ -145,10 +144,8 @@ frmDadosUsuario::frmDadosUsuario(QWidget* parent) : QDialog(parent) {
     imgLogo->setScaledContents(true);
     cmdCarregaLogo = new QPushButton(QStringLiteral("Carregar"), fraLogo);
     cmdCarregaLogo->setObjectName(QStringLiteral("cmdCarregaLogo"));
-    cmdCarregaLogo->setAutoDefault(false);
     cmdLimpaLogo = new QPushButton(QStringLiteral("Limpar"), fraLogo);
     cmdLimpaLogo->setObjectName(QStringLiteral("cmdLimpaLogo"));
-    cmdLimpaLogo->setAutoDefault(false);
     connect(cmdCarregaLogo, &QPushButton::clicked, this, &frmDadosUsuario::cmdCarregaLogo_Click);
     connect(cmdLimpaLogo, &QPushButton::clicked, this, &frmDadosUsuario::cmdLimpaLogo_Click);
     auto* logoBotoes = new QVBoxLayout;
@@ -164,10 +161,8 @@ frmDadosUsuario::frmDadosUsuario(QWidget* parent) : QDialog(parent) {
     QFont negrito = cmdOK->font();
     negrito.setBold(true);
     cmdOK->setFont(negrito);
-    cmdOK->setAutoDefault(false);
     cmdCancela = new QPushButton(QStringLiteral("&Fechar"), this);
     cmdCancela->setObjectName(QStringLiteral("cmdCancela"));
-    cmdCancela->setAutoDefault(false);
     connect(cmdOK, &QPushButton::clicked, this, &frmDadosUsuario::cmdOK_Click);
     connect(cmdCancela, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
 

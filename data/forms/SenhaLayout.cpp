@@ -39,9 +39,6 @@ void senha_layout::Monta(QDialog& dlg, const QString& caption, std::initializer_
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), &dlg);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    // Enter moves the focus; it never presses a button by itself.
-    cmdOK->setAutoDefault(false);
-    cmdCancelar->setAutoDefault(false);
 
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();

@@ -67,11 +67,8 @@ SeletorGuias::SeletorGuias(const QString& sNomeForm, const QString& sTitulo, int
     QFont negrito = cmdRetorna->font();
     negrito.setBold(true);
     cmdRetorna->setFont(negrito);
-    // Neither button presses on Enter: the key moves on from them, as from every control.
-    cmdRetorna->setAutoDefault(false);
     cmdFechar = new QPushButton(QStringLiteral("&Cancelar"), this);
     cmdFechar->setObjectName(QStringLiteral("cmdFechar"));
-    cmdFechar->setAutoDefault(false);
 
     connect(cmdRetorna, &QPushButton::clicked, this, &SeletorGuias::cmdRetorna_Click);
     connect(cmdFechar, &QPushButton::clicked, this, &QDialog::reject);

@@ -47,7 +47,6 @@ VisorGuiasEstudo::VisorGuiasEstudo(const QString& sNomeForm, QWidget* parent, bo
     QFont negrito = cmdOK->font();
     negrito.setBold(true);
     cmdOK->setFont(negrito);
-    cmdOK->setAutoDefault(false);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::reject);
 
     connect(lvwGuia, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {

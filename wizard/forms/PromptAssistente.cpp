@@ -22,14 +22,12 @@ QPushButton* BotaoOk(QDialog& dlg, const QString& texto, const char* nome) {
     QFont negrito = b->font();
     negrito.setBold(true);
     b->setFont(negrito);
-    b->setAutoDefault(false);
     return b;
 }
 
 QPushButton* BotaoCancelar(QDialog& dlg, const char* nome) {
     auto* b = new QPushButton(QStringLiteral("&Cancelar"), &dlg);
     b->setObjectName(QLatin1String(nome));
-    b->setAutoDefault(false);
     QObject::connect(b, &QPushButton::clicked, &dlg, &QDialog::reject);
     return b;
 }

@@ -57,7 +57,6 @@ QFrame* Amostra(const char* nome, const QString& sCorBgr, QWidget* parent) {
 QPushButton* Botao(const QString& sTexto, const char* nome, QWidget* parent) {
     auto* cmd = new QPushButton(sTexto, parent);
     cmd->setObjectName(QString::fromLatin1(nome));
-    cmd->setAutoDefault(false);
     return cmd;
 }
 

@@ -32,10 +32,8 @@ frmCadSumario::frmCadSumario(QWidget* parent) : QDialog(parent) {
     QFont negrito = cmdSalvar->font();
     negrito.setBold(true);
     cmdSalvar->setFont(negrito);
-    cmdSalvar->setAutoDefault(false);
     cmdFechar = new QPushButton(QStringLiteral("&Fechar"), this);
     cmdFechar->setObjectName(QStringLiteral("cmdFechar"));
-    cmdFechar->setAutoDefault(false);
     connect(cmdSalvar, &QPushButton::clicked, this, &frmCadSumario::cmdSalvar_Click);
     connect(cmdFechar, &QPushButton::clicked, this, &QDialog::reject);
 

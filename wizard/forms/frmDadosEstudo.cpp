@@ -26,7 +26,6 @@ namespace {
 QPushButton* NovoBotao(QWidget* pai, const char* nome, const QString& texto) {
     auto* b = new QPushButton(texto, pai);
     b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
     return b;
 }
 

@@ -52,7 +52,6 @@ frmSelecionaMetodologia::frmSelecionaMetodologia(QWidget* parent) : QDialog(pare
         negrito.setBold(true);
         botao->setFont(negrito);
         botao->setMinimumSize(173, 33);
-        botao->setAutoDefault(false);
         botao->setProperty("CodigoMetodologia", b.codigo);
         if (b.hazop)
             botao->setStyleSheet(QStringLiteral("background-color: rgb(192, 192, 255)"));
@@ -81,7 +80,6 @@ frmSelecionaMetodologia::frmSelecionaMetodologia(QWidget* parent) : QDialog(pare
 
     cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    cmdCancelar->setAutoDefault(false);
     cmdCancelar->installEventFilter(this);
     connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -43,11 +43,9 @@ frmHACCP::frmHACCP(QWidget* parent) : QDialog(parent) {
     cmdNao->setObjectName(QStringLiteral("cmdNao"));
     for (QPushButton* b : {cmdSim, cmdNao}) {
         b->setFont(negrito);
-        b->setAutoDefault(false);
     }
     cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    cmdCancelar->setAutoDefault(false);
 
     connect(cmdSim, &QPushButton::clicked, this, [this] { Responde(true); });
     connect(cmdNao, &QPushButton::clicked, this, [this] { Responde(false); });

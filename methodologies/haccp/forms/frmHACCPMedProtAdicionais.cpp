@@ -43,10 +43,8 @@ frmHACCPMedProtAdicionais::frmHACCPMedProtAdicionais(QWidget* parent) : QDialog(
     QFont negrito = cmdRetornar->font();
     negrito.setBold(true);
     cmdRetornar->setFont(negrito);
-    cmdRetornar->setAutoDefault(false);
     cmdCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    cmdCancelar->setAutoDefault(false);
 
     connect(cmdRetornar, &QPushButton::clicked, this, [this] {
         mvarbEfetuouOperacao = true;

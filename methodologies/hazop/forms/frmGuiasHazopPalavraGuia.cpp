@@ -57,7 +57,6 @@ QTreeWidget* Lista(const QString& nome, const QStringList& colunas, QWidget* pai
 QPushButton* Botao(const QString& nome, const QString& texto, QWidget* pai) {
     auto* cmd = new QPushButton(texto, pai);
     cmd->setObjectName(nome);
-    cmd->setAutoDefault(false);
     return cmd;
 }
 

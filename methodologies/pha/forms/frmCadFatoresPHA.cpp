@@ -46,7 +46,6 @@ frmCadFatoresPHA::frmCadFatoresPHA(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 3; ++i) {
         auto* cmd = new QPushButton(QString::fromLatin1(textos[i]), fraFatores);
         cmd->setObjectName(QString::fromLatin1(nomes[i]));
-        cmd->setAutoDefault(false);
         QFont negrito = cmd->font();
         negrito.setBold(true);
         cmd->setFont(negrito);

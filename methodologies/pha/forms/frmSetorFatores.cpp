@@ -43,8 +43,6 @@ frmSetorFatores::frmSetorFatores(const QString& sPkeySetor, const QString& sSeto
     cmdOK->setFont(negrito);
     cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    for (QPushButton* cmd : {cmdOK, cmdCancelar})
-        cmd->setAutoDefault(false);
     connect(cmdOK, &QPushButton::clicked, this, &frmSetorFatores::cmdOK_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -75,10 +75,8 @@ frmPrintConfigureCabecalhoRodapePicture::frmPrintConfigureCabecalhoRodapePicture
     botoes->addStretch();
     cmdOk = new QPushButton(QStringLiteral("&Salvar"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setAutoDefault(false);
     cmdCancelar = new QPushButton(QStringLiteral("&Fechar"), this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    cmdCancelar->setAutoDefault(false);
     botoes->addWidget(cmdOk);
     botoes->addWidget(cmdCancelar);
     box->addLayout(botoes);

@@ -39,6 +39,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
 #include <csignal>
 #include <string>
 #include <unistd.h>
@@ -310,7 +311,7 @@ RetratoFolha Passeio::Retrata(Folha f) const {
     for (int row = 1; row < g->jvk_Rows(); ++row) {
         QStringList celulas;
         for (int c = 1; c < g->jvk_Cols(); ++c)
-            celulas << TextoCelula(*g, row, c).trimmed();
+            celulas << TextoCelula(*g, row, c);
         r.linhas << celulas;
         r.chaves << g->jvk_GetHideValue(qint16(row), 0).toUpper();
         r.excluidas << g->jvk_VerifyMerge(qint16(row));
@@ -608,7 +609,9 @@ QString Passeio::DaUmPasso(Passo& p, const QString& onde) {
     QApplication::processEvents();
     erroDoPasso.clear();
     esperadas.clear();
+    exigidas.clear();
     mensagens.clear();
+    salvas.clear();
     respostas = refazendo ? p.respostas : QList<QStringList>();
     if (!refazendo)
         p.respostas.clear();
@@ -637,6 +640,11 @@ QString Passeio::DaUmPasso(Passo& p, const QString& onde) {
     if (erroDoPasso.isEmpty() && !respostas.isEmpty())
         erroDoPasso = QStringLiteral("the step met no box or dialog for its answer \"%1\"")
                           .arg(respostas.first().join(' '));
+    for (const QString& e : std::as_const(exigidas))
+        if (erroDoPasso.isEmpty() &&
+            std::none_of(mensagens.cbegin(), mensagens.cend(),
+                         [&e](const Mensagem& m) { return m.texto.startsWith(e); }))
+            erroDoPasso = QStringLiteral("the step showed no message \"%1\"").arg(e);
     const QString folha = !Ativa()                       ? "no sheet"
                           : Ativa() == Folha::Resultados ? "results"
                                                          : "items";
@@ -711,6 +719,11 @@ void Passeio::Espera(std::initializer_list<const char*> textos) {
 
 void Passeio::Espera(const QString& texto) {
     esperadas << texto;
+}
+
+void Passeio::Exige(const QString& texto) {
+    esperadas << texto;
+    exigidas << texto;
 }
 
 } // namespace zk::test

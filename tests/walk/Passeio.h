@@ -69,8 +69,14 @@ struct ItemArquivo {
     QString chave;                  // item_pkey, upper case
     QString numero;                 // item_descri: the number the sheets show
     bool excluido = false;          // a deleted item of a later revision
-    QHash<QString, QString> textos; // column key (upper case) -> text, trimmed, LF line breaks
+    QHash<QString, QString> textos; // column key (upper case) -> text, as stored
 };
+
+// What the study file must hold for a text a sheet shows: its line breaks as CR LF, nothing else
+// changed.
+inline QString Guardado(const QString& mostrado) {
+    return Normaliza(mostrado).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
 
 // A message box a step met and the answer it got.
 struct Mensagem {
@@ -90,7 +96,7 @@ struct RetratoFolha {
     QString setor;
     QString revisao;
     bool salva = true;
-    QList<QStringList> linhas; // each row's texts from column 1, an open edit included
+    QList<QStringList> linhas; // each row's texts from column 1 as shown, an open edit included
     QStringList chaves;        // each row's item key, upper case
     QList<bool> excluidas;     // each row: a deleted item
     QStringList colunas;       // each column's key from column 1, upper case
@@ -189,19 +195,27 @@ protected:
     int ItensAntes(const QString& setor) const;
     // What differs between an open sheet and the file: everything (inteira), or what must hold
     // while it is unsaved (its items' keys and numbers on the results sheet, the results on
-    // the items sheet). Empty when nothing does.
-    QString DiferencaDoArquivo(Folha f, bool inteira) const;
+    // the items sheet). Each text byte for byte as it must be stored (exata: just saved), or
+    // with the blanks at its ends aside, which are no change to a sheet. Empty when nothing
+    // differs.
+    QString DiferencaDoArquivo(Folha f, bool inteira, bool exata) const;
     // What a sheet held before a step and the file holds now differ in; empty when nothing.
     QString TextoPerdido(Folha f, const RetratoFolha& antes) const;
     // Every item and cell of the current revision, as one text.
     QString Revisao() const;
+    // The study's revisions closed, or open.
+    int RevisoesNoArquivo(bool fechadas) const;
 
     // ---- the rules (PasseioRegras.cpp) ----
 
     // What breaks a rule after a step, or nothing.
     QString Regras(const RetratoFolha& itensAntes, const RetratoFolha& resAntes,
                    const QString& revisaoAntes);
-    QString RegrasDaFolha(Folha f);
+    // exata: the sheet was saved or opened in the step, so each text is in the file byte for
+    // byte as it must be stored.
+    QString RegrasDaFolha(Folha f, bool exata);
+    // The revision colours of a sheet's cells, each as the previous revision's text gives it.
+    QString RegrasDasCores(Folha f) const;
     // An items save in the step: the results typed and not yet saved follow their items.
     QString RegrasDoSalvamento(const RetratoFolha& itensAntes, const RetratoFolha& resAntes);
 
@@ -232,6 +246,7 @@ protected:
         QString coluna;
         QString banda, chave;
         QString menu;
+        int codigo = 0; // the command's code; 0 for a band button of its own (the FMEA pickers)
     };
     QList<Guia> GuiasDaMetodologia() const;
 
@@ -256,6 +271,8 @@ protected:
     std::optional<const void*> Historico(Folha f) const;
     void Substitui(const Passo& p);
     void Localiza(const Passo& p);
+    // An entry of a list column picked, and the list left as the step says.
+    bool Escolhe(const Passo& p);
     // A step (acao) that may write cell (r, c) of sheet f and its row through a dialog: the
     // dialog opened on the cell's text, the cells show what it gave back, the sheet is unsaved.
     void EscritaNaCelula(Folha f, int r, int c, const std::function<bool()>& acao);
@@ -267,6 +284,12 @@ protected:
     // The messages a step may meet: each a text the message starts with.
     void Espera(std::initializer_list<const char*> textos);
     void Espera(const QString& texto);
+    // A message the step must meet (and so may): a confirmation or refusal due where it stands.
+    void Exige(const QString& texto);
+    // The question whether a new item continues the one above, due where it is asked.
+    void ExigeContinuacao();
+    // The live item numbers the items sheet shows.
+    QList<int> NumerosDosItens() const;
 
     // ---- state ----
 
@@ -277,7 +300,9 @@ protected:
     QStringList colunasResultado;  // the result columns' keys, upper case
     QStringList ocultasResultados; // the results sheet's hidden columns' keys, upper case
     QString erroDoPasso;
+    QList<Folha> salvas;       // the sheets the step saved
     QStringList esperadas;     // the messages the step may meet
+    QStringList exigidas;      // those it must meet
     QList<Mensagem> mensagens; // those it met
     // The answers of the step under way: kept ones are taken from the front, drawn ones added.
     QList<QStringList> respostas;

@@ -14,8 +14,16 @@ using CelvixLib::Celvix;
 
 namespace {
 
-QString Limpo(QString s) {
-    return s.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed();
+// A sheet's text against what the file holds: byte for byte, or with the blanks at the ends of
+// each aside.
+bool Iguais(const QString& folha, const QString& arquivo, bool exata) {
+    return exata ? folha == arquivo : folha.trimmed() == arquivo.trimmed();
+}
+
+// A text shown in a failure: its line breaks as the file holds them, seen.
+QString Visto(QString s) {
+    return s.replace(QLatin1Char('\r'), QStringLiteral("\\r"))
+        .replace(QLatin1Char('\n'), QStringLiteral("\\n"));
 }
 
 } // namespace
@@ -48,8 +56,7 @@ QList<ItemArquivo> Passeio::ItensDoArquivo(const QString& sSetor, const QString&
             itens << item;
         }
         if (!rst->value(3).isNull())
-            itens.last().textos[rst->value(3).toString().toUpper()] =
-                Limpo(rst->value(4).toString());
+            itens.last().textos[rst->value(3).toString().toUpper()] = rst->value(4).toString();
     }
     return itens;
 }
@@ -58,7 +65,7 @@ int Passeio::ItensAntes(const QString& sSetor) const {
     return gEstudo->NumeroItensAntesDoSetor(sSetor);
 }
 
-QString Passeio::DiferencaDoArquivo(Folha f, bool inteira) const {
+QString Passeio::DiferencaDoArquivo(Folha f, bool inteira, bool exata) const {
     const Celvix* g = Grade(f);
     if (!g)
         return {};
@@ -74,7 +81,8 @@ QString Passeio::DiferencaDoArquivo(Folha f, bool inteira) const {
     // The cell under an open editor holds a live copy of the typing: no change until it is
     // committed, which every road that saves or closes the sheet does first.
     const auto editada = CelulaEditada(*g);
-    auto celula = [&](int r, int c) { return Limpo(g->jvk_GetValue(qint16(r), qint16(c))); };
+    // What the file must hold for a cell: the text the sheet shows, stored.
+    auto celula = [&](int r, int c) { return Guardado(g->jvk_GetValue(qint16(r), qint16(c))); };
     auto aberta = [&](int r, int c) { return editada && *editada == std::pair{r, c}; };
     auto linhaDe = [&](int r) { return QStringLiteral("row %1").arg(r); };
 
@@ -93,12 +101,12 @@ QString Passeio::DiferencaDoArquivo(Folha f, bool inteira) const {
                     continue;
                 const QString coluna = g->jvk_GetHideValue(0, qint16(c)).toUpper();
                 const QString salvo = item ? item->textos.value(coluna) : QString();
-                if (celula(r, c) != salvo && !aberta(r, c))
+                if (!Iguais(celula(r, c), salvo, exata) && !aberta(r, c))
                     return QStringLiteral("%1 (item %2, key \"%3\") holds the result \"%4\" in "
                                           "column %5, the file \"%6\"")
-                        .arg(linhaDe(r), g->jvk_GetValue(qint16(r), 0), chave, celula(r, c))
+                        .arg(linhaDe(r), g->jvk_GetValue(qint16(r), 0), chave, Visto(celula(r, c)))
                         .arg(c)
-                        .arg(salvo);
+                        .arg(Visto(salvo));
             }
         }
         return {};
@@ -127,7 +135,7 @@ QString Passeio::DiferencaDoArquivo(Folha f, bool inteira) const {
                 .arg(linhaDe(r), chave, item.chave);
         if (excluida)
             continue;
-        if (celula(r, 0) != item.numero)
+        if (celula(r, 0).trimmed() != item.numero)
             return QStringLiteral("%1 (item %2) is numbered \"%3\", the file \"%4\"")
                 .arg(linhaDe(r), item.chave, celula(r, 0), item.numero);
         for (int c = 1; c < g->jvk_Cols(); ++c) {
@@ -135,11 +143,11 @@ QString Passeio::DiferencaDoArquivo(Folha f, bool inteira) const {
             if (coluna.trimmed().isEmpty() || (!inteira && ColunaResultado(*g, c)))
                 continue;
             const QString salvo = item.textos.value(coluna);
-            if (celula(r, c) != salvo && !aberta(r, c))
+            if (!Iguais(celula(r, c), salvo, exata) && !aberta(r, c))
                 return QStringLiteral("%1 (item %2) holds \"%3\" in column %4, the file \"%5\"")
-                    .arg(linhaDe(r), item.numero, celula(r, c))
+                    .arg(linhaDe(r), item.numero, Visto(celula(r, c)))
                     .arg(c)
-                    .arg(salvo);
+                    .arg(Visto(salvo));
         }
     }
     return {};
@@ -162,12 +170,13 @@ QString Passeio::TextoPerdido(Folha f, const RetratoFolha& antes) const {
                 const QString coluna = antes.colunas[c];
                 if (coluna.isEmpty() || colunasResultado.contains(coluna))
                     continue;
-                if (antes.linhas[k].value(c) != arquivo[k].textos.value(coluna))
+                if (!Iguais(Guardado(antes.linhas[k].value(c)), arquivo[k].textos.value(coluna),
+                            false))
                     return QStringLiteral("row %1 held \"%2\" in column %3, the file \"%4\"")
                         .arg(k + 1)
-                        .arg(antes.linhas[k].value(c))
+                        .arg(Visto(Guardado(antes.linhas[k].value(c))))
                         .arg(c + 1)
-                        .arg(arquivo[k].textos.value(coluna));
+                        .arg(Visto(arquivo[k].textos.value(coluna)));
             }
         }
         return {};
@@ -184,12 +193,12 @@ QString Passeio::TextoPerdido(Folha f, const RetratoFolha& antes) const {
             if (!colunasResultado.contains(coluna))
                 continue;
             const QString salvo = item ? item->textos.value(coluna) : QString();
-            if (antes.linhas[k].value(c) != salvo)
+            if (!Iguais(Guardado(antes.linhas[k].value(c)), salvo, false))
                 return QStringLiteral("row %1 held the result \"%2\" in column %3, the file \"%4\"")
                     .arg(k + 1)
-                    .arg(antes.linhas[k].value(c))
+                    .arg(Visto(Guardado(antes.linhas[k].value(c))))
                     .arg(c + 1)
-                    .arg(salvo);
+                    .arg(Visto(salvo));
         }
     }
     return {};

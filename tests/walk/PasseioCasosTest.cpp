@@ -129,6 +129,36 @@ TEST_P(KeptWalk, NumbersOnFromARemovedNewFirstItem) {
     Refaz(passos);
 }
 
+// The confirmations and refusals each of these steps must show, one road after another: the
+// walk fails a step whose message does not come.
+TEST_P(KeptWalk, AsksAndRefusesWhereItMust) {
+    static const char* const passos[] = {
+        "click 1 1",
+        "button tbarItens REMOVER => Não",
+        "menu mnuEstudoDadosDadosRemanejar => posicao 9",
+        "button tbarItens REMANEJAR => posicao 1",
+        "revision-new",
+        "type abc",
+        "key Enter",
+        "close items => Não",
+        "revision-close => Sim",
+        "revision-close",
+        "sector-new \"Setor 2\"",
+        "tree DE 101",
+        "button tbarItens NOVO",
+        "novo NOVOCOPIA",
+        "button tbarItens REMANEJAR",
+        "replace a b todo - menu",
+        "revision-new",
+        "tree DE 101",
+        "click 1 1",
+        "button tbarItens REMOVER => Sim",
+        "button tbarItens REMOVER",
+        "menu mnuEditarCopiarItem",
+    };
+    Refaz(passos);
+}
+
 INSTANTIATE_TEST_SUITE_P(Methodologies, KeptWalk, testing::Range(1, 8), NomeDaMetodologia);
 
 // The walks on the risk's lists: the HAZOP sheets (severity in column 8, frequency in 9) and
@@ -174,6 +204,47 @@ TEST_P(KeptWalkOnRisk, KeepsASymbolOutOfAList) {
 
 INSTANTIATE_TEST_SUITE_P(Methodologies, KeptWalkOnRisk, testing::Values(1, 2, 3),
                          NomeDaMetodologia);
+
+} // namespace
+} // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+// The walks on the list columns of the items sheet, which differ by methodology.
+class KeptWalkOnLists : public Passeio {
+protected:
+    // The sheet's two list columns (Check-List has one).
+    std::pair<int, int> Listas() const {
+        static const std::pair<int, int> colunas[] = {{0, 0},  {8, 9}, {8, 9}, {6, 7},
+                                                      {9, 10}, {8, 9}, {5, 6}, {4, 4}};
+        return colunas[GetParam()];
+    }
+};
+
+// In a later revision an entry picked from a list is a changed cell, coloured as one at once,
+// whether the list is left by Enter or Tab, in every list column of every methodology.
+TEST_P(KeptWalkOnLists, ColoursAPickInALaterRevision) {
+    const auto [a, b] = Listas();
+    const std::string pickA = "pick 1 " + std::to_string(a) + " 1 keys Enter";
+    const std::string pickB = "pick 2 " + std::to_string(b) + " 0 keys Tab";
+    const char* const passos[] = {
+        "revision-close => Sim", "revision-new", "tree DE 101", pickA.c_str(), pickB.c_str(),
+    };
+    Refaz(passos);
+}
+
+// A sheet's list closes its editor the first time its entries are dropped down, by a press on
+// it or by Alt+Down, instead of showing them; the next time they show. Not mended yet.
+TEST_P(KeptWalkOnLists, DISABLED_DropsTheListDownTheFirstTime) {
+    const auto [a, b] = Listas();
+    const std::string pickA = "pick 1 " + std::to_string(a) + " 1 drop Enter";
+    const std::string pickB = "pick 2 " + std::to_string(b) + " 0 mouse Enter";
+    const char* const passos[] = {pickA.c_str(), "reload items-first", pickB.c_str()};
+    Refaz(passos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Methodologies, KeptWalkOnLists, testing::Range(1, 8), NomeDaMetodologia);
 
 } // namespace
 } // namespace zk::test

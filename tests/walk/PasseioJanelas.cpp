@@ -3,6 +3,7 @@
 // one, opening the next, looking at a closed one), save-as and compaction.
 #include "tests/walk/Passeio.h"
 
+#include "data/cls_Database.h"
 #include "data/cls_Estudo.h"
 #include "shell/frmCompacta.h"
 #include "team_cost/forms/frmListaMembrosCadastro.h"
@@ -27,6 +28,12 @@
 namespace zk::test {
 
 using CelvixLib::Celvix;
+
+int Passeio::RevisoesNoArquivo(bool fechadas) const {
+    return gEstudo->Database
+        ->GetField("count(*)", "Revisao", fechadas ? "revi_fechado <> 0" : "revi_fechado = 0")
+        .toInt();
+}
 
 std::optional<Passo> Passeio::SorteiaJanela() {
     const QStringList setores = SetoresDoArquivo();
@@ -98,6 +105,9 @@ bool Passeio::ExecutaJanela(Passo& p) {
         const Folha f = p.arg(0) == u"items" ? Folha::Itens : Folha::Resultados;
         if (Ativa() != f)
             return false;
+        // Closed by the user with unsaved data, a sheet asks first.
+        if (!Salva(f))
+            Exige(QString::fromUtf8(f == Folha::Itens ? kPerguntaItens : kPerguntaResultados));
         // The close box of the active sheet's window.
         w->mdiArea->closeActiveSubWindow();
         return true;
@@ -115,14 +125,11 @@ bool Passeio::ExecutaJanela(Passo& p) {
         return true;
     }
     if (p.verbo == u"revision-new") {
-        Espera({"Existe um revisão em aberto, feche-a antes de abrir uma nova revisão."});
         const int antes = w->cboRevisao->count();
-        const bool aberta = RevisaoAberta() || [this] {
-            for (int i = 0; i < w->cboRevisao->count(); ++i)
-                if (w->cboRevisao->itemText(i).endsWith(QStringLiteral("Aberta")))
-                    return true;
-            return false;
-        }();
+        // A new revision waits until every revision is closed.
+        const bool aberta = RevisoesNoArquivo(false) > 0;
+        if (aberta)
+            Exige("Existe um revisão em aberto, feche-a antes de abrir uma nova revisão.");
         if (!EscolheMenu("mnuEstudoRevisaoAbrir"))
             return false;
         // With every revision closed and the sheets gone, a new one is the current one.
@@ -153,15 +160,13 @@ bool Passeio::ExecutaJanela(Passo& p) {
 
 namespace {
 
-// Every row's texts, blanks at the ends left out: what a reload must show again.
-QString Aparado(const Celvix& g) {
+// Every row's texts as the sheet holds them: what a reload after a save must show again.
+QString TextosDaFolha(const Celvix& g) {
     QStringList linhas;
     for (int r = 1; r < g.jvk_Rows(); ++r) {
         QStringList celulas;
         for (int c = 0; c < g.jvk_Cols(); ++c)
-            celulas << g.jvk_GetValue(qint16(r), qint16(c))
-                           .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                           .trimmed();
+            celulas << g.jvk_GetValue(qint16(r), qint16(c));
         linhas << celulas.join(QLatin1Char('/'));
     }
     return linhas.join(QLatin1Char('|'));
@@ -197,9 +202,9 @@ void Passeio::Recarrega(const Passo& p) {
     const QString revisao = gEstudo->PkeyRevisao();
     std::optional<std::pair<QString, QString>> itens, res; // sector, what it showed
     if (Grade(Folha::Itens))
-        itens = std::pair{SetorDa(Folha::Itens), Aparado(*Grade(Folha::Itens))};
+        itens = std::pair{SetorDa(Folha::Itens), TextosDaFolha(*Grade(Folha::Itens))};
     if (Grade(Folha::Resultados))
-        res = std::pair{SetorDa(Folha::Resultados), Aparado(*Grade(Folha::Resultados))};
+        res = std::pair{SetorDa(Folha::Resultados), TextosDaFolha(*Grade(Folha::Resultados))};
     if (!EscolheMenu("mnuArquivoFechar") || gEstudo->EstudoAtual() != 0) {
         erroDoPasso = QStringLiteral("the study did not close");
         return;
@@ -230,20 +235,23 @@ void Passeio::Recarrega(const Passo& p) {
         ClicaNoArvore(QStringLiteral("RS") + res->first);
     if (itens)
         ClicaNoArvore(QStringLiteral("DE") + itens->first);
-    if (itens && (!Grade(Folha::Itens) || Aparado(*Grade(Folha::Itens)) != itens->second))
-        erroDoPasso =
-            QStringLiteral("reloaded items sheet:\n  %1\nbefore:\n  %2")
-                .arg(Grade(Folha::Itens) ? Aparado(*Grade(Folha::Itens)) : "(none)", itens->second);
+    if (itens && (!Grade(Folha::Itens) || TextosDaFolha(*Grade(Folha::Itens)) != itens->second))
+        erroDoPasso = QStringLiteral("reloaded items sheet:\n  %1\nbefore:\n  %2")
+                          .arg(Grade(Folha::Itens) ? TextosDaFolha(*Grade(Folha::Itens)) : "(none)",
+                               itens->second);
     else if (res &&
-             (!Grade(Folha::Resultados) || Aparado(*Grade(Folha::Resultados)) != res->second))
+             (!Grade(Folha::Resultados) || TextosDaFolha(*Grade(Folha::Resultados)) != res->second))
         erroDoPasso =
             QStringLiteral("reloaded results sheet:\n  %1\nbefore:\n  %2")
-                .arg(Grade(Folha::Resultados) ? Aparado(*Grade(Folha::Resultados)) : "(none)",
+                .arg(Grade(Folha::Resultados) ? TextosDaFolha(*Grade(Folha::Resultados)) : "(none)",
                      res->second);
 }
 
 void Passeio::NovoSetor(const Passo& p) {
-    Espera({"A Revisão 0 esta fechada. Não é possível incluir novos setores."});
+    // Once a revision was closed, the study's sectors stay as they are.
+    const bool fechada = RevisoesNoArquivo(true) > 0;
+    if (fechada)
+        Exige("A Revisão 0 esta fechada. Não é possível incluir novos setores.");
     const QStringList antes = SetoresDoArquivo();
     const QString nome = p.arg(0);
     // The cover sheet of the new sector: its name, a document, one member, Salvar.
@@ -266,14 +274,14 @@ void Passeio::NovoSetor(const Passo& p) {
     });
     const bool escolheu = EscolheMenu("mnuEstudoNovoSetor");
     ui.dialogScripts.clear();
-    if (!escolheu || !erroDoPasso.isEmpty() || gEstudo->VerificaRevisaoZeroFechada())
+    if (!escolheu || !erroDoPasso.isEmpty() || fechada)
         return;
     if (SetoresDoArquivo().size() != antes.size() + 1)
         erroDoPasso = QStringLiteral("no sector \"%1\" was made").arg(nome);
 }
 
 void Passeio::FechaRevisao(const Passo&) {
-    Espera({"Deseja fechar a revisão atual ?", "A revisão atual já esta fechada."});
+    Exige(RevisaoAberta() ? "Deseja fechar a revisão atual ?" : "A revisão atual já esta fechada.");
     ui.dialogScripts.push_back([](QDialog& dlg) {
         Clica(static_cast<frmDataFinalRevisao&>(dlg).cmdOK);
         return dlg.result();
@@ -283,8 +291,10 @@ void Passeio::FechaRevisao(const Passo&) {
 }
 
 void Passeio::SalvaComo(const Passo& p) {
-    Espera({"Deseja substituir o arquivo existente?"});
     const QString novo = folder.file(p.arg(0));
+    // Over a file that holds something, the user is asked.
+    if (QFileInfo(novo).size() > 0)
+        Exige("Deseja substituir o arquivo existente?");
     ui.fileAnswers.push_back(novo);
     const bool escolheu = EscolheMenu("mnuArquivoSalvarComo");
     ui.fileAnswers.clear();

@@ -16,9 +16,11 @@
 #include "worksheet/forms/frmCadItens.h"
 #include "worksheet/forms/frmResultados.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -73,14 +75,47 @@ const Atalho* TeclaPorNome(const QString& nome) {
 }
 
 // A new item may ask to continue the item above (traditional HAZOP, FMEA).
-const std::initializer_list<const char*> kContinua = {
-    "Existem mais parâmetros e/ou palavras-guia para o item anterior ?",
-    "Existem mais modos de falha para este componente ou sub-componente ?"};
+const char* const kContinuaHazop =
+    "Existem mais parâmetros e/ou palavras-guia para o item anterior ?";
+const char* const kContinuaFmea =
+    "Existem mais modos de falha para este componente ou sub-componente ?";
+const std::initializer_list<const char*> kContinua = {kContinuaHazop, kContinuaFmea};
 const char* const kRevisaoFechada = "Não é possível adicionar novos itens em uma revisão fechada.";
 const char* const kNaoAtiva = "A Planilha de Dados do Estudo não esta ativa.";
 const char* const kNenhuma = "Nenhuma ocorrência encontrada.";
+const char* const kPosicoesFechada =
+    "Não é possível alterar as posições dos itens em uma revisão fechada.";
+const char* const kJaExcluido = "Item já excluído.";
+const char* const kRemover = "Voce deseja Remover o item ";
+const char* const kSemGuias = "Esta campo não possui guias atreladas.";
+
+// The picker commands that refuse a column they do not serve with a message; the others do
+// nothing there.
+bool RecusaColuna(int codigo) {
+    return (codigo >= 99 && codigo <= 104) || codigo == 127 || codigo == 128;
+}
 
 } // namespace
+
+void Passeio::ExigeContinuacao() {
+    // Asked of a new row with an item row above it.
+    const frmCadItens* itens = Itens();
+    if (!itens || itens->flxItem->jvk_Rows() < 2)
+        return;
+    if (GetParam() == 2)
+        Exige(QString::fromUtf8(kContinuaHazop));
+    else if (GetParam() == 4)
+        Exige(QString::fromUtf8(kContinuaFmea));
+}
+
+QList<int> Passeio::NumerosDosItens() const {
+    QList<int> numeros;
+    if (const Celvix* g = Grade(Folha::Itens))
+        for (int r = 1; r < g->jvk_Rows(); ++r)
+            if (!g->jvk_VerifyMerge(qint16(r)))
+                numeros << g->jvk_GetValue(qint16(r), 0).trimmed().toInt();
+    return numeros;
+}
 
 QString Passeio::Palavras() {
     static const char* const palavras[] = {
@@ -89,7 +124,8 @@ QString Passeio::Palavras() {
     QStringList out;
     for (int i = 0, n = 1 + Sorteia(3); i < n; ++i)
         out << QString::fromUtf8(palavras[Sorteia(16)]);
-    return out.join(QLatin1Char(' '));
+    // Now and then a blank at the end, which a cell keeps as typed.
+    return out.join(QLatin1Char(' ')) + (Sorteia(8) == 0 ? QStringLiteral(" ") : QString());
 }
 
 QList<Passeio::Guia> Passeio::GuiasDaMetodologia() const {
@@ -117,7 +153,7 @@ QList<Passeio::Guia> Passeio::GuiasDaMetodologia() const {
             if (coluna.trimmed().isEmpty())
                 continue;
             const auto [banda, chave] = botao(g.codigo);
-            guias << Guia{coluna, banda, chave, menu(g.codigo)};
+            guias << Guia{coluna, banda, chave, menu(g.codigo), g.codigo};
         }
     }
     if (GetParam() == 4) {
@@ -126,7 +162,7 @@ QList<Passeio::Guia> Passeio::GuiasDaMetodologia() const {
     }
     if (GetParam() == 5)
         guias << Guia{m->RetornaPkeyCampo(7).toUpper(), "tbarGuiasHACCP", "PCC",
-                      "mnuEstudoDadosDadosGuiasHACCPDefinirPCC"};
+                      "mnuEstudoDadosDadosGuiasHACCPDefinirPCC", 116};
     return guias;
 }
 
@@ -148,10 +184,31 @@ Passo Passeio::SorteiaPasso() {
 std::optional<Passo> Passeio::SorteiaNaFolha() {
     const std::optional<Folha> ativa = Ativa();
     int sorte = Sorteia(780);
-    if ((sorte -= 190) < 0)
+    if ((sorte -= 170) < 0)
         return Passo{"key", {QString::fromLatin1(kTeclas[Sorteia(kTeclasDeMover)].nome)}, {}};
-    if ((sorte -= 150) < 0)
+    if ((sorte -= 135) < 0)
         return Passo{"type", {Palavras()}, {}};
+    if ((sorte -= 35) < 0) {
+        // An entry picked from a list column, by the mouse or the keys, then left by Enter,
+        // Tab, or not yet.
+        if (!ativa)
+            return std::nullopt;
+        const Celvix& g = *Grade(*ativa);
+        QList<int> listas;
+        for (int c : ColunasVisiveis(g))
+            if (g.jvk_GetControl(qint16(c)) == CelvixLib::Control_ComboBox)
+                listas << c;
+        if (g.jvk_Rows() < 2 || listas.isEmpty())
+            return std::nullopt;
+        static const char* const estradas[] = {"mouse", "drop", "keys"};
+        static const char* const saidas[] = {"Enter", "Tab", "-"};
+        return Passo{"pick",
+                     {QString::number(1 + Sorteia(g.jvk_Rows() - 1)),
+                      QString::number(listas.at(Sorteia(int(listas.size())))),
+                      QString::number(Sorteia(8)), QString::fromLatin1(estradas[Sorteia(3)]),
+                      QString::fromLatin1(saidas[Sorteia(3)])},
+                     {}};
+    }
     if ((sorte -= 120) < 0) {
         if (!ativa)
             return std::nullopt;
@@ -266,6 +323,10 @@ bool Passeio::Exequivel(const Passo& p) const {
     if (p.verbo == u"undo-redo" || p.verbo == u"find" || p.verbo == u"replace" ||
         p.verbo == u"click")
         return Ativa().has_value() && !FalhaConhecida(p);
+    // A list opens on a live row only.
+    if (p.verbo == u"pick")
+        return Ativa().has_value() && p.num(0) < Grade(*Ativa())->jvk_Rows() &&
+               !Grade(*Ativa())->jvk_VerifyMerge(qint16(p.num(0))) && !FalhaConhecida(p);
     // The sheet's commands act on the active sheet: without one they have nothing to do.
     if (p.verbo == u"button" && (p.arg(0) == u"tbarRedoUndo" || p.arg(1) == u"Save"))
         return Ativa().has_value() && PodeClicarBotao(p.arg(0), p.arg(1));
@@ -280,16 +341,21 @@ bool Passeio::Exequivel(const Passo& p) const {
     return true;
 }
 
-bool Passeio::FalhaConhecida(const Passo&) const {
-    // None now: a fault the walk finds is left out of the draw here, with its kept walk, until it
-    // is mended.
+bool Passeio::FalhaConhecida(const Passo& p) const {
+    // A fault the walk finds is left out of the draw here, with its kept walk, until it is
+    // mended.
+    // A sheet's list closes its editor the first time its entries are dropped down, instead of
+    // showing them (DISABLED_DropsTheListDownTheFirstTime): the roads through the drop-down wait
+    // for a list that was dropped down once (its drop-down then keeps the focus it was given).
+    if (p.verbo == u"pick" && p.arg(3) != u"keys" && Ativa())
+        return !Grade(*Ativa())->jvk_oComboBox->view()->window()->focusWidget();
     return false;
 }
 
 // ---- taking the steps ----
 
 bool Passeio::Executa(Passo& p) {
-    if (p.verbo == u"key" || p.verbo == u"type" || p.verbo == u"click" ||
+    if (p.verbo == u"key" || p.verbo == u"type" || p.verbo == u"click" || p.verbo == u"pick" ||
         p.verbo == u"clipboard-empty" || p.verbo == u"button" || p.verbo == u"menu" ||
         p.verbo == u"novo" || p.verbo == u"undo-redo" || p.verbo == u"replace" ||
         p.verbo == u"find")
@@ -322,6 +388,8 @@ bool Passeio::ExecutaNaFolha(Passo& p) {
                         [&] { return feito = ClicaCelula(r, c); });
         return feito;
     }
+    if (p.verbo == u"pick")
+        return Escolhe(p);
     if (p.verbo == u"clipboard-empty") {
         QGuiApplication::clipboard()->clear();
         return true;
@@ -338,46 +406,82 @@ bool Passeio::ExecutaNaFolha(Passo& p) {
         Localiza(p);
         return true;
     }
+    // The current cell of the items sheet, where its commands act.
+    Celvix* g = Grade(Folha::Itens);
+    qint16 r = 0, c = 0;
+    if (g)
+        g->jvk_ReturnPosition(r, c);
+    const bool linhaViva = g && r >= 1 && r < g->jvk_Rows() && !g->jvk_VerifyMerge(r);
+    const bool linhaExcluida = g && r >= 1 && r < g->jvk_Rows() && g->jvk_VerifyMerge(r);
     if (p.verbo == u"novo") {
+        // The drop-down refuses a closed revision; its NOVO entry is the band's new item.
         if (!aberta)
-            Espera(kRevisaoFechada);
-        Espera("Posição Inválida.");
+            Exige(kRevisaoFechada);
+        else if (p.arg(0) == u"NOVO")
+            ExigeContinuacao();
         return EscolheNovo(p.arg(0));
     }
     const bool botao = p.verbo == u"button";
     const QString banda = p.arg(0), chave = botao ? p.arg(1) : QString();
     // A picker, the deviation wizard or the critical-control-point decision on the current
     // cell of the items sheet.
-    for (const Guia& guia : GuiasDaMetodologia()) {
+    const QList<Guia> guias = GuiasDaMetodologia();
+    for (const Guia& guia : guias) {
         if (botao ? (guia.banda != banda || guia.chave != chave) : guia.menu != banda)
             continue;
-        if (!aberta)
-            Espera(kRevisaoFechada);
-        if (!itensAtiva)
-            Espera(kNaoAtiva);
-        Espera("Esta campo não possui guias atreladas.");
+        QSet<QString> servidas; // the columns the command serves
+        for (const Guia& outra : guias)
+            if (outra.banda == guia.banda && outra.chave == guia.chave && outra.menu == guia.menu)
+                servidas << outra.coluna;
+        // The guide bands refuse a closed revision, and so do the pickers' menu items (the
+        // critical-control-point decision stops there by itself); the commands want the items
+        // sheet active (the FMEA band's own pickers do nothing without it); the pickers that
+        // refuse a column say so.
+        if (!aberta && (botao || guia.codigo != 116))
+            Exige(kRevisaoFechada);
+        else if (!itensAtiva && guia.codigo != 0)
+            Exige(kNaoAtiva);
+        else if (aberta && linhaViva && RecusaColuna(guia.codigo) &&
+                 !servidas.contains(g->jvk_GetHideValue(0, c).trimmed().toUpper()))
+            Exige(kSemGuias);
         bool feito = false;
-        Celvix* g = Grade(Folha::Itens);
-        qint16 r = 0, c = 0;
-        if (g)
-            g->jvk_ReturnPosition(r, c);
         EscritaNaCelula(Folha::Itens, r, c, [&] {
             return feito = botao ? ClicaBotao(banda, chave) : EscolheMenu(banda);
         });
         return feito;
     }
-    if (botao && banda == u"tbarItens") {
+    // New item: refused in a closed revision, then without the items sheet active.
+    auto novoItem = [&] {
+        if (!aberta)
+            Exige(kRevisaoFechada);
+        else if (!itensAtiva)
+            Exige(kNaoAtiva);
+        else
+            ExigeContinuacao();
+    };
+    // Remove item: asked on a live row, refused on a deleted one, nothing in a closed revision.
+    auto removeItem = [&] {
         if (!itensAtiva)
-            Espera(kNaoAtiva);
-        if (chave == u"NOVO" && !aberta)
-            Espera(kRevisaoFechada);
-        if (chave == u"REMOVER")
-            Espera({"Voce deseja Remover o item", "Item já excluído."});
-        if (chave == u"REMANEJAR") {
-            Espera("Posição Inválida.");
-            if (!aberta)
-                Espera("Não é possível alterar as posições dos itens em uma revisão fechada.");
-        }
+            Exige(kNaoAtiva);
+        else if (aberta && linhaExcluida)
+            Exige(kJaExcluido);
+        else if (aberta && linhaViva)
+            Exige(kRemover);
+    };
+    // Move item: refused in a closed revision; the position's own refusal is the prompt's.
+    auto remanejaItem = [&] {
+        if (!aberta)
+            Exige(kPosicoesFechada);
+        else if (!itensAtiva)
+            Exige(kNaoAtiva);
+    };
+    if (botao && banda == u"tbarItens") {
+        if (chave == u"NOVO")
+            novoItem();
+        else if (chave == u"REMOVER")
+            removeItem();
+        else if (chave == u"REMANEJAR")
+            remanejaItem();
         return ClicaBotao(banda, chave);
     }
     if (botao && banda == u"tbarRedoUndo")
@@ -387,39 +491,43 @@ bool Passeio::ExecutaNaFolha(Passo& p) {
         const bool feito = botao ? ClicaBotao(banda, chave) : EscolheMenu(banda);
         if (feito && salvar && !Salva(*salvar) && erroDoPasso.isEmpty())
             erroDoPasso = QStringLiteral("the %1 save failed").arg(Nome(*salvar));
+        if (feito && salvar)
+            salvas << *salvar;
         return feito;
     }
     if (banda == u"mnuEditarInserirSimbolo") {
         bool feito = false;
         const Folha f = ativa.value_or(Folha::Itens);
-        qint16 r = 0, c = 0;
-        if (Celvix* g = Grade(f))
-            g->jvk_ReturnPosition(r, c);
-        EscritaNaCelula(f, r, c, [&] { return feito = EscolheMenu(banda); });
+        qint16 rf = 0, cf = 0;
+        if (Celvix* gf = Grade(f))
+            gf->jvk_ReturnPosition(rf, cf);
+        EscritaNaCelula(f, rf, cf, [&] { return feito = EscolheMenu(banda); });
         return feito;
     }
     if (banda == u"mnuEstudoDadosDadosNovoItem1") {
-        if (!aberta)
-            Espera(kRevisaoFechada);
+        novoItem();
         return EscolheMenu(banda);
     }
     if (banda == u"mnuEstudoDadosDadosExcluirItem") {
-        Espera({"Voce deseja Remover o item", "Item já excluído."});
+        removeItem();
         return EscolheMenu(banda);
     }
     if (banda == u"mnuEstudoDadosDadosRemanejar") {
-        Espera("Posição Inválida.");
-        if (!aberta)
-            Espera("Não é possível alterar as posições dos itens em uma revisão fechada.");
+        remanejaItem();
         return EscolheMenu(banda);
     }
     if (banda == u"mnuEditarCopiarItem") {
-        Espera("Não é possível copiar um item excluído!");
+        if (!itensAtiva)
+            Exige(kNaoAtiva);
+        else if (linhaExcluida)
+            Exige("Não é possível copiar um item excluído!");
         return EscolheMenu(banda);
     }
     if (banda == u"mnuEditarColarItem") {
         if (!aberta)
-            Espera(kRevisaoFechada);
+            Exige(kRevisaoFechada);
+        else if (!itensAtiva)
+            Exige(kNaoAtiva);
         return EscolheMenu(banda);
     }
     return botao ? ClicaBotao(banda, chave) : EscolheMenu(banda);
@@ -476,7 +584,7 @@ void Passeio::Substitui(const Passo& p) {
     const QString de = p.arg(0), para = p.arg(1);
     const bool todo = p.arg(2) == u"todo", caso = p.arg(3) == u"caso";
     if (!RevisaoAberta())
-        Espera("Não é possível substituir dados em um Revisão Fechada.");
+        Exige("Não é possível substituir dados em um Revisão Fechada.");
     Espera(kNenhuma);
     // Every cell as it stands, the open edit included: replace commits it first.
     const QList<QStringList> antes = Celulas(g);
@@ -723,6 +831,85 @@ void Passeio::EscritaNaCelula(Folha f, int r, int c, const std::function<bool()>
                           .arg(Nome(f))
                           .arg(r)
                           .arg(c);
+}
+
+bool Passeio::Escolhe(const Passo& p) {
+    const std::optional<Folha> ativa = Ativa();
+    if (!ativa)
+        return false;
+    const Folha f = *ativa;
+    const int r = p.num(0), c = p.num(1);
+    bool feito = false;
+    // The click that opens the list commits what was open before, as any click does.
+    EscritaNaCelula(f, r, c, [&] { return feito = ClicaCelula(r, c); });
+    Celvix* g = Grade(f);
+    if (!feito || !erroDoPasso.isEmpty() || !g)
+        return feito;
+    QComboBox* lista = g->jvk_oComboBox;
+    if (lista->isHidden() || CelulaEditada(*g) != std::pair{r, c}) {
+        erroDoPasso = QStringLiteral("the click on (%1,%2) of the %3 opened no list")
+                          .arg(r)
+                          .arg(c)
+                          .arg(Nome(f));
+        return true;
+    }
+    if (lista->count() == 0)
+        return true;
+    const int i = p.num(2) % lista->count();
+    QAbstractItemView* entradas = lista->view();
+    const QString estrada = p.arg(3);
+    if (estrada == u"mouse") {
+        // The list pressed drops its entries down. A release in the moment after is taken as
+        // the press's own, so the user's click on an entry comes a moment later.
+        QTest::mouseClick(lista, Qt::LeftButton);
+        if (entradas->isVisible()) {
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+            const QModelIndex entrada = entradas->model()->index(i, lista->modelColumn());
+            entradas->scrollTo(entrada);
+            // On the part of the entry the drop-down shows, which may be narrower than it.
+            QTest::mouseClick(
+                entradas->viewport(), Qt::LeftButton, {},
+                (entradas->visualRect(entrada) & entradas->viewport()->rect()).center());
+        }
+    } else if (estrada == u"drop") {
+        QTest::keyClick(lista, Qt::Key_Down, Qt::AltModifier);
+        if (entradas->isVisible()) {
+            QTest::keyClick(entradas, Qt::Key_Home);
+            for (int k = 0; k < i; ++k)
+                QTest::keyClick(entradas, Qt::Key_Down);
+            QTest::keyClick(entradas, Qt::Key_Return);
+        }
+    } else {
+        // The keys on the list as it stands, closed.
+        QTest::keyClick(lista, Qt::Key_Home);
+        for (int k = 0; k < i; ++k)
+            QTest::keyClick(lista, Qt::Key_Down);
+    }
+    const QString escolhida = lista->itemText(i);
+    if (QApplication::activePopupWidget() || lista->isHidden() || lista->currentIndex() != i) {
+        erroDoPasso =
+            QStringLiteral("entry %1 \"%2\" picked by the %3, the list %4")
+                .arg(i)
+                .arg(escolhida, estrada,
+                     lista->isHidden() ? QStringLiteral("closed")
+                                       : QStringLiteral("shows \"%1\"%2")
+                                             .arg(lista->currentText(),
+                                                  QApplication::activePopupWidget()
+                                                      ? QStringLiteral(" and stays dropped down")
+                                                      : QString()));
+        return true;
+    }
+    if (p.arg(4) == u"-")
+        return true;
+    QTest::keyClick(lista, p.arg(4) == u"Tab" ? Qt::Key_Tab : Qt::Key_Return);
+    if (const QString agora = TextoCelula(*g, r, c); agora != escolhida)
+        erroDoPasso = QStringLiteral("after the pick and %1 the %2's cell (%3,%4) holds \"%5\" "
+                                     "where \"%6\" was picked")
+                          .arg(p.arg(4), Nome(f))
+                          .arg(r)
+                          .arg(c)
+                          .arg(agora, escolhida);
+    return true;
 }
 
 } // namespace zk::test

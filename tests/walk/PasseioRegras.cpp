@@ -1,7 +1,10 @@
 // The rules the walk checks after every step, on every open sheet and against the study file.
 #include "tests/walk/Passeio.h"
 
+#include "data/cls_Database.h"
 #include "data/cls_Estudo.h"
+#include "gridcontrol/FlexGrid.h"
+#include "platform/db/Recordset.h"
 #include "worksheet/forms/frmCadItens.h"
 #include "worksheet/forms/frmResultados.h"
 
@@ -13,7 +16,107 @@ namespace zk::test {
 
 using CelvixLib::Celvix;
 
-QString Passeio::RegrasDaFolha(Folha f) {
+namespace {
+
+// The revision colours as the grid holds them (BGR); a cell never coloured shows white.
+constexpr qint32 kNovo = 12648384;
+constexpr qint32 kAlterado = 12648447;
+constexpr qint32 kBranco = 16777215;
+
+QString NomeDaCor(qint32 cor) {
+    switch (cor) {
+    case kNovo:
+        return QStringLiteral("light green (new item)");
+    case kAlterado:
+        return QStringLiteral("light yellow (changed)");
+    case kBranco:
+    case 0:
+        return QStringLiteral("white");
+    default:
+        return QString::number(cor);
+    }
+}
+
+// The same text as the previous revision's: blanks at the ends and case aside, line breaks
+// counted.
+bool MesmoTexto(const QString& anterior, const QString& atual) {
+    auto semBrancos = [](const QString& s) {
+        qsizetype i = 0, j = s.size();
+        while (i < j && s[i] == u' ')
+            ++i;
+        while (j > i && s[j - 1] == u' ')
+            --j;
+        return s.mid(i, j - i);
+    };
+    return semBrancos(anterior).compare(semBrancos(atual), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString Passeio::RegrasDasCores(Folha f) const {
+    const Celvix* g = Grade(f);
+    if (!g)
+        return {};
+    const QString revisao = gEstudo->PkeyRevisao();
+    const bool primeira = revisao == u"101";
+    // The cell under an open editor is coloured when its edit is committed.
+    const auto editada = CelulaEditada(*g);
+    const QList<int> colunas = ColunasVisiveis(*g);
+    for (int r = 1; r < g->jvk_Rows(); ++r) {
+        if (g->jvk_VerifyMerge(qint16(r)))
+            continue;
+        // A row added since the sheet was loaded has no item of the previous revision yet; a
+        // saved new item refers to itself.
+        const QString anterior = g->jvk_GetHideValue2(qint16(r), 0);
+        const bool nova =
+            anterior.trimmed().isEmpty() || anterior.startsWith(revisao, Qt::CaseInsensitive);
+        QHash<QString, QString> textos; // column key -> the previous revision's text
+        if (!primeira && !nova) {
+            Recordset rst;
+            gEstudo->Database->OpenRst(
+                rst,
+                "select itco_esco_fkey, itco_descri from ItemConteudo where itco_item_fkey = ?",
+                {anterior});
+            for (; rst && !rst->eof(); rst->moveNext())
+                textos.insert(rst->value(0).toString().toUpper(), rst->value(1).toString());
+        }
+        for (int c : colunas) {
+            if (editada == std::pair{r, c})
+                continue;
+            const qint32 cor = g->jvk_oFlexGrid->CellBackColorAt(r, c);
+            const QString texto = g->jvk_GetValue(qint16(r), qint16(c));
+            qint32 devida = kBranco;
+            QString motivo;
+            if (primeira) {
+                if (cor != kNovo && cor != kAlterado)
+                    continue;
+                motivo = QStringLiteral("revision 0 is never coloured");
+            } else if (nova) {
+                devida = kNovo;
+                motivo = QStringLiteral("its item is new in revision %1").arg(revisao);
+            } else {
+                const QString coluna = g->jvk_GetHideValue(0, qint16(c)).toUpper();
+                const auto antes = textos.constFind(coluna);
+                if (antes == textos.cend() || !MesmoTexto(*antes, texto))
+                    devida = kAlterado;
+                motivo = antes == textos.cend()
+                             ? QStringLiteral("the previous revision's item %1 has no such cell")
+                                   .arg(anterior)
+                             : QStringLiteral("the previous revision's item %1 held \"%2\"")
+                                   .arg(anterior, Normaliza(*antes));
+            }
+            if ((cor == 0 ? kBranco : cor) != devida)
+                return QStringLiteral("%1's cell (%2,%3) \"%4\" is %5 where %6 is due: %7")
+                    .arg(Nome(f))
+                    .arg(r)
+                    .arg(c)
+                    .arg(Normaliza(texto), NomeDaCor(cor), NomeDaCor(devida), motivo);
+        }
+    }
+    return {};
+}
+
+QString Passeio::RegrasDaFolha(Folha f, bool exata) {
     const Celvix* g = Grade(f);
     if (!g)
         return {};
@@ -56,16 +159,18 @@ QString Passeio::RegrasDaFolha(Folha f) {
                               .arg(g->jvk_GetValue(qint16(r), 0))
                               .arg(numero);
     }
-    // A sheet marked saved, and any sheet of a closed revision, shows what the file holds; an
-    // unsaved one still lists the file's items (results sheet) and their saved results (items
-    // sheet).
+    // A sheet marked saved, and any sheet of a closed revision, shows what the file holds (blanks
+    // at the ends of a text aside, whose change alone leaves a sheet saved, unless it was just
+    // saved or opened); an unsaved one still lists the file's items (results sheet) and their
+    // saved results (items sheet).
     const bool inteira = Salva(f) || !RevisaoAberta();
-    if (const QString d = DiferencaDoArquivo(f, inteira); !d.isEmpty())
+    if (const QString d = DiferencaDoArquivo(f, inteira, exata); !d.isEmpty())
         return QStringLiteral("%1 of sector %2 (%3) differs from the file: %4")
             .arg(nome, SetorDa(f),
-                 !RevisaoAberta() ? "closed revision"
-                 : Salva(f)       ? "marked saved"
-                                  : "unsaved",
+                 exata              ? "just saved or opened"
+                 : !RevisaoAberta() ? "closed revision"
+                 : Salva(f)         ? "marked saved"
+                                    : "unsaved",
                  d);
     return {};
 }
@@ -94,8 +199,8 @@ QString Passeio::RegrasDoSalvamento(const RetratoFolha& itensAntes, const Retrat
                 QHash<QString, QString>& linha = digitados[resAntes.chaves[k]];
                 for (int c = 0; c < resAntes.colunas.size(); ++c)
                     if (colunasResultado.contains(resAntes.colunas[c]) &&
-                        !resAntes.linhas[k].value(c).isEmpty())
-                        linha[resAntes.colunas[c]] = resAntes.linhas[k].value(c);
+                        !resAntes.linhas[k].value(c).trimmed().isEmpty())
+                        linha[resAntes.colunas[c]] = resAntes.linhas[k].value(c).trimmed();
             }
             Resultados esperados;
             for (int k = 0; k < agora.chaves.size() && k < itensAntes.chaves.size(); ++k) {
@@ -127,8 +232,14 @@ QString Passeio::RegrasDoSalvamento(const RetratoFolha& itensAntes, const Retrat
 
 QString Passeio::Regras(const RetratoFolha& itensAntes, const RetratoFolha& resAntes,
                         const QString& revisaoAntes) {
+    for (Folha f : {Folha::Itens, Folha::Resultados}) {
+        const RetratoFolha& antes = f == Folha::Itens ? itensAntes : resAntes;
+        const bool aberta = Janela(f) && antes.janela.data() != Janela(f);
+        if (const QString e = RegrasDaFolha(f, salvas.contains(f) || aberta); !e.isEmpty())
+            return e;
+    }
     for (Folha f : {Folha::Itens, Folha::Resultados})
-        if (const QString e = RegrasDaFolha(f); !e.isEmpty())
+        if (const QString e = RegrasDasCores(f); !e.isEmpty())
             return e;
     // Nothing is stored in a closed revision.
     if (!revisaoAntes.isEmpty() && !RevisaoAberta() &&

@@ -151,7 +151,13 @@ int Passeio::DialogoPosicao(QDialog& dlg) {
     });
     if (Cancela(r, f.cmdCancelar))
         return dlg.result();
-    Espera("Posição Inválida.");
+    // The prompt refuses what is no position, or the item's own; the move, a position no item
+    // on the sheet holds (the new item at a position takes the next number, which none holds).
+    bool numero = false;
+    const int posicao = r.value(1).trimmed().toInt(&numero);
+    if (!numero || posicao <= 0 || posicao == f.piPosicaoAtual ||
+        !NumerosDosItens().contains(posicao))
+        Exige("Posição Inválida.");
     Preenche(f.txtPosicao, r.value(1));
     Clica(f.cmdOK);
     // A refused position leaves the prompt open: the user gives up.

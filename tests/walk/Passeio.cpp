@@ -601,6 +601,7 @@ void Passeio::Prepara(const QString& nome) {
             ocultasResultados << res.jvk_GetHideValue(0, qint16(c)).toUpper();
     ASSERT_FALSE(colunasResultado.isEmpty());
     arquivos = 0;
+    textosAnteriores.clear();
     ui.clear();
 }
 

@@ -320,6 +320,8 @@ protected:
     std::optional<std::pair<bool, QString>> pccEsperado; // a critical control point, measures
     std::optional<QString> simboloEscolhido;
     int arquivos = 0; // the save-as copies made
+    // Each item of a closed revision read by the colour rule: column key -> text.
+    mutable QHash<QString, QHash<QString, QString>> textosAnteriores;
     QString semente;  // the walk's seed, "k" for a kept walk: its files' names
 };
 

@@ -2,6 +2,8 @@
 // the draw changes). Each runs in every methodology whose sheets it fits.
 #include "tests/walk/Passeio.h"
 
+#include <vector>
+
 namespace zk::test {
 namespace {
 
@@ -129,36 +131,6 @@ TEST_P(KeptWalk, NumbersOnFromARemovedNewFirstItem) {
     Refaz(passos);
 }
 
-// The confirmations and refusals each of these steps must show, one road after another: the
-// walk fails a step whose message does not come.
-TEST_P(KeptWalk, AsksAndRefusesWhereItMust) {
-    static const char* const passos[] = {
-        "click 1 1",
-        "button tbarItens REMOVER => Não",
-        "menu mnuEstudoDadosDadosRemanejar => posicao 9",
-        "button tbarItens REMANEJAR => posicao 1",
-        "revision-new",
-        "type abc",
-        "key Enter",
-        "close items => Não",
-        "revision-close => Sim",
-        "revision-close",
-        "sector-new \"Setor 2\"",
-        "tree DE 101",
-        "button tbarItens NOVO",
-        "novo NOVOCOPIA",
-        "button tbarItens REMANEJAR",
-        "replace a b todo - menu",
-        "revision-new",
-        "tree DE 101",
-        "click 1 1",
-        "button tbarItens REMOVER => Sim",
-        "button tbarItens REMOVER",
-        "menu mnuEditarCopiarItem",
-    };
-    Refaz(passos);
-}
-
 INSTANTIATE_TEST_SUITE_P(Methodologies, KeptWalk, testing::Range(1, 8), NomeDaMetodologia);
 
 // The walks on the risk's lists: the HAZOP sheets (severity in column 8, frequency in 9) and
@@ -203,6 +175,54 @@ TEST_P(KeptWalkOnRisk, KeepsASymbolOutOfAList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Methodologies, KeptWalkOnRisk, testing::Values(1, 2, 3),
+                         NomeDaMetodologia);
+
+} // namespace
+} // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+// The confirmations and refusals each of these steps must show, one road after another: the
+// walk fails a step whose message does not come. The messages are the same in every
+// methodology but for the question a new item of the traditional HAZOP sheets asks.
+class KeptWalkOnMessages : public Passeio {};
+
+TEST_P(KeptWalkOnMessages, AsksAndRefusesWhereItMust) {
+    static const char* const passos[] = {
+        "click 1 1",
+        "button tbarItens NOVO => Não",
+        "click 1 1",
+        "button tbarItens REMOVER => Não",
+        "menu mnuEstudoDadosDadosRemanejar => posicao 9",
+        "button tbarItens REMANEJAR => posicao 1",
+        "revision-new",
+        "type abc",
+        "key Enter",
+        "close items => Sim",
+        "revision-close => Sim",
+        "revision-close",
+        "sector-new \"Setor 2\"",
+        "tree DE 101",
+        "button tbarItens NOVO",
+        "novo NOVOCOPIA",
+        "button tbarItens REMANEJAR",
+        "replace a b todo - menu",
+        "revision-new",
+        "tree DE 101",
+        "click 1 1",
+        "button tbarItens REMOVER => Sim",
+        "button tbarItens REMOVER",
+        "menu mnuEditarCopiarItem",
+    };
+    // Only the traditional HAZOP sheet asks whether a new item continues the one above.
+    std::vector<const char*> caminho(std::begin(passos), std::end(passos));
+    if (GetParam() != 2)
+        caminho[1] = "button tbarItens NOVO";
+    Refaz(caminho);
+}
+
+INSTANTIATE_TEST_SUITE_P(Methodologies, KeptWalkOnMessages, testing::Values(2, 7),
                          NomeDaMetodologia);
 
 } // namespace

@@ -70,8 +70,9 @@ QString Passeio::RegrasDasCores(Folha f) const {
         const QString anterior = g->jvk_GetHideValue2(qint16(r), 0);
         const bool nova =
             anterior.trimmed().isEmpty() || anterior.startsWith(revisao, Qt::CaseInsensitive);
-        QHash<QString, QString> textos; // column key -> the previous revision's text
-        if (!primeira && !nova) {
+        // The previous revision is closed: its texts, read once, stay as they are.
+        if (!primeira && !nova && !textosAnteriores.contains(anterior.toUpper())) {
+            QHash<QString, QString>& textos = textosAnteriores[anterior.toUpper()];
             Recordset rst;
             gEstudo->Database->OpenRst(
                 rst,
@@ -80,6 +81,8 @@ QString Passeio::RegrasDasCores(Folha f) const {
             for (; rst && !rst->eof(); rst->moveNext())
                 textos.insert(rst->value(0).toString().toUpper(), rst->value(1).toString());
         }
+        // column key -> the previous revision's text
+        const QHash<QString, QString> textos = textosAnteriores.value(anterior.toUpper());
         for (int c : colunas) {
             if (editada == std::pair{r, c})
                 continue;

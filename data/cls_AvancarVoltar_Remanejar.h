@@ -17,8 +17,20 @@ public:
         iReturnOldRow = m_iOldRow;
         iReturnNewRow = m_iNewRow;
     }
+    // The grid rows the item left and took: the numbers alone do not say where a deleted
+    // item's row, which has none, stood between them.
+    void EspecificarLinhas(qint16 iLinhaOrigem, qint16 iLinhaDestino) {
+        m_iLinhaOrigem = iLinhaOrigem;
+        m_iLinhaDestino = iLinhaDestino;
+    }
+    void ResgatarLinhas(qint16& iLinhaOrigem, qint16& iLinhaDestino) const {
+        iLinhaOrigem = m_iLinhaOrigem;
+        iLinhaDestino = m_iLinhaDestino;
+    }
 
 private:
     qint16 m_iOldRow = 0;
     qint16 m_iNewRow = 0;
+    qint16 m_iLinhaOrigem = 0;
+    qint16 m_iLinhaDestino = 0;
 };

@@ -135,8 +135,11 @@ bool PlanilhaItens::RemanejaOrdemItem(qint16 iAtual, qint16 iNova, bool bAddRedo
     flx_.jvk_RowPos(origem, destino);
     Renumera(1, menor);
     bItensSalvos = false;
-    if (bAddRedoUndo)
-        historico_->Operacao_RemanejarItem()->Especificar(iAtual, iNova);
+    if (bAddRedoUndo) {
+        const auto registro = historico_->Operacao_RemanejarItem();
+        registro->Especificar(iAtual, iNova);
+        registro->EspecificarLinhas(origem, destino);
+    }
     return true;
 }
 
@@ -246,9 +249,17 @@ void PlanilhaItens::OperacaoVoltar() {
     if (tipo == 0)
         return;
     if (auto mov = historico_->AvancarVoltar_RemanejarItem(cls_AvancarVoltar::Voltar)) {
-        qint16 o = 0, n = 0;
-        mov->Resgatar(o, n);
-        RemanejaOrdemItem(n, o, false);
+        // The item goes back to the very row it left, so every row stands where it stood: moved
+        // back by its number, a deleted item's row between would end up on the other side, and
+        // an insertion undone next would take that row for the one it added.
+        qint16 origem = 0, destino = 0;
+        mov->ResgatarLinhas(origem, destino);
+        int menor = 0;
+        for (qint16 r = 1; r < flx_.jvk_Rows() && menor == 0; ++r)
+            if (!flx_.jvk_VerifyMerge(r))
+                menor = flx_.jvk_GetValue(r, 0).trimmed().toInt();
+        flx_.jvk_RowPos(destino, origem);
+        Renumera(1, menor);
     } else if (auto ins = historico_->AvancarVoltar_InsercaoItem(cls_AvancarVoltar::Voltar)) {
         qint16 row = 0;
         ins->Resgatar(row);

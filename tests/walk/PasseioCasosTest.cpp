@@ -183,12 +183,13 @@ INSTANTIATE_TEST_SUITE_P(Methodologies, KeptWalkOnRisk, testing::Values(1, 2, 3)
 namespace zk::test {
 namespace {
 
-// The confirmations and refusals each of these steps must show, one road after another: the
-// walk fails a step whose message does not come. The messages are the same in every
-// methodology but for the question a new item of the traditional HAZOP sheets asks.
-class KeptWalkOnMessages : public Passeio {};
+// The walks whose road is the same in every methodology, run on two sheets: the traditional
+// HAZOP one (whose new item asks whether it continues the one above) and Check-List's.
+class KeptWalkOnTwoSheets : public Passeio {};
 
-TEST_P(KeptWalkOnMessages, AsksAndRefusesWhereItMust) {
+// The confirmations and refusals each of these steps must show, one road after another: the
+// walk fails a step whose message does not come.
+TEST_P(KeptWalkOnTwoSheets, AsksAndRefusesWhereItMust) {
     static const char* const passos[] = {
         "click 1 1",
         "button tbarItens NOVO => Não",
@@ -222,7 +223,35 @@ TEST_P(KeptWalkOnMessages, AsksAndRefusesWhereItMust) {
     Refaz(caminho);
 }
 
-INSTANTIATE_TEST_SUITE_P(Methodologies, KeptWalkOnMessages, testing::Values(2, 7),
+// In a later revision, a new item moved across a deleted item's row and the move undone: the row
+// went back by its number to the other side of the deleted item's, and undoing the insertion
+// then took the deleted item's row away; redone, the new item came back with the deleted
+// item's words in every cell. Whether the item was copied and moved, or inserted at a position.
+TEST_P(KeptWalkOnTwoSheets, UndoesAMoveAcrossADeletedItemsRow) {
+    static const char* const copiado[] = {
+        "revision-close => Sim",
+        "revision-new",
+        "tree DE 101",
+        "button tbarItens REMOVER => Sim",
+        "novo NOVOCOPIA",
+        "button tbarItens REMANEJAR => posicao 1",
+        "button tbarRedoUndo UNDO",
+        "button tbarRedoUndo UNDO",
+        "button tbarRedoUndo REDO",
+    };
+    static const char* const posicionado[] = {
+        "revision-close => Sim",
+        "revision-new",
+        "tree DE 101",
+        "button tbarItens REMOVER => Sim",
+        "novo NOVOPOSICAO => posicao 2",
+        "undo-redo 3",
+    };
+    if (Refaz(copiado))
+        Refaz(posicionado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Methodologies, KeptWalkOnTwoSheets, testing::Values(2, 7),
                          NomeDaMetodologia);
 
 } // namespace

@@ -23,6 +23,15 @@ protected:
             flx->jvk_SetValue(row, item, QStringLiteral("i%1").arg(i));
         }
     }
+    // Items i1 .. i3 saved in revision 0, which is closed; revision 1 open and current.
+    void SegundaRevisao() {
+        Cria(1);
+        Abre(3);
+        ASSERT_TRUE(mod_Hazop::SalvaItens(*flx, setor));
+        ASSERT_TRUE(gEstudo->FecharRevisao(QDateTime::currentDateTime(), "Rev 0"));
+        ASSERT_TRUE(gEstudo->AbrirRevisao());
+        gEstudo->SetPkeyRevisao("102");
+    }
     // "text:number" of every row, merged rows as "-".
     QStringList Linhas() const {
         QStringList out;
@@ -133,12 +142,7 @@ TEST_F(WorksheetItems, RemovesInTheFirstRevisionAndForgetsTheUndoHistory) {
 }
 
 TEST_F(WorksheetItems, RemovesACarriedItemOfALaterRevisionAsADeletedRowThatSurvivesASave) {
-    Cria(1);
-    Abre(3);
-    ASSERT_TRUE(mod_Hazop::SalvaItens(*flx, setor));
-    ASSERT_TRUE(gEstudo->FecharRevisao(QDateTime::currentDateTime(), "Rev 0"));
-    ASSERT_TRUE(gEstudo->AbrirRevisao());
-    gEstudo->SetPkeyRevisao("102");
+    ASSERT_NO_FATAL_FAILURE(SegundaRevisao());
     Abre(0);
     qint16 novo = 0;
     ASSERT_TRUE(planilha->NovoItem(novo, false));
@@ -161,6 +165,43 @@ TEST_F(WorksheetItems, RemovesACarriedItemOfALaterRevisionAsADeletedRowThatSurvi
     flx->jvk_GoTo(2, 1);
     planilha->RemoverItem();
     EXPECT_EQ(ui.lastPrompt(), "Item já excluído.");
+}
+
+// In a later revision a new item moved across a deleted item's row: undoing the move puts every
+// row back where it stood, so undoing the insertion then takes the new row away, not the deleted
+// item's, and the redos give back what the undos took.
+TEST_F(WorksheetItems, UndoesAMoveAcrossADeletedRowOntoTheRowsItLeft) {
+    const struct {
+        qint16 to;
+        const char* moved;
+    } cases[] = {
+        {1, "n:1 i1:2 i2:3 -"},
+        {2, "i1:1 n:2 i2:3 -"},
+    };
+    ASSERT_NO_FATAL_FAILURE(SegundaRevisao());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        Abre(0);
+        flx->jvk_GoTo(3, item);
+        ui.messageAnswers.push_back(zk::ui::vbYes);
+        planilha->RemoverItem();
+        const QString removido = Linhas().join(' ');
+        ASSERT_EQ(removido, "i1:1 i2:2 -");
+        qint16 novo = 0;
+        ASSERT_TRUE(planilha->NovoItem(novo, true));
+        flx->jvk_SetValue(novo, item, "n");
+        const QString inserido = Linhas().join(' ');
+        ASSERT_TRUE(planilha->RemanejaOrdemItem(3, c.to, true));
+        EXPECT_EQ(Linhas().join(' '), c.moved);
+        planilha->OperacaoVoltar();
+        EXPECT_EQ(Linhas().join(' '), inserido);
+        planilha->OperacaoVoltar();
+        EXPECT_EQ(Linhas().join(' '), removido);
+        planilha->operacaoAvancar();
+        EXPECT_EQ(Linhas().join(' '), inserido);
+        planilha->operacaoAvancar();
+        EXPECT_EQ(Linhas().join(' '), c.moved);
+    }
 }
 
 } // namespace

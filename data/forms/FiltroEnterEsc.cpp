@@ -80,6 +80,10 @@ void FiltroEnterEsc::DefinePadrao(QPushButton* ok, QAbstractButton* cancelar) {
         ok->setDefault(true);
 }
 
+void FiltroEnterEsc::PadraoSomenteEm(const QList<QWidget*>& ctls) {
+    m_padraoEm = ctls;
+}
+
 void FiltroEnterEsc::Observa(QObject* obj) {
     obj->installEventFilter(this);
     // Enter presses no focused button, so none is drawn as though it did.
@@ -147,7 +151,8 @@ bool FiltroEnterEsc::Enter(QWidget* w, QWidget* ativo, bool bModificado) {
             SoltaSelecao<QTextEdit>(w);
             return false;
         }
-        if (m_padrao && m_padrao->isEnabled() && m_padrao->isVisible()) {
+        if (m_padrao && m_padrao->isEnabled() && m_padrao->isVisible() &&
+            (m_padraoEm.isEmpty() || m_padraoEm.contains(w))) {
             m_padrao->click();
             return true;
         }

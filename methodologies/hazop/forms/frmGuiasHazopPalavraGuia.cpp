@@ -5,6 +5,7 @@
 #include "data/forms/FiltroEnterEsc.h"
 #include "methodologies/hazop/TipoCampoHazop.h"
 #include "methodologies/hazop/cls_Hazop.h"
+#include "methodologies/hazop/forms/ListaEscolha.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
 
@@ -43,8 +44,8 @@ QLabel* Painel(const QString& nome, QWidget* pai) {
     return pan;
 }
 
-QTreeWidget* Lista(const QString& nome, const QStringList& colunas, QWidget* pai) {
-    auto* lvw = new QTreeWidget(pai);
+ListaEscolha* Lista(const QString& nome, const QStringList& colunas, QWidget* pai) {
+    auto* lvw = new ListaEscolha(pai);
     lvw->setObjectName(nome);
     lvw->setRootIsDecorated(false);
     lvw->setColumnCount(colunas.size());
@@ -163,8 +164,11 @@ frmGuiasHazopPalavraGuia::frmGuiasHazopPalavraGuia(QWidget* parent) : QDialog(pa
         VerificaPalavraGuia();
     });
 
-    // Enter in a list goes forward (in the wording it breaks the line), Esc goes back.
-    FiltroEnterEsc::Instalar(*this)->DefinePadrao(cmdProximo, cmdAnterior);
+    // Enter in a list goes forward (in the wording it breaks the line; on the tab strip and the
+    // other buttons it moves on), Esc goes back.
+    FiltroEnterEsc* filtro = FiltroEnterEsc::Instalar(*this);
+    filtro->DefinePadrao(cmdProximo, cmdAnterior);
+    filtro->PadraoSomenteEm({lvwParametro, lvwPalavraGuia});
     MostraTab(kPasso1);
 }
 
@@ -175,9 +179,12 @@ void frmGuiasHazopPalavraGuia::MostraTab(int iTab) {
     for (int i = 0; i < tabGuias->count(); ++i)
         if (i != iTab)
             tabGuias->setTabVisible(i, false);
+    // Each step starts in what it asks for, so its keys work without a click or a Tab first.
+    QWidget* const controle[] = {lvwParametro, lvwPalavraGuia, txtDesvioPerigo};
+    controle[iTab]->setFocus();
 }
 
-void frmGuiasHazopPalavraGuia::PreencheGuias(QTreeWidget& lista, const QString& sChaveGuia) {
+void frmGuiasHazopPalavraGuia::PreencheGuias(ListaEscolha& lista, const QString& sChaveGuia) {
     lista.clear();
     if (!gEstudo || !gEstudo->Database)
         return;
@@ -191,6 +198,7 @@ void frmGuiasHazopPalavraGuia::PreencheGuias(QTreeWidget& lista, const QString& 
         auto* item = new QTreeWidgetItem(&lista);
         item->setText(0, CStr(rst->value(QStringLiteral("guit_Descri"))));
     }
+    lista.NenhumaAtual();
 }
 
 void frmGuiasHazopPalavraGuia::CarregaGuias() {
@@ -295,7 +303,6 @@ void frmGuiasHazopPalavraGuia::MudaTab() {
         panPalavraGuia->setText(psPalavraGuia);
         txtDesvioPerigo->setPlainText(TrimEspacos(psParametro) + QLatin1Char(' ') +
                                       TrimEspacos(psPalavraGuia));
-        txtDesvioPerigo->setFocus();
         if (Concluir())
             Finaliza(psPalavraGuia);
         break;
@@ -319,11 +326,9 @@ void frmGuiasHazopPalavraGuia::MudaTabVoltar() {
         break;
     case kPasso2:
         MostraTab(kPasso1);
-        lvwParametro->setFocus();
         break;
     case kPasso3:
         MostraTab(kPasso2);
-        lvwPalavraGuia->setFocus();
         break;
     default:
         break;

@@ -5,6 +5,7 @@
 
 class QAbstractButton;
 class QDialog;
+class QKeyEvent;
 class QPushButton;
 
 // The Enter and Esc handling every dialog installs. Enter moves the focus to the next control in
@@ -16,8 +17,9 @@ class QPushButton;
 // there in a window that Esc never closes) or, in a window without a cancel button, does
 // nothing. A multi-line box that can be typed in breaks the line on Enter unless the dialog says
 // otherwise, after its selection and never over it: Enter selects a box's whole text on the way
-// in, and the next Enter, with Shift or Ctrl or from the keypad as well, must not erase it. Tab
-// moves on from a multi-line box as from every other control.
+// in, and the next Enter, with Shift or Ctrl or from the keypad as well, must not erase it; each
+// of them breaks the line as Enter does. Tab moves on from a multi-line box as from every other
+// control.
 class FiltroEnterEsc final : public QObject {
     Q_OBJECT
 public:
@@ -45,7 +47,7 @@ protected:
 private:
     FiltroEnterEsc(QDialog& dlg, EscAcao eEsc, bool bSelecionar);
     void Observa(QObject* obj);
-    bool Enter(QWidget* w, QWidget* ativo, bool bModificado);
+    bool Enter(QWidget* w, QWidget* ativo, const QKeyEvent& tecla);
     void Cancela();
 
     QDialog& m_dlg;

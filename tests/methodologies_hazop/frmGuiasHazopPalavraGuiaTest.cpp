@@ -234,6 +234,27 @@ TEST_F(DeviationWizard, EnterChoosesInTheListsAndBreaksTheLineInTheWordingEscGoe
     EXPECT_FALSE(f->pbEfetuouOperacao);
 }
 
+// The wording box works with bare line feeds; the cell's text keeps CR LF, as every other cell
+// text and as the worksheet's own editor writes it, so a deviation gone through the wizard
+// unchanged reads back the same.
+TEST_F(DeviationWizard, TheWordingGoesBackWithTheCellsLineBreaks) {
+    auto f = Abre(3, "Bomba", "Pressão", "Mais", "Pressão alta\r\nna descarga");
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    ASSERT_EQ(f->focusWidget(), f->txtDesvioPerigo);
+    EXPECT_EQ(f->txtDesvioPerigo->toPlainText(), "Pressão alta\nna descarga");
+    f->txtDesvioPerigo->moveCursor(QTextCursor::End);
+    QTest::keyClick(f->txtDesvioPerigo, Qt::Key_Return);
+    QTest::keyClicks(f->txtDesvioPerigo, "e na bomba");
+    f->cmdProximo->click();
+    EXPECT_TRUE(f->pbEfetuouOperacao);
+    EXPECT_EQ(f->psDesvioPerigoDesc.toStdString(), "Pressão alta\r\nna descarga\r\ne na bomba");
+
+    auto g = Abre(3, "Bomba", "Pressão", "Mais", "Pressão alta\r\nna descarga");
+    g->cmdProximo->click();
+    EXPECT_EQ(g->psDesvioPerigoDesc.toStdString(), "Pressão alta\r\nna descarga");
+}
+
 // What the wizard shows after a key: the step and the control with the focus ("abas": the tab
 // strip), the entry selected in the step's list, or "aceito"/"cancelado" once it has closed.
 QString Estado(const frmGuiasHazopPalavraGuia& f) {

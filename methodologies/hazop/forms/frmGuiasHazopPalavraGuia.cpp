@@ -3,6 +3,7 @@
 #include "data/CStr.h"
 #include "data/cls_Estudo.h"
 #include "data/forms/FiltroEnterEsc.h"
+#include "methodologies/forms/ListaGuias.h"
 #include "methodologies/hazop/TipoCampoHazop.h"
 #include "methodologies/hazop/cls_Hazop.h"
 #include "methodologies/hazop/forms/ListaEscolha.h"
@@ -229,7 +230,7 @@ void frmGuiasHazopPalavraGuia::Carrega() {
     } else if (pCampo == TipoCampoHazop::DesvioPerigo &&
                !TrimEspacos(psDesvioPerigoDesc).isEmpty()) {
         MostraTab(kPasso3);
-        txtDesvioPerigo->setPlainText(psDesvioPerigoDesc);
+        txtDesvioPerigo->setPlainText(ListaGuias::ParaCaixa(psDesvioPerigoDesc));
         for (QLabel* pan : panParametro)
             pan->setText(psParametro);
         panPalavraGuia->setText(psPalavraGuia);
@@ -312,7 +313,8 @@ void frmGuiasHazopPalavraGuia::MudaTab() {
             Msg("Especifique o Desvio/Perigo.");
             return;
         }
-        Finaliza(txtDesvioPerigo->toPlainText());
+        // The box's line feeds go back as the cell's CR LF, as the worksheet's editor writes.
+        Finaliza(ListaGuias::ParaCelula(txtDesvioPerigo->toPlainText()));
         break;
     default:
         break;

@@ -65,6 +65,11 @@ QString MotivoArquivo::DiscoCheio(const QString& path) {
         .arg(Nome(arquivo));
 }
 
+QString MotivoArquivo::CicloDeLinks(const QString& path) {
+    return QStringLiteral("O caminho \"%1\" é um ciclo de links simbólicos, não um arquivo.")
+        .arg(Nome(path));
+}
+
 QString MotivoArquivo::ComMotivo(const QString& mensagem, const QString& motivo) {
     return motivo.isEmpty() ? mensagem : mensagem + QStringLiteral("\n\n") + motivo;
 }

@@ -163,13 +163,8 @@ bool MesmoArquivo(const QString& a, const QString& b) {
 // link and the final rename) would follow every later write of the original: it becomes a copy
 // of its own, or goes where no copy can be made, since a backup that follows the file is none.
 void SeparaCopiaDoOriginal(const QString& original, const QString& backup) {
-    if (!MesmoArquivo(original, backup))
-        return;
-    try {
-        CopyWhole(original, backup, ModeOf(original));
-    } catch (const StepError&) {
+    if (MesmoArquivo(original, backup) && !zk::folder::ownCopy(backup))
         QFile::remove(backup);
-    }
 }
 
 // The file a compaction works on: the one sPath's links lead to, so that a link stays a link

@@ -347,11 +347,11 @@ sqlite3* openChecked(const QString& path, const QByteArray& key, Connection::Ope
     if (!message.isEmpty())
         return fail(QStringLiteral("O arquivo \"%1\" não pode ser aberto: está danificado ou não é "
                                    "um arquivo do ZUV-KEL (%2).")
-                        .arg(QDir::toNativeSeparators(path), message));
+                        .arg(shownPath(path), message));
     *kind = F::Damaged;
     if (!isNew && !wholeFileReads(db, path))
         return fail(QStringLiteral("O arquivo \"%1\" está danificado e não pode ser aberto.")
-                        .arg(QDir::toNativeSeparators(path)));
+                        .arg(shownPath(path)));
     *kind = F::Other;
 
     if (!runNative(db, "PRAGMA foreign_keys=ON", &message) ||

@@ -1,5 +1,7 @@
 #include "reports/config/forms/ListaColunasLargura.h"
 
+#include "data/forms/FiltroMarcaLista.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -20,6 +22,7 @@ ListaColunasLargura::ListaColunasLargura(QWidget* pai) : QObject(pai) {
     lvwColunas->setColumnWidth(0, 260);
     lvwColunas->setMinimumSize(380, 260);
     lvwColunas->installEventFilter(this);
+    FiltroMarcaLista::Instalar(*lvwColunas);
 
     txtTamanho = new QLineEdit(pai);
     txtTamanho->setObjectName(QStringLiteral("txtTamanho"));
@@ -75,8 +78,9 @@ bool ListaColunasLargura::eventFilter(QObject* obj, QEvent* event) {
             txtTamanho->setText(txtTamanho->text().chopped(txtTamanho->text().isEmpty() ? 0 : 1));
             return true;
         }
+        // Space ticks the entry; no width holds a blank.
         const QString texto = tecla->text();
-        if (!texto.isEmpty() && texto.at(0).isPrint()) {
+        if (!texto.isEmpty() && texto.at(0).isPrint() && !texto.at(0).isSpace()) {
             txtTamanho->setText(txtTamanho->text() + texto);
             return true;
         }

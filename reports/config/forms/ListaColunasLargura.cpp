@@ -22,6 +22,7 @@ ListaColunasLargura::ListaColunasLargura(QWidget* pai) : QObject(pai) {
     lvwColunas->setColumnWidth(0, 260);
     lvwColunas->setMinimumSize(380, 260);
     lvwColunas->installEventFilter(this);
+    lvwColunas->viewport()->installEventFilter(this);
     FiltroMarcaLista::Instalar(*lvwColunas);
 
     txtTamanho = new QLineEdit(pai);
@@ -35,6 +36,13 @@ ListaColunasLargura::ListaColunasLargura(QWidget* pai) : QObject(pai) {
     connect(lvwColunas, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         lvwColunas->setCurrentItem(item);
         txtTamanho->setText(item->text(1));
+    });
+    // The keys that move to another entry show its width as the click does, so the keys typed
+    // next go on from it and not from the previous entry's. A press of the mouse leaves that to
+    // its click.
+    connect(lvwColunas, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (item && !m_bBotaoPressionado)
+            txtTamanho->setText(item->text(1));
     });
     connect(txtTamanho, &QLineEdit::textChanged, this,
             [this](const QString& s) { TamanhoAlterado(s); });
@@ -69,6 +77,13 @@ void ListaColunasLargura::TamanhoAlterado(const QString& sTexto) {
 }
 
 bool ListaColunasLargura::eventFilter(QObject* obj, QEvent* event) {
+    if (obj == lvwColunas->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_bBotaoPressionado = true;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            m_bBotaoPressionado = false;
+        return QObject::eventFilter(obj, event);
+    }
     if (obj == txtTamanho && event->type() == QEvent::FocusIn) {
         // After the click that gave the focus has placed the cursor.
         QTimer::singleShot(0, txtTamanho, &QLineEdit::selectAll);

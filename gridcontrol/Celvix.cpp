@@ -814,6 +814,13 @@ bool Celvix::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentForm_ && event->type() == QEvent::Show) {
         picLogo->hide();
     }
+    // A click takes the focus before its press is placed, and the commit that follows may
+    // move the rows under the pointer.
+    const auto holdPressLayout = [this, event] {
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+            grdDados->holdPressLayout();
+        }
+    };
     const auto focusLeft = [event] {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         // Opening the list's pop-up or leaving the window keeps the edit open.
@@ -841,6 +848,7 @@ bool Celvix::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::FocusOut:
             if (focusLeft()) {
+                holdPressLayout();
                 guarded([this] { onTextLostFocus(); });
             }
             break;
@@ -852,6 +860,7 @@ bool Celvix::eventFilter(QObject* watched, QEvent* event) {
             return guarded([&] { return onComboKeyPress(static_cast<QKeyEvent*>(event)); });
         }
         if (event->type() == QEvent::FocusOut && focusLeft()) {
+            holdPressLayout();
             guarded([this] { onComboValidate(); });
         }
     }

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTimer>
 
 #include <cmath>
 #include <functional>
@@ -25,15 +26,25 @@ namespace {
 // The scrolling view leaves margins for the fixed rows and columns.
 class MarginView : public QTableView {
 public:
-    MarginView(QWidget* parent, std::function<void(bool)> press)
-        : QTableView(parent), press_(std::move(press)) {}
+    using Place = std::function<QPoint(QTableView*, const QMouseEvent&)>;
+    MarginView(QWidget* parent, std::function<void(bool)> press, Place place)
+        : QTableView(parent), press_(std::move(press)), place_(std::move(place)) {}
     using QTableView::setViewportMargins;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override {
         press_(true);
-        QTableView::mousePressEvent(event);
+        placed(event, [this](QMouseEvent* e) { QTableView::mousePressEvent(e); });
         press_(false);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        placed(event, [this](QMouseEvent* e) { QTableView::mouseReleaseEvent(e); });
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        placed(event, [this](QMouseEvent* e) { QTableView::mouseDoubleClickEvent(e); });
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        placed(event, [this](QMouseEvent* e) { QTableView::mouseMoveEvent(e); });
     }
 
     // Dead keys and input methods compose for a closed cell too: the grid takes their text. (The
@@ -46,14 +57,33 @@ protected:
     }
 
 private:
+    // Hands the view the event at the position it acts on.
+    template <class Handle> void placed(QMouseEvent* event, Handle handle) {
+        const QPoint at = place_(this, *event);
+        const QPointF shift = QPointF(at) - event->position();
+        if (shift.isNull()) {
+            handle(event);
+            return;
+        }
+        QMouseEvent moved(event->type(), QPointF(at), event->scenePosition() + shift,
+                          event->globalPosition() + shift, event->button(), event->buttons(),
+                          event->modifiers(), event->pointingDevice());
+        moved.setTimestamp(event->timestamp());
+        handle(&moved);
+        event->setAccepted(moved.isAccepted());
+    }
+
     std::function<void(bool)> press_;
+    Place place_;
 };
 
 } // namespace
 
 FlexGrid::FlexGrid(QWidget* parent)
     : QWidget(parent), model_(new FlexGridModel(this)),
-      view_(new MarginView(this, [this](bool begins) { begins ? pressBegins() : pressEnds(); })),
+      view_(new MarginView(
+          this, [this](bool begins) { begins ? pressBegins() : pressEnds(); },
+          [this](QTableView* v, const QMouseEvent& e) { return placePress(v, e); })),
       ownFont_(new StdFont(this)) {
     setObjectName(QStringLiteral("grdDados"));
     view_->setObjectName(QStringLiteral("grdDadosView"));
@@ -63,8 +93,9 @@ FlexGrid::FlexGrid(QWidget* parent)
     view_->setAutoScroll(false);
     const char* names[] = {"grdDadosFixedRows", "grdDadosFixedCols", "grdDadosCorner"};
     for (int i = 0; i < 3; ++i) {
-        frozen_[i] =
-            new MarginView(view_, [this](bool begins) { begins ? pressBegins() : pressEnds(); });
+        frozen_[i] = new MarginView(
+            view_, [this](bool begins) { begins ? pressBegins() : pressEnds(); },
+            [this](QTableView* v, const QMouseEvent& e) { return placePress(v, e); });
         frozen_[i]->setObjectName(QLatin1String(names[i]));
         configureView(frozen_[i]);
         frozen_[i]->setSelectionModel(view_->selectionModel());
@@ -276,6 +307,29 @@ void FlexGrid::moveCurrent(int r, int c) {
             emit RowColChange();
         }
     }
+}
+
+void FlexGrid::holdPressLayout() {
+    pressPlacement_.hold({view_, frozen_[0], frozen_[1], frozen_[2]});
+    // The press that took the focus comes at once, in the same turn of the event loop; a
+    // focus taken by a press elsewhere leaves nothing held for a later one.
+    QTimer::singleShot(0, this, [this] { pressPlacement_.drop(); });
+}
+
+QPoint FlexGrid::placePress(QTableView* v, const QMouseEvent& event) {
+    return pressPlacement_.place(v, event, [this](QTableView* pressed, int r, int c) {
+        if (pressed == frozen_[0] || pressed == frozen_[2]) {
+            return; // the fixed rows never scroll out of sight
+        }
+        // Only the vertical position moves, as for TopRow.
+        QScrollBar* h = view_->horizontalScrollBar();
+        const int across = h->value();
+        const int col = pressed == view_ ? c : std::max(col_, fixedCols_);
+        if (col < Cols()) {
+            view_->scrollTo(model_->index(r, col));
+        }
+        h->setValue(across);
+    });
 }
 
 void FlexGrid::pressEnds() {

@@ -3,9 +3,6 @@
 // the click opens (a text editor, the deviation wizard, the failure-category checklist, the
 // critical control point, a picker run next) writes into the row clicked, on the items
 // worksheet, the results sheet and the cost sheets, and the study saves it there.
-#include "commands/SeletorGuia.h"
-#include "methodologies/fmea/PlanilhaFMEA.h"
-#include "methodologies/haccp/PlanilhaHACCP.h"
 #include "shell/cls_Zuv.h"
 #include "team_cost/forms/frmCusto.h"
 #include "team_cost/forms/frmCustoPlanilha.h"
@@ -25,7 +22,6 @@
 namespace {
 
 using namespace zk;
-namespace hpg = mod_HazopPalavraGuia;
 
 // Long enough to take several lines in any column of the sheets.
 const QString kLongo = QStringLiteral(
@@ -47,43 +43,15 @@ class ClickOnAnotherRow : public test::PlanilhaCompleta {
 protected:
     void SetUp() override {
         PlanilhaCompleta::SetUp();
-        seletores = SeletoresGuia();
         ASSERT_TRUE(gZuv->Database.sqlExec("INSERT INTO Custos VALUES ('0001','A','x','')"));
     }
     void TearDown() override {
-        SeletoresGuia() = seletores;
-        DefinePCCHACCP() = nullptr;
-        PlanilhaFMEA::AbreCategoriasFalha() = nullptr;
-        PlanilhaHACCP::DefinePCCNaCelula() = nullptr;
         for (const char* nome : {"frmCustoPessoas", "frmCustoOrganizacao"})
             if (frmCustoPlanilha* p = frmCustoPlanilha::Aberta(QString::fromLatin1(nome)))
                 p->Descarta();
         frmCustoPlanilha::SetMostra(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         PlanilhaCompleta::TearDown();
-    }
-    // The dialogs a click opens, and the picker, as the user answers them: each adds to what
-    // the cell holds.
-    void Dialogos() {
-        SeletoresGuia().insert("frmGuias", [](int, const QString&, const QString& t) {
-            return std::optional<QString>(t + QStringLiteral(" Escolhido"));
-        });
-        PlanilhaFMEA::AbreCategoriasFalha() = [](const QString& t) {
-            return std::optional<QString>(t + QStringLiteral(" Escolhido"));
-        };
-        PlanilhaHACCP::DefinePCCNaCelula() = [this] {
-            Faz(116);
-            return false;
-        };
-        DefinePCCHACCP() = [](const QString& sMedidas) -> std::optional<DecisaoPCC> {
-            return DecisaoPCC{sMedidas + QStringLiteral(" revistas"), true};
-        };
-        hpg::InstalaAssistenteDesvio([](CelvixLib::Celvix&, hpg::DadosDesvio& d) {
-            d.psParametro = QStringLiteral("Temperatura");
-            d.psPalavraGuia = QStringLiteral("Alta");
-            d.psDesvioPerigoDesc = QStringLiteral("Temperatura Alta");
-            d.pbEfetuouOperacao = true;
-        });
     }
     // The sheet of the open study, or a cost sheet with two rows "Um" and "Dois", shown in an
     // active window.
@@ -160,7 +128,7 @@ protected:
     // file read back.
     void Corre(const Caso& caso) {
         ASSERT_NO_FATAL_FAILURE(Prepara(caso.metodologia, false));
-        Dialogos();
+        DialogosDoClique();
         CelvixLib::Celvix* g = AbreFolha(caso.folha);
         ASSERT_NE(g, nullptr);
         const bool custo = caso.folha == Aba::CustoPessoas || caso.folha == Aba::CustoOrganizacao;
@@ -221,8 +189,6 @@ protected:
         EXPECT_EQ(lido->jvk_GetValue(1, longa), primeira);
         Fecha();
     }
-
-    QHash<QString, SeletorGuia> seletores;
 };
 
 TEST_F(ClickOnAnotherRow, WhatTheClickOpensWritesIntoTheRowClicked) {

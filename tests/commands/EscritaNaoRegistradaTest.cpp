@@ -34,16 +34,8 @@ class UnrecordedWrites : public zk::test::PlanilhaCompleta {
 protected:
     void SetUp() override {
         PlanilhaCompleta::SetUp();
-        seletores = SeletoresGuia();
         frmFindReplace::SetTextFind({});
         frmFindReplace::SetTextReplace({});
-    }
-    void TearDown() override {
-        SeletoresGuia() = seletores;
-        DefinePCCHACCP() = nullptr;
-        PlanilhaFMEA::AbreCategoriasFalha() = nullptr;
-        PlanilhaHACCP::DefinePCCNaCelula() = nullptr;
-        PlanilhaCompleta::TearDown();
     }
     // The grid column of the open study's field number n; 0 when it has none.
     int Campo(int n) const {
@@ -75,31 +67,14 @@ protected:
         emit flx->jvkClickFlx(r, c, s);
     }
     // Pickers that add a text to what the cell holds.
-    static std::optional<QString> Acrescenta(const QString& sTexto) {
-        return sTexto + QStringLiteral(" Escolhido");
-    }
     void Seletores() {
-        for (const char* nome : {"frmGuias", "frmGuiasPHA", "frmGuiasHACCP", "frmGuiasWHATIF",
-                                 "frmGuiasFMEA", "frmModosFalha", "frmCategoriasFalhas"})
+        DialogosDoClique();
+        for (const char* nome : {"frmGuiasPHA", "frmGuiasHACCP", "frmGuiasWHATIF", "frmGuiasFMEA",
+                                 "frmModosFalha", "frmCategoriasFalhas"})
             SeletoresGuia().insert(
                 nome, [](int, const QString&, const QString& t) { return Acrescenta(t); });
         Janelas().ModosFalha = &Acrescenta;
         Janelas().CategoriasFalha = &Acrescenta;
-        PlanilhaFMEA::AbreCategoriasFalha() = &Acrescenta;
-        // As the HACCP windows install it: a click on a PCC cell runs the command.
-        PlanilhaHACCP::DefinePCCNaCelula() = [this] {
-            Faz(116);
-            return false;
-        };
-        DefinePCCHACCP() = [](const QString& sMedidas) -> std::optional<DecisaoPCC> {
-            return DecisaoPCC{sMedidas + QStringLiteral(" revistas"), true};
-        };
-        hpg::InstalaAssistenteDesvio([](CelvixLib::Celvix&, hpg::DadosDesvio& d) {
-            d.psParametro = QStringLiteral("Temperatura");
-            d.psPalavraGuia = QStringLiteral("Alta");
-            d.psDesvioPerigoDesc = QStringLiteral("Temperatura Alta");
-            d.pbEfetuouOperacao = true;
-        });
     }
     // "Substituir" of Editar on the active sheet: replaces sDe by sPor from the current cell
     // on, or in the whole document.
@@ -198,7 +173,6 @@ protected:
             colunas << Campo(campo);
         return colunas;
     }
-    QHash<QString, SeletorGuia> seletores;
 };
 
 // A write over item 2 after an edit on a cell it writes (committed, or still open after an edit

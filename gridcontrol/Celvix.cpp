@@ -17,6 +17,7 @@
 #include "platform/controls/StdFont.h"
 #include "platform/ui/UiHandler.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -815,10 +816,17 @@ bool Celvix::eventFilter(QObject* watched, QEvent* event) {
         picLogo->hide();
     }
     // A click takes the focus before its press is placed, and the commit that follows may
-    // move the rows under the pointer.
-    const auto holdPressLayout = [this, event] {
-        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
-            grdDados->holdPressLayout();
+    // move the rows under the pointer: of this grid, or of another one that shows the same
+    // items. The grid clicked is the one taking the focus.
+    const auto holdPressLayout = [event] {
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+            return;
+        }
+        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+            if (auto* grid = qobject_cast<FlexGrid*>(w)) {
+                grid->holdPressLayout();
+                return;
+            }
         }
     };
     const auto focusLeft = [event] {

@@ -160,3 +160,55 @@ TEST_F(ClickAfterCommit, ActsOnTheCellUnderThePointerWhenTheButtonWentDown) {
 }
 
 } // namespace
+
+namespace {
+
+// Two grids showing the same items side by side, as the items and results sheets do: the
+// commit in one rewrites and grows a row of the other, which the click lands on.
+TEST_F(ClickAfterCommit, OnAnotherGridActsOnTheCellUnderThePointerWhenTheButtonWentDown) {
+    ASSERT_NO_FATAL_FAILURE(prepare());
+    grid->resize(380, 580);
+    auto* other = new CelvixLib::Celvix(form.get());
+    other->move(400, 0);
+    other->resize(380, 580);
+    other->show();
+    other->setJvk_AutoEditMode(true);
+    for (int c = 0; c < 3; ++c) {
+        other->jvk_AddCol(QStringLiteral("C%1").arg(c));
+    }
+    other->setJvk_FixedCols(1);
+    other->jvk_SetControl(1, CelvixLib::Control_TextBox);
+    other->jvk_SetControl(2, CelvixLib::Control_TextBox);
+    for (int r = 1; r <= 4; ++r) {
+        qint16 row = 0;
+        ASSERT_TRUE(other->jvk_AddRow(row));
+        for (int c = 0; c < 3; ++c) {
+            other->jvk_SetValue(row, c, text(r, c));
+        }
+    }
+    recorder->onValidateText = [other](qint16& r, qint16&, QString&, bool&) {
+        other->jvk_oFlexGrid->setRowHeight(r, 6 * other->jvk_oFlexGrid->defaultRowHeight());
+    };
+    QStringList clicks;
+    QObject::connect(other, &CelvixLib::Celvix::jvkClickFlx, other,
+                     [&clicks](qint16& r, qint16& c, QString&) {
+                         clicks << QStringLiteral("%1 %2").arg(r).arg(c);
+                     });
+    openTextEditor(1, 1);
+    QTest::keyClicks(textEditor(), QStringLiteral(" mais"));
+    FlexGrid& g = *other->jvk_oFlexGrid;
+    g.flushView();
+    const QRect cell = g.view()->visualRect(g.model()->index(2, 2));
+    const QPoint p(cell.center().x(), cell.top() + 2);
+    QTest::mousePress(g.view()->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseRelease(g.view()->viewport(), Qt::LeftButton, {}, p);
+    EXPECT_EQ(grid->jvk_GetValue(1, 1), text(1, 1) + QStringLiteral(" mais"));
+    EXPECT_GT(g.RowHeight(1), g.defaultRowHeight());
+    EXPECT_EQ(clicks, QStringList{QStringLiteral("2 2")});
+    ASSERT_TRUE(other->IsEditing());
+    qint16 r = 0, c = 0;
+    other->jvk_ReturnPosition(r, c);
+    EXPECT_EQ(std::make_pair(int(r), int(c)), std::make_pair(2, 2));
+}
+
+} // namespace

@@ -480,4 +480,40 @@ TEST_F(UnrecordedWrites, ReplaceOnTheResultsSheetChangesOnlyTheResults) {
     }
 }
 
+// After a symbol and a pick on a cell whose text wraps, the editor opened there again shows the
+// whole text, the pick and the caret's line included, in the row the sheet fitted to it.
+TEST_F(UnrecordedWrites, TheEditorReopenedAfterAPickShowsTheWholeWrappedText) {
+    ASSERT_NO_FATAL_FAILURE(Prepara(1, false));
+    Seletores();
+    SeletoresGuia().insert("frmGuias", [](int, const QString&, const QString& t) {
+        return std::optional<QString>(t + QStringLiteral("Parada da bomba"));
+    });
+    const int col = Campo(4);
+    flx->jvk_ColWidth(col, 1995);
+    ASSERT_NO_FATAL_FAILURE(
+        Digita(2, col,
+               QStringLiteral(" Falha da bomba de alimentacao por cavitacao "
+                              "na succao com baixa pressao do tanque de carga")));
+    itens->Planilha().ConfirmaEdicao();
+    // Opened again by a click, a symbol typed at its end, then the pick.
+    flx->jvk_GoTo(1, 1);
+    QTableView* v = flx->jvk_oFlexGrid->view();
+    flx->jvk_oFlexGrid->flushView();
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {},
+                      v->visualRect(v->model()->index(2, col)).center());
+    ASSERT_TRUE(flx->IsEditing());
+    ASSERT_NO_FATAL_FAILURE(Simbolo(flx->jvk_oTextBox));
+    Faz(100);
+    ASSERT_TRUE(flx->IsEditing());
+    QCoreApplication::processEvents(); // shown as the user sees it
+    QPlainTextEdit* box = flx->jvk_oTextBox;
+    ASSERT_TRUE(box->toPlainText().endsWith(QStringLiteral("carga©Parada da bomba")));
+    const auto shows = [box](const QRect& line) {
+        return line.top() >= 0 && line.bottom() < box->viewport()->height();
+    };
+    EXPECT_TRUE(shows(box->cursorRect())) << "the caret's line is out of sight";
+    EXPECT_TRUE(shows(box->cursorRect(QTextCursor(box->document()))))
+        << "the first line is out of sight";
+}
+
 } // namespace

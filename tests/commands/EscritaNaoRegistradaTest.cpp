@@ -34,16 +34,8 @@ class UnrecordedWrites : public zk::test::PlanilhaCompleta {
 protected:
     void SetUp() override {
         PlanilhaCompleta::SetUp();
-        seletores = SeletoresGuia();
         frmFindReplace::SetTextFind({});
         frmFindReplace::SetTextReplace({});
-    }
-    void TearDown() override {
-        SeletoresGuia() = seletores;
-        DefinePCCHACCP() = nullptr;
-        PlanilhaFMEA::AbreCategoriasFalha() = nullptr;
-        PlanilhaHACCP::DefinePCCNaCelula() = nullptr;
-        PlanilhaCompleta::TearDown();
     }
     // The grid column of the open study's field number n; 0 when it has none.
     int Campo(int n) const {
@@ -75,31 +67,14 @@ protected:
         emit flx->jvkClickFlx(r, c, s);
     }
     // Pickers that add a text to what the cell holds.
-    static std::optional<QString> Acrescenta(const QString& sTexto) {
-        return sTexto + QStringLiteral(" Escolhido");
-    }
     void Seletores() {
-        for (const char* nome : {"frmGuias", "frmGuiasPHA", "frmGuiasHACCP", "frmGuiasWHATIF",
-                                 "frmGuiasFMEA", "frmModosFalha", "frmCategoriasFalhas"})
+        DialogosDoClique();
+        for (const char* nome : {"frmGuiasPHA", "frmGuiasHACCP", "frmGuiasWHATIF", "frmGuiasFMEA",
+                                 "frmModosFalha", "frmCategoriasFalhas"})
             SeletoresGuia().insert(
                 nome, [](int, const QString&, const QString& t) { return Acrescenta(t); });
         Janelas().ModosFalha = &Acrescenta;
         Janelas().CategoriasFalha = &Acrescenta;
-        PlanilhaFMEA::AbreCategoriasFalha() = &Acrescenta;
-        // As the HACCP windows install it: a click on a PCC cell runs the command.
-        PlanilhaHACCP::DefinePCCNaCelula() = [this] {
-            Faz(116);
-            return false;
-        };
-        DefinePCCHACCP() = [](const QString& sMedidas) -> std::optional<DecisaoPCC> {
-            return DecisaoPCC{sMedidas + QStringLiteral(" revistas"), true};
-        };
-        hpg::InstalaAssistenteDesvio([](CelvixLib::Celvix&, hpg::DadosDesvio& d) {
-            d.psParametro = QStringLiteral("Temperatura");
-            d.psPalavraGuia = QStringLiteral("Alta");
-            d.psDesvioPerigoDesc = QStringLiteral("Temperatura Alta");
-            d.pbEfetuouOperacao = true;
-        });
     }
     // "Substituir" of Editar on the active sheet: replaces sDe by sPor from the current cell
     // on, or in the whole document.
@@ -198,7 +173,6 @@ protected:
             colunas << Campo(campo);
         return colunas;
     }
-    QHash<QString, SeletorGuia> seletores;
 };
 
 // A write over item 2 after an edit on a cell it writes (committed, or still open after an edit
@@ -504,6 +478,42 @@ TEST_F(UnrecordedWrites, ReplaceOnTheResultsSheetChangesOnlyTheResults) {
         EXPECT_EQ(Folha(*recarregada->flxItem), feita);
         delete recarregada;
     }
+}
+
+// After a symbol and a pick on a cell whose text wraps, the editor opened there again shows the
+// whole text, the pick and the caret's line included, in the row the sheet fitted to it.
+TEST_F(UnrecordedWrites, TheEditorReopenedAfterAPickShowsTheWholeWrappedText) {
+    ASSERT_NO_FATAL_FAILURE(Prepara(1, false));
+    Seletores();
+    SeletoresGuia().insert("frmGuias", [](int, const QString&, const QString& t) {
+        return std::optional<QString>(t + QStringLiteral("Parada da bomba"));
+    });
+    const int col = Campo(4);
+    flx->jvk_ColWidth(col, 1995);
+    ASSERT_NO_FATAL_FAILURE(
+        Digita(2, col,
+               QStringLiteral(" Falha da bomba de alimentacao por cavitacao "
+                              "na succao com baixa pressao do tanque de carga")));
+    itens->Planilha().ConfirmaEdicao();
+    // Opened again by a click, a symbol typed at its end, then the pick.
+    flx->jvk_GoTo(1, 1);
+    QTableView* v = flx->jvk_oFlexGrid->view();
+    flx->jvk_oFlexGrid->flushView();
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {},
+                      v->visualRect(v->model()->index(2, col)).center());
+    ASSERT_TRUE(flx->IsEditing());
+    ASSERT_NO_FATAL_FAILURE(Simbolo(flx->jvk_oTextBox));
+    Faz(100);
+    ASSERT_TRUE(flx->IsEditing());
+    QCoreApplication::processEvents(); // shown as the user sees it
+    QPlainTextEdit* box = flx->jvk_oTextBox;
+    ASSERT_TRUE(box->toPlainText().endsWith(QStringLiteral("carga©Parada da bomba")));
+    const auto shows = [box](const QRect& line) {
+        return line.top() >= 0 && line.bottom() < box->viewport()->height();
+    };
+    EXPECT_TRUE(shows(box->cursorRect())) << "the caret's line is out of sight";
+    EXPECT_TRUE(shows(box->cursorRect(QTextCursor(box->document()))))
+        << "the first line is out of sight";
 }
 
 } // namespace

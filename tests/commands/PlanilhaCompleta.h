@@ -1,9 +1,12 @@
 #pragma once
 
+#include "commands/SeletorGuia.h"
 #include "data/cls_Estudo.h"
 #include "gridcontrol/Celvix.h"
 #include "gridcontrol/FlexGrid.h"
 #include "methodologies/CamposResultado.h"
+#include "methodologies/fmea/PlanilhaFMEA.h"
+#include "methodologies/haccp/PlanilhaHACCP.h"
 #include "methodologies/hazop/mod_HazopPalavraGuiaPlanilha.h"
 #include "platform/db/Recordset.h"
 #include "tests/commands/ComandoFixture.h"
@@ -40,11 +43,43 @@ protected:
     void SetUp() override {
         ComandoFixture::SetUp();
         InstalaJanelasPlanilha(); // the save command saves the sheet
+        seletores = SeletoresGuia();
     }
     void TearDown() override {
         Fecha();
         mod_HazopPalavraGuia::InstalaAssistenteDesvio({});
+        SeletoresGuia() = seletores;
+        DefinePCCHACCP() = nullptr;
+        PlanilhaFMEA::AbreCategoriasFalha() = nullptr;
+        PlanilhaHACCP::DefinePCCNaCelula() = nullptr;
         ComandoFixture::TearDown();
+    }
+    // What a picker adds to the text of its cell.
+    static std::optional<QString> Acrescenta(const QString& sTexto) {
+        return sTexto + QStringLiteral(" Escolhido");
+    }
+    // The HAZOP picker and the windows a click on a cell opens, answered as a user would: the
+    // picker and the failure-category checklist add to what the cell holds, the critical
+    // control point revises its measures, the wizard gives "Temperatura Alta".
+    void DialogosDoClique() {
+        SeletoresGuia().insert("frmGuias",
+                               [](int, const QString&, const QString& t) { return Acrescenta(t); });
+        PlanilhaFMEA::AbreCategoriasFalha() = &Acrescenta;
+        // As the HACCP windows install it: a click on a PCC cell runs the command.
+        PlanilhaHACCP::DefinePCCNaCelula() = [this] {
+            Faz(116);
+            return false;
+        };
+        DefinePCCHACCP() = [](const QString& sMedidas) -> std::optional<DecisaoPCC> {
+            return DecisaoPCC{sMedidas + QStringLiteral(" revistas"), true};
+        };
+        mod_HazopPalavraGuia::InstalaAssistenteDesvio(
+            [](CelvixLib::Celvix&, mod_HazopPalavraGuia::DadosDesvio& d) {
+                d.psParametro = QStringLiteral("Temperatura");
+                d.psPalavraGuia = QStringLiteral("Alta");
+                d.psDesvioPerigoDesc = QStringLiteral("Temperatura Alta");
+                d.pbEfetuouOperacao = true;
+            });
     }
     // With revisao2 the study's revision "101" is closed and the sheet opened in the next one,
     // whose items link each cell to the cell of the item they continue. Each case of a test
@@ -233,6 +268,7 @@ private:
     }
 
     QHash<std::pair<int, bool>, QString> modelos;
+    QHash<QString, SeletorGuia> seletores;
 };
 
 } // namespace zk::test

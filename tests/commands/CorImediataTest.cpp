@@ -1,7 +1,8 @@
 // In a later revision, a cell's text changed otherwise than by typing it (an entry of its list,
-// by each road that puts one there) takes at once the colour a typed text would give it: light
-// yellow, listed in "Modificações na Revisão" before anything is saved, white again when the
-// previous revision's text comes back. The study opened again shows the same colours.
+// by each road that puts one there; a replace or a symbol on the results sheet)
+// takes at once the colour a typed text would give it: light yellow, listed in "Modificações na
+// Revisão" before anything is saved, white again when the previous revision's text comes back.
+// The study opened again shows the same colours.
 #include "data/CorRevisao.h"
 #include "gridcontrol/cls_CboValues.h"
 #include "shell/frmFindReplace.h"
@@ -281,6 +282,42 @@ TEST_P(ColourAtOnce, AListEntryColoursTheCellAsATypedChangeWould) {
             }
         }
     }
+}
+
+// The results sheet shows no list, but code writes into its results too: a replace or a symbol
+// colours the result at once as typing it would, white again when it gives back the previous
+// revision's text; the colour holds after a save and a new opening.
+TEST_P(ColourAtOnce, OnTheResultsSheetAWriteByCodeIsColouredAsTypingWould) {
+    ASSERT_NO_FATAL_FAILURE(Abre(GetParam()));
+    frmResultados* resultados = AbreResultados();
+    Celvix* res = resultados->flxItem;
+    int col = 1;
+    while (col < res->jvk_Cols() && (res->jvk_GetControl(qint16(col)) == CelvixLib::Control_None ||
+                                     res->jvk_GetColWidth(qint16(col)) == 0))
+        ++col;
+    ASSERT_LT(col, res->jvk_Cols());
+    const auto cor = [&] { return res->jvk_GetCellBackColor(1, qint16(col)).toStdString(); };
+    const std::string branco = mod_Generic::CorBranco.toStdString();
+    const std::string alterado = mod_Generic::CorConteudoAlterado.toStdString();
+    ASSERT_EQ(res->jvk_GetValue(1, qint16(col)), "");
+    ASSERT_NO_FATAL_FAILURE(Digita(*res, 1, col, "Feito"));
+    res->commitOpenEditor();
+    ASSERT_EQ(cor(), alterado) << "typed";
+    ASSERT_NO_FATAL_FAILURE(SubstituiCelula(*res, 1, col, ""));
+    EXPECT_EQ(res->jvk_GetValue(1, qint16(col)), "");
+    EXPECT_EQ(cor(), branco) << "replaced by the previous revision's text";
+    res->jvk_GoTo(1, qint16(col));
+    ASSERT_NO_FATAL_FAILURE(Simbolo(res->jvk_oFlexGrid->view()));
+    EXPECT_EQ(res->jvk_GetValue(1, qint16(col)), "©");
+    EXPECT_EQ(cor(), alterado) << "a symbol added";
+    Faz(3);
+    ASSERT_TRUE(resultados->bResultadosSalvos);
+    Fecha();
+    MostraJanela();
+    ComandoFixture::Abre(path);
+    res = AbreResultados()->flxItem;
+    EXPECT_EQ(res->jvk_GetValue(1, qint16(col)), "©");
+    EXPECT_EQ(cor(), alterado) << "saved and opened again";
 }
 
 std::string Nome(const testing::TestParamInfo<int>& info) {

@@ -1,10 +1,12 @@
 // In a later revision, a cell's text changed otherwise than by typing it (an entry of its list,
-// by each road that puts one there; a replace or a symbol on the results sheet)
-// takes at once the colour a typed text would give it: light yellow, listed in "Modificações na
-// Revisão" before anything is saved, white again when the previous revision's text comes back.
-// The study opened again shows the same colours.
+// by each road that puts one there; a guide picker; a replace or a symbol on the results sheet)
+// takes at once the colour a typed text would give it: light yellow, listed in "Modificações
+// na Revisão" before anything is saved, white again when the previous revision's text comes
+// back. The study opened again shows the same colours.
+#include "commands/SeletorGuia.h"
 #include "data/CorRevisao.h"
 #include "gridcontrol/cls_CboValues.h"
+#include "methodologies/cls_Metodologia.h"
 #include "shell/frmFindReplace.h"
 #include "tests/commands/PlanilhaCompleta.h"
 #include "worksheet/forms/frmCadItensInformaAlteracoes.h"
@@ -33,6 +35,11 @@ protected:
         PlanilhaCompleta::SetUp();
         frmFindReplace::SetTextFind({});
         frmFindReplace::SetTextReplace({});
+        seletores = SeletoresGuia();
+    }
+    void TearDown() override {
+        SeletoresGuia() = seletores;
+        PlanilhaCompleta::TearDown();
     }
 
     // Item 1 holds each list's first entry, item 2 its second, so that either can be picked
@@ -245,6 +252,7 @@ protected:
     }
 
     std::set<int> modelosFeitos;
+    QHash<QString, SeletorGuia> seletores;
 };
 
 // Every list column of the methodology, by every road: another entry colours the cell light
@@ -281,6 +289,39 @@ TEST_P(ColourAtOnce, AListEntryColoursTheCellAsATypedChangeWould) {
                 ASSERT_NO_FATAL_FAILURE(confere(0, false));
             }
         }
+    }
+}
+
+// The guide pickers of the methodology, each on its column: the text written is coloured at once
+// as a typed one would be and listed as changed; the colour holds after a save and a new
+// opening.
+TEST_P(ColourAtOnce, APickersTextIsColouredAsTypingWould) {
+    for (const char* nome : {"frmGuias", "frmGuiasPHA", "frmGuiasHACCP", "frmGuiasWHATIF",
+                             "frmGuiasFMEA", "frmModosFalha", "frmCategoriasFalhas"})
+        SeletoresGuia().insert(nome, [](int, const QString&, const QString& sTexto) {
+            return std::optional<QString>(sTexto + QStringLiteral(" Escolhido"));
+        });
+    for (const GuiaComandoDef& guia : GuiasComando()) {
+        // The deviation cell of a traditional HAZOP study takes the deviation wizard instead.
+        if ((guia.estudos[0] != GetParam() && guia.estudos[1] != GetParam()) ||
+            (guia.codigo == 99 && GetParam() == 2))
+            continue;
+        SCOPED_TRACE(testing::Message() << "command " << guia.codigo);
+        ASSERT_NO_FATAL_FAILURE(Abre(GetParam()));
+        const int col =
+            itens->RetornaColunaCampo(MetodologiaAtual()->RetornaPkeyCampo(guia.campos[0]));
+        if (col <= 0)
+            continue; // the study shows another of the command's columns
+        const QString texto = flx->jvk_GetValue(1, qint16(col)) + QStringLiteral(" Escolhido");
+        flx->jvk_GoTo(1, qint16(col));
+        Faz(guia.codigo);
+        {
+            SCOPED_TRACE("right after");
+            Confere(1, col, texto, true);
+        }
+        ASSERT_NO_FATAL_FAILURE(SalvaEReabre());
+        SCOPED_TRACE("saved and opened again");
+        Confere(1, col, texto, true);
     }
 }
 

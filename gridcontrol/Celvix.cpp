@@ -17,6 +17,7 @@
 #include "platform/controls/StdFont.h"
 #include "platform/ui/UiHandler.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -867,7 +868,13 @@ bool Celvix::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::KeyPress) {
             return guarded([&] { return onComboKeyPress(static_cast<QKeyEvent*>(event)); });
         }
-        if (event->type() == QEvent::FocusOut && focusLeft()) {
+        // Showing the list's entries gives them the focus: the edit goes on in them.
+        const auto inEntries = [this] {
+            const QWidget* focus = QApplication::focusWidget();
+            return focus && focus->window() == cboCell->view()->window() &&
+                   focus->window() != window();
+        };
+        if (event->type() == QEvent::FocusOut && focusLeft() && !inEntries()) {
             holdPressLayout();
             guarded([this] { onComboValidate(); });
         }

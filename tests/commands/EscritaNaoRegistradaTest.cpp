@@ -10,15 +10,9 @@
 #include "platform/ui/MsgBox.h"
 #include "shell/JanelasExternas.h"
 #include "shell/frmFindReplace.h"
-#include "shell/frmSimbolos.h"
 #include "tests/commands/PlanilhaCompleta.h"
 #include "worksheet/PlanilhaItens.h"
 #include "worksheet/forms/frmResultados.h"
-
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -76,34 +70,6 @@ protected:
         Janelas().ModosFalha = &Acrescenta;
         Janelas().CategoriasFalha = &Acrescenta;
     }
-    // "Substituir" of Editar on the active sheet: replaces sDe by sPor from the current cell
-    // on, or in the whole document.
-    void Substitui(const QString& sDe, const QString& sPor, bool bTodo) {
-        ui.dialogScripts.push_back([=](QDialog& d) {
-            auto& f = static_cast<frmFindReplace&>(d);
-            f.txtTextoProcurar->setText(sDe);
-            f.txtTextoSubstituir->setText(sPor);
-            (bTodo ? f.optTodoDocSubst : f.optPontoSubst)->click();
-            QTest::mouseClick(f.cmdSubstituir, Qt::LeftButton);
-            return int(QDialog::Rejected);
-        });
-        Faz(26);
-    }
-    // "Inserir Símbolo" of Editar on the grid that has the focus: picks "©".
-    void Simbolo(QWidget* grade) {
-        grade->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(grade->window()));
-        grade->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([grade] { return grade->hasFocus(); }));
-        ui.dialogScripts.push_back([](QDialog& d) {
-            auto& f = static_cast<frmSimbolos&>(d);
-            f.lvwSimbolos->setCurrentRow(169 - 123);
-            QTest::mouseClick(f.cmdOK, Qt::LeftButton);
-            return f.result();
-        });
-        Faz(27);
-    }
-
     // A road that writes cells no undo step records: in methodology metodologia, the fields
     // it writes in the row, the one it acts on first; faz writes them in (row, that field's
     // column).
@@ -379,13 +345,7 @@ TEST_F(UnrecordedWrites, OnTheResultsSheetAReplaceOrASymbolCannotBeUndoneNorAnyt
     const char* const nomes[] = {"the result it writes", "the result it writes, left open",
                                  "another result of the item", "a result of the other item"};
     frmResultados* resultados = nullptr;
-    const auto abre = [&] {
-        resultados = new frmResultados;
-        resultados->psPkeySetor = setor;
-        resultados->Carrega();
-        w->MostraFilha(resultados);
-        gEstudo->SetTelaAtiva("frmResultados");
-    };
+    const auto abre = [&] { resultados = AbreResultados(); };
     for (const CaminhoResultado& caminho : caminhos) {
         for (Antes antes : {MesmaCelula, MesmaCelulaAberta, OutraCelula, OutroItem}) {
             SCOPED_TRACE(testing::Message()
@@ -445,11 +405,7 @@ TEST_F(UnrecordedWrites, ReplaceOnTheResultsSheetChangesOnlyTheResults) {
     for (int metodologia = 1; metodologia <= 7; ++metodologia) {
         SCOPED_TRACE(testing::Message() << "methodology " << metodologia);
         ASSERT_NO_FATAL_FAILURE(Prepara(metodologia, false));
-        auto* resultados = new frmResultados;
-        resultados->psPkeySetor = setor;
-        resultados->Carrega();
-        w->MostraFilha(resultados);
-        gEstudo->SetTelaAtiva("frmResultados");
+        frmResultados* resultados = AbreResultados();
         CelvixLib::Celvix& res = *resultados->flxItem;
         int primeira = 0; // the first results column
         while (primeira < res.jvk_Cols() && res.jvk_GetControl(primeira) == CelvixLib::Control_None)

@@ -1,5 +1,8 @@
 #include "CelvixInputFixture.h"
 
+#include <QAbstractItemView>
+#include <QMouseEvent>
+
 #include <functional>
 
 namespace {
@@ -493,6 +496,50 @@ TEST_F(CelvixListEditor, EnterOnTheLastRowAsksTheHostAndAdvancesWithTheNavigatio
     EXPECT_EQ(recorder->only(QStringLiteral("LastRow")),
               QStringList{QStringLiteral("LastRow 3 3")});
     EXPECT_EQ(current(), Cell(3, 4));
+}
+
+// By mouse: a click opens the cell's list editor, a click on it shows its entries, a click on an
+// entry chooses it, and a click on another cell commits it. Showing the entries moves the focus
+// into them; the edit stays open through that, and through a showing closed without a choice.
+TEST_F(CelvixListEditor, TheMouseOpensTheEntriesChoosesOneAndCommitsItOnAnotherCell) {
+    grid->setJvk_AutoEditMode(true);
+    flex().flushView();
+    QWidget* viewport = flex().view()->viewport();
+    const auto clickCell = [&](int row, int col) {
+        QTest::mouseClick(viewport, Qt::LeftButton, {},
+                          flex().view()->visualRect(flex().model()->index(row, col)).center());
+    };
+    const auto showEntries = [&] {
+        QTest::mouseClick(listEditor(), Qt::LeftButton);
+        ASSERT_TRUE(listEditor()->view()->isVisible());
+        EXPECT_TRUE(listEditor()->isVisible());
+    };
+    clickCell(1, 3);
+    ASSERT_TRUE(listEditor()->isVisible());
+    ASSERT_NO_FATAL_FAILURE(showEntries());
+    QTest::keyClick(listEditor()->view(), Qt::Key_Escape);
+    EXPECT_FALSE(listEditor()->view()->isVisible());
+    EXPECT_TRUE(listEditor()->isVisible());
+
+    ASSERT_NO_FATAL_FAILURE(showEntries());
+    QAbstractItemView* entries = listEditor()->view();
+    const QPoint media =
+        (entries->visualRect(entries->model()->index(2, 0)) & entries->viewport()->rect()).center();
+    // The pointer goes over the entry before it is clicked.
+    QMouseEvent move(QEvent::MouseMove, media, entries->viewport()->mapToGlobal(media),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(entries->viewport(), &move);
+    QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, media);
+    EXPECT_FALSE(entries->isVisible());
+    ASSERT_TRUE(listEditor()->isVisible());
+    EXPECT_EQ(listEditor()->currentText(), QStringLiteral("Média"));
+    EXPECT_TRUE(recorder->only(QStringLiteral("Validate")).isEmpty());
+
+    clickCell(2, 1);
+    EXPECT_EQ(recorder->only(QStringLiteral("Validate")),
+              QStringList{QStringLiteral("ValidateComboBox 1 3 Média")});
+    EXPECT_EQ(grid->jvk_GetValue(1, 3), QStringLiteral("Média"));
+    EXPECT_FALSE(listEditor()->isVisible());
 }
 
 TEST_F(CelvixListEditor, AColumnWithoutAListOpensNothingFromTheKeyboard) {

@@ -65,6 +65,8 @@ int IniciaPrograma() {
     // and the data layer says so with the edits still on screen, instead of the program ending.
     std::signal(SIGXFSZ, SIG_IGN);
     const LiberaGlobais libera;
+    // Before the models database opens: a backup left sharing its data would take its writes.
+    zk::folder::detachBackups();
     gZuv = std::make_unique<cls_Zuv>();
     LiberaAntesDosEstaticos();
     if (!gZuv->Database.Connected()) {

@@ -29,8 +29,7 @@ DefinePCC& DefinePCCHACCP();
 
 // One guide command: the methodology codes it serves, the field numbers whose column it accepts
 // in order (0 ends), the pCampo given for each, its picker, whether a wrong column is refused
-// with a message (else nothing), and whether the written cell is coloured against the previous
-// revision (else only its text changes).
+// with a message (else nothing), and whether the write makes the cell the current one.
 struct GuiaComandoDef {
     int codigo;
     std::array<int, 2> estudos;
@@ -38,7 +37,7 @@ struct GuiaComandoDef {
     std::array<int, 3> pCampos;
     const char* seletor;
     bool recusaColuna;
-    bool comCor;
+    bool posiciona;
 };
 
 std::span<const GuiaComandoDef> GuiasComando();

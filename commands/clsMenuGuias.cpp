@@ -70,12 +70,9 @@ void clsMenu::InsereGuia() {
     const std::optional<QString> texto = seletor(pCampo, chave, flx.jvk_GetValue(iRow, iCol));
     if (!texto)
         return;
-    if (def->comCor) {
-        flx.jvk_SetValue(iRow, iCol, *texto, QString(), true);
-        mod_Planilha::MarcaAlteracaoCelula(flx, iRow, iCol, *texto);
-    } else {
-        flx.jvk_SetValue(iRow, iCol, *texto);
-    }
+    flx.jvk_SetValue(iRow, iCol, *texto, QString(), def->posiciona);
+    // Coloured as a typed text is, whichever picker wrote it: the change list reads the colours.
+    mod_Planilha::MarcaAlteracaoCelula(flx, iRow, iCol, *texto);
     escrita.Escrita(iRow);
 }
 

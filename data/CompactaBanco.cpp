@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseKey.h"
 #include "platform/db/Recordset.h"
+#include "platform/folder/LinkedFiles.h"
 #include "platform/folder/ProgramFolder.h"
 #include "platform/ui/MsgBox.h"
 
@@ -162,13 +163,15 @@ bool MesmoArquivo(const QString& a, const QString& b) {
 // link and the final rename) would follow every later write of the original: it becomes a copy
 // of its own, or goes where no copy can be made, since a backup that follows the file is none.
 void SeparaCopiaDoOriginal(const QString& original, const QString& backup) {
-    if (!MesmoArquivo(original, backup))
-        return;
-    try {
-        CopyWhole(original, backup, ModeOf(original));
-    } catch (const StepError&) {
+    if (MesmoArquivo(original, backup) && !zk::folder::ownCopy(backup))
         QFile::remove(backup);
-    }
+}
+
+// The file a compaction works on: the one sPath's links lead to, so that a link stays a link
+// and the backup is a copy of the file, never a second name of the link.
+QString Alvo(const QString& sPath) {
+    const QString alvo = zk::folder::writeTarget(sPath);
+    return alvo.isEmpty() ? sPath : alvo;
 }
 
 // Creates folder when missing; a folder the program creates here is private.
@@ -210,6 +213,13 @@ QString mod_Model::ArquivoDaCopia(const QString& sPath) {
     return sPath;
 }
 
+QString mod_Model::DestinoDaGravacao(const QString& sPath, QString& sMotivo) {
+    const QString destino = zk::folder::writeTarget(sPath);
+    sMotivo =
+        destino.isEmpty() ? MotivoArquivo::CicloDeLinks(sPath) : zk::db::writeBlocker(destino);
+    return sMotivo.isEmpty() ? destino : QString();
+}
+
 QString mod_Model::CaminhoParcial(const QString& sPath) {
     return Oculto(sPath, kParcial);
 }
@@ -233,8 +243,9 @@ void mod_Model::CopiaModo(const QString& sDe, const QString& sPara) {
         ::chmod(QFile::encodeName(sPara).constData(), mode_t(mode));
 }
 
-void mod_Model::RemoveSobrasDoArquivo(const QString& sPath) {
-    // Only the names this program gives its own copies of this one file.
+void mod_Model::RemoveSobrasDoArquivo(const QString& sArquivo) {
+    // Only the names this program gives its own copies of this one file, beside the file itself.
+    const QString sPath = Alvo(sArquivo);
     const QString compactado = CaminhoCompactado(sPath);
     const QString novo = CaminhoNovo(sPath);
     for (const QString& sobra :
@@ -247,7 +258,7 @@ void mod_Model::RemoveSobrasDoArquivo(const QString& sPath) {
 }
 
 QString mod_Model::CaminhoCopiaCompactacao(const QString& sPath) {
-    const QFileInfo source(sPath);
+    const QFileInfo source(Alvo(sPath));
     QString folder = QFileInfo(source.absolutePath()).canonicalFilePath();
     if (folder.isEmpty())
         folder = source.absolutePath();
@@ -256,7 +267,10 @@ QString mod_Model::CaminhoCopiaCompactacao(const QString& sPath) {
     return zk::folder::backupFolder() + "/" + QString::fromLatin1(tag) + "/" + source.fileName();
 }
 
-bool mod_Model::CompactaBanco(const QString& sPath) {
+bool mod_Model::CompactaBanco(const QString& sArquivo) {
+    // Told by the name the user gave it; the work is done on the file it leads to.
+    const QString nome = QFileInfo(sArquivo).fileName();
+    const QString sPath = Alvo(sArquivo);
     const QFileInfo source(sPath);
     if (!source.exists() || !source.isFile())
         return false;
@@ -266,14 +280,14 @@ bool mod_Model::CompactaBanco(const QString& sPath) {
                           !(folderInfo.permissions() & QFileDevice::WriteOwner);
     if (readOnly || !source.isWritable() || !folderInfo.isWritable()) {
         zk::ui::MsgBox(
-            QStringLiteral("O arquivo \"") + source.fileName() +
+            QStringLiteral("O arquivo \"") + nome +
                 QStringLiteral("\" está protegido contra gravação e não foi compactado."),
             zk::ui::vbOKOnly | zk::ui::vbInformation);
         return false;
     }
     // Renaming a file under a live connection would lose that connection's next writes.
     if (zk::db::isOpenInThisProcess(sPath)) {
-        zk::ui::MsgBox(QStringLiteral("O arquivo \"") + source.fileName() +
+        zk::ui::MsgBox(QStringLiteral("O arquivo \"") + nome +
                            QStringLiteral("\" está aberto e não foi compactado."),
                        zk::ui::vbOKOnly | zk::ui::vbInformation);
         return false;

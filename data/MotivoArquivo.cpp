@@ -4,12 +4,33 @@
 #include "platform/db/Connection.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+
+#include <sys/stat.h>
 
 namespace {
 
 QString Nome(const QString& path) {
     return QDir::toNativeSeparators(QDir::cleanPath(QDir(path).absolutePath()));
+}
+
+// What path is when it names something other than a file; empty for a file or for nothing.
+QString NaoEhArquivo(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return errno == ELOOP ? MotivoArquivo::CicloDeLinks(path) : QString();
+    const char* oQue = S_ISDIR(info.st_mode)                            ? "uma pasta"
+                       : S_ISFIFO(info.st_mode)                         ? "um pipe nomeado (FIFO)"
+                       : S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) ? "um dispositivo"
+                       : S_ISSOCK(info.st_mode)                         ? "um socket"
+                                                                        : nullptr;
+    if (!oQue)
+        return {};
+    return QStringLiteral("O caminho \"%1\" é %2, não um arquivo.")
+        .arg(Nome(path), QString::fromUtf8(oQue));
 }
 
 } // namespace
@@ -18,8 +39,8 @@ QString MotivoArquivo::Abertura(const zk::db::Connection& conn, const QString& p
     using zk::db::OpenFailure;
     switch (conn.openFailure()) {
     case OpenFailure::Missing:
-        if (QFileInfo(path).isDir())
-            return QStringLiteral("O caminho \"%1\" é uma pasta, não um arquivo.").arg(Nome(path));
+        if (const QString outro = NaoEhArquivo(path); !outro.isEmpty())
+            return outro;
         return QStringLiteral("O arquivo \"%1\" não existe ou está vazio.").arg(Nome(path));
     case OpenFailure::NotADatabase:
         return QStringLiteral("O arquivo \"%1\" está danificado ou não é um arquivo do ZUV-KEL.")
@@ -63,6 +84,11 @@ QString MotivoArquivo::DiscoCheio(const QString& path) {
                           "perdido: o arquivo continua como estava antes. Libere espaço no disco "
                           "e tente novamente.")
         .arg(Nome(arquivo));
+}
+
+QString MotivoArquivo::CicloDeLinks(const QString& path) {
+    return QStringLiteral("O caminho \"%1\" é um ciclo de links simbólicos, não um arquivo.")
+        .arg(Nome(path));
 }
 
 QString MotivoArquivo::ComMotivo(const QString& mensagem, const QString& motivo) {

@@ -71,10 +71,13 @@ QString ErroDoSistema() {
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-// Replaces target by a whole copy of source: written beside target under another name and
-// renamed over it, so target is never half a file. A new target gets the user's umask, an
-// existing one keeps its own bits; the copy is never more open than that from its first byte.
-bool CopiaArquivo(const QString& source, const QString& target, QString& erro, bool& discoCheio) {
+// Replaces the file at sPath by a whole copy of source: written beside it under another name and
+// renamed over it, so it is never half a file. A new file gets the user's umask, an existing one
+// keeps its own bits; the copy is never more open than that from its first byte.
+bool CopiaArquivo(const QString& source, const QString& sPath, QString& erro, bool& discoCheio) {
+    const QString target = mod_Model::DestinoDaGravacao(sPath, erro);
+    if (target.isEmpty())
+        return false;
     const QString parcial = mod_Model::CaminhoParcial(target);
     QFile::remove(parcial);
     const zk::folder::CopyNote nota({parcial});
@@ -322,15 +325,21 @@ bool cls_Estudo::DuplicaArquivo(const QString& sNewFileName) {
     }
     // A compacted copy taken by the engine: consistent even if the file is being written.
     // It has the study's bits; over an existing file, never more open than that file was.
-    const QString parcial = mod_Model::CaminhoParcial(sNewFileName);
+    QString erro;
+    const QString destino = mod_Model::DestinoDaGravacao(sNewFileName, erro);
+    if (destino.isEmpty()) {
+        Aviso(erro);
+        return false;
+    }
+    const QString parcial = mod_Model::CaminhoParcial(destino);
     QFile::remove(parcial);
     // A kill before the rename leaves the copy to the next start, not in the user's folder.
     const zk::folder::CopyNote nota({parcial});
     const int estudo = mod_Model::ModoDoArquivo(m_FileName);
-    const int existente = mod_Model::ModoDoArquivo(sNewFileName);
+    const int existente = mod_Model::ModoDoArquivo(destino);
     const int modo = existente >= 0 && estudo >= 0 ? (estudo & existente) : estudo;
     if (!Database->Connection().vacuumInto(parcial, modo)) {
-        const QString erro = Database->Connection().lastError();
+        erro = Database->Connection().lastError();
         const bool discoCheio = Database->Connection().lastErrorWasDiskFull();
         QFile::remove(parcial);
         if (discoCheio)
@@ -340,8 +349,8 @@ bool cls_Estudo::DuplicaArquivo(const QString& sNewFileName) {
         return false;
     }
     if (std::rename(QFile::encodeName(parcial).constData(),
-                    QFile::encodeName(sNewFileName).constData()) != 0) {
-        const QString erro = ErroDoSistema();
+                    QFile::encodeName(destino).constData()) != 0) {
+        erro = ErroDoSistema();
         QFile::remove(parcial);
         ReportError(-101, erro);
         return false;

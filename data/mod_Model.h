@@ -22,12 +22,19 @@ QString TrataAspas(const QVariant& vText);
 QString RetornaSeparadorDecimal();
 
 // Compacts the database file at sPath after taking a backup copy (data/CompactaBanco.cpp).
-// Refused for a file that this program holds open, a damaged file and a read-only one.
+// Refused for a file that this program holds open, a damaged file and a read-only one. A
+// symbolic link is followed: the file it leads to is compacted and backed up, the link stays.
 bool CompactaBanco(const QString& sPath);
 
 // Where CompactaBanco keeps the backup of sPath: the backup folder, a folder of its own for
-// each folder of studies (so two studies of one name never share a backup), the file's name.
+// each folder of studies (so two studies of one name never share a backup), the file's name;
+// for a symbolic link, those of the file it leads to.
 QString CaminhoCopiaCompactacao(const QString& sPath);
+
+// Where a file meant for sPath is written whole: the file its symbolic links lead to, so that a
+// link stays a link. Empty, with sMotivo saying why in the user's words, when nothing can be
+// written there: a loop of links, a file or folder protected against writing.
+QString DestinoDaGravacao(const QString& sPath, QString& sMotivo);
 
 // Beside sPath, the names of this program's own copies of it while they are written: a new file
 // or save-as copy (".<name>.partial") and a compacted copy (".<name>.compacta").

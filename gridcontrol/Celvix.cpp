@@ -17,6 +17,8 @@
 #include "platform/controls/StdFont.h"
 #include "platform/ui/UiHandler.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -814,6 +816,20 @@ bool Celvix::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentForm_ && event->type() == QEvent::Show) {
         picLogo->hide();
     }
+    // A click takes the focus before its press is placed, and the commit that follows may
+    // move the rows under the pointer: of this grid, or of another one that shows the same
+    // items. The grid clicked is the one taking the focus.
+    const auto holdPressLayout = [event] {
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+            return;
+        }
+        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+            if (auto* grid = qobject_cast<FlexGrid*>(w)) {
+                grid->holdPressLayout();
+                return;
+            }
+        }
+    };
     const auto focusLeft = [event] {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         // Opening the list's pop-up or leaving the window keeps the edit open.
@@ -841,6 +857,7 @@ bool Celvix::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::FocusOut:
             if (focusLeft()) {
+                holdPressLayout();
                 guarded([this] { onTextLostFocus(); });
             }
             break;
@@ -851,7 +868,14 @@ bool Celvix::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::KeyPress) {
             return guarded([&] { return onComboKeyPress(static_cast<QKeyEvent*>(event)); });
         }
-        if (event->type() == QEvent::FocusOut && focusLeft()) {
+        // Showing the list's entries gives them the focus: the edit goes on in them.
+        const auto inEntries = [this] {
+            const QWidget* focus = QApplication::focusWidget();
+            return focus && focus->window() == cboCell->view()->window() &&
+                   focus->window() != window();
+        };
+        if (event->type() == QEvent::FocusOut && focusLeft() && !inEntries()) {
+            holdPressLayout();
             guarded([this] { onComboValidate(); });
         }
     }

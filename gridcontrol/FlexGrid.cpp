@@ -1,59 +1,26 @@
 #include "gridcontrol/FlexGrid.h"
 
 #include "gridcontrol/CelvixError.h"
-#include "gridcontrol/KeyCodes.h"
+#include "gridcontrol/MarginView.h"
 #include "platform/controls/StdFont.h"
 
-#include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTableView>
 
 #include <cmath>
-#include <functional>
 #include <utility>
 
 namespace CelvixLib {
 
 using zk::controls::StdFont;
 
-namespace {
-
-// The scrolling view leaves margins for the fixed rows and columns.
-class MarginView : public QTableView {
-public:
-    MarginView(QWidget* parent, std::function<void(bool)> press)
-        : QTableView(parent), press_(std::move(press)) {}
-    using QTableView::setViewportMargins;
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override {
-        press_(true);
-        QTableView::mousePressEvent(event);
-        press_(false);
-    }
-
-    // Dead keys and input methods compose for a closed cell too: the grid takes their text. (The
-    // view's own attribute follows its model's read-only cells; the platform asks this.)
-    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
-        if (query == Qt::ImEnabled) {
-            return true;
-        }
-        return QTableView::inputMethodQuery(query);
-    }
-
-private:
-    std::function<void(bool)> press_;
-};
-
-} // namespace
-
 FlexGrid::FlexGrid(QWidget* parent)
     : QWidget(parent), model_(new FlexGridModel(this)),
-      view_(new MarginView(this, [this](bool begins) { begins ? pressBegins() : pressEnds(); })),
+      view_(new MarginView(
+          this, [this](bool begins) { begins ? pressBegins() : pressEnds(); },
+          [this](QTableView* v, const QMouseEvent& e) { return placePress(v, e); })),
       ownFont_(new StdFont(this)) {
     setObjectName(QStringLiteral("grdDados"));
     view_->setObjectName(QStringLiteral("grdDadosView"));
@@ -63,8 +30,9 @@ FlexGrid::FlexGrid(QWidget* parent)
     view_->setAutoScroll(false);
     const char* names[] = {"grdDadosFixedRows", "grdDadosFixedCols", "grdDadosCorner"};
     for (int i = 0; i < 3; ++i) {
-        frozen_[i] =
-            new MarginView(view_, [this](bool begins) { begins ? pressBegins() : pressEnds(); });
+        frozen_[i] = new MarginView(
+            view_, [this](bool begins) { begins ? pressBegins() : pressEnds(); },
+            [this](QTableView* v, const QMouseEvent& e) { return placePress(v, e); });
         frozen_[i]->setObjectName(QLatin1String(names[i]));
         configureView(frozen_[i]);
         frozen_[i]->setSelectionModel(view_->selectionModel());
@@ -911,119 +879,9 @@ void FlexGrid::onViewCurrentChanged(const QModelIndex& current) {
     keepCurrentShown();
 }
 
-bool FlexGrid::handleKey(QKeyEvent* ke) {
-    model_->flushChanges();
-    using namespace KeyCodes;
-    qint16 code = virtualKey(ke);
-    if (code == kTab) {
-        return false; // Tab moves the focus on, as it does from any control
-    }
-    const qint16 ascii0 = characterCode(ke);
-    emit KeyDown(code, shiftState(ke));
-    // Enter reaches the key-press handling through the key-down already.
-    if (ascii0 != 0 && ascii0 != kEnter && ke->key() != Qt::Key_Return &&
-        ke->key() != Qt::Key_Enter) {
-        qint16 ascii = ascii0;
-        emit KeyPress(ascii, ke->text());
-    }
-    // The grid's own moves of the current cell, unless the host took the key.
-    const int row = row_;
-    const int col = col_;
-    const int page =
-        std::max(1, view_->viewport()->height() / std::max(1, twipsToPxY(defaultRowHeight())));
-    // Sideways moves pass over hidden columns and stay put when only hidden ones lie that way.
-    const auto moveToShown = [this](int from, int step) {
-        if (const int c = ShownCol(from, step, fixedCols_); c >= 0) {
-            setCol(c);
-        }
-        keepCurrentShown();
-    };
-    switch (code) {
-    case kLeft:
-        moveToShown(col_ - 1, -1);
-        break;
-    case kRight:
-        moveToShown(col_ + 1, 1);
-        break;
-    case kUp:
-        if (row_ > fixedRows_) {
-            setRow(row_ - 1);
-        }
-        keepCurrentShown();
-        break;
-    case kDown:
-        if (row_ + 1 < Rows()) {
-            setRow(row_ + 1);
-        }
-        keepCurrentShown();
-        break;
-    case 36: // Home
-        moveToShown(fixedCols_, 1);
-        break;
-    case 35: // End
-        moveToShown(Cols() - 1, -1);
-        break;
-    case 33: // Page Up
-        if (Rows() > fixedRows_) {
-            setRow(std::max(fixedRows_, row_ - page));
-        }
-        keepCurrentShown();
-        break;
-    case 34: // Page Down
-        if (Rows() > 0) {
-            setRow(std::min(Rows() - 1, row_ + page));
-        }
-        keepCurrentShown();
-        break;
-    default:
-        break;
-    }
-    if ((row != row_ || col != col_) && row_ >= fixedRows_ && col_ >= fixedCols_) {
-        view_->scrollTo(model_->index(row_, col_));
-    }
-    return true;
-}
-
-void FlexGrid::handleCommit(const QString& text) {
-    using namespace KeyCodes;
-    const qint16 ascii0 = characterCode(text);
-    if (ascii0 == 0) {
-        return; // a composition still going on, or nothing a cell shows
-    }
-    model_->flushChanges();
-    qint16 code = kProcessKey;
-    emit KeyDown(code, 0);
-    qint16 ascii = ascii0;
-    emit KeyPress(ascii, text);
-}
-
 void FlexGrid::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     view_->setGeometry(rect());
-}
-
-bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == view_->viewport() && event->type() == QEvent::Resize) {
-        layoutFrozen();
-    }
-    // The view picks a current cell of its own on focus when it has none yet: give it ours.
-    if (watched == view_ && event->type() == QEvent::FocusIn && syncPending_) {
-        syncView();
-    }
-    // On a real display the view can first show with its rows laid out for a header height
-    // it no longer has, its first row under the fixed header; lay it out again as it shows.
-    if (watched == view_ && event->type() == QEvent::Show) {
-        layoutFrozen();
-        view_->doItemsLayout();
-    }
-    if (watched == view_ && event->type() == QEvent::KeyPress) {
-        return handleKey(static_cast<QKeyEvent*>(event));
-    }
-    if (watched == view_ && event->type() == QEvent::InputMethod) {
-        handleCommit(static_cast<QInputMethodEvent*>(event)->commitString());
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace CelvixLib

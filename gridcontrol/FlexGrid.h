@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gridcontrol/FlexGridModel.h"
+#include "gridcontrol/PressPlacement.h"
 
 #include <QPointer>
 
@@ -8,6 +9,7 @@
 #include <functional>
 
 class QKeyEvent;
+class QMouseEvent;
 class QTableView;
 
 namespace zk::controls {
@@ -202,6 +204,10 @@ public:
     }
     // The current cell's rectangle in this widget, in pixels.
     QRect cellRectPx() const;
+    // A mouse press is taking the focus from a cell editor, whose commit may move the rows:
+    // the press, its release and a double click on it act on the cell under the pointer as
+    // the cells lie now.
+    void holdPressLayout();
 
 signals:
     void Click();
@@ -231,6 +237,7 @@ private:
     void checkCell() const;
     void moveCurrent(int r, int c);
     void pressBegins() { ++pressing_; }
+    QPoint placePress(QTableView* v, const QMouseEvent& event);
     void pressEnds();
     void scheduleViewSync();
     void syncView();
@@ -275,6 +282,7 @@ private:
     // Inside a view's own handling of a mouse press, and whether the current cell moved there.
     int pressing_ = 0;
     bool movedInPress_ = false;
+    PressPlacement pressPlacement_;
     std::function<void()> layoutHook_;
     mutable qint32 defaultRowHeight_ = -1; // twips; -1 until measured with the current font
     mutable int defaultRowHeightDpi_ = 0;

@@ -119,9 +119,10 @@ duplo 811 283; duplo 776 297                     # two entries
 foto picker-duas-entradas >/dev/null
 clica 828 682                                    # Inserir
 sleep 0.5
+# The cell's editor is open again after the picker, at the end of the picked text: typing goes on.
+escreve 'Vazamento de vapor'
 foto primeiro-item >/dev/null
-# The cell's editor stays open after the picker and keys reach no cell until it is clicked.
-clica 380 150; clica 1000 600
+clica 380 150; clica 1000 600                    # another cell, then outside: the text commits
 clica 556 41; sleep 1                            # the second item; its hazard cell is current
 escreve 'Sobrepressão na torre'
 clica 499 292; escreve 'Falha no controle de pressão'
@@ -184,7 +185,7 @@ echo "$itens"
 echo "factors marked: $fatores"
 falhas=0
 for esperado in \
-  '001|Perigo / Evento Indesejável|Grande liberação de produto inflamável |  | Liberação de produto tóxico |  | ' \
+  '001|Perigo / Evento Indesejável|Grande liberação de produto inflamável |  | Liberação de produto tóxico |  | Vazamento de vapor' \
   '001|Causas|Furo por corrosão' '001|Freq.|F3' '001|Sev.|S3' '001|Risco|R3' \
   '002|Perigo / Evento Indesejável|Sobrepressão na torre' '002|Freq.|F1' '002|Risco|R2'; do
   grep -qxF "$esperado" <<<"$itens" || { echo "missing: $esperado" >&2; falhas=1; }

@@ -82,9 +82,10 @@ escreve 'Perda de nível e superaquecimento dos tubos.'
 foto picker-escolhido >/dev/null
 clica 828 682                                    # Inserir
 sleep 0.5
+# The cell's editor is open again after the picker, at the end of the picked text: typing goes on.
+escreve ' Risco de explosão.'
 foto evento-na-celula >/dev/null
-# The cell's editor stays open after the picker and keys reach no cell until it is left.
-clica 632 160; clica 1000 600
+clica 632 160; clica 1000 600                    # the cell again, then outside: the text commits
 escolhe_na_celula 729 160 3                      # F3
 escolhe_na_celula 793 160 3                      # S3: R3 from the matrix
 clica 927 160; escreve 'Alarme de nível baixo LAL-201'
@@ -121,7 +122,7 @@ reabre_planilha 'caldeira.whf'
 confere "$(celula_do_tipo esco0401)" 'Alimentação da caldeira'
 confere "$(celula_do_tipo esco0402)" 'a bomba de água parar?'
 confere "$(celula_do_tipo esco0404)" \
-  'E se faltar água de alimentação? |  | Perda de nível e superaquecimento dos tubos.'
+  'E se faltar água de alimentação? |  | Perda de nível e superaquecimento dos tubos. Risco de explosão.'
 confere "$(celula_do_tipo esco0405)" 'F3'
 confere "$(celula_do_tipo esco0406)" 'S3'
 confere "$(celula_do_tipo esco0407)" 'R3'

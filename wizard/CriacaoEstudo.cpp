@@ -6,6 +6,7 @@
 #include "methodologies/DefinicaoEstudo.h"
 #include "methodologies/cls_Metodologia.h"
 #include "platform/folder/ProgramFolder.h"
+#include "platform/ui/MsgBox.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -83,12 +84,20 @@ bool CriaArquivoEstudo(const QString& sPath, int Tipo, const DefinicaoEstudo& de
                        const Escritores& escritores) {
     if (!gEstudo)
         return false;
+    // A chosen name that is a symbolic link gets the study where it leads, and stays a link.
+    QString motivo;
+    const QString destino = mod_Model::DestinoDaGravacao(sPath, motivo);
+    if (destino.isEmpty()) {
+        zk::ui::MsgBox(motivo, zk::ui::vbOKOnly | zk::ui::vbExclamation,
+                       QLatin1String(zk::ui::kAppTitle));
+        return false;
+    }
     if (gEstudo->EstudoAtual() != 0)
         gEstudo->FecharEstudo();
 
-    // Written beside the chosen path, so that a file already there stays whole until the new
-    // study is complete, and the final rename stays on one file system.
-    const QString parcial = ArquivoParcial(sPath);
+    // Written beside the file, so that a file already there stays whole until the new study is
+    // complete, and the final rename stays on one file system.
+    const QString parcial = ArquivoParcial(destino);
     QFile::remove(parcial);
     const zk::folder::CopyNote nota({parcial});
     if (!gEstudo->CriaArquivo(parcial, Tipo)) {
@@ -96,7 +105,7 @@ bool CriaArquivoEstudo(const QString& sPath, int Tipo, const DefinicaoEstudo& de
         return false;
     }
     // A study created over another keeps that file's permission bits.
-    mod_Model::CopiaModo(sPath, parcial);
+    mod_Model::CopiaModo(destino, parcial);
     // The model holds no study row yet: an open connection is what a good opening leaves.
     gEstudo->AbreArquivoDados(parcial);
     if (!gEstudo->Database || !gEstudo->Database->Connected() ||
@@ -116,8 +125,8 @@ bool CriaArquivoEstudo(const QString& sPath, int Tipo, const DefinicaoEstudo& de
     }
 
     gEstudo->Database->CloseDB();
-    if (std::rename(QFile::encodeName(parcial).constData(), QFile::encodeName(sPath).constData()) !=
-        0) {
+    if (std::rename(QFile::encodeName(parcial).constData(),
+                    QFile::encodeName(destino).constData()) != 0) {
         const QString erro = QString::fromLocal8Bit(std::strerror(errno));
         Desfaz(parcial);
         ReportError(-101, erro);

@@ -112,6 +112,15 @@ bool VerificaAtualizacaoFSR(Celvix& flx, int r, int c, const QString& v) {
     return true;
 }
 
+bool AlteraCelula(Celvix& flx, int r, int c, const QString& texto) {
+    PlanilhaMetodologia* m = gEstudo ? PlanilhaDaMetodologia(gEstudo->EstudoAtual()) : nullptr;
+    const bool bRisco =
+        m ? m->CalculaRisco(flx, r, c, texto) : VerificaAtualizacaoFSR(flx, r, c, texto);
+    // Every list column, not only the risk's inputs: the change list reads the colours.
+    MarcaAlteracaoCelula(flx, r, c, texto);
+    return bRisco;
+}
+
 void AjustaGradePlanilha(Celvix& flx) {
     flx.setJvk_AutoSize(true);
     flx.setJvk_NavegacaoAutomatica(false);

@@ -40,6 +40,10 @@ qint16 AlinhamentoCelula(const CelvixLib::Celvix& flxItem, int c);
 
 // Colours one cell against the previous revision.
 void MarcaAlteracaoCelula(CelvixLib::Celvix& flxItem, int r, int c, const QString& texto);
+// Cell (r, c) of the items worksheet takes texto from its list or from code: the row's cells
+// that follow from it (the risk of a frequency or severity), then the cell's revision colour, as
+// a typed text gets. True when the cell was one of the risk's inputs.
+bool AlteraCelula(CelvixLib::Celvix& flxItem, int r, int c, const QString& texto);
 // Undoes (bVoltar) or redoes a content-change step on the sheet: the cell takes the step's
 // text, becomes the current cell and is coloured by its text.
 void AplicaAlteracao(CelvixLib::Celvix& flxItem, cls_AvancarVoltar_Alteracao& alteracao,

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QChildEvent>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -80,6 +81,10 @@ void FiltroEnterEsc::DefinePadrao(QPushButton* ok, QAbstractButton* cancelar) {
         ok->setDefault(true);
 }
 
+void FiltroEnterEsc::PadraoSomenteEm(const QList<QWidget*>& ctls) {
+    m_padraoEm = ctls;
+}
+
 void FiltroEnterEsc::Observa(QObject* obj) {
     obj->installEventFilter(this);
     // Enter presses no focused button, so none is drawn as though it did.
@@ -112,7 +117,7 @@ bool FiltroEnterEsc::eventFilter(QObject* obj, QEvent* event) {
     switch (tecla->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return Enter(w, ativo, mods != Qt::NoModifier);
+        return Enter(w, ativo, *tecla);
     case Qt::Key_Escape:
         if (mods != Qt::NoModifier)
             return false;
@@ -133,7 +138,8 @@ bool FiltroEnterEsc::eventFilter(QObject* obj, QEvent* event) {
 
 // Enter with Shift or Ctrl, or from the keypad, is Enter: none of them types over a selection
 // or presses the focused button.
-bool FiltroEnterEsc::Enter(QWidget* w, QWidget* ativo, bool bModificado) {
+bool FiltroEnterEsc::Enter(QWidget* w, QWidget* ativo, const QKeyEvent& tecla) {
+    const bool bModificado = (tecla.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier;
     // A cell's editor takes Enter with Shift or Ctrl as its grid or list says.
     if (bModificado && EditorDeCelula(w))
         return false;
@@ -145,9 +151,17 @@ bool FiltroEnterEsc::Enter(QWidget* w, QWidget* ativo, bool bModificado) {
         if (w != m_avancaEm && QuebraLinha(w)) {
             SoltaSelecao<QPlainTextEdit>(w);
             SoltaSelecao<QTextEdit>(w);
-            return false;
+            if (!bModificado)
+                return false;
+            // The box breaks its line on Enter alone (Shift+Enter types a line separator and
+            // Ctrl+Enter nothing at all): it gets the plain Enter.
+            QKeyEvent simples(QEvent::KeyPress, tecla.key(), tecla.modifiers() & Qt::KeypadModifier,
+                              QStringLiteral("\r"));
+            QCoreApplication::sendEvent(w, &simples);
+            return true;
         }
-        if (m_padrao && m_padrao->isEnabled() && m_padrao->isVisible()) {
+        if (m_padrao && m_padrao->isEnabled() && m_padrao->isVisible() &&
+            (m_padraoEm.isEmpty() || m_padraoEm.contains(w))) {
             m_padrao->click();
             return true;
         }

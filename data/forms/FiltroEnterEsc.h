@@ -1,21 +1,24 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 class QAbstractButton;
 class QDialog;
+class QKeyEvent;
 class QPushButton;
 
 // The Enter and Esc handling every dialog installs. Enter moves the focus to the next control in
 // tab order, from a button as from any other control: it presses no focused button (Space does)
 // but the dialog's default one, so a button reached by one Enter is not pressed by the next. A
 // dialog that declares a default button has Enter press it from every control but its other
-// buttons, and Esc press its cancel button where Esc cancels. Esc cancels the dialog, moves back
-// (cancelling from the first field, or stopping there in a window that Esc never closes) or, in
-// a window without a cancel button, does nothing. A multi-line box that can be typed in breaks
-// the line on Enter unless the dialog says otherwise, after its selection and never over it:
-// Enter selects a box's whole text on the way in, and the next Enter, with Shift or Ctrl or from
-// the keypad as well, must not erase it. Tab moves on from a multi-line box as from every other
+// buttons (or only from the controls it names), and Esc press its cancel button where Esc
+// cancels. Esc cancels the dialog, moves back (cancelling from the first field, or stopping
+// there in a window that Esc never closes) or, in a window without a cancel button, does
+// nothing. A multi-line box that can be typed in breaks the line on Enter unless the dialog says
+// otherwise, after its selection and never over it: Enter selects a box's whole text on the way
+// in, and the next Enter, with Shift or Ctrl or from the keypad as well, must not erase it; each
+// of them breaks the line as Enter does. Tab moves on from a multi-line box as from every other
 // control.
 class FiltroEnterEsc final : public QObject {
     Q_OBJECT
@@ -34,6 +37,9 @@ public:
     // cancel button, which Esc presses where Esc cancels (none: Esc closes the dialog as
     // cancelled).
     void DefinePadrao(QPushButton* ok, QAbstractButton* cancelar = nullptr);
+    // Enter presses the default button only from these controls and the button itself; from
+    // the others it moves on as in a dialog without one.
+    void PadraoSomenteEm(const QList<QWidget*>& ctls);
 
 protected:
     bool eventFilter(QObject* obj, QEvent* event) override;
@@ -41,7 +47,7 @@ protected:
 private:
     FiltroEnterEsc(QDialog& dlg, EscAcao eEsc, bool bSelecionar);
     void Observa(QObject* obj);
-    bool Enter(QWidget* w, QWidget* ativo, bool bModificado);
+    bool Enter(QWidget* w, QWidget* ativo, const QKeyEvent& tecla);
     void Cancela();
 
     QDialog& m_dlg;
@@ -50,5 +56,6 @@ private:
     QWidget* m_cancelaEm = nullptr;
     QWidget* m_avancaEm = nullptr;
     QPushButton* m_padrao = nullptr;
+    QList<QWidget*> m_padraoEm;
     QAbstractButton* m_cancelar = nullptr;
 };

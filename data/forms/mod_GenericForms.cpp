@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace mod_Generic {
@@ -103,6 +105,12 @@ void FocaControle(QWidget* ctl) {
         txt->selectAll();
     else if (auto* txt = qobject_cast<QPlainTextEdit*>(ctl))
         txt->selectAll();
+}
+
+void BotoesNoTab(QToolBar& barra) {
+    for (QAction* acao : barra.actions())
+        if (auto* botao = qobject_cast<QToolButton*>(barra.widgetForAction(acao)))
+            botao->setFocusPolicy(Qt::TabFocus);
 }
 
 void AjustaLarguraPainel(QWidget& janela, float fLargura) {

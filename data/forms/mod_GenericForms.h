@@ -3,6 +3,7 @@
 #include "data/mod_Generic.h"
 
 class QComboBox;
+class QToolBar;
 class QTreeWidget;
 class QWidget;
 class cls_Database;
@@ -28,6 +29,10 @@ QWidget* MoveFocoControle(QWidget& frm, QWidget* ctlInicio, int iDirecao, bool b
 
 // Focuses a visible, enabled control and selects the whole text of a text box.
 void FocaControle(QWidget* ctl);
+
+// The buttons of a dialog's tool bar join its tab order, which a tool bar's own buttons leave:
+// Tab reaches them as the dialog's other buttons, and Space presses the one that has the focus.
+void BotoesNoTab(QToolBar& barra);
 
 // Lays out the main window's left panel for a new width in twips.
 void AjustaLarguraPainel(QWidget& janela, float fLargura);

@@ -4,6 +4,7 @@
 #include "platform/db/JetRewriter.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetImpl.h"
+#include "platform/folder/LinkedFiles.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -235,6 +236,11 @@ QString canonical(const QString& path) {
     return c.isEmpty() ? QFileInfo(path).absoluteFilePath() : c;
 }
 
+// A path as every message shows it, whether it was given relative or absolute.
+QString shownPath(const QString& path) {
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
 // A file or folder whose owner may not write it counts as read-only even for a user (root)
 // whom the system would let write: it was protected on purpose.
 bool protectedAgainstWriting(const QFileInfo& info) {
@@ -341,11 +347,11 @@ sqlite3* openChecked(const QString& path, const QByteArray& key, Connection::Ope
     if (!message.isEmpty())
         return fail(QStringLiteral("O arquivo \"%1\" não pode ser aberto: está danificado ou não é "
                                    "um arquivo do ZUV-KEL (%2).")
-                        .arg(QDir::toNativeSeparators(path), message));
+                        .arg(shownPath(path), message));
     *kind = F::Damaged;
     if (!isNew && !wholeFileReads(db, path))
         return fail(QStringLiteral("O arquivo \"%1\" está danificado e não pode ser aberto.")
-                        .arg(QDir::toNativeSeparators(path)));
+                        .arg(shownPath(path)));
     *kind = F::Other;
 
     if (!runNative(db, "PRAGMA foreign_keys=ON", &message) ||
@@ -372,7 +378,7 @@ bool looksPlain(const QString& path) {
 
 QString readBlocker(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
-    const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    const QString shown = shownPath(path);
     struct stat info {};
     if (::stat(name.constData(), &info) != 0)
         return errno == EACCES ? QStringLiteral("O arquivo \"%1\" não pode ser lido: não há "
@@ -395,10 +401,12 @@ QString readBlocker(const QString& path) {
 }
 
 QString writeBlocker(const QString& path) {
-    const QFileInfo info(path);
+    // Through a symbolic link the writes, the journal beside them included, land where it leads.
+    const QString target = zk::folder::writeTarget(path);
+    const QFileInfo info(target.isEmpty() ? path : target);
     if (info.exists() && info.isFile() && protectedAgainstWriting(info))
         return QStringLiteral("O arquivo \"%1\" está protegido contra gravação.")
-            .arg(QDir::toNativeSeparators(info.absoluteFilePath()));
+            .arg(shownPath(info.filePath()));
     QDir folder = info.absoluteDir();
     while (!folder.exists() && !folder.isRoot()) {
         const QString parent = QFileInfo(folder.absolutePath()).absolutePath();

@@ -41,7 +41,8 @@ QString readBlocker(const QString& path);
 
 // Why a database at path could not be written here: the file is protected against writing,
 // or its folder (the nearest one that exists, when it is missing) takes no new file, such as
-// the journal. Empty when nothing stands in the way. The texts are the user's.
+// the journal. Empty when nothing stands in the way. The texts are the user's. A symbolic link
+// is followed: the file it leads to and that file's folder are the ones written.
 QString writeBlocker(const QString& path);
 
 // Why Connection::open refused a file.

@@ -1,5 +1,7 @@
 #include "platform/folder/ProgramFolder.h"
 
+#include "platform/folder/LinkedFiles.h"
+
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
@@ -8,6 +10,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+
+#include <sys/stat.h>
 
 namespace zk::folder {
 namespace {
@@ -64,7 +68,10 @@ void fillFrom(const QString& installedDir, const QString& root, const QString& s
         const QString existing = findFileNoCase(target.path(), fi.fileName());
         if (QFileInfo::exists(existing))
             continue; // the user's own copy, mode included, stays as it is
-        const QString copy = target.filePath(fi.fileName());
+        // A name linked elsewhere gets the file where it points and stays a link.
+        const QString copy = writeTarget(target.filePath(fi.fileName()));
+        if (copy.isEmpty())
+            continue;
         // The installed files are read-only; the program's copy is the user's to write.
         if (QFile::copy(fi.filePath(), copy))
             QFile(copy).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
@@ -144,6 +151,28 @@ void deleteOwnTempFiles() {
     const auto backups = QDir(backupFolder()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QFileInfo& fi : backups)
         removeMatching(fi.filePath(), partial);
+}
+
+void detachBackups() {
+    static const QRegularExpression partial(QStringLiteral("\\.partial(-journal)?$"));
+    const auto folders = QDir(backupFolder()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QFileInfo& folder : folders) {
+        // System: a link that leads nowhere is listed too.
+        const auto files =
+            QDir(folder.filePath()).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+        for (const QFileInfo& fi : files) {
+            // An unfinished backup is deleteOwnTempFiles' to remove, not to keep.
+            if (partial.match(fi.fileName()).hasMatch())
+                continue;
+            struct stat info {};
+            if (::lstat(QFile::encodeName(fi.filePath()).constData(), &info) != 0)
+                continue;
+            const bool follows =
+                S_ISLNK(info.st_mode) || (S_ISREG(info.st_mode) && info.st_nlink > 1);
+            if (follows && !ownCopy(fi.filePath()))
+                QFile::remove(fi.filePath());
+        }
+    }
 }
 
 CopyNote::CopyNote(const QStringList& copies) {

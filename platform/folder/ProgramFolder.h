@@ -27,6 +27,11 @@ QString newTempFile();
 // files, the leftovers of an interrupted compaction in Compacta/, and the copies that the notes
 // of an earlier run name. Called at start.
 void deleteOwnTempFiles();
+// Makes every backup in Compacta/ a file of its own: one that a compaction killed between its
+// link and its final rename left as a second name of the live file, or one that is a symbolic
+// link, follows every write of that file and is no backup. Where no copy can be made it goes.
+// Called at start, before any file is opened; it only copies, so it needs no lock.
+void detachBackups();
 
 // While it lives, a note in the program folder names the copies that a file operation writes
 // beside a user's file under hidden names of its own, before they take their final name: a run

@@ -1,5 +1,6 @@
 #include "platform/reportprinter/HtmlWriter.h"
 
+#include "platform/reportprinter/PdfConverter.h"
 #include "platform/reportprinter/ReportDocument.h"
 #include "platform/reportprinter/RichText.h"
 #include "platform/reportprinter/RtfWriter.h"
@@ -186,9 +187,11 @@ QString HtmlPageFile(const QString& path, int number) {
         QStringLiteral("%1_%2.%3").arg(info.completeBaseName()).arg(number).arg(suffix));
 }
 
-void WriteHtml(const ReportDocument& document, const QString& path, bool severalPages) {
+void WriteHtml(const ReportDocument& document, const QString& givenPath, bool severalPages) {
+    // Through a link the pages go beside the file it leads to, where the list's links find them.
+    const QString path = WritePath(givenPath);
     const std::vector<Page> pages = document.OutputPages();
-    const QString title = QFileInfo(path).completeBaseName();
+    const QString title = QFileInfo(givenPath).completeBaseName();
     if (!severalPages) {
         QString body;
         for (const Page& page : pages)

@@ -1,5 +1,6 @@
 #include "platform/reportprinter/PdfConverter.h"
 
+#include "platform/folder/LinkedFiles.h"
 #include "platform/reportprinter/Measure.h"
 #include "platform/reportprinter/PagePainter.h"
 #include "platform/reportprinter/ReportDocument.h"
@@ -34,6 +35,16 @@ QString CannotWriteMessage(const QString& path) {
         .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
 }
 
+QString WritePath(const QString& path) {
+    const QString target = folder::writeTarget(path);
+    if (target.isEmpty())
+        throw ReportPrinterError(
+            QStringLiteral("Não foi possível gravar o arquivo \"%1\": o caminho é um ciclo de "
+                           "links simbólicos.")
+                .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+    return target;
+}
+
 void RenderPages(const ReportDocument& document, QPagedPaintDevice& device) {
     const std::vector<Page> pages = document.OutputPages();
     device.setPageLayout(LayoutOf(pages.front()));
@@ -54,7 +65,8 @@ void RenderPages(const ReportDocument& document, QPagedPaintDevice& device) {
     painter.end();
 }
 
-void PdfConverter::Convert(const ReportDocument& document, const QString& path) {
+void PdfConverter::Convert(const ReportDocument& document, const QString& givenPath) {
+    const QString path = WritePath(givenPath);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw ReportPrinterError(CannotWriteMessage(path));
@@ -62,7 +74,7 @@ void PdfConverter::Convert(const ReportDocument& document, const QString& path) 
         QPdfWriter writer(&file);
         writer.setResolution(1200);
         writer.setCreator(QStringLiteral("ZUV-KEL"));
-        writer.setTitle(QFileInfo(path).completeBaseName());
+        writer.setTitle(QFileInfo(givenPath).completeBaseName());
         RenderPages(document, writer);
     }
     if (!file.commit())

@@ -25,4 +25,8 @@ void RenderPages(const ReportDocument& document, QPagedPaintDevice& device);
 // Message of a file that could not be written.
 QString CannotWriteMessage(const QString& path);
 
+// Where a report file meant for path is written: the file its symbolic links lead to, so that a
+// link stays a link. Throws ReportPrinterError for a loop of links.
+QString WritePath(const QString& path);
+
 } // namespace zk::reportprinter

@@ -275,7 +275,8 @@ QByteArray ToRtf(const ReportDocument& document) {
     return rtf.Finish(body);
 }
 
-void WriteWhole(const QString& path, const QByteArray& data) {
+void WriteWhole(const QString& givenPath, const QByteArray& data) {
+    const QString path = WritePath(givenPath);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
         throw ReportPrinterError(CannotWriteMessage(path));

@@ -1,4 +1,6 @@
 #include "platform/ui/QtUiHandler.h"
+
+#include "platform/ui/CliqueDeOutraJanela.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QApplication>
@@ -96,6 +98,7 @@ int QtUiHandler::messageBox(const MessageRequest& request) {
         buttons.push_back(box.addButton(QString::fromUtf8(button.caption), button.role));
     const size_t def = static_cast<size_t>(defaultButtonOf(request.style));
     box.setDefaultButton(buttons[def < buttons.size() ? def : 0]);
+    const CliqueDeOutraJanela segundoClique;
     box.exec();
     for (size_t i = 0; i < buttons.size(); ++i) {
         if (box.clickedButton() == buttons[i])
@@ -110,6 +113,7 @@ int QtUiHandler::messageBox(const MessageRequest& request) {
 }
 
 int QtUiHandler::showModal(QDialog& dlg) {
+    const CliqueDeOutraJanela segundoClique;
     return dlg.exec();
 }
 
@@ -117,6 +121,7 @@ QString QtUiHandler::openFileName(const FileDialogRequest& r) {
     QString start = r.directory;
     if (!r.fileName.isEmpty())
         start = r.directory.isEmpty() ? r.fileName : r.directory + "/" + r.fileName;
+    const CliqueDeOutraJanela segundoClique;
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), r.title, start, r.filter);
 }
 
@@ -124,16 +129,19 @@ QString QtUiHandler::saveFileName(const FileDialogRequest& r) {
     QString start = r.directory;
     if (!r.fileName.isEmpty())
         start = r.directory.isEmpty() ? r.fileName : r.directory + "/" + r.fileName;
+    const CliqueDeOutraJanela segundoClique;
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), r.title, start, r.filter);
 }
 
 std::optional<QFont> QtUiHandler::chooseFont(const QFont& initial) {
     bool ok = false;
+    const CliqueDeOutraJanela segundoClique;
     const QFont font = QFontDialog::getFont(&ok, initial, QApplication::activeWindow());
     return ok ? std::optional<QFont>(font) : std::nullopt;
 }
 
 std::optional<QColor> QtUiHandler::chooseColor(const QColor& initial) {
+    const CliqueDeOutraJanela segundoClique;
     const QColor color = QColorDialog::getColor(initial, QApplication::activeWindow());
     return color.isValid() ? std::optional<QColor>(color) : std::nullopt;
 }

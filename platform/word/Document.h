@@ -240,7 +240,7 @@ public:
 
     QByteArray toDocx() const;
     // Writes beside the target and renames, so an existing file is replaced only by a complete
-    // document. Raises CannotSave.
+    // document; through a symbolic link the target is the file it leads to. Raises CannotSave.
     void save(const QString& path) const;
 
 private:

@@ -1,5 +1,6 @@
 #include "platform/word/Document.h"
 
+#include "platform/folder/LinkedFiles.h"
 #include "platform/word/Units.h"
 #include "platform/word/WordError.h"
 #include "platform/word/Zip.h"
@@ -809,9 +810,15 @@ QByteArray Document::toDocx() const {
     return ZipArchive(DocxBuilder(*this).build());
 }
 
-void Document::save(const QString& path) const {
-    if (path.trimmed().isEmpty())
+void Document::save(const QString& givenPath) const {
+    if (givenPath.trimmed().isEmpty())
         throw WordError(WordError::CannotSave, QStringLiteral("O nome do arquivo está vazio."));
+    // Through a symbolic link the document is written where it leads; the link stays.
+    const QString path = zk::folder::writeTarget(givenPath);
+    if (path.isEmpty())
+        throw WordError(WordError::CannotSave,
+                        saveFailure(givenPath, QStringLiteral("o caminho é um ciclo de links "
+                                                              "simbólicos.")));
     if (QFileInfo(path).isDir())
         throw WordError(WordError::CannotSave, saveFailure(path, QStringLiteral("é uma pasta.")));
     const QByteArray bytes = toDocx();

@@ -1,6 +1,7 @@
 #include "app/IniciaPrograma.h"
 #include "data/cls_Estudo.h"
 #include "data/cls_Model.h"
+#include "data/mod_Model.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseKey.h"
 #include "platform/db/Recordset.h"
@@ -30,6 +31,7 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -94,6 +96,49 @@ TEST_F(ProgramStart, ASecondStartIsRefusedAndReleasesTheGlobalObjectsBeforeItEnd
     EXPECT_FALSE(gEstudo);
     EXPECT_FALSE(gModel);
     EXPECT_FALSE(gMenu);
+}
+
+// A system-file compaction killed after the models file's backup took its name leaves that
+// backup a second name of the live file, and a study's compaction the same of the study: the
+// next start, even one refused as a second, makes each a copy of its own before the models
+// database opens, so no later write of the live files reaches them.
+TEST_F(ProgramStart, ABackupLeftAsASecondNameOfItsFileIsACopyOfItsOwnFromTheStart) {
+    const QString estudo = CreateStudy("morto.zuv", 1, {"Setor A"});
+    gEstudo.reset();
+    gModel.reset();
+    gZuv.reset();
+    const QString modelos = cls_Zuv::CaminhoModelos();
+    auto inode = [](const QString& path) {
+        struct stat info {};
+        ::stat(QFile::encodeName(path).constData(), &info);
+        return std::pair<ino_t, nlink_t>(info.st_ino, info.st_nlink);
+    };
+    auto le = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    for (const QString& f : {modelos, estudo}) {
+        const QString backup = mod_Model::CaminhoCopiaCompactacao(f);
+        QDir().mkpath(QFileInfo(backup).absolutePath());
+        QFile::remove(backup);
+        ASSERT_EQ(::link(QFile::encodeName(f).constData(), QFile::encodeName(backup).constData()),
+                  0);
+        ASSERT_EQ(inode(f).second, nlink_t(2));
+    }
+    const QByteArray antes = le(modelos);
+    QLockFile primeira(ArquivoTrava());
+    ASSERT_TRUE(primeira.tryLock(0));
+
+    EXPECT_EQ(IniciaPrograma(), 1);
+
+    for (const QString& f : {modelos, estudo}) {
+        const QString backup = mod_Model::CaminhoCopiaCompactacao(f);
+        SCOPED_TRACE(backup.toStdString());
+        EXPECT_EQ(inode(f).second, nlink_t(1));
+        EXPECT_EQ(inode(backup).second, nlink_t(1));
+        EXPECT_NE(inode(backup).first, inode(f).first);
+    }
+    EXPECT_EQ(le(mod_Model::CaminhoCopiaCompactacao(modelos)), antes);
 }
 
 // A models database that is not there is named in the error window, with its cause in the

@@ -128,6 +128,8 @@ struct Dialogo {
     // or leaves it open.
     const char* cancelar = nullptr;
     bool escFecha = true;
+    // The only controls Enter presses the default button from; none: every box and list.
+    QStringList padraoEm;
 };
 
 template <class T> std::unique_ptr<QDialog> Novo() {
@@ -232,7 +234,9 @@ const Dialogo kDialogos[] = {
      {},
      nullptr,
      "cmdProximo",
-     "cmdAnterior"},
+     "cmdAnterior",
+     true,
+     {"lvwParametro", "lvwPalavraGuia"}},
     {"item comparison",
      [] {
          auto f = std::make_unique<frmCadItensCorrespondencia>(gPlanilha->flxItem);
@@ -360,7 +364,8 @@ bool QuebraLinha(const QWidget* w) {
 }
 
 // Enter in the first control presses the declared default button, unless that control is
-// another button or a box that takes line breaks; in a dialog without one it presses nothing.
+// another button, a box that takes line breaks or one the dialog does not press it from; in a
+// dialog without one it presses nothing.
 TEST_F(EnterNosBotoes, EnterInTheFirstControlPressesOnlyTheDefaultButton) {
     NoPrimeiroControleDeCada(
         [](const Dialogo& d, QDialog&, QWidget* primeiro, const QStringList& pressionados) {
@@ -368,8 +373,10 @@ TEST_F(EnterNosBotoes, EnterInTheFirstControlPressesOnlyTheDefaultButton) {
                 return;
             SCOPED_TRACE(primeiro->objectName().toStdString());
             const auto* botao = qobject_cast<QAbstractButton*>(primeiro);
-            const bool pressiona = d.padrao && !QuebraLinha(primeiro) &&
-                                   (!botao || primeiro->objectName() == QLatin1String(d.padrao));
+            const bool pressiona =
+                d.padrao && !QuebraLinha(primeiro) &&
+                (botao ? primeiro->objectName() == QLatin1String(d.padrao)
+                       : d.padraoEm.isEmpty() || d.padraoEm.contains(primeiro->objectName()));
             QTest::keyClick(primeiro, Qt::Key_Return);
             EXPECT_EQ(pressionados.join(u' ').toStdString(), pressiona ? d.padrao : "");
         });

@@ -10,15 +10,9 @@
 #include "platform/ui/MsgBox.h"
 #include "shell/JanelasExternas.h"
 #include "shell/frmFindReplace.h"
-#include "shell/frmSimbolos.h"
 #include "tests/commands/PlanilhaCompleta.h"
 #include "worksheet/PlanilhaItens.h"
 #include "worksheet/forms/frmResultados.h"
-
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -34,16 +28,8 @@ class UnrecordedWrites : public zk::test::PlanilhaCompleta {
 protected:
     void SetUp() override {
         PlanilhaCompleta::SetUp();
-        seletores = SeletoresGuia();
         frmFindReplace::SetTextFind({});
         frmFindReplace::SetTextReplace({});
-    }
-    void TearDown() override {
-        SeletoresGuia() = seletores;
-        DefinePCCHACCP() = nullptr;
-        PlanilhaFMEA::AbreCategoriasFalha() = nullptr;
-        PlanilhaHACCP::DefinePCCNaCelula() = nullptr;
-        PlanilhaCompleta::TearDown();
     }
     // The grid column of the open study's field number n; 0 when it has none.
     int Campo(int n) const {
@@ -75,60 +61,15 @@ protected:
         emit flx->jvkClickFlx(r, c, s);
     }
     // Pickers that add a text to what the cell holds.
-    static std::optional<QString> Acrescenta(const QString& sTexto) {
-        return sTexto + QStringLiteral(" Escolhido");
-    }
     void Seletores() {
-        for (const char* nome : {"frmGuias", "frmGuiasPHA", "frmGuiasHACCP", "frmGuiasWHATIF",
-                                 "frmGuiasFMEA", "frmModosFalha", "frmCategoriasFalhas"})
+        DialogosDoClique();
+        for (const char* nome : {"frmGuiasPHA", "frmGuiasHACCP", "frmGuiasWHATIF", "frmGuiasFMEA",
+                                 "frmModosFalha", "frmCategoriasFalhas"})
             SeletoresGuia().insert(
                 nome, [](int, const QString&, const QString& t) { return Acrescenta(t); });
         Janelas().ModosFalha = &Acrescenta;
         Janelas().CategoriasFalha = &Acrescenta;
-        PlanilhaFMEA::AbreCategoriasFalha() = &Acrescenta;
-        // As the HACCP windows install it: a click on a PCC cell runs the command.
-        PlanilhaHACCP::DefinePCCNaCelula() = [this] {
-            Faz(116);
-            return false;
-        };
-        DefinePCCHACCP() = [](const QString& sMedidas) -> std::optional<DecisaoPCC> {
-            return DecisaoPCC{sMedidas + QStringLiteral(" revistas"), true};
-        };
-        hpg::InstalaAssistenteDesvio([](CelvixLib::Celvix&, hpg::DadosDesvio& d) {
-            d.psParametro = QStringLiteral("Temperatura");
-            d.psPalavraGuia = QStringLiteral("Alta");
-            d.psDesvioPerigoDesc = QStringLiteral("Temperatura Alta");
-            d.pbEfetuouOperacao = true;
-        });
     }
-    // "Substituir" of Editar on the active sheet: replaces sDe by sPor from the current cell
-    // on, or in the whole document.
-    void Substitui(const QString& sDe, const QString& sPor, bool bTodo) {
-        ui.dialogScripts.push_back([=](QDialog& d) {
-            auto& f = static_cast<frmFindReplace&>(d);
-            f.txtTextoProcurar->setText(sDe);
-            f.txtTextoSubstituir->setText(sPor);
-            (bTodo ? f.optTodoDocSubst : f.optPontoSubst)->click();
-            QTest::mouseClick(f.cmdSubstituir, Qt::LeftButton);
-            return int(QDialog::Rejected);
-        });
-        Faz(26);
-    }
-    // "Inserir Símbolo" of Editar on the grid that has the focus: picks "©".
-    void Simbolo(QWidget* grade) {
-        grade->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(grade->window()));
-        grade->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([grade] { return grade->hasFocus(); }));
-        ui.dialogScripts.push_back([](QDialog& d) {
-            auto& f = static_cast<frmSimbolos&>(d);
-            f.lvwSimbolos->setCurrentRow(169 - 123);
-            QTest::mouseClick(f.cmdOK, Qt::LeftButton);
-            return f.result();
-        });
-        Faz(27);
-    }
-
     // A road that writes cells no undo step records: in methodology metodologia, the fields
     // it writes in the row, the one it acts on first; faz writes them in (row, that field's
     // column).
@@ -198,7 +139,6 @@ protected:
             colunas << Campo(campo);
         return colunas;
     }
-    QHash<QString, SeletorGuia> seletores;
 };
 
 // A write over item 2 after an edit on a cell it writes (committed, or still open after an edit
@@ -405,13 +345,7 @@ TEST_F(UnrecordedWrites, OnTheResultsSheetAReplaceOrASymbolCannotBeUndoneNorAnyt
     const char* const nomes[] = {"the result it writes", "the result it writes, left open",
                                  "another result of the item", "a result of the other item"};
     frmResultados* resultados = nullptr;
-    const auto abre = [&] {
-        resultados = new frmResultados;
-        resultados->psPkeySetor = setor;
-        resultados->Carrega();
-        w->MostraFilha(resultados);
-        gEstudo->SetTelaAtiva("frmResultados");
-    };
+    const auto abre = [&] { resultados = AbreResultados(); };
     for (const CaminhoResultado& caminho : caminhos) {
         for (Antes antes : {MesmaCelula, MesmaCelulaAberta, OutraCelula, OutroItem}) {
             SCOPED_TRACE(testing::Message()
@@ -471,11 +405,7 @@ TEST_F(UnrecordedWrites, ReplaceOnTheResultsSheetChangesOnlyTheResults) {
     for (int metodologia = 1; metodologia <= 7; ++metodologia) {
         SCOPED_TRACE(testing::Message() << "methodology " << metodologia);
         ASSERT_NO_FATAL_FAILURE(Prepara(metodologia, false));
-        auto* resultados = new frmResultados;
-        resultados->psPkeySetor = setor;
-        resultados->Carrega();
-        w->MostraFilha(resultados);
-        gEstudo->SetTelaAtiva("frmResultados");
+        frmResultados* resultados = AbreResultados();
         CelvixLib::Celvix& res = *resultados->flxItem;
         int primeira = 0; // the first results column
         while (primeira < res.jvk_Cols() && res.jvk_GetControl(primeira) == CelvixLib::Control_None)
@@ -504,6 +434,42 @@ TEST_F(UnrecordedWrites, ReplaceOnTheResultsSheetChangesOnlyTheResults) {
         EXPECT_EQ(Folha(*recarregada->flxItem), feita);
         delete recarregada;
     }
+}
+
+// After a symbol and a pick on a cell whose text wraps, the editor opened there again shows the
+// whole text, the pick and the caret's line included, in the row the sheet fitted to it.
+TEST_F(UnrecordedWrites, TheEditorReopenedAfterAPickShowsTheWholeWrappedText) {
+    ASSERT_NO_FATAL_FAILURE(Prepara(1, false));
+    Seletores();
+    SeletoresGuia().insert("frmGuias", [](int, const QString&, const QString& t) {
+        return std::optional<QString>(t + QStringLiteral("Parada da bomba"));
+    });
+    const int col = Campo(4);
+    flx->jvk_ColWidth(col, 1995);
+    ASSERT_NO_FATAL_FAILURE(
+        Digita(2, col,
+               QStringLiteral(" Falha da bomba de alimentacao por cavitacao "
+                              "na succao com baixa pressao do tanque de carga")));
+    itens->Planilha().ConfirmaEdicao();
+    // Opened again by a click, a symbol typed at its end, then the pick.
+    flx->jvk_GoTo(1, 1);
+    QTableView* v = flx->jvk_oFlexGrid->view();
+    flx->jvk_oFlexGrid->flushView();
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {},
+                      v->visualRect(v->model()->index(2, col)).center());
+    ASSERT_TRUE(flx->IsEditing());
+    ASSERT_NO_FATAL_FAILURE(Simbolo(flx->jvk_oTextBox));
+    Faz(100);
+    ASSERT_TRUE(flx->IsEditing());
+    QCoreApplication::processEvents(); // shown as the user sees it
+    QPlainTextEdit* box = flx->jvk_oTextBox;
+    ASSERT_TRUE(box->toPlainText().endsWith(QStringLiteral("carga©Parada da bomba")));
+    const auto shows = [box](const QRect& line) {
+        return line.top() >= 0 && line.bottom() < box->viewport()->height();
+    };
+    EXPECT_TRUE(shows(box->cursorRect())) << "the caret's line is out of sight";
+    EXPECT_TRUE(shows(box->cursorRect(QTextCursor(box->document()))))
+        << "the first line is out of sight";
 }
 
 } // namespace

@@ -1,22 +1,32 @@
 #pragma once
 
+#include "commands/SeletorGuia.h"
 #include "data/cls_Estudo.h"
 #include "gridcontrol/Celvix.h"
 #include "gridcontrol/FlexGrid.h"
 #include "methodologies/CamposResultado.h"
+#include "methodologies/fmea/PlanilhaFMEA.h"
+#include "methodologies/haccp/PlanilhaHACCP.h"
 #include "methodologies/hazop/mod_HazopPalavraGuiaPlanilha.h"
 #include "platform/db/Recordset.h"
+#include "shell/frmFindReplace.h"
+#include "shell/frmSimbolos.h"
 #include "tests/commands/ComandoFixture.h"
 #include "tests/support/EstudoCompleto.h"
 #include "tests/support/OutputFiles.h"
 #include "worksheet/forms/JanelasPlanilha.h"
 #include "worksheet/forms/frmCadItens.h"
+#include "worksheet/forms/frmResultados.h"
 
 #include <QAction>
 #include <QFile>
 #include <QHash>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 
@@ -40,11 +50,43 @@ protected:
     void SetUp() override {
         ComandoFixture::SetUp();
         InstalaJanelasPlanilha(); // the save command saves the sheet
+        seletores = SeletoresGuia();
     }
     void TearDown() override {
         Fecha();
         mod_HazopPalavraGuia::InstalaAssistenteDesvio({});
+        SeletoresGuia() = seletores;
+        DefinePCCHACCP() = nullptr;
+        PlanilhaFMEA::AbreCategoriasFalha() = nullptr;
+        PlanilhaHACCP::DefinePCCNaCelula() = nullptr;
         ComandoFixture::TearDown();
+    }
+    // What a picker adds to the text of its cell.
+    static std::optional<QString> Acrescenta(const QString& sTexto) {
+        return sTexto + QStringLiteral(" Escolhido");
+    }
+    // The HAZOP picker and the windows a click on a cell opens, answered as a user would: the
+    // picker and the failure-category checklist add to what the cell holds, the critical
+    // control point revises its measures, the wizard gives "Temperatura Alta".
+    void DialogosDoClique() {
+        SeletoresGuia().insert("frmGuias",
+                               [](int, const QString&, const QString& t) { return Acrescenta(t); });
+        PlanilhaFMEA::AbreCategoriasFalha() = &Acrescenta;
+        // As the HACCP windows install it: a click on a PCC cell runs the command.
+        PlanilhaHACCP::DefinePCCNaCelula() = [this] {
+            Faz(116);
+            return false;
+        };
+        DefinePCCHACCP() = [](const QString& sMedidas) -> std::optional<DecisaoPCC> {
+            return DecisaoPCC{sMedidas + QStringLiteral(" revistas"), true};
+        };
+        mod_HazopPalavraGuia::InstalaAssistenteDesvio(
+            [](CelvixLib::Celvix&, mod_HazopPalavraGuia::DadosDesvio& d) {
+                d.psParametro = QStringLiteral("Temperatura");
+                d.psPalavraGuia = QStringLiteral("Alta");
+                d.psDesvioPerigoDesc = QStringLiteral("Temperatura Alta");
+                d.pbEfetuouOperacao = true;
+            });
     }
     // With revisao2 the study's revision "101" is closed and the sheet opened in the next one,
     // whose items link each cell to the cell of the item they continue. Each case of a test
@@ -96,6 +138,10 @@ protected:
         ASSERT_GT(col, 0);
         ASSERT_TRUE(mod_HazopPalavraGuia::EditaDesvioPerigo(*flx, row, col,
                                                             flx->jvk_GetValue(row, col), 3));
+    }
+    // The text item nome ("Um", "Dois") is given in column c of the study Prepara copies.
+    virtual QString TextoModelo(const char* nome, int c) const {
+        return QStringLiteral("%1 %2").arg(nome).arg(c);
     }
     bool SomenteResultado(int c) const {
         return TipoSomenteResultado(tipo, flx->jvk_GetHideValue2(0, c));
@@ -163,6 +209,43 @@ protected:
         AbrePlanilha();
         EXPECT_EQ(Folha(), feita);
     }
+    // The sector's results sheet, loaded and shown in the main window as the active sheet.
+    frmResultados* AbreResultados() {
+        auto* resultados = new frmResultados;
+        resultados->psPkeySetor = setor;
+        resultados->Carrega();
+        w->MostraFilha(resultados);
+        gEstudo->SetTelaAtiva("frmResultados");
+        return resultados;
+    }
+    // "Substituir" of Editar on the active sheet: replaces sDe by sPor from the current cell
+    // on, or in the whole document.
+    void Substitui(const QString& sDe, const QString& sPor, bool bTodo) {
+        ui.dialogScripts.push_back([=](QDialog& d) {
+            auto& f = static_cast<frmFindReplace&>(d);
+            f.txtTextoProcurar->setText(sDe);
+            f.txtTextoSubstituir->setText(sPor);
+            (bTodo ? f.optTodoDocSubst : f.optPontoSubst)->click();
+            QTest::mouseClick(f.cmdSubstituir, Qt::LeftButton);
+            return int(QDialog::Rejected);
+        });
+        Faz(26);
+    }
+    // "Inserir Símbolo" of Editar on the grid that has the focus: picks "©".
+    void Simbolo(QWidget* grade) {
+        grade->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(grade->window()));
+        grade->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([grade] { return grade->hasFocus(); }));
+        ui.dialogScripts.push_back([](QDialog& d) {
+            auto& f = static_cast<frmSimbolos&>(d);
+            f.lvwSimbolos->setCurrentRow(169 - 123);
+            QTest::mouseClick(f.cmdOK, Qt::LeftButton);
+            return f.result();
+        });
+        Faz(27);
+    }
+
     // The saved cells of item number n, by field type: text, whether the cell links to the cell
     // of the same column of the item it continues, and its key.
     struct Celula {
@@ -218,7 +301,7 @@ private:
             ASSERT_TRUE(itens->NovoItem(row, false));
             for (qint16 c = 1; c < flx->jvk_Cols(); ++c)
                 if (!SomenteResultado(c))
-                    flx->jvk_SetValue(row, c, QStringLiteral("%1 %2").arg(nome).arg(c));
+                    flx->jvk_SetValue(row, c, TextoModelo(nome, c));
         }
         if (tipo == 2) {
             Desvio(1, "Pressão", "Mais");
@@ -233,6 +316,7 @@ private:
     }
 
     QHash<std::pair<int, bool>, QString> modelos;
+    QHash<QString, SeletorGuia> seletores;
 };
 
 } // namespace zk::test

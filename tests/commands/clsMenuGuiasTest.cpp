@@ -129,7 +129,7 @@ TEST_F(GuideCommands, ACancelledPickerOrADeletedRowLeavesTheCellAsItWas) {
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
-TEST_F(GuideCommands, ConfirmedTextIsColouredAgainstThePreviousRevisionOrWrittenAlone) {
+TEST_F(GuideCommands, ConfirmedTextIsColouredAgainstThePreviousRevision) {
     struct Caso {
         int estudo, codigo, campo1, campo2, revisoes;
         const char* seletor;
@@ -145,7 +145,7 @@ TEST_F(GuideCommands, ConfirmedTextIsColouredAgainstThePreviousRevisionOrWritten
         {1, 101, 4, 5, 2, "frmGuias", 2, "4:r1c2", false, true},
         {1, 101, 4, 5, 1, "frmGuias", 2, "4:r1c2", false, false}, // revision 0
         {3, 104, 3, 4, 2, "frmGuiasPHA", 2, "3:r1c2", false, true},
-        {4, 126, 5, 8, 2, "frmGuiasFMEA", 2, "1:r1c2", false, false},
+        {4, 126, 5, 8, 2, "frmGuiasFMEA", 2, "1:r1c2", false, true},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.codigo * 100 + caso.revisoes * 10 + caso.coluna);

@@ -36,6 +36,10 @@ protected:
 };
 
 QByteArray Le(const QString& path) {
+    // Only a file's bytes: a pipe would wait for a writer.
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return {};
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -172,6 +176,10 @@ TEST_F(ArquivoConfiavel, EachRefusalSaysItsCauseNamingTheFile) {
 
     const QString pastaEstudos = folder.file("estudos.zuv");
     QDir().mkpath(pastaEstudos);
+    const QString ciclo = folder.file("ciclo.zuv");
+    ASSERT_EQ(::symlink("ciclo.zuv", QFile::encodeName(ciclo).constData()), 0);
+    const QString fila = folder.file("fila.zuv");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fila).constData(), 0600), 0);
     const QString danificadoOuOutro = "está danificado ou não é um arquivo do ZUV-KEL.";
     const struct {
         const char* caso;
@@ -193,20 +201,32 @@ TEST_F(ArquivoConfiavel, EachRefusalSaysItsCauseNamingTheFile) {
          "Não é possível gravar na pasta \"" + Nativo(pasta) + "\"."},
         {"missing", folder.file("nenhum.zuv"), "O arquivo \"%1\" não existe ou está vazio."},
         {"a folder", pastaEstudos, "O caminho \"%1\" é uma pasta, não um arquivo."},
+        {"a loop of links", ciclo,
+         "O caminho \"%1\" é um ciclo de links simbólicos, não um arquivo."},
+        {"a named pipe", fila, "O caminho \"%1\" é um pipe nomeado (FIFO), não um arquivo."},
+        {"a device", "/dev/null", "O caminho \"%1\" é um dispositivo, não um arquivo."},
     };
     QFile::setPermissions(protegido, QFile::ReadOwner | QFile::ReadGroup);
     const auto modoPasta = QFile::permissions(pasta);
     QFile::setPermissions(pasta, QFile::ReadOwner | QFile::ExeOwner);
+    // A path given relative to the current folder, as on a command line, is named in one form
+    // whatever the cause: the whole path.
+    const QString pastaAtual = QDir::currentPath();
+    QDir::setCurrent(folder.path());
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.caso);
-        const QByteArray antes = Le(c.path);
-        QString motivo;
-        EXPECT_FALSE(cls_Estudo::ConfereArquivo(c.path, motivo));
-        const QString esperado = c.motivo.contains("%1") ? c.motivo.arg(Nativo(c.path)) : c.motivo;
-        EXPECT_EQ(motivo, esperado);
-        EXPECT_EQ(Le(c.path), antes);
-        EXPECT_FALSE(QFile::exists(c.path + "-journal"));
+        for (const QString& dado : {c.path, QDir::current().relativeFilePath(c.path)}) {
+            SCOPED_TRACE(std::string(c.caso) + ": " + dado.toStdString());
+            const QByteArray antes = Le(c.path);
+            QString motivo;
+            EXPECT_FALSE(cls_Estudo::ConfereArquivo(dado, motivo));
+            const QString esperado =
+                c.motivo.contains("%1") ? c.motivo.arg(Nativo(c.path)) : c.motivo;
+            EXPECT_EQ(motivo, esperado);
+            EXPECT_EQ(Le(c.path), antes);
+            EXPECT_FALSE(QFile::exists(c.path + "-journal"));
+        }
     }
+    QDir::setCurrent(pastaAtual);
     QFile::setPermissions(pasta, modoPasta);
     EXPECT_TRUE(ui.messages.isEmpty());
 }

@@ -272,7 +272,8 @@ QWidget* NovaCaixa(bool bRica) {
 
 // Enter into a multi-line box selects its whole text, as into any text box; one Enter more
 // breaks the line after that selection (or moves on, where the dialog says so): it never types
-// the line break over the text, with Shift or Ctrl held or from the keypad either.
+// the line break over the text, with Shift or Ctrl held or from the keypad either, and each of
+// them breaks the line as Enter does.
 TEST(GenericFocus, EnterIntoAMultiLineBoxNeverErasesItsText) {
     struct Caso {
         bool bRica;
@@ -290,12 +291,13 @@ TEST(GenericFocus, EnterIntoAMultiLineBoxNeverErasesItsText) {
         const char* nome;
         Qt::Key tecla;
         Qt::KeyboardModifiers mods;
-        bool bQuebra; // breaks the line where Enter does
     } teclas[] = {
-        {"Enter", Qt::Key_Return, Qt::NoModifier, true},
-        {"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier, true},
-        {"Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier, false},
-        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, true},
+        {"Enter", Qt::Key_Return, Qt::NoModifier},
+        {"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier},
+        {"Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier},
+        {"Ctrl+Shift+Enter", Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+        {"Ctrl+keypad Enter", Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier},
     };
     for (const auto& t : teclas)
         for (const Caso& c : casos) {
@@ -311,10 +313,9 @@ TEST(GenericFocus, EnterIntoAMultiLineBoxNeverErasesItsText) {
             ASSERT_EQ(d.Foco(), "txtCaixa");
             EXPECT_EQ(d.Selecionado(), "CausaA");
             QTest::keyClick(d.caixa, t.tecla, t.mods);
-            const bool bQuebrou = !c.bAvanca && t.bQuebra;
-            EXPECT_EQ(d.Texto().toStdString(), bQuebrou ? c.texto : "CausaA");
+            EXPECT_EQ(d.Texto().toStdString(), c.texto);
             EXPECT_EQ(d.Foco().toStdString(), c.foco);
-            if (bQuebrou) {
+            if (!c.bAvanca) {
                 // The caret stands on the new line: what is typed next goes there.
                 QTest::keyClicks(d.caixa, "B");
                 EXPECT_EQ(d.Texto().toStdString(), "CausaA\nB");

@@ -1,5 +1,10 @@
 #include "CelvixInputFixture.h"
 
+#include <QAbstractItemView>
+#include <QMouseEvent>
+
+#include <functional>
+
 namespace {
 
 using CelvixLib::Control_None;
@@ -493,6 +498,50 @@ TEST_F(CelvixListEditor, EnterOnTheLastRowAsksTheHostAndAdvancesWithTheNavigatio
     EXPECT_EQ(current(), Cell(3, 4));
 }
 
+// By mouse: a click opens the cell's list editor, a click on it shows its entries, a click on an
+// entry chooses it, and a click on another cell commits it. Showing the entries moves the focus
+// into them; the edit stays open through that, and through a showing closed without a choice.
+TEST_F(CelvixListEditor, TheMouseOpensTheEntriesChoosesOneAndCommitsItOnAnotherCell) {
+    grid->setJvk_AutoEditMode(true);
+    flex().flushView();
+    QWidget* viewport = flex().view()->viewport();
+    const auto clickCell = [&](int row, int col) {
+        QTest::mouseClick(viewport, Qt::LeftButton, {},
+                          flex().view()->visualRect(flex().model()->index(row, col)).center());
+    };
+    const auto showEntries = [&] {
+        QTest::mouseClick(listEditor(), Qt::LeftButton);
+        ASSERT_TRUE(listEditor()->view()->isVisible());
+        EXPECT_TRUE(listEditor()->isVisible());
+    };
+    clickCell(1, 3);
+    ASSERT_TRUE(listEditor()->isVisible());
+    ASSERT_NO_FATAL_FAILURE(showEntries());
+    QTest::keyClick(listEditor()->view(), Qt::Key_Escape);
+    EXPECT_FALSE(listEditor()->view()->isVisible());
+    EXPECT_TRUE(listEditor()->isVisible());
+
+    ASSERT_NO_FATAL_FAILURE(showEntries());
+    QAbstractItemView* entries = listEditor()->view();
+    const QPoint media =
+        (entries->visualRect(entries->model()->index(2, 0)) & entries->viewport()->rect()).center();
+    // The pointer goes over the entry before it is clicked.
+    QMouseEvent move(QEvent::MouseMove, media, entries->viewport()->mapToGlobal(media),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(entries->viewport(), &move);
+    QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, media);
+    EXPECT_FALSE(entries->isVisible());
+    ASSERT_TRUE(listEditor()->isVisible());
+    EXPECT_EQ(listEditor()->currentText(), QStringLiteral("Média"));
+    EXPECT_TRUE(recorder->only(QStringLiteral("Validate")).isEmpty());
+
+    clickCell(2, 1);
+    EXPECT_EQ(recorder->only(QStringLiteral("Validate")),
+              QStringList{QStringLiteral("ValidateComboBox 1 3 Média")});
+    EXPECT_EQ(grid->jvk_GetValue(1, 3), QStringLiteral("Média"));
+    EXPECT_FALSE(listEditor()->isVisible());
+}
+
 TEST_F(CelvixListEditor, AColumnWithoutAListOpensNothingFromTheKeyboard) {
     grid->jvk_SetControl(2, CelvixLib::Control_ComboBox);
     goTo(1, 2);
@@ -548,5 +597,75 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutChange{"Scroll",
                                    [](CelvixLib::Celvix* g) { emit g->jvk_oFlexGrid->Scroll(); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// A text that wraps to several lines, in its row as the control fitted it, for the column widths
+// and font sizes of the sheets: each road that opens the editor on it with the caret at the end
+// shows the whole text, the caret's line included, as the cell does.
+TEST_F(CelvixTextEditor, ShowsTheLineWithTheCaretOfAWrappedText) {
+    // A pick added after the text, with the line breaks a picker leaves for the next one.
+    const QString texto = QStringLiteral(
+        "Falha da bomba de alimentação por cavitação na sucção com baixa pressão do tanque de "
+        "carga©Parada da bomba \r\n\r\n");
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } roads[] = {
+        {"reopened after a pick",
+         [this, texto] {
+             openTextEditor(1, 1);
+             grid->commitOpenEditor();
+             grid->jvk_SetValue(1, 1, texto);
+             grid->openTextEditorAt(1, 1);
+         }},
+        {"Enter on the grid", [this] { openTextEditor(1, 1); }},
+        {"a click on the cell",
+         [this] {
+             grid->setJvk_AutoEditMode(true);
+             goTo(2, 2);
+             flex().flushView();
+             const QRect cell = flex().view()->visualRect(flex().model()->index(1, 1));
+             QTest::mouseClick(flex().view()->viewport(), Qt::LeftButton, {}, cell.center());
+         }},
+        {"a pick written under the open editor",
+         [this, texto] {
+             openTextEditor(1, 1);
+             grid->jvk_SetValue(1, 1, texto);
+         }},
+    };
+    for (const double size : {8.25, 9.0, 10.0}) {
+        for (const int width : {1500, 1800, 2000, 2450}) {
+            for (const auto& road : roads) {
+                SCOPED_TRACE(testing::Message()
+                             << road.name << ", " << size << " pt, column " << width << " twips");
+                SetUp();
+                grid->setJvk_AutoSize(true);
+                flex().Font()->setName(QStringLiteral("Arial"));
+                flex().Font()->setSize(size);
+                grid->jvk_ColWidth(1, width);
+                grid->jvk_SetValue(1, 1, QStringLiteral("Falha da bomba"));
+                if (QString(road.name) != "reopened after a pick" &&
+                    !QString(road.name).startsWith("a pick"))
+                    grid->jvk_SetValue(1, 1, texto);
+                road.open();
+                ASSERT_TRUE(textEditor()->isVisible());
+                QCoreApplication::processEvents(); // shown as the user sees it
+                QPlainTextEdit* box = textEditor();
+                ASSERT_EQ(box->textCursor().position(), box->document()->characterCount() - 1);
+                const auto shows = [box](const QRect& line) {
+                    return line.top() >= 0 && line.bottom() < box->viewport()->height();
+                };
+                EXPECT_TRUE(shows(box->cursorRect())) << "the caret's line is out of sight";
+                EXPECT_TRUE(shows(box->cursorRect(QTextCursor(box->document()))))
+                    << "the first line is out of sight";
+                recorder.reset();
+                form.reset();
+            }
+        }
+    }
+}
 
 } // namespace

@@ -132,14 +132,14 @@ struct TeclaEnter {
     const char* nome;
     Qt::Key tecla;
     Qt::KeyboardModifiers mods;
-    bool bQuebra; // breaks the line in a box where Enter does
 };
 
 const TeclaEnter kEnters[] = {
-    {"Enter", Qt::Key_Return, Qt::NoModifier, true},
-    {"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier, true},
-    {"Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier, false},
-    {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, true},
+    {"Enter", Qt::Key_Return, Qt::NoModifier},
+    {"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier},
+    {"Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier},
+    {"Ctrl+Shift+Enter", Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier},
+    {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
 };
 
 // Enter on the lists and buttons of a picker moves the focus to the next control, with Shift or
@@ -237,8 +237,8 @@ const Compositor kCompositores[] = {
 
 // Enter from the first list until the text box has the focus (its whole text selected on the
 // way in), one Enter more, then Inserir: the cell keeps its text, whether that Enter broke the
-// line or moved on, and whichever Enter it was: Shift, Ctrl or the keypad's. A picker's write
-// cannot be undone on the sheet.
+// line or moved on, and whichever Enter it was: Shift, Ctrl or the keypad's, each doing what
+// Enter does. A picker's write cannot be undone on the sheet.
 TEST_F(GuideWindows, EnterIntoAPickersTextBoxNeverErasesTheCellsText) {
     for (const TeclaEnter& e : kEnters) {
         SCOPED_TRACE(e.nome);
@@ -259,7 +259,7 @@ TEST_F(GuideWindows, EnterIntoAPickersTextBoxNeverErasesTheCellsText) {
                 f->findChild<QPushButton*>("cmdRetorna")->click();
             });
             EXPECT_EQ(f->result(), QDialog::Accepted);
-            EXPECT_EQ(Devolvido(*f).toStdString(), bQuebra && e.bQuebra ? c.enterDuas : "CausaA");
+            EXPECT_EQ(Devolvido(*f).toStdString(), c.enterDuas);
             EXPECT_EQ(foco.toStdString(), bQuebra ? "txtDescricao" : "cmdRetorna");
         }
     }

@@ -4,9 +4,11 @@
 #include "tests/methodologies_hazop/DeviationSheet.h"
 #include "worksheet/forms/frmCadItens.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -230,6 +232,139 @@ TEST_F(DeviationWizard, EnterChoosesInTheListsAndBreaksTheLineInTheWordingEscGoe
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(f->result(), QDialog::Rejected);
     EXPECT_FALSE(f->pbEfetuouOperacao);
+}
+
+// The wording box works with bare line feeds; the cell's text keeps CR LF, as every other cell
+// text and as the worksheet's own editor writes it, so a deviation gone through the wizard
+// unchanged reads back the same.
+TEST_F(DeviationWizard, TheWordingGoesBackWithTheCellsLineBreaks) {
+    auto f = Abre(3, "Bomba", "Pressão", "Mais", "Pressão alta\r\nna descarga");
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    ASSERT_EQ(f->focusWidget(), f->txtDesvioPerigo);
+    EXPECT_EQ(f->txtDesvioPerigo->toPlainText(), "Pressão alta\nna descarga");
+    f->txtDesvioPerigo->moveCursor(QTextCursor::End);
+    QTest::keyClick(f->txtDesvioPerigo, Qt::Key_Return);
+    QTest::keyClicks(f->txtDesvioPerigo, "e na bomba");
+    f->cmdProximo->click();
+    EXPECT_TRUE(f->pbEfetuouOperacao);
+    EXPECT_EQ(f->psDesvioPerigoDesc.toStdString(), "Pressão alta\r\nna descarga\r\ne na bomba");
+
+    auto g = Abre(3, "Bomba", "Pressão", "Mais", "Pressão alta\r\nna descarga");
+    g->cmdProximo->click();
+    EXPECT_EQ(g->psDesvioPerigoDesc.toStdString(), "Pressão alta\r\nna descarga");
+}
+
+// What the wizard shows after a key: the step and the control with the focus ("abas": the tab
+// strip), the entry selected in the step's list, or "aceito"/"cancelado" once it has closed.
+QString Estado(const frmGuiasHazopPalavraGuia& f) {
+    if (!f.isVisible())
+        return f.result() == QDialog::Accepted ? "aceito" : "cancelado";
+    const int passo = f.tabGuias->currentIndex();
+    QString foco = f.focusWidget() ? f.focusWidget()->objectName() : QString("nenhum");
+    if (f.focusWidget() == f.tabGuias->tabBar())
+        foco = "abas";
+    QString s = QString("%1 %2").arg(passo + 1).arg(foco);
+    if (passo < 2) {
+        const QTreeWidget* lista = passo == 0 ? f.lvwParametro : f.lvwPalavraGuia;
+        const QList<QTreeWidgetItem*> sel = lista->selectedItems();
+        s += " [" + (sel.isEmpty() ? QString() : sel.first()->text(0)) + "]";
+    }
+    return s;
+}
+
+// Keys as a user presses them, one after another on the control that has the focus; each step
+// gives its list (its text box at the last step) the focus, and Enter runs Próximo only from
+// the lists: from the tab strip and Anterior it moves on, from Próximo it presses it.
+TEST_F(DeviationWizard, EachStepFocusesItsListAndOnlyEnterInAListMovesOn) {
+    const QStringList semDesvio{"3", "Válvula", "", "", ""};
+    const QStringList comDesvio{"3", "Bomba", "Pressão", "Mais", "Pressão alta"};
+    const QStringList parametro{"12", "Válvula", "", "", ""};
+    const QStringList palavra{"8", "Bomba", "Pressão", "Mais", "Pressão alta"};
+    const struct {
+        QStringList abre; // pCampo, item, parameter, guide word, deviation
+        const char* onde; // the control focused first; none: as the wizard opens
+        const char* teclas;
+        const char* esperado;
+    } casos[] = {
+        // Step 1.
+        {semDesvio, "", "", "1 lvwParametro []"},
+        {semDesvio, "", "Home", "1 lvwParametro [Fluxo]"},
+        {semDesvio, "", "Down", "1 lvwParametro [Fluxo]"},
+        {semDesvio, "", "Home Down", "1 lvwParametro [Pressão]"},
+        {semDesvio, "", "End", "1 lvwParametro [Temperatura]"},
+        {semDesvio, "", "End Up Enter", "2 lvwPalavraGuia []"},
+        {semDesvio, "", "Home Tab", "1 cmdAnterior [Fluxo]"},
+        {semDesvio, "", "Home Tab Enter", "1 cmdProximo [Fluxo]"},
+        {semDesvio, "", "Home Tab Tab Tab", "1 abas [Fluxo]"},
+        {semDesvio, "", "Home Tab Tab Tab Enter", "1 lvwParametro [Fluxo]"},
+        {semDesvio, "", "Home Backtab Enter Enter", "2 lvwPalavraGuia []"},
+        {semDesvio, "abas", "Enter", "1 lvwParametro []"},
+        {semDesvio, "abas", "Enter Down", "1 lvwParametro [Fluxo]"},
+        {semDesvio, "cmdAnterior", "Enter", "1 cmdProximo []"},
+        {semDesvio, "", "Home Tab Tab Enter", "2 lvwPalavraGuia []"},
+        // Step 2, reached by keys.
+        {semDesvio, "", "Home Enter Home", "2 lvwPalavraGuia [Mais]"},
+        {semDesvio, "", "Home Enter Down", "2 lvwPalavraGuia [Mais]"},
+        {semDesvio, "", "Home Enter Down Down", "2 lvwPalavraGuia [Menos]"},
+        {semDesvio, "", "Home Enter Tab", "2 cmdAnterior []"},
+        {semDesvio, "", "Home Enter Home Backtab", "2 abas [Mais]"},
+        {semDesvio, "", "Home Enter Home Backtab Enter", "2 lvwPalavraGuia [Mais]"},
+        {semDesvio, "", "Home Enter Home Tab Enter", "2 cmdProximo [Mais]"},
+        {semDesvio, "", "Home Enter Esc", "1 lvwParametro [Fluxo]"},
+        {semDesvio, "", "Home Enter Home Enter", "3 txtDesvioPerigo"},
+        // Step 3: the text box; Especificar... and Anterior are not pressed by Enter.
+        {semDesvio, "", "Home Enter Home Enter Tab", "3 cmdAnterior"},
+        {semDesvio, "", "Home Enter Home Enter Tab Enter", "3 cmdProximo"},
+        {semDesvio, "", "Home Enter Home Enter Backtab", "3 cmdEspecificarPalavraGuia"},
+        {semDesvio, "", "Home Enter Home Enter Backtab Enter", "3 txtDesvioPerigo"},
+        {semDesvio, "", "Home Enter Home Enter Esc", "2 lvwPalavraGuia [Mais]"},
+        {comDesvio, "", "", "3 txtDesvioPerigo"},
+        {comDesvio, "", "Tab Tab Tab Enter", "3 cmdEspecificarParametro"},
+        {comDesvio, "cmdEspecificarParametro", "Enter", "3 cmdEspecificarPalavraGuia"},
+        {comDesvio, "", "Esc", "2 lvwPalavraGuia []"},
+        {comDesvio, "", "Esc Esc Home Enter", "2 lvwPalavraGuia []"},
+        // The Parâmetro column: step 1 alone, finished from its list.
+        {parametro, "", "", "1 lvwParametro []"},
+        {parametro, "", "End", "1 lvwParametro [Temperatura]"},
+        {parametro, "abas", "Enter", "1 lvwParametro []"},
+        {parametro, "", "End Tab Enter", "1 cmdProximo [Temperatura]"},
+        {parametro, "", "End Enter", "aceito"},
+        // The Palavra-Guia column: step 2 alone.
+        {palavra, "", "", "2 lvwPalavraGuia []"},
+        {palavra, "", "End", "2 lvwPalavraGuia [Nenhum]"},
+        {palavra, "abas", "Enter", "2 lvwPalavraGuia []"},
+        {palavra, "", "End Backtab Enter", "2 lvwPalavraGuia [Nenhum]"},
+        {palavra, "", "End Enter", "aceito"},
+        {palavra, "", "Esc Esc", "cancelado"},
+    };
+    const QHash<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> teclas{
+        {"Home", {Qt::Key_Home, {}}},  {"End", {Qt::Key_End, {}}},
+        {"Down", {Qt::Key_Down, {}}},  {"Up", {Qt::Key_Up, {}}},
+        {"Tab", {Qt::Key_Tab, {}}},    {"Backtab", {Qt::Key_Backtab, Qt::ShiftModifier}},
+        {"Esc", {Qt::Key_Escape, {}}}, {"Enter", {Qt::Key_Return, {}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message()
+                     << c.abre.join('/').toStdString() << " " << c.onde << ": " << c.teclas);
+        auto f = Abre(c.abre[0].toInt(), c.abre[1], c.abre[2], c.abre[3], c.abre[4]);
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        if (*c.onde) {
+            QWidget* alvo =
+                QString(c.onde) == "abas" ? f->tabGuias->tabBar() : f->findChild<QWidget*>(c.onde);
+            ASSERT_NE(alvo, nullptr);
+            alvo->setFocus();
+        }
+        for (const QString& t : QString(c.teclas).split(' ', Qt::SkipEmptyParts)) {
+            ASSERT_TRUE(f->isVisible()) << t.toStdString();
+            ASSERT_NE(f->focusWidget(), nullptr) << t.toStdString();
+            QTest::keyClick(f->focusWidget(), teclas[t].first, teclas[t].second);
+        }
+        EXPECT_EQ(Estado(*f).toStdString(), c.esperado);
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.lastPrompt().toStdString();
+        ui.messages.clear();
+    }
 }
 
 // The wizard reached from the worksheet window, as the user clicks its cells.

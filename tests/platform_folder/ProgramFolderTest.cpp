@@ -107,4 +107,28 @@ TEST(ProgramFolder, ChangesTheModeOnlyOfTheCopiesItMakes) {
     zk::folder::setInstalledConfigFolder(before);
 }
 
+// A model file named in config/ by a link to a missing file is filled where the link leads; a
+// config/ that is itself a link elsewhere is filled there.
+TEST(ProgramFolder, FillsTheInstalledFilesWhereTheLinksOfConfigLead) {
+    QTemporaryDir installed;
+    Touch(installed.filePath("zuv.cfg"));
+    Touch(installed.filePath("ModelsZUV.cfg"));
+    const QString before = zk::folder::installedConfigFolder();
+    zk::folder::setInstalledConfigFolder(installed.path());
+
+    QTemporaryDir root, elsewhere;
+    QDir().mkpath(elsewhere.filePath("config"));
+    QDir().mkpath(elsewhere.filePath("modelos"));
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("config"), root.filePath("config")));
+    ASSERT_TRUE(
+        QFile::link(elsewhere.filePath("modelos/zuv.cfg"), elsewhere.filePath("config/zuv.cfg")));
+
+    setProgramFolder(root.path());
+    zk::folder::setInstalledConfigFolder(before);
+    EXPECT_TRUE(QFileInfo(root.filePath("config")).isSymLink());
+    EXPECT_TRUE(QFileInfo(elsewhere.filePath("config/zuv.cfg")).isSymLink());
+    EXPECT_TRUE(QFileInfo(elsewhere.filePath("modelos/zuv.cfg")).isFile());
+    EXPECT_TRUE(QFileInfo(elsewhere.filePath("config/ModelsZUV.cfg")).isFile());
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/reportprinter/RichText.h"
 #include "platform/reportprinter/RtfWriter.h"
 #include "tests/platform_reportprinter/OutputReaders.h"
+#include "tests/support/OutroUsuario.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -19,6 +20,11 @@
 #include <QTextImageFormat>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zk::reportprinter;
 using zk::test::InOrder;
@@ -249,6 +255,86 @@ TEST_F(ReportPrinterOutput, AFileThatCannotBeWrittenRaisesAMessageAndLeavesNothi
     EXPECT_TRUE(QDir(readOnly).entryList(QDir::Files | QDir::Hidden).isEmpty());
     QFile::setPermissions(readOnly,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// A report saved through a symbolic link (a report folder shared elsewhere) is written where the
+// link leads, in every format, and the link stays a link; the pages of a report on several
+// pages go beside that file, where its list finds them. A loop of links is refused with its
+// cause, and a folder that takes no file is named as the one the report was going to.
+TEST_F(ReportPrinterOutput, AReportSavedThroughALinkIsWrittenWhereItLeads) {
+    const struct {
+        const char* nome;
+        const char* extensao;
+        std::function<void(const QString&)> grava;
+        QByteArray inicio;
+    } formatos[] = {
+        {"PDF", "pdf", [&](const QString& p) { PdfConverter::Convert(doc, p); }, "%PDF"},
+        {"RTF", "rtf", [&](const QString& p) { WriteRtf(doc, p); }, "{\\rtf1"},
+        {"HTML", "htm", [&](const QString& p) { WriteHtml(doc, p, false); }, "<!DOCTYPE html>"},
+        {"HTML pages", "html", [&](const QString& p) { WriteHtml(doc, p, true); },
+         "<!DOCTYPE html>"},
+    };
+    const QString meus = File("meus"), compartilhada = File("compartilhada");
+    QDir().mkpath(meus);
+    QDir().mkpath(compartilhada);
+    auto link = [](const QString& texto, const QString& path) {
+        return ::symlink(QFile::encodeName(texto).constData(), QFile::encodeName(path).constData());
+    };
+    auto textoDoLink = [](const QString& path) { return QFileInfo(path).symLinkTarget(); };
+    ASSERT_EQ(link("ciclo", meus + "/ciclo"), 0);
+    for (const auto& f : formatos) {
+        SCOPED_TRACE(f.nome);
+        const QString nome = QStringLiteral("relatorio.") + f.extensao;
+        const QString alvo = compartilhada + "/" + nome;
+        const QString noMeu = meus + "/" + nome;
+        {
+            QFile antigo(alvo);
+            ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+            antigo.write("antigo");
+        }
+        ASSERT_EQ(link("../compartilhada/" + nome, noMeu), 0);
+
+        f.grava(noMeu);
+
+        EXPECT_EQ(textoDoLink(noMeu), alvo);
+        EXPECT_TRUE(ReadAll(alvo).startsWith(f.inicio));
+        if (QString(f.nome) == "HTML pages") {
+            const QString lista = QString::fromUtf8(ReadAll(alvo));
+            for (int n = 1; n <= 4; ++n) {
+                const QString pagina = QStringLiteral("relatorio_%1.html").arg(n);
+                EXPECT_TRUE(lista.contains("href=\"" + pagina + "\""));
+                EXPECT_TRUE(ReadAll(compartilhada + "/" + pagina).startsWith(f.inicio)) << n;
+            }
+        }
+
+        try {
+            f.grava(meus + "/ciclo");
+            ADD_FAILURE() << "a loop was written";
+        } catch (const ReportPrinterError& erro) {
+            EXPECT_EQ(erro.message(), "Não foi possível gravar o arquivo \"" +
+                                          QDir::toNativeSeparators(meus + "/ciclo") +
+                                          "\": o caminho é um ciclo de links simbólicos.");
+        }
+        EXPECT_EQ(textoDoLink(meus + "/ciclo"), meus + "/ciclo");
+    }
+    EXPECT_EQ(QDir(meus).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 5);
+
+    // A folder that takes no file, as a user whom permissions bind.
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    ::chmod(QFile::encodeName(compartilhada).constData(), 0555);
+    const std::optional<QString> dito = zk::test::ComoOutroUsuario([&]() -> QString {
+        try {
+            WriteRtf(doc, meus + "/relatorio.rtf");
+        } catch (const ReportPrinterError& erro) {
+            return erro.message();
+        }
+        return QStringLiteral("written");
+    });
+    ::chmod(QFile::encodeName(compartilhada).constData(), 0755);
+    ASSERT_TRUE(dito.has_value()) << "no unprivileged user to write as";
+    EXPECT_EQ(*dito, CannotWriteMessage(compartilhada + "/relatorio.rtf"));
+    EXPECT_TRUE(ReadAll(compartilhada + "/relatorio.rtf").startsWith("{\\rtf1"));
+    EXPECT_EQ(QDir(compartilhada).entryList(QDir::Files | QDir::Hidden).size(), 8);
 }
 
 TEST_F(ReportPrinterOutput, LibreOfficeOpensTheRtfAndHtml) {

@@ -5,12 +5,15 @@
 #include "tests/platform_word/DocxReader.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+#include <unistd.h>
 
 using namespace zk::word;
 using zk::test::Docx;
@@ -233,6 +236,36 @@ TEST(WordDocument, ReplacesAnExistingFileOnlyWithACompleteDocument) {
     EXPECT_TRUE(Docx(path).malformedParts().isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
               QStringList{QStringLiteral("existente.docx")});
+}
+
+// A document saved through a symbolic link is written where the link leads, and the link stays;
+// a loop of links is refused with its cause and stays as it was.
+TEST(WordDocument, ADocumentSavedThroughALinkIsWrittenWhereItLeads) {
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath("compartilhada"));
+    const QString alvo = dir.filePath("compartilhada/relatorio.docx");
+    const QString link = dir.filePath("relatorio.docx");
+    const QString ciclo = dir.filePath("ciclo.docx");
+    ASSERT_EQ(::symlink("compartilhada/relatorio.docx", QFile::encodeName(link).constData()), 0);
+    ASSERT_EQ(::symlink("ciclo.docx", QFile::encodeName(ciclo).constData()), 0);
+
+    Document doc;
+    for (int vez = 0; vez < 2; ++vez) { // a new file, then over it
+        doc.save(link);
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), alvo);
+        EXPECT_TRUE(QFileInfo(alvo).isFile());
+        EXPECT_TRUE(Docx(alvo).malformedParts().isEmpty());
+    }
+    try {
+        doc.save(ciclo);
+        ADD_FAILURE() << "a loop was written";
+    } catch (const WordError& e) {
+        EXPECT_EQ(e.Description, "Não foi possível gravar o arquivo \"" + ciclo +
+                                     "\": o caminho é um ciclo de links simbólicos.");
+    }
+    EXPECT_EQ(QFileInfo(ciclo).symLinkTarget(), ciclo);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList({"ciclo.docx", "relatorio.docx"}));
 }
 
 // A part pushed down by a two-page index placed in front of it: its page reference shows where

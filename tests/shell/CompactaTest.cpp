@@ -1,3 +1,4 @@
+#include "data/mod_Model.h"
 #include "platform/folder/ProgramFolder.h"
 #include "shell/cls_Zuv.h"
 #include "shell/frmCompacta.h"
@@ -14,6 +15,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -93,6 +96,58 @@ TEST_F(Compacta, SaysSoWhenEveryFileWasCompacted) {
     EXPECT_EQ(f.lblProgress->text(), "Arquivos Compactados com Sucesso");
     EXPECT_EQ(f.pgbCompact->value(), 7);
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.lastPrompt().toStdString();
+}
+
+// The data folder's config/ linked to a folder elsewhere, and in it a models file and a model
+// file linked on to a third: each is compacted where its links lead, every link stays a link,
+// and each backup is a file of its own with the file's content before the compaction.
+TEST_F(Compacta, FilesReachedThroughLinksAreCompactedWhereTheLinksLead) {
+    const QString config = zk::folder::configFolder();
+    const QString outra = folder.file("outra-config");
+    const QString modelos = folder.file("modelos");
+    gZuv.reset();
+    ASSERT_TRUE(QDir().rename(config, outra));
+    ASSERT_TRUE(QFile::link(outra, config));
+    QDir().mkpath(modelos);
+    for (const char* nome : {"ModelsZUV.cfg", "zuv-PHA.cfg"}) {
+        ASSERT_TRUE(QFile::rename(outra + "/" + nome, modelos + "/" + nome));
+        ASSERT_EQ(::symlink((QStringLiteral("../modelos/") + nome).toUtf8().constData(),
+                            QFile::encodeName(outra + "/" + nome).constData()),
+                  0);
+    }
+    gZuv = std::make_unique<cls_Zuv>();
+    ASSERT_TRUE(gZuv->Database.Connected());
+    auto le = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QString arquivos[] = {modelos + "/ModelsZUV.cfg", modelos + "/zuv-PHA.cfg",
+                                outra + "/zuv.cfg"};
+    QList<QByteArray> antes;
+    for (const QString& f : arquivos)
+        antes << le(f);
+
+    frmCompacta f;
+    f.show();
+    QTest::mouseClick(f.cmdCompacta, Qt::LeftButton);
+    EXPECT_EQ(f.lblProgress->text(), "Arquivos Compactados com Sucesso");
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.lastPrompt().toStdString();
+    ASSERT_TRUE(gZuv->Database.Connected());
+
+    EXPECT_EQ(QFileInfo(config).symLinkTarget(), outra);
+    EXPECT_EQ(QFileInfo(outra + "/ModelsZUV.cfg").symLinkTarget(), modelos + "/ModelsZUV.cfg");
+    EXPECT_EQ(QFileInfo(outra + "/zuv-PHA.cfg").symLinkTarget(), modelos + "/zuv-PHA.cfg");
+    for (int i = 0; i < 3; ++i) {
+        const QString& arquivo = arquivos[i];
+        SCOPED_TRACE(arquivo.toStdString());
+        const QFileInfo backup(mod_Model::CaminhoCopiaCompactacao(arquivo));
+        EXPECT_TRUE(backup.isFile() && !backup.isSymLink());
+        EXPECT_EQ(le(backup.filePath()), antes[i]);
+        EXPECT_NE(le(arquivo), antes[i]) << "compacted anew";
+        EXPECT_FALSE(QFileInfo(arquivo).isSymLink());
+    }
+    EXPECT_EQ(QDir(modelos).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList({"ModelsZUV.cfg", "zuv-PHA.cfg"}));
 }
 
 // "Fechar" takes the place of "Iniciar": a click there, through the window, reaches it.

@@ -315,6 +315,18 @@ TEST_P(KeptWalkFmea, OpensNoCategoryChecklistInAClosedRevision) {
     Refaz(passos);
 }
 
+// A click on row 2's failure categories while row 1's editor was open: the commit grew row 1
+// before the press was placed, and the categories ticked went into row 1.
+TEST_P(KeptWalkFmea, WritesTheCategoriesIntoTheRowClicked) {
+    static const char* const passos[] = {
+        "click 1 4",
+        "button tbarFMEA MODOS => modos 0 0 Mais",
+        "type \"Causa válvula\"",
+        "click 2 5 => categorias 101",
+    };
+    Refaz(passos);
+}
+
 // Inserir Símbolo on a column only a dialog fills (the failure categories, which the checklist
 // writes as codes) appended the symbol to a code.
 TEST_P(KeptWalkFmea, KeepsASymbolOffADialogsColumn) {
@@ -326,6 +338,30 @@ TEST_P(KeptWalkFmea, KeepsASymbolOffADialogsColumn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Methodologies, KeptWalkFmea, testing::Values(4), NomeDaMetodologia);
+
+} // namespace
+} // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+// The walks of the "HAZOP tradicional" sheets, whose column 2 opens the deviation wizard.
+class KeptWalkHazopTradicional : public Passeio {};
+
+// A click on row 2's Desvio while row 1's Causas editor was open: the commit grew row 1 before
+// the press was placed, and the wizard wrote its deviation into row 1.
+TEST_P(KeptWalkHazopTradicional, WritesTheDeviationIntoTheRowClicked) {
+    static const char* const passos[] = {
+        "button tbarItens NOVO",
+        "click 1 3",
+        "type \"k válvula água Mais válvula Mais\"",
+        "click 2 2 => desvio 1 1 \"\"",
+    };
+    Refaz(passos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Methodologies, KeptWalkHazopTradicional, testing::Values(2),
+                         NomeDaMetodologia);
 
 } // namespace
 } // namespace zk::test

@@ -218,6 +218,58 @@ TEST_F(StudyCreation, ANewStudyFollowsTheUmaskAndOneOverAnotherKeepsItsBits) {
     }
 }
 
+// A new study over a name that is a symbolic link (to an old study, or to a name not yet taken)
+// is written where the link leads, and the link stays, open under the name the user chose. One
+// whose file cannot be written there is refused before anything is written or closed.
+TEST_F(StudyCreation, ANewStudyOverALinkIsWrittenWhereItLeads) {
+    const QString compartilhada = folder.file("compartilhada");
+    QDir().mkpath(compartilhada);
+    QFile antigo(compartilhada + "/antigo.zuv");
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("estudo anterior");
+    antigo.close();
+    const struct {
+        const char* caso;
+        QString link;
+        const char* texto; // of the link
+        QString alvo;
+    } casos[] = {
+        {"over an old study", folder.file("antigo.zuv"), "compartilhada/antigo.zuv",
+         compartilhada + "/antigo.zuv"},
+        {"to a name not yet taken", folder.file("novo.zuv"), "compartilhada/novo.zuv",
+         compartilhada + "/novo.zuv"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString& link = c.link;
+        ASSERT_EQ(::symlink(c.texto, QFile::encodeName(link).constData()), 0);
+        ASSERT_TRUE(CriaArquivoEstudo(link, 2, Definicao(), {true, true, true}, {}));
+        EXPECT_EQ(gEstudo->FileName(), link);
+        gEstudo->FecharEstudo();
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), c.alvo);
+        zk::db::Connection db;
+        ASSERT_TRUE(db.open(c.alvo, zk::db::databaseKey()));
+        EXPECT_EQ(db.query("SELECT estu_empresa FROM Estudo")->value(0).toString(),
+                  "Refinaria d'Oeste");
+    }
+    EXPECT_EQ(QDir(compartilhada).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"antigo.zuv", "novo.zuv"}));
+
+    const QString aberto = folder.file("aberto.zuv");
+    ASSERT_TRUE(CriaArquivoEstudo(aberto, 2, Definicao(), {true, true, true}, {}));
+    ::chmod(QFile::encodeName(compartilhada).constData(), 0555);
+    ui.clear();
+    EXPECT_FALSE(
+        CriaArquivoEstudo(folder.file("antigo.zuv"), 2, Definicao(), {true, true, true}, {}));
+    ::chmod(QFile::encodeName(compartilhada).constData(), 0755);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.lastPrompt(), "Não é possível gravar na pasta \"" +
+                                   QDir::toNativeSeparators(compartilhada) + "\".");
+    EXPECT_EQ(gEstudo->FileName(), aberto) << "the open study stays";
+    EXPECT_EQ(QDir(compartilhada).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"antigo.zuv", "novo.zuv"}));
+}
+
 TEST_F(StudyCreation, ARefusedMatrixCodeRollsTheWriterBackAndKeepsNothing) {
     DefinicaoEstudo def = Definicao();
     def.matrizRiscos[1][1] = "R9"; // not a risk category

@@ -1,6 +1,7 @@
 #include "wizard/forms/frmHAZOPCadEstudo.h"
 
 #include "data/cls_Estudo.h"
+#include "data/forms/FiltroMarcaLista.h"
 #include "data/forms/mod_GenericForms.h"
 #include "gridcontrol/Celvix.h"
 #include "gridcontrol/FlexGrid.h"
@@ -165,6 +166,7 @@ QWidget* frmHAZOPCadEstudo::CriaPaginaCampos() {
                                          QAbstractItemView::EditKeyPressed);
     lvwCamposUtilizados->header()->resizeSection(0, 260);
     DelegadoDescricaoCampo::Instala(*lvwCamposUtilizados);
+    FiltroMarcaLista::Instalar(*lvwCamposUtilizados);
     Command1 = Botao(pagina, "Command1", QStringLiteral("▲"));
     Command1->setToolTip(QStringLiteral("Mover para cima"));
     Command7 = Botao(pagina, "Command7", QStringLiteral("▼"));

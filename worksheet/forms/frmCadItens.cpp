@@ -82,7 +82,8 @@ frmCadItens::frmCadItens(QWidget* parent) : QWidget(parent) {
             [this](qint16& iRow, qint16& iCol, QString& sValue, bool& confirm) {
                 // A picked value changes the sheet as much as a typed one, and so does the
                 // risk it rewrites, even when the value picked is the one shown.
-                if (AtualizaRisco(*flxItem, iRow, iCol, sValue) || sValue != sConteudoAnterior)
+                if (mod_Planilha::AlteraCelula(*flxItem, iRow, iCol, sValue) ||
+                    sValue != sConteudoAnterior)
                     planilha_->bItensSalvos = false;
                 confirm = true;
             });
@@ -102,10 +103,16 @@ frmCadItens::frmCadItens(QWidget* parent) : QWidget(parent) {
                 if (iTecla == 13 || (iTecla >= 37 && iTecla <= 40))
                     bInformaDescricao = true;
             });
-    // Leaving the grid takes its hint away.
+    // Leaving the grid takes its hint away. The entries of its list, shown in a window of
+    // their own, are still the grid.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* depois) {
-        if (antes && (antes == flxItem || flxItem->isAncestorOf(antes)) &&
-            !(depois && (depois == flxItem || flxItem->isAncestorOf(depois))))
+        const auto naGrade = [this](const QWidget* w) {
+            for (; w; w = w->parentWidget())
+                if (w == flxItem)
+                    return true;
+            return false;
+        };
+        if (naGrade(antes) && !naGrade(depois))
             MenusPlanilha::Status(2, QString());
     });
     new SemTab(*this);
@@ -213,16 +220,9 @@ void frmCadItens::EscritaNaoRegistrada(int iRow) {
 bool frmCadItens::EscreveCelula(CelvixLib::Celvix& grade, int r, int c, const QString& texto) {
     grade.jvk_SetValue(qint16(r), qint16(c), texto, QString(), true,
                        mod_Planilha::AlinhamentoCelula(grade, c));
-    // As a frequency or severity chosen from the list: the risk follows.
-    if (!AtualizaRisco(grade, r, c, texto))
-        mod_Planilha::MarcaAlteracaoCelula(grade, r, c, texto);
+    // As a value chosen from the cell's list.
+    mod_Planilha::AlteraCelula(grade, r, c, texto);
     return true;
-}
-
-bool frmCadItens::AtualizaRisco(CelvixLib::Celvix& grade, int r, int c, const QString& texto) {
-    if (PlanilhaMetodologia* m = PlanilhaDoEstudo())
-        return m->CalculaRisco(grade, r, c, texto);
-    return mod_Planilha::VerificaAtualizacaoFSR(grade, r, c, texto);
 }
 
 bool frmCadItens::bItensSalvos() const {

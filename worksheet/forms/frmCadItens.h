@@ -78,8 +78,6 @@ protected:
 private:
     void ClickFlx(qint16 iRow, qint16 iCol);
     void InformaDescricao(qint16 iCol);
-    // The methodology's risk update for a frequency or severity cell; true when it rewrote one.
-    bool AtualizaRisco(CelvixLib::Celvix& grade, int r, int c, const QString& texto);
 
     QString sConteudoAnterior;
     std::unique_ptr<PlanilhaItens> planilha_;

@@ -255,6 +255,12 @@ void frmResultados::EscritaNaoRegistrada(int) {
     ApagaRedoUndo();
 }
 
+bool frmResultados::EscreveCelula(CelvixLib::Celvix& grade, int r, int c, const QString& texto) {
+    PlanilhaEditavel::EscreveCelula(grade, r, c, texto);
+    mod_Planilha::MarcaAlteracaoCelula(grade, r, c, texto);
+    return true;
+}
+
 void frmResultados::ApagaRedoUndo() {
     historico_ = std::make_unique<cls_AvancarVoltar>();
     historico_->setLimiteOperacoes(4);

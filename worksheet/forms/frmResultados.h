@@ -48,6 +48,8 @@ public:
     // The results history holds text changes only: any of them may name a cell the write
     // changed or sit beside it, so the whole history goes.
     void EscritaNaoRegistrada(int iRow) override;
+    // A result written by code is coloured against the previous revision as a typed one is.
+    bool EscreveCelula(CelvixLib::Celvix& grade, int r, int c, const QString& texto) override;
     void AnalisaAlteracoes();
     // Builds the sheet again from the study, on a new grid.
     void Recarrega();

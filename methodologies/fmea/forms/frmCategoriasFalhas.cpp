@@ -1,6 +1,7 @@
 #include "methodologies/fmea/forms/frmCategoriasFalhas.h"
 
 #include "data/forms/FiltroEnterEsc.h"
+#include "data/forms/FiltroMarcaLista.h"
 #include "methodologies/GuiasEstudo.h"
 #include "methodologies/fmea/mod_FMEA.h"
 #include "methodologies/forms/ListaGuias.h"
@@ -38,6 +39,7 @@ frmCategoriasFalhas::frmCategoriasFalhas(QWidget* parent) : QDialog(parent) {
     lvwCatFalhas->setColumnWidth(0, 90);
     lvwCatFalhas->header()->setStretchLastSection(true);
     lvwCatFalhas->setMinimumSize(520, 240);
+    FiltroMarcaLista::Instalar(*lvwCatFalhas);
 
     cmdOK = ListaGuias::NovoBotao(this, "cmdOK", QStringLiteral("&Ok"), true);
     cmdCancelar = ListaGuias::NovoBotao(this, "cmdCancelar", QStringLiteral("&Cancelar"), false);

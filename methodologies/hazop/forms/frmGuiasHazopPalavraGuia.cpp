@@ -3,8 +3,10 @@
 #include "data/CStr.h"
 #include "data/cls_Estudo.h"
 #include "data/forms/FiltroEnterEsc.h"
+#include "methodologies/forms/ListaGuias.h"
 #include "methodologies/hazop/TipoCampoHazop.h"
 #include "methodologies/hazop/cls_Hazop.h"
+#include "methodologies/hazop/forms/ListaEscolha.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
 
@@ -43,8 +45,8 @@ QLabel* Painel(const QString& nome, QWidget* pai) {
     return pan;
 }
 
-QTreeWidget* Lista(const QString& nome, const QStringList& colunas, QWidget* pai) {
-    auto* lvw = new QTreeWidget(pai);
+ListaEscolha* Lista(const QString& nome, const QStringList& colunas, QWidget* pai) {
+    auto* lvw = new ListaEscolha(pai);
     lvw->setObjectName(nome);
     lvw->setRootIsDecorated(false);
     lvw->setColumnCount(colunas.size());
@@ -163,8 +165,11 @@ frmGuiasHazopPalavraGuia::frmGuiasHazopPalavraGuia(QWidget* parent) : QDialog(pa
         VerificaPalavraGuia();
     });
 
-    // Enter in a list goes forward (in the wording it breaks the line), Esc goes back.
-    FiltroEnterEsc::Instalar(*this)->DefinePadrao(cmdProximo, cmdAnterior);
+    // Enter in a list goes forward (in the wording it breaks the line; on the tab strip and the
+    // other buttons it moves on), Esc goes back.
+    FiltroEnterEsc* filtro = FiltroEnterEsc::Instalar(*this);
+    filtro->DefinePadrao(cmdProximo, cmdAnterior);
+    filtro->PadraoSomenteEm({lvwParametro, lvwPalavraGuia});
     MostraTab(kPasso1);
 }
 
@@ -175,9 +180,12 @@ void frmGuiasHazopPalavraGuia::MostraTab(int iTab) {
     for (int i = 0; i < tabGuias->count(); ++i)
         if (i != iTab)
             tabGuias->setTabVisible(i, false);
+    // Each step starts in what it asks for, so its keys work without a click or a Tab first.
+    QWidget* const controle[] = {lvwParametro, lvwPalavraGuia, txtDesvioPerigo};
+    controle[iTab]->setFocus();
 }
 
-void frmGuiasHazopPalavraGuia::PreencheGuias(QTreeWidget& lista, const QString& sChaveGuia) {
+void frmGuiasHazopPalavraGuia::PreencheGuias(ListaEscolha& lista, const QString& sChaveGuia) {
     lista.clear();
     if (!gEstudo || !gEstudo->Database)
         return;
@@ -191,6 +199,7 @@ void frmGuiasHazopPalavraGuia::PreencheGuias(QTreeWidget& lista, const QString& 
         auto* item = new QTreeWidgetItem(&lista);
         item->setText(0, CStr(rst->value(QStringLiteral("guit_Descri"))));
     }
+    lista.NenhumaAtual();
 }
 
 void frmGuiasHazopPalavraGuia::CarregaGuias() {
@@ -221,7 +230,7 @@ void frmGuiasHazopPalavraGuia::Carrega() {
     } else if (pCampo == TipoCampoHazop::DesvioPerigo &&
                !TrimEspacos(psDesvioPerigoDesc).isEmpty()) {
         MostraTab(kPasso3);
-        txtDesvioPerigo->setPlainText(psDesvioPerigoDesc);
+        txtDesvioPerigo->setPlainText(ListaGuias::ParaCaixa(psDesvioPerigoDesc));
         for (QLabel* pan : panParametro)
             pan->setText(psParametro);
         panPalavraGuia->setText(psPalavraGuia);
@@ -295,7 +304,6 @@ void frmGuiasHazopPalavraGuia::MudaTab() {
         panPalavraGuia->setText(psPalavraGuia);
         txtDesvioPerigo->setPlainText(TrimEspacos(psParametro) + QLatin1Char(' ') +
                                       TrimEspacos(psPalavraGuia));
-        txtDesvioPerigo->setFocus();
         if (Concluir())
             Finaliza(psPalavraGuia);
         break;
@@ -305,7 +313,8 @@ void frmGuiasHazopPalavraGuia::MudaTab() {
             Msg("Especifique o Desvio/Perigo.");
             return;
         }
-        Finaliza(txtDesvioPerigo->toPlainText());
+        // The box's line feeds go back as the cell's CR LF, as the worksheet's editor writes.
+        Finaliza(ListaGuias::ParaCelula(txtDesvioPerigo->toPlainText()));
         break;
     default:
         break;
@@ -319,11 +328,9 @@ void frmGuiasHazopPalavraGuia::MudaTabVoltar() {
         break;
     case kPasso2:
         MostraTab(kPasso1);
-        lvwParametro->setFocus();
         break;
     case kPasso3:
         MostraTab(kPasso2);
-        lvwPalavraGuia->setFocus();
         break;
     default:
         break;

@@ -2,6 +2,7 @@
 
 #include "data/cls_Estudo.h"
 #include "data/forms/FiltroEnterEsc.h"
+#include "data/forms/FiltroMarcaLista.h"
 #include "methodologies/pha/FatoresSetor.h"
 
 #include <QFrame>
@@ -33,6 +34,7 @@ frmSetorFatores::frmSetorFatores(const QString& sPkeySetor, const QString& sSeto
     lvwFatores->setSortingEnabled(false);
     lvwFatores->header()->setSectionsClickable(false);
     lvwFatores->setMinimumSize(360, 260);
+    FiltroMarcaLista::Instalar(*lvwFatores);
     auto* fraLayout = new QVBoxLayout(fraFatores);
     fraLayout->addWidget(lvwFatores);
 

@@ -1,6 +1,7 @@
 #include "reports/config/forms/BarraOpcoes.h"
 
 #include "data/forms/FiltroEnterEsc.h"
+#include "data/forms/mod_GenericForms.h"
 
 #include <QAction>
 #include <QDialog>
@@ -27,6 +28,7 @@ BarraOpcoes MontaBarraOpcoes(QDialog& dlg) {
     b.fechar = acao(QStyle::SP_DialogCloseButton, "Fechar", "FECHAR");
     b.visualizar = acao(QStyle::SP_FileDialogContentsView, "Visualizar", "VISUALIZAR");
     QObject::connect(b.fechar, &QAction::triggered, &dlg, &QDialog::reject);
+    mod_Generic::BotoesNoTab(*b.tbarOpcoes);
     FiltroEnterEsc::Instalar(dlg);
     return b;
 }

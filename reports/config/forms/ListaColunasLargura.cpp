@@ -1,5 +1,7 @@
 #include "reports/config/forms/ListaColunasLargura.h"
 
+#include "data/forms/FiltroMarcaLista.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -20,6 +22,8 @@ ListaColunasLargura::ListaColunasLargura(QWidget* pai) : QObject(pai) {
     lvwColunas->setColumnWidth(0, 260);
     lvwColunas->setMinimumSize(380, 260);
     lvwColunas->installEventFilter(this);
+    lvwColunas->viewport()->installEventFilter(this);
+    FiltroMarcaLista::Instalar(*lvwColunas);
 
     txtTamanho = new QLineEdit(pai);
     txtTamanho->setObjectName(QStringLiteral("txtTamanho"));
@@ -32,6 +36,13 @@ ListaColunasLargura::ListaColunasLargura(QWidget* pai) : QObject(pai) {
     connect(lvwColunas, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         lvwColunas->setCurrentItem(item);
         txtTamanho->setText(item->text(1));
+    });
+    // The keys that move to another entry show its width as the click does, so the keys typed
+    // next go on from it and not from the previous entry's. A press of the mouse leaves that to
+    // its click.
+    connect(lvwColunas, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (item && !m_bBotaoPressionado)
+            txtTamanho->setText(item->text(1));
     });
     connect(txtTamanho, &QLineEdit::textChanged, this,
             [this](const QString& s) { TamanhoAlterado(s); });
@@ -66,6 +77,13 @@ void ListaColunasLargura::TamanhoAlterado(const QString& sTexto) {
 }
 
 bool ListaColunasLargura::eventFilter(QObject* obj, QEvent* event) {
+    if (obj == lvwColunas->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_bBotaoPressionado = true;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            m_bBotaoPressionado = false;
+        return QObject::eventFilter(obj, event);
+    }
     if (obj == txtTamanho && event->type() == QEvent::FocusIn) {
         // After the click that gave the focus has placed the cursor.
         QTimer::singleShot(0, txtTamanho, &QLineEdit::selectAll);
@@ -75,8 +93,9 @@ bool ListaColunasLargura::eventFilter(QObject* obj, QEvent* event) {
             txtTamanho->setText(txtTamanho->text().chopped(txtTamanho->text().isEmpty() ? 0 : 1));
             return true;
         }
+        // Space ticks the entry; no width holds a blank.
         const QString texto = tecla->text();
-        if (!texto.isEmpty() && texto.at(0).isPrint()) {
+        if (!texto.isEmpty() && texto.at(0).isPrint() && !texto.at(0).isSpace()) {
             txtTamanho->setText(txtTamanho->text() + texto);
             return true;
         }

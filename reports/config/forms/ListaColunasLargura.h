@@ -8,8 +8,9 @@ class QLineEdit;
 class QTreeWidget;
 
 // The printed-columns list with its width box, as the worksheet and results editors share it: a
-// click copies the entry's width into the box, keys typed on the list edit the box, and each
-// change of the box that reads as a width (blank gives "0") becomes the current entry's.
+// click, or the keys that reach another entry, copy the entry's width into the box, keys typed
+// on the list edit the box, Space ticks the entry, and each change of the box that reads as a
+// width (blank gives "0") becomes the current entry's.
 class ListaColunasLargura : public QObject {
 public:
     // The list ("Coluna", "Tamanho (cm)", check boxes) and the box of at most 5 characters,
@@ -27,4 +28,6 @@ protected:
 
 private:
     void TamanhoAlterado(const QString& sTexto);
+
+    bool m_bBotaoPressionado = false;
 };

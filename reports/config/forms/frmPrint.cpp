@@ -144,6 +144,7 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent) {
     acExcluir = tbrAlunos->addAction(QStringLiteral("Excluir Seção"));
     acMargens = tbrAlunos->addAction(QStringLiteral("Margens"));
     acCabecalho = tbrAlunos->addAction(QStringLiteral("Cabeçalhos e Rodapés"));
+    mod_Generic::BotoesNoTab(*tbrAlunos);
     raiz->addWidget(tbrAlunos);
 
     auto* meio = new QHBoxLayout;

@@ -1,0 +1,149 @@
+// The views' input as the grid takes it: keys and an input method's text on a closed cell, and
+// mouse events placed on the cell the user pressed.
+#include "gridcontrol/FlexGrid.h"
+
+#include "gridcontrol/KeyCodes.h"
+
+#include <QEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTimer>
+
+namespace CelvixLib {
+
+void FlexGrid::holdPressLayout() {
+    pressPlacement_.hold({view_, frozen_[0], frozen_[1], frozen_[2]});
+    // The press that took the focus comes at once, in the same turn of the event loop; a
+    // focus taken by a press elsewhere leaves nothing held for a later one.
+    QTimer::singleShot(0, this, [this] { pressPlacement_.drop(); });
+}
+
+QPoint FlexGrid::placePress(QTableView* v, const QMouseEvent& event) {
+    return pressPlacement_.place(v, event, [this](QTableView* pressed, int r, int c) {
+        if (pressed == frozen_[0] || pressed == frozen_[2]) {
+            return; // the fixed rows never scroll out of sight
+        }
+        // Only the vertical position moves, as for TopRow.
+        QScrollBar* h = view_->horizontalScrollBar();
+        const int across = h->value();
+        const int col = pressed == view_ ? c : std::max(col_, fixedCols_);
+        if (col < Cols()) {
+            view_->scrollTo(model_->index(r, col));
+        }
+        h->setValue(across);
+    });
+}
+
+bool FlexGrid::handleKey(QKeyEvent* ke) {
+    model_->flushChanges();
+    using namespace KeyCodes;
+    qint16 code = virtualKey(ke);
+    if (code == kTab) {
+        return false; // Tab moves the focus on, as it does from any control
+    }
+    const qint16 ascii0 = characterCode(ke);
+    emit KeyDown(code, shiftState(ke));
+    // Enter reaches the key-press handling through the key-down already.
+    if (ascii0 != 0 && ascii0 != kEnter && ke->key() != Qt::Key_Return &&
+        ke->key() != Qt::Key_Enter) {
+        qint16 ascii = ascii0;
+        emit KeyPress(ascii, ke->text());
+    }
+    // The grid's own moves of the current cell, unless the host took the key.
+    const int row = row_;
+    const int col = col_;
+    const int page =
+        std::max(1, view_->viewport()->height() / std::max(1, twipsToPxY(defaultRowHeight())));
+    // Sideways moves pass over hidden columns and stay put when only hidden ones lie that way.
+    const auto moveToShown = [this](int from, int step) {
+        if (const int c = ShownCol(from, step, fixedCols_); c >= 0) {
+            setCol(c);
+        }
+        keepCurrentShown();
+    };
+    switch (code) {
+    case kLeft:
+        moveToShown(col_ - 1, -1);
+        break;
+    case kRight:
+        moveToShown(col_ + 1, 1);
+        break;
+    case kUp:
+        if (row_ > fixedRows_) {
+            setRow(row_ - 1);
+        }
+        keepCurrentShown();
+        break;
+    case kDown:
+        if (row_ + 1 < Rows()) {
+            setRow(row_ + 1);
+        }
+        keepCurrentShown();
+        break;
+    case 36: // Home
+        moveToShown(fixedCols_, 1);
+        break;
+    case 35: // End
+        moveToShown(Cols() - 1, -1);
+        break;
+    case 33: // Page Up
+        if (Rows() > fixedRows_) {
+            setRow(std::max(fixedRows_, row_ - page));
+        }
+        keepCurrentShown();
+        break;
+    case 34: // Page Down
+        if (Rows() > 0) {
+            setRow(std::min(Rows() - 1, row_ + page));
+        }
+        keepCurrentShown();
+        break;
+    default:
+        break;
+    }
+    if ((row != row_ || col != col_) && row_ >= fixedRows_ && col_ >= fixedCols_) {
+        view_->scrollTo(model_->index(row_, col_));
+    }
+    return true;
+}
+
+void FlexGrid::handleCommit(const QString& text) {
+    using namespace KeyCodes;
+    const qint16 ascii0 = characterCode(text);
+    if (ascii0 == 0) {
+        return; // a composition still going on, or nothing a cell shows
+    }
+    model_->flushChanges();
+    qint16 code = kProcessKey;
+    emit KeyDown(code, 0);
+    qint16 ascii = ascii0;
+    emit KeyPress(ascii, text);
+}
+
+bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_->viewport() && event->type() == QEvent::Resize) {
+        layoutFrozen();
+    }
+    // The view picks a current cell of its own on focus when it has none yet: give it ours.
+    if (watched == view_ && event->type() == QEvent::FocusIn && syncPending_) {
+        syncView();
+    }
+    // On a real display the view can first show with its rows laid out for a header height
+    // it no longer has, its first row under the fixed header; lay it out again as it shows.
+    if (watched == view_ && event->type() == QEvent::Show) {
+        layoutFrozen();
+        view_->doItemsLayout();
+    }
+    if (watched == view_ && event->type() == QEvent::KeyPress) {
+        return handleKey(static_cast<QKeyEvent*>(event));
+    }
+    if (watched == view_ && event->type() == QEvent::InputMethod) {
+        handleCommit(static_cast<QInputMethodEvent*>(event)->commitString());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace CelvixLib

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QTableView>
+
+#include <functional>
+
+class QMouseEvent;
+
+namespace CelvixLib {
+
+// A view of the grid's cells: the scrolling view, which leaves margins for the fixed rows and
+// columns, and the three views of those. Its mouse events reach the view at the position the
+// grid places them on (a press that committed an editor may have moved the rows under it).
+class MarginView : public QTableView {
+    Q_OBJECT
+
+public:
+    using Press = std::function<void(bool begins)>;
+    using Place = std::function<QPoint(QTableView*, const QMouseEvent&)>;
+    MarginView(QWidget* parent, Press press, Place place);
+    using QTableView::setViewportMargins;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    // Dead keys and input methods compose for a closed cell too: the grid takes their text. (The
+    // view's own attribute follows its model's read-only cells; the platform asks this.)
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+private:
+    // Hands the view the event at the position it acts on.
+    template <class Handle> void placed(QMouseEvent* event, Handle handle);
+
+    Press press_;
+    Place place_;
+};
+
+} // namespace CelvixLib

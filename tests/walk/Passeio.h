@@ -322,7 +322,7 @@ protected:
     int arquivos = 0; // the save-as copies made
     // Each item of a closed revision read by the colour rule: column key -> text.
     mutable QHash<QString, QHash<QString, QString>> textosAnteriores;
-    QString semente;  // the walk's seed, "k" for a kept walk: its files' names
+    QString semente; // the walk's seed, "k" for a kept walk: its files' names
 };
 
 // The name of a methodology's instance of a walk test.

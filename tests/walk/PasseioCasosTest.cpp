@@ -283,9 +283,9 @@ TEST_P(KeptWalkOnLists, ColoursAPickInALaterRevision) {
     Refaz(passos);
 }
 
-// A sheet's list closes its editor the first time its entries are dropped down, by a press on
-// it or by Alt+Down, instead of showing them; the next time they show. Not mended yet.
-TEST_P(KeptWalkOnLists, DISABLED_DropsTheListDownTheFirstTime) {
+// A sheet's list closed its editor the first time its entries were dropped down, by a press on
+// it or by Alt+Down, instead of showing them: the focus going into its entries ended the edit.
+TEST_P(KeptWalkOnLists, DropsTheListDownTheFirstTime) {
     const auto [a, b] = Listas();
     const std::string pickA = "pick 1 " + std::to_string(a) + " 1 drop Enter";
     const std::string pickB = "pick 2 " + std::to_string(b) + " 0 mouse Enter";

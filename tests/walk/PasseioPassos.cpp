@@ -341,14 +341,9 @@ bool Passeio::Exequivel(const Passo& p) const {
     return true;
 }
 
-bool Passeio::FalhaConhecida(const Passo& p) const {
-    // A fault the walk finds is left out of the draw here, with its kept walk, until it is
-    // mended.
-    // A sheet's list closes its editor the first time its entries are dropped down, instead of
-    // showing them (DISABLED_DropsTheListDownTheFirstTime): the roads through the drop-down wait
-    // for a list that was dropped down once (its drop-down then keeps the focus it was given).
-    if (p.verbo == u"pick" && p.arg(3) != u"keys" && Ativa())
-        return !Grade(*Ativa())->jvk_oComboBox->view()->window()->focusWidget();
+bool Passeio::FalhaConhecida(const Passo&) const {
+    // None now: a fault the walk finds is left out of the draw here, with its kept walk, until it
+    // is mended.
     return false;
 }
 

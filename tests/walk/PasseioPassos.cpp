@@ -855,10 +855,13 @@ bool Passeio::Escolhe(const Passo& p) {
     const QString estrada = p.arg(3);
     if (estrada == u"mouse") {
         // The list pressed drops its entries down. A release in the moment after is taken as
-        // the press's own, so the user's click on an entry comes a moment later.
+        // the press's own, so the user's click on an entry comes a moment later. That moment
+        // ends with a timer's event, which a wait cut short by a busy machine may not have taken
+        // yet: the events due are taken once more before the click.
         QTest::mouseClick(lista, Qt::LeftButton);
         if (entradas->isVisible()) {
             QTest::qWait(QApplication::doubleClickInterval() + 50);
+            QCoreApplication::processEvents();
             const QModelIndex entrada = entradas->model()->index(i, lista->modelColumn());
             entradas->scrollTo(entrada);
             // On the part of the entry the drop-down shows, which may be narrower than it.

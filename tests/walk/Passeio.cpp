@@ -306,6 +306,7 @@ RetratoFolha Passeio::Retrata(Folha f) const {
     r.setor = SetorDa(f);
     r.revisao = gEstudo->PkeyRevisao();
     r.salva = Salva(f);
+    r.editando = CelulaEditada(*g).has_value();
     for (int c = 1; c < g->jvk_Cols(); ++c)
         r.colunas << g->jvk_GetHideValue(0, qint16(c)).toUpper();
     for (int row = 1; row < g->jvk_Rows(); ++row) {

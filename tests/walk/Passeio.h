@@ -96,6 +96,7 @@ struct RetratoFolha {
     QString setor;
     QString revisao;
     bool salva = true;
+    bool editando = false;     // an edit open: a save asked for commits it first
     QList<QStringList> linhas; // each row's texts from column 1 as shown, an open edit included
     QStringList chaves;        // each row's item key, upper case
     QList<bool> excluidas;     // each row: a deleted item

@@ -182,7 +182,9 @@ QString Passeio::RegrasDoSalvamento(const RetratoFolha& itensAntes, const Retrat
     // The items saved in the step: the texts stay as typed, and the results sheet of the sector
     // shows the results typed there under the items they were typed for.
     const bool itensSalvos =
-        Itens() && itensAntes.janela == Itens() && !itensAntes.salva && Salva(Folha::Itens);
+        Itens() && itensAntes.janela == Itens() &&
+        (!itensAntes.salva || (itensAntes.editando && salvas.contains(Folha::Itens))) &&
+        Salva(Folha::Itens);
     if (itensSalvos) {
         const RetratoFolha agora = Retrata(Folha::Itens);
         for (int k = 0; k < agora.linhas.size() && k < itensAntes.linhas.size(); ++k)
@@ -223,12 +225,23 @@ QString Passeio::RegrasDoSalvamento(const RetratoFolha& itensAntes, const Retrat
     }
     // The results saved in the step: as they were typed. (An items save builds the sheet of its
     // sector again, saved when it held nothing unsaved: the rule above is the one for it.)
-    if (Res() && resAntes.janela == Res() && !resAntes.salva && Salva(Folha::Resultados) &&
-        !(itensSalvos && resAntes.setor == itensAntes.setor)) {
+    if (Res() && resAntes.janela == Res() &&
+        (!resAntes.salva || (resAntes.editando && salvas.contains(Folha::Resultados))) &&
+        Salva(Folha::Resultados) && !(itensSalvos && resAntes.setor == itensAntes.setor)) {
         const RetratoFolha agora = Retrata(Folha::Resultados);
-        if (agora.linhas != resAntes.linhas)
-            return QStringLiteral("the results save changed the sheet's texts:\n  %1")
-                .arg(Conteudo(*Grade(Folha::Resultados)));
+        for (int k = 0; k < qMax(agora.linhas.size(), resAntes.linhas.size()); ++k) {
+            const QStringList de = resAntes.linhas.value(k), para = agora.linhas.value(k);
+            for (int c = 0; c < qMax(de.size(), para.size()); ++c)
+                if (de.value(c) != para.value(c))
+                    return QStringLiteral("the results save changed row %1 column %2 from "
+                                          "\"%3\" to \"%4\"; the sheet:\n  %5")
+                        .arg(k + 1)
+                        .arg(c + 1)
+                        .arg(de.value(c), para.value(c), Conteudo(*Grade(Folha::Resultados)));
+            if (de.size() != para.size() || k >= agora.linhas.size() || k >= resAntes.linhas.size())
+                return QStringLiteral("the results save changed the rows of the sheet:\n  %1")
+                    .arg(Conteudo(*Grade(Folha::Resultados)));
+        }
     }
     return {};
 }

@@ -79,6 +79,14 @@ void PlanilhaItens::Renumera(qint16 iInicio, int iNumero) {
             flx_.jvk_SetValue(r, 0, QString::number(iNumero++), QString(), false, 3);
 }
 
+int PlanilhaItens::PrimeiroNumero() const {
+    // A deleted item's row is merged and has no number.
+    for (qint16 r = 1; r < flx_.jvk_Rows(); ++r)
+        if (!flx_.jvk_VerifyMerge(r) && !flx_.jvk_GetValue(r, 0).trimmed().isEmpty())
+            return flx_.jvk_GetValue(r, 0).trimmed().toInt();
+    return 1;
+}
+
 bool PlanilhaItens::NovoItem(qint16& iNovaLinha, bool bInsereRedoUndo) {
     ConfirmaEdicao();
     const qint16 linhas = flx_.jvk_Rows();
@@ -160,14 +168,8 @@ void PlanilhaItens::RemoverItem() {
                    QStringLiteral("Atenção, Esta operação é IRREVERSSÍVEL!"),
                vbYesNo | vbQuestion, Titulo()) != vbYes)
         return;
-    auto primeiroNumero = [this] {
-        for (qint16 k = 1; k < flx_.jvk_Rows(); ++k)
-            if (!flx_.jvk_GetValue(k, 0).trimmed().isEmpty())
-                return flx_.jvk_GetValue(k, 0).trimmed().toInt();
-        return 1;
-    };
     if (RevisaoInicial()) {
-        const int inicio = flx_.jvk_Rows() > 1 ? primeiroNumero() : 1;
+        const int inicio = flx_.jvk_Rows() > 1 ? PrimeiroNumero() : 1;
         flx_.jvk_RemoveRow(r);
         Renumera(1, inicio);
     } else if (flx_.jvk_GetCellBackColor(r, 1) != mod_Generic::CorItemNovo) {
@@ -181,7 +183,7 @@ void PlanilhaItens::RemoverItem() {
     } else {
         // Read before the row goes: a removed first item's number is the one the others start
         // from.
-        const int inicio = primeiroNumero();
+        const int inicio = PrimeiroNumero();
         flx_.jvk_RemoveRow(r);
         Renumera(1, inicio);
     }
@@ -254,12 +256,9 @@ void PlanilhaItens::OperacaoVoltar() {
         // an insertion undone next would take that row for the one it added.
         qint16 origem = 0, destino = 0;
         mov->ResgatarLinhas(origem, destino);
-        int menor = 0;
-        for (qint16 r = 1; r < flx_.jvk_Rows() && menor == 0; ++r)
-            if (!flx_.jvk_VerifyMerge(r))
-                menor = flx_.jvk_GetValue(r, 0).trimmed().toInt();
+        const int primeiro = PrimeiroNumero();
         flx_.jvk_RowPos(destino, origem);
-        Renumera(1, menor);
+        Renumera(1, primeiro);
     } else if (auto ins = historico_->AvancarVoltar_InsercaoItem(cls_AvancarVoltar::Voltar)) {
         qint16 row = 0;
         ins->Resgatar(row);

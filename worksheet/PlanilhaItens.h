@@ -84,6 +84,8 @@ private:
     void RestauraCelulas(qint16 iRow, const QList<cls_AvancarVoltar_Insercao::Celula>& celulas);
     // Numbers the live rows from iInicio on, starting at iNumero.
     void Renumera(qint16 iInicio, int iNumero);
+    // The number of the first live item, which the others follow; 1 when there is none.
+    int PrimeiroNumero() const;
 
     CelvixLib::Celvix& flx_;
     std::unique_ptr<cls_AvancarVoltar> historico_;

@@ -229,18 +229,19 @@ QString Passeio::RegrasDoSalvamento(const RetratoFolha& itensAntes, const Retrat
         (!resAntes.salva || (resAntes.editando && salvas.contains(Folha::Resultados))) &&
         Salva(Folha::Resultados) && !(itensSalvos && resAntes.setor == itensAntes.setor)) {
         const RetratoFolha agora = Retrata(Folha::Resultados);
-        for (int k = 0; k < qMax(agora.linhas.size(), resAntes.linhas.size()); ++k) {
-            const QStringList de = resAntes.linhas.value(k), para = agora.linhas.value(k);
-            for (int c = 0; c < qMax(de.size(), para.size()); ++c)
-                if (de.value(c) != para.value(c))
-                    return QStringLiteral("the results save changed row %1 column %2 from "
-                                          "\"%3\" to \"%4\"; the sheet:\n  %5")
-                        .arg(k + 1)
-                        .arg(c + 1)
-                        .arg(de.value(c), para.value(c), Conteudo(*Grade(Folha::Resultados)));
-            if (de.size() != para.size() || k >= agora.linhas.size() || k >= resAntes.linhas.size())
-                return QStringLiteral("the results save changed the rows of the sheet:\n  %1")
-                    .arg(Conteudo(*Grade(Folha::Resultados)));
+        if (agora.linhas != resAntes.linhas) {
+            // The first cell that changed, when the rows are the same.
+            for (int k = 0; k < agora.linhas.size() && k < resAntes.linhas.size(); ++k)
+                for (int c = 0; c < agora.linhas[k].size(); ++c)
+                    if (agora.linhas[k][c] != resAntes.linhas[k].value(c))
+                        return QStringLiteral("the results save changed row %1 column %2 from "
+                                              "\"%3\" to \"%4\"; the sheet:\n  %5")
+                            .arg(k + 1)
+                            .arg(c + 1)
+                            .arg(resAntes.linhas[k].value(c), agora.linhas[k][c],
+                                 Conteudo(*Grade(Folha::Resultados)));
+            return QStringLiteral("the results save changed the rows of the sheet:\n  %1")
+                .arg(Conteudo(*Grade(Folha::Resultados)));
         }
     }
     return {};

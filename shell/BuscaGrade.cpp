@@ -67,6 +67,8 @@ Celula InicioSubstituir(CelvixLib::Celvix& grade, bool bDestePonto) {
 
 bool LocalizaProxima(CelvixLib::Celvix& grade, Celula inicio, const QString& sText,
                      bool bDiferenciar) {
+    // A text still being typed is the user's: the search reads it as the cell's.
+    grade.commitOpenEditor();
     if (inicio.iRow >= grade.jvk_Rows())
         return false;
     qint16 iEndRow = 0, iEndCol = 0;

@@ -109,6 +109,36 @@ TEST_F(FindReplace, FindNextWalksForwardPastDeletedItemsAndHiddenColumns) {
     EXPECT_TRUE(sheet.escritas.empty());
 }
 
+// The editor still open on a cell holds what the user means the cell to hold: a word typed there
+// is found there, a word typed over is not, and the dialog's search does not leave it behind.
+TEST_F(FindReplace, FindReadsTheTextStillBeingTyped) {
+    const struct {
+        const char* nome;
+        int linha, coluna;
+        QString digitado, procurado;
+        std::pair<int, int> achada; // (-1, -1): none
+    } casos[] = {
+        {"a word typed in is found there", 4, 1, "zzz", "zzz", {4, 1}},
+        {"a word typed over is not", 5, 3, "nada mais", "abcabc", {-1, -1}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        PlanilhaFalsa sheet("frmCadItens");
+        Prepara(sheet);
+        for (const qint16 col : {1, 3})
+            sheet.flxItem->jvk_SetControl(col, CelvixLib::Control_TextBox);
+        sheet.Posiciona(c.linha, c.coluna);
+        ASSERT_TRUE(sheet.flxItem->openTextEditorAt(qint16(c.linha), qint16(c.coluna)));
+        sheet.flxItem->jvk_oTextBox->setPlainText(c.digitado);
+        EXPECT_EQ(Localiza(sheet, c.procurado, false, true), c.achada);
+        EXPECT_EQ(sheet.flxItem->jvk_GetValue(qint16(c.linha), qint16(c.coluna)), c.digitado);
+        // What is open now is the found cell's editor, as Enter on it opens, or none.
+        qint16 r = -1, col = -1;
+        sheet.flxItem->openEditorCell(r, col);
+        EXPECT_EQ(std::pair(int(r), int(col)), c.achada);
+    }
+}
+
 TEST_F(FindReplace, ReplacesOccurrencesAsTypedIgnoringCaseUnlessAsked) {
     const struct {
         QString texto, de, por;

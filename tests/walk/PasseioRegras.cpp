@@ -179,12 +179,16 @@ QString Passeio::RegrasDaFolha(Folha f, bool exata) {
 }
 
 QString Passeio::RegrasDoSalvamento(const RetratoFolha& itensAntes, const RetratoFolha& resAntes) {
+    // A sheet the step saved: the same window, unsaved before (or holding an edit a save asked
+    // for commits first), and saved now.
+    const auto salvaNoPasso = [this](const RetratoFolha& antes, Folha f) {
+        QWidget* janela = Janela(f);
+        return janela && antes.janela == janela &&
+               (!antes.salva || (antes.editando && salvas.contains(f))) && Salva(f);
+    };
     // The items saved in the step: the texts stay as typed, and the results sheet of the sector
     // shows the results typed there under the items they were typed for.
-    const bool itensSalvos =
-        Itens() && itensAntes.janela == Itens() &&
-        (!itensAntes.salva || (itensAntes.editando && salvas.contains(Folha::Itens))) &&
-        Salva(Folha::Itens);
+    const bool itensSalvos = salvaNoPasso(itensAntes, Folha::Itens);
     if (itensSalvos) {
         const RetratoFolha agora = Retrata(Folha::Itens);
         for (int k = 0; k < agora.linhas.size() && k < itensAntes.linhas.size(); ++k)
@@ -225,9 +229,8 @@ QString Passeio::RegrasDoSalvamento(const RetratoFolha& itensAntes, const Retrat
     }
     // The results saved in the step: as they were typed. (An items save builds the sheet of its
     // sector again, saved when it held nothing unsaved: the rule above is the one for it.)
-    if (Res() && resAntes.janela == Res() &&
-        (!resAntes.salva || (resAntes.editando && salvas.contains(Folha::Resultados))) &&
-        Salva(Folha::Resultados) && !(itensSalvos && resAntes.setor == itensAntes.setor)) {
+    if (salvaNoPasso(resAntes, Folha::Resultados) &&
+        !(itensSalvos && resAntes.setor == itensAntes.setor)) {
         const RetratoFolha agora = Retrata(Folha::Resultados);
         if (agora.linhas != resAntes.linhas) {
             // The first cell that changed, when the rows are the same.

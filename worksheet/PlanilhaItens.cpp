@@ -168,11 +168,8 @@ void PlanilhaItens::RemoverItem() {
                    QStringLiteral("Atenção, Esta operação é IRREVERSSÍVEL!"),
                vbYesNo | vbQuestion, Titulo()) != vbYes)
         return;
-    if (RevisaoInicial()) {
-        const int inicio = flx_.jvk_Rows() > 1 ? PrimeiroNumero() : 1;
-        flx_.jvk_RemoveRow(r);
-        Renumera(1, inicio);
-    } else if (flx_.jvk_GetCellBackColor(r, 1) != mod_Generic::CorItemNovo) {
+    if (!RevisaoInicial() && flx_.jvk_GetCellBackColor(r, 1) != mod_Generic::CorItemNovo) {
+        // An item of the previous revision stays as a deleted item's row.
         flx_.jvk_CancelEdit();
         const QString anterior = gEstudo->Database->GetField(
             QStringLiteral("item_descri"), QStringLiteral("Item"), QStringLiteral("item_pkey = ?"),

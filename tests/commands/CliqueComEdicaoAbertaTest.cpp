@@ -1,8 +1,10 @@
 // A click on another row while a cell's editor is open, with a real mouse press on the sheet:
 // the click commits the editor, whose long text grows its row, before the press is placed. What
 // the click opens (a text editor, the deviation wizard, the failure-category checklist, the
-// critical control point, a picker run next) writes into the row clicked, on the items
-// worksheet, the results sheet and the cost sheets, and the study saves it there.
+// critical control point, a picker run next, the list a double click shows) writes into the row
+// clicked, on the items worksheet, the results sheet and the cost sheets, and the study saves it
+// there. A drag, or a release past the cell's border, ends where the pointer is over the sheet
+// as it shows by then.
 #include "shell/cls_Zuv.h"
 #include "team_cost/forms/frmCusto.h"
 #include "team_cost/forms/frmCustoPlanilha.h"

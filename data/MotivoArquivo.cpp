@@ -2,14 +2,18 @@
 
 #include "data/mod_Model.h"
 #include "platform/db/Connection.h"
+#include "platform/folder/LinkedFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +35,26 @@ QString NaoEhArquivo(const QString& path) {
         return {};
     return QStringLiteral("O caminho \"%1\" é %2, não um arquivo.")
         .arg(Nome(path), QString::fromUtf8(oQue));
+}
+
+// Bytes of the longest name written beside path while it is saved, created or compacted: a
+// file's journal ("-journal") and the hidden copies with theirs.
+qsizetype NomeMaisLongoAoLado(const QString& path) {
+    const QString novo = mod_Model::CaminhoNovo(path);
+    const QString journal = QStringLiteral("-journal");
+    qsizetype maior = 0;
+    for (const QString& nome : {path + journal, mod_Model::CaminhoParcial(path) + journal,
+                                mod_Model::CaminhoCompactado(path) + journal, novo + journal,
+                                mod_Model::CaminhoParcial(novo)})
+        maior = std::max(maior, QFile::encodeName(QFileInfo(nome).fileName()).size());
+    return maior;
+}
+
+// The longest file name the folder of path takes.
+qsizetype LimiteDoNome(const QString& path) {
+    const long limite =
+        ::pathconf(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), _PC_NAME_MAX);
+    return limite > 0 ? qsizetype(limite) : qsizetype(NAME_MAX);
 }
 
 } // namespace
@@ -89,6 +113,22 @@ QString MotivoArquivo::DiscoCheio(const QString& path) {
 QString MotivoArquivo::CicloDeLinks(const QString& path) {
     return QStringLiteral("O caminho \"%1\" é um ciclo de links simbólicos, não um arquivo.")
         .arg(Nome(path));
+}
+
+QString MotivoArquivo::NomeLongo(const QString& path) {
+    // Through a link the writes, and the names beside them, are those of the file it leads to.
+    const QString destino = zk::folder::writeTarget(path);
+    const QString arquivo = destino.isEmpty() ? path : destino;
+    const qsizetype limite = LimiteDoNome(arquivo);
+    const qsizetype nome = QFile::encodeName(QFileInfo(arquivo).fileName()).size();
+    const qsizetype acrescimo = NomeMaisLongoAoLado(arquivo) - nome;
+    if (nome + acrescimo <= limite)
+        return {};
+    return QStringLiteral("O nome do arquivo \"%1\" é longo demais: o ZUV-KEL não conseguiria "
+                          "gravar o estudo com esse nome. Use um nome de no máximo %2 caracteres "
+                          "(cada letra acentuada conta como dois).")
+        .arg(Nome(arquivo))
+        .arg(limite - acrescimo);
 }
 
 QString MotivoArquivo::ComMotivo(const QString& mensagem, const QString& motivo) {

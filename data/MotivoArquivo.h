@@ -25,6 +25,10 @@ QString VersaoMaisNova(const QString& path);
 QString DiscoCheio(const QString& path);
 // The path is a loop of symbolic links, which leads to no file.
 QString CicloDeLinks(const QString& path);
+// The name of path is too long for the names the program and the database engine give beside
+// it while they write it (its journal, the hidden copies of a save-as, a new study and a
+// compaction): no save of it could succeed. Empty when the name fits.
+QString NomeLongo(const QString& path);
 // The main message with its cause beneath it.
 QString ComMotivo(const QString& mensagem, const QString& motivo);
 

@@ -149,4 +149,75 @@ TEST_F(NomeDoEstudo, ARelativeNameIsListedWholeOnEveryRoadAndOpensFromAnotherFol
     }
 }
 
+// A name too long for the names written beside the file while it is saved (the longest, a
+// compaction's hidden copy ".<name>.compacta" with its journal, adds 18 bytes) would open, but
+// no save of it could succeed: every road that names a study refuses it, naming the file, and
+// the longest name taken goes on each road to a closed and compacted study.
+TEST_F(NomeDoEstudo, ANameTooLongToSaveIsRefusedOnEveryRoadThatNamesAStudy) {
+    const long maximo = ::pathconf(QFile::encodeName(folder.file("")).constData(), _PC_NAME_MAX);
+    ASSERT_GT(maximo, 40);
+    const int limite = int(maximo) - 18;
+    // A name of so many bytes, an accented letter among them.
+    auto nome = [&](int bytes, char letra) {
+        return folder.file(QString(bytes - 6, QLatin1Char(letra)) + QStringLiteral("ç.zuv"));
+    };
+    // A study under that name, copied whole: the engine could not have written it there.
+    auto existente = [&](int bytes, char letra) {
+        const QString p = nome(bytes, letra);
+        EXPECT_TRUE(QFile::copy(CreateStudy(QStringLiteral("curto.zuv"), 1, {"Setor A"}), p));
+        QFile::remove(folder.file("curto.zuv"));
+        return p;
+    };
+    const QString aberto = CreateStudy("aberto.zuv", 1, {"Setor A"});
+    const struct {
+        const char* estrada;
+        char letra;
+        bool abre; // an existing study is opened, not written
+        std::function<void(const QString&)> segue;
+    } estradas[] = {
+        {"command line", 'l', true, [&](const QString& p) { w->Carrega(p); }},
+        {"Arquivo > Abrir", 'a', true, [&](const QString& p) { PeloAbrir(p); }},
+        {"Salvar Como", 'c', false, [&](const QString& p) { SalvaComo(aberto, p); }},
+        {"Arquivo > Novo", 'n', false,
+         [&](const QString& p) {
+             Abre(aberto);
+             NovoPeloAssistente(p);
+         }},
+    };
+    for (const auto& e : estradas)
+        for (const int bytes : {limite, limite + 1, int(maximo)}) {
+            SCOPED_TRACE(std::string(e.estrada) + ", " + std::to_string(bytes) + " bytes");
+            const QString p = e.abre ? existente(bytes, e.letra) : nome(bytes, e.letra);
+            ASSERT_EQ(QFile::encodeName(QFileInfo(p).fileName()).size(), bytes);
+            Limpa();
+            e.segue(p);
+            if (bytes <= limite) {
+                EXPECT_EQ(Avisos(), QStringList());
+                EXPECT_EQ(gEstudo->FileName(), p);
+                ASSERT_TRUE(gEstudo->Database->sqlExec("update estudo set estu_planta = 'U-1'"));
+                Faz(5);
+                EXPECT_EQ(Avisos(), QStringList());
+                continue;
+            }
+            const QString motivo = "O nome do arquivo \"" + QDir::toNativeSeparators(p) +
+                                   "\" é longo demais: o ZUV-KEL não conseguiria gravar o estudo "
+                                   "com esse nome. Use um nome de no máximo " +
+                                   QString::number(limite) +
+                                   " caracteres (cada letra acentuada conta como dois).";
+            EXPECT_EQ(Avisos(), QStringList{e.abre ? "Não foi possível abrir o arquivo de "
+                                                     "estudo '" +
+                                                         QFileInfo(p).fileName() + "'.\n\n" + motivo
+                                                   : motivo});
+            if (e.abre) {
+                EXPECT_EQ(gEstudo->EstudoAtual(), 0);
+            } else {
+                EXPECT_FALSE(QFileInfo::exists(p));
+                // Save-as leaves the user on the original, a new study on the open one.
+                EXPECT_EQ(gEstudo->FileName(), aberto);
+            }
+            if (gEstudo->EstudoAtual() != 0)
+                Faz(5);
+        }
+}
+
 } // namespace

@@ -65,6 +65,8 @@ QString MotivoArquivo::Abertura(const zk::db::Connection& conn, const QString& p
     case OpenFailure::Missing:
         if (const QString outro = NaoEhArquivo(path); !outro.isEmpty())
             return outro;
+        if (const QString ilegivel = NomeForaDoUtf8(path); !ilegivel.isEmpty())
+            return ilegivel;
         return QStringLiteral("O arquivo \"%1\" não existe ou está vazio.").arg(Nome(path));
     case OpenFailure::NotADatabase:
         return QStringLiteral("O arquivo \"%1\" está danificado ou não é um arquivo do ZUV-KEL.")
@@ -129,6 +131,23 @@ QString MotivoArquivo::NomeLongo(const QString& path) {
                           "(cada letra acentuada conta como dois).")
         .arg(Nome(arquivo))
         .arg(limite - acrescimo);
+}
+
+QString MotivoArquivo::NomeForaDoUtf8(const QString& path) {
+    const qsizetype ilegivel = path.indexOf(QChar::ReplacementCharacter);
+    if (ilegivel < 0 || QFileInfo::exists(path))
+        return {};
+    // The first name that could not be read: a folder's, or the file's own.
+    const qsizetype fim = path.indexOf(QLatin1Char('/'), ilegivel);
+    if (fim >= 0)
+        return QStringLiteral("O nome da pasta \"%1\" não está codificado em UTF-8 (cada \"%2\" é "
+                              "um caractere que não pôde ser lido), e o ZUV-KEL não consegue "
+                              "abrir arquivos dela. Renomeie a pasta e abra o arquivo novamente.")
+            .arg(Nome(path.left(fim)), QString(QChar::ReplacementCharacter));
+    return QStringLiteral("O nome do arquivo \"%1\" não está codificado em UTF-8 (cada \"%2\" é "
+                          "um caractere que não pôde ser lido), e o ZUV-KEL não consegue abrir o "
+                          "arquivo por esse nome. Renomeie o arquivo e abra-o novamente.")
+        .arg(Nome(path), QString(QChar::ReplacementCharacter));
 }
 
 QString MotivoArquivo::ComMotivo(const QString& mensagem, const QString& motivo) {

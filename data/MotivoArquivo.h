@@ -29,6 +29,9 @@ QString CicloDeLinks(const QString& path);
 // it while they write it (its journal, the hidden copies of a save-as, a new study and a
 // compaction): no save of it could succeed. Empty when the name fits.
 QString NomeLongo(const QString& path);
+// path cannot be found because a name in it is not in the system's encoding (UTF-8): it
+// reached the program with "\uFFFD" in place of what could not be read. Empty otherwise.
+QString NomeForaDoUtf8(const QString& path);
 // The main message with its cause beneath it.
 QString ComMotivo(const QString& mensagem, const QString& motivo);
 

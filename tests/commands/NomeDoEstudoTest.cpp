@@ -149,6 +149,37 @@ TEST_F(NomeDoEstudo, ARelativeNameIsListedWholeOnEveryRoadAndOpensFromAnotherFol
     }
 }
 
+// A name the system's encoding (UTF-8) cannot read reaches the program with "�" in its place,
+// which names no file: the refusal says so instead of calling the file missing.
+TEST_F(NomeDoEstudo, ANameThatIsNotUtf8IsToldSoOnEveryRoadThatOpens) {
+    const QString estudo = CreateStudy("qualquer.zuv", 1, {"Setor A"});
+    const QByteArray latin1 = QFile::encodeName(folder.file("")) + "/inspe\xe7\xe3o.chl";
+    ASSERT_EQ(::rename(QFile::encodeName(estudo).constData(), latin1.constData()), 0);
+    const QString comoChega = QFile::decodeName(latin1);
+    ASSERT_TRUE(comoChega.contains(QChar::ReplacementCharacter));
+    const QString recusa =
+        "Não foi possível abrir o arquivo de estudo '" + QFileInfo(comoChega).fileName() +
+        "'.\n\nO nome do arquivo \"" + QDir::toNativeSeparators(comoChega) +
+        "\" não está codificado em UTF-8 (cada \"\uFFFD\" é um caractere que não pôde ser lido), "
+        "e o ZUV-KEL não consegue abrir o arquivo por esse nome. Renomeie o arquivo e abra-o "
+        "novamente.";
+    const struct {
+        const char* estrada;
+        std::function<void()> segue;
+    } estradas[] = {
+        {"command line", [&] { w->Carrega(comoChega); }},
+        {"dropped on the window", [&] { Solta(comoChega); }},
+        {"Arquivo > Abrir", [&] { PeloAbrir(comoChega); }},
+    };
+    for (const auto& e : estradas) {
+        SCOPED_TRACE(e.estrada);
+        Limpa();
+        e.segue();
+        EXPECT_EQ(Avisos(), QStringList{recusa});
+        EXPECT_EQ(gEstudo->EstudoAtual(), 0);
+    }
+}
+
 // A name too long for the names written beside the file while it is saved (the longest, a
 // compaction's hidden copy ".<name>.compacta" with its journal, adds 18 bytes) would open, but
 // no save of it could succeed: every road that names a study refuses it, naming the file, and

@@ -188,6 +188,10 @@ std::unique_ptr<zk::db::Connection> cls_Estudo::ConfereArquivo(const QString& sF
         sMotivo = MotivoArquivo::VersaoMaisNova(sFileName);
         return nullptr;
     }
+    // It would open, but not one of its saves could succeed.
+    sMotivo = MotivoArquivo::NomeLongo(sFileName);
+    if (!sMotivo.isEmpty())
+        return nullptr;
     // Without a known methodology no window can show the study: refused here, before the
     // open study is closed for it.
     auto rst = conn->query(QStringLiteral("select estu_tipo_fkey from Estudo"));
@@ -293,6 +297,10 @@ bool cls_Estudo::DuplicaArquivo(const QString& sNewFileName) {
     }
     if (MesmoArquivo(sNewFileName, m_FileName)) {
         ReportError(-101, QStringLiteral("O arquivo de destino é o próprio arquivo do estudo."));
+        return false;
+    }
+    if (const QString longo = MotivoArquivo::NomeLongo(sNewFileName); !longo.isEmpty()) {
+        Aviso(longo);
         return false;
     }
     // A compacted copy taken by the engine: consistent even if the file is being written.

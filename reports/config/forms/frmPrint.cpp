@@ -214,8 +214,8 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent) {
     connect(carregar, &QAction::triggered, this, [this] {
         if (!EscolheModelo())
             return;
-        if (const auto chave = EscolheModelo()(false);
-            chave && cls_Print().AplicarTemplate(*chave)) {
+        if (const auto escolhido = EscolheModelo()(false);
+            escolhido && cls_Print().AplicarTemplate(escolhido->chave)) {
             CarregaRevisao();
             CarregaSecoes();
         }
@@ -223,8 +223,8 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent) {
     connect(salvar, &QAction::triggered, this, [this] {
         if (!EscolheModelo())
             return;
-        if (const auto chave = EscolheModelo()(true); chave && SalvaSequenciaImpressao())
-            cls_Print().SalvarConfigTemplate(*chave);
+        if (const auto escolhido = EscolheModelo()(true); escolhido && SalvaSequenciaImpressao())
+            cls_Print().SalvarConfigTemplate(escolhido->chave, escolhido->descricaoNova);
     });
     connect(cmdImprimir, &QPushButton::clicked, this, [this] { Imprimir(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Exportar(); });
@@ -242,15 +242,15 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent) {
 
 frmPrint::~frmPrint() = default;
 
-std::function<std::optional<QString>(bool)>& frmPrint::EscolheModelo() {
-    static std::function<std::optional<QString>(bool)> escolhe =
-        [](bool bNovo) -> std::optional<QString> {
+std::function<std::optional<frmPrint::ModeloEscolhido>(bool)>& frmPrint::EscolheModelo() {
+    static std::function<std::optional<ModeloEscolhido>(bool)> escolhe =
+        [](bool bNovo) -> std::optional<ModeloEscolhido> {
         frmPrintInformaTemplate frm(QApplication::activeWindow());
         frm.cmdNovo->setEnabled(bNovo);
         zk::ui::ShowModal(frm);
         if (!frm.pbEfetuouOperacao)
             return std::nullopt;
-        return frm.psPkeyTemplate;
+        return ModeloEscolhido{frm.psPkeyTemplate, frm.psDescricaoNova};
     };
     return escolhe;
 }

@@ -11,6 +11,7 @@
 #include "shell/cls_Zuv.h"
 #include "shell/frmExibeErros.h"
 #include "shell/mdiPrincipal.h"
+#include "tests/support/ProcessoFilho.h"
 #include "tests/support/ZuvFixture.h"
 
 #include <QApplication>
@@ -84,27 +85,23 @@ bool EstudoMostrado(const QString& estudo) {
 // child's wait status.
 int PartidaNumFilho(const QString& runtime, const std::function<int(mdiPrincipal&)>& naJanela) {
     QTemporaryDir desktop;
-    const pid_t filho = ::fork();
-    if (filho == 0) {
-        const QProcessEnvironment env = AmbienteDoPrograma(runtime, desktop.path());
-        for (const char* nome : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"})
-            qputenv(nome, env.value(nome).toUtf8());
-        auto* espera = new QTimer;
-        QObject::connect(espera, &QTimer::timeout, [naJanela] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* principal = qobject_cast<mdiPrincipal*>(w);
-                if (principal && principal->isVisible())
-                    std::exit(naJanela(*principal));
-            }
-        });
-        espera->start(10);
-        IniciaPrograma();
-        ::_exit(2);
-    }
-    int estado = 0;
-    if (filho == -1 || ::waitpid(filho, &estado, 0) != filho)
-        return -1;
-    return estado;
+    return zk::test::NumFilho([&](int) {
+               const QProcessEnvironment env = AmbienteDoPrograma(runtime, desktop.path());
+               for (const char* nome : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+                   qputenv(nome, env.value(nome).toUtf8());
+               auto* espera = new QTimer;
+               QObject::connect(espera, &QTimer::timeout, [naJanela] {
+                   for (QWidget* w : QApplication::topLevelWidgets()) {
+                       auto* principal = qobject_cast<mdiPrincipal*>(w);
+                       if (principal && principal->isVisible())
+                           std::exit(naJanela(*principal));
+                   }
+               });
+               espera->start(10);
+               IniciaPrograma();
+               return 2;
+           })
+        .estado;
 }
 
 // Left to the process's exit, the study and configuration objects closed their databases after
@@ -295,20 +292,18 @@ TEST_F(ProgramStart, AWritePastTheFileSizeLimitFailsInsteadOfEndingTheProgram) {
 
     // In a child, so the test itself outlives a fault.
     const QByteArray arquivo = QFile::encodeName(runtime.filePath("grande"));
-    const pid_t filho = ::fork();
-    ASSERT_NE(filho, -1);
-    if (filho == 0) {
-        const rlimit limite{4096, RLIM_INFINITY};
-        ::setrlimit(RLIMIT_FSIZE, &limite);
-        const int fd = ::open(arquivo.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        static char bloco[8192];
-        const ssize_t escritos = ::write(fd, bloco, sizeof bloco);
-        const ssize_t alem = ::write(fd, bloco, sizeof bloco);
-        ::_exit(escritos == 4096 && alem == -1 && errno == EFBIG ? 0 : 1);
-    }
-    int estado = 0;
-    ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+    const int estado = zk::test::NumFilho([&](int) {
+                           const rlimit limite{4096, RLIM_INFINITY};
+                           ::setrlimit(RLIMIT_FSIZE, &limite);
+                           const int fd =
+                               ::open(arquivo.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+                           static char bloco[8192];
+                           const ssize_t escritos = ::write(fd, bloco, sizeof bloco);
+                           const ssize_t alem = ::write(fd, bloco, sizeof bloco);
+                           return escritos == 4096 && alem == -1 && errno == EFBIG ? 0 : 1;
+                       }).estado;
     ::sigaction(SIGXFSZ, &antes, nullptr);
+    ASSERT_NE(estado, -1);
     EXPECT_FALSE(WIFSIGNALED(estado)) << "signal " << WTERMSIG(estado);
     EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
 }

@@ -10,11 +10,11 @@
 #include "shell/frmCompacta.h"
 #include "tests/commands/ComandoFixture.h"
 #include "tests/support/MorteNoPasso.h"
+#include "tests/support/ProcessoFilho.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -100,8 +100,8 @@ protected:
 void CompactacaoInterrompida::MataEmCadaPasso(const QStringList& arquivos,
                                               const std::function<void()>& preparo,
                                               const std::function<void()>& passos) {
-    if (QGuiApplication::platformName() != "offscreen")
-        GTEST_SKIP() << "a child process must not write to the parent's display connection";
+    if (const QString motivo = zk::test::SemFilho(); !motivo.isEmpty())
+        GTEST_SKIP() << motivo.toStdString();
     // The user's work since the last compaction.
     for (const QString& f : arquivos)
         ASSERT_TRUE(Marca(f, 1)) << f.toStdString();

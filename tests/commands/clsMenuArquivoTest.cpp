@@ -6,6 +6,7 @@
 #include "tests/commands/ComandoFixture.h"
 #include "tests/support/OutputFiles.h"
 #include "tests/support/OutroUsuario.h"
+#include "tests/support/ProcessoFilho.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -75,6 +76,8 @@ TEST_F(FileCommands, OpenCancelledChangesNothingAndAChosenFileOpens) {
 // to it: the command line, Arquivo > Abrir and the recent files. Permissions do not bind root:
 // as root the roads run in a child process that has become an unprivileged user.
 TEST_F(FileCommands, AStudyThisUserMayNotReadIsToldSoOnEveryRoad) {
+    if (const QString motivo = zk::test::SemFilho(); ::geteuid() == 0 && !motivo.isEmpty())
+        GTEST_SKIP() << "as root the roads need a child process: " << motivo.toStdString();
     const QString path = CreateStudy("f.hac", 5, {"Setor A"});
     Abre(path);
     Faz(5); // closed again, it stays among the recent files

@@ -3,6 +3,8 @@
 // A kill (SIGKILL) between the steps of a file write, as a user's kill -9 or a power cut meets
 // it: in a child process, the moment the database engine closes a file it has just written.
 
+#include "tests/support/ProcessoFilho.h"
+
 #include <QByteArray>
 
 #include <sqlite3.h>
@@ -67,16 +69,12 @@ private:
 // Runs passo in a child process that is killed when the engine closes the file named ...sufixo;
 // true when the child died so. The parent then finds the files as the kill left them.
 inline bool MorreNoFilho(const QByteArray& sufixo, const std::function<void()>& passo) {
-    const pid_t filho = ::fork();
-    if (filho == 0) {
-        const MorteAoFechar morte(sufixo);
-        passo();
-        ::_exit(0);
-    }
-    int estado = 0;
-    if (filho < 0 || ::waitpid(filho, &estado, 0) != filho)
-        return false;
-    return WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL;
+    const int estado = NumFilho([&](int) {
+                           const MorteAoFechar morte(sufixo);
+                           passo();
+                           return 0;
+                       }).estado;
+    return estado != -1 && WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL;
 }
 
 } // namespace zk::test

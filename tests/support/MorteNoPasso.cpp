@@ -1,5 +1,7 @@
 #include "tests/support/MorteNoPasso.h"
 
+#include "tests/support/ProcessoFilho.h"
+
 #include <csignal>
 
 #include <dlfcn.h>
@@ -40,16 +42,13 @@ extern "C" int link(const char* de, const char* para) {
 namespace zk::test {
 
 FimDoFilho MorreNoPasso(int n, const std::function<void()>& passo) {
-    const pid_t filho = ::fork();
-    if (filho == 0) {
-        gPassos = 0;
-        gMorreApos = n;
-        passo();
-        // No destructor of the copied process runs: the parent's files and windows stay its own.
-        ::_exit(0);
-    }
-    int estado = 0;
-    if (filho < 0 || ::waitpid(filho, &estado, 0) != filho)
+    const int estado = NumFilho([&](int) {
+                           gPassos = 0;
+                           gMorreApos = n;
+                           passo();
+                           return 0;
+                       }).estado;
+    if (estado == -1)
         return FimDoFilho::Falhou;
     if (WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL)
         return FimDoFilho::Morto;

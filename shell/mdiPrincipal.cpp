@@ -578,8 +578,10 @@ void mdiPrincipal::CriaPainel() {
         if (auto* anterior = dynamic_cast<PlanilhaMdi*>(folhaAtiva_.data()))
             anterior->Ativada(false);
         folhaAtiva_ = nova;
-        if (auto* planilha = dynamic_cast<PlanilhaMdi*>(nova))
+        if (auto* planilha = dynamic_cast<PlanilhaMdi*>(nova)) {
             planilha->Ativada(true);
+            planilha->Frente();
+        }
     });
 
     splitter->addWidget(panZUV);
@@ -694,18 +696,22 @@ void mdiPrincipal::Timer1_Timer() {
 
 QMdiSubWindow* mdiPrincipal::MostraFilha(QWidget* w) {
     // A sheet shown again (a cost sheet reloaded for another analysis) keeps its window.
-    for (QMdiSubWindow* sub : mdiArea->subWindowList())
-        if (sub->widget() == w) {
-            mdiArea->setActiveSubWindow(sub);
-            w->setFocus();
-            return sub;
-        }
-    QMdiSubWindow* sub = mdiArea->addSubWindow(w);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    // Sheets open filling the work area.
-    sub->showMaximized();
+    QMdiSubWindow* sub = nullptr;
+    for (QMdiSubWindow* s : mdiArea->subWindowList())
+        if (s->widget() == w)
+            sub = s;
+    if (!sub) {
+        sub = mdiArea->addSubWindow(w);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        // Sheets open filling the work area.
+        sub->showMaximized();
+    }
     mdiArea->setActiveSubWindow(sub);
-    w->setFocus();
+    // A sheet takes the keys in its grid, on a cell the user sees.
+    if (auto* planilha = dynamic_cast<PlanilhaMdi*>(w))
+        planilha->Mostrada();
+    else
+        w->setFocus();
     return sub;
 }
 

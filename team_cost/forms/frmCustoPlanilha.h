@@ -61,6 +61,8 @@ public:
 protected:
     frmCustoPlanilha(const DefinicaoPlanilhaCusto& definicao, QWidget* parent);
     bool IncluiLinha(bool bInsereRedoUndo) override;
+    // The item rows; the Sub-Total row is none.
+    bool LinhaDeItem(int iRow) override;
     // The cost band's "REMOVER": asks, then removes the current item row.
     bool RemoveLinha() override;
     void Voltar() override;

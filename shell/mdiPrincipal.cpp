@@ -2,11 +2,13 @@
 
 #include "data/cls_Estudo.h"
 #include "data/cls_Model.h"
+#include "data/forms/mod_GenericForms.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
 #include "shell/ImagensZuv.h"
 #include "shell/JanelasExternas.h"
 #include "shell/MenuPrincipal.h"
+#include "shell/PlanilhaEditavel.h"
 #include "shell/cls_Zuv.h"
 
 #include <QAction>
@@ -213,6 +215,8 @@ void mdiPrincipal::CriaBandas() {
             a->setCheckable(true);
         connect(a, &QAction::triggered, this, [this, banda, &botao] { ClickBotao(*banda, botao); });
     }
+    // A keyboard user adds and removes a cost sheet's rows with the band's buttons.
+    mod_Generic::BotoesNoTab(*toolbars_.value(QStringLiteral("tBarCusto")));
     // The drop-down of new-item variants.
     if (QAction* novo = Botao(QStringLiteral("tbarItens"), QStringLiteral("NOVO"))) {
         auto* menu = new QMenu(this);
@@ -762,6 +766,10 @@ void mdiPrincipal::closeEvent(QCloseEvent* event) {
     }
     Timer1->stop();
     event->accept();
+}
+
+bool mdiPrincipal::focusNextPrevChild(bool next) {
+    return mod_Planilha::FocoAdiante(*this, next);
 }
 
 void mdiPrincipal::dragEnterEvent(QDragEnterEvent* event) {

@@ -393,6 +393,12 @@ void frmCustoPlanilha::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+bool frmCustoPlanilha::focusNextPrevChild(bool next) {
+    if (qobject_cast<QMdiSubWindow*>(parentWidget()))
+        return mod_Planilha::FocoAdiante(*this, next);
+    return QWidget::focusNextPrevChild(next);
+}
+
 bool frmCustoPlanilha::event(QEvent* event) {
     // A child window of the work area is activated without its top-level window changing.
     if (event->type() == QEvent::WindowActivate && NaFrente())

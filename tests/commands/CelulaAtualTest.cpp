@@ -457,4 +457,87 @@ TEST_F(SheetReachedByKeys, EveryRoadLeavesTheFocusOnAShownEditableCellOfTheRight
     }
 }
 
+// A cost sheet grows by keys alone: Tab goes from its grid to the cost band's NOVO and REMOVER
+// (and past the sheets behind it, never into them), Space presses them, and the keys come back
+// to the grid on the row that changed, where typing goes on.
+TEST_F(SheetReachedByKeys, ACostSheetGrowsAndShrinksByKeysAlone) {
+    for (const Tela f : {Tela::CustoPessoas, Tela::CustoOrganizacao}) {
+        SCOPED_TRACE(NomeCusto(f).toStdString());
+        ASSERT_NO_FATAL_FAILURE(Analises());
+        ASSERT_NO_FATAL_FAILURE(EstudoSemPlanilha(1, false));
+        // The items sheet stays open behind the cost sheet.
+        gEstudo->SetPkeySetor(setor);
+        Faz(62);
+        ASSERT_NO_FATAL_FAILURE(AbreCusto(f));
+        Celvix* g = Grade(f);
+        ASSERT_NE(g, nullptr);
+        QWidget* grade = g->jvk_oFlexGrid->view();
+        ASSERT_EQ(QApplication::focusWidget(), grade);
+        QStringList paradas;
+
+        // Once round with Tab.
+        QToolButton* novo = nullptr;
+        QToolButton* remover = nullptr;
+        for (int i = 0; i < 30; ++i) {
+            ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Tab));
+            QWidget* foco = QApplication::focusWidget();
+            if (foco == grade)
+                break;
+            ASSERT_NE(foco, nullptr);
+            paradas << QString::fromStdString(Nome(foco));
+            ASSERT_FALSE(frmCadItens::Aberta()->isAncestorOf(foco))
+                << "Tab went into a sheet behind: " << paradas.join(", ").toStdString();
+            if (auto* b = qobject_cast<QToolButton*>(foco); b && b->defaultAction()) {
+                if (b->defaultAction() == w->Botao("tBarCusto", "NOVO"))
+                    novo = b;
+                if (b->defaultAction() == w->Botao("tBarCusto", "REMOVER"))
+                    remover = b;
+            }
+        }
+        EXPECT_EQ(QApplication::focusWidget(), grade) << paradas.join(", ").toStdString();
+        ASSERT_NE(novo, nullptr) << "Tab never reached NOVO: " << paradas.join(", ").toStdString();
+        ASSERT_NE(remover, nullptr) << "Tab never reached REMOVER";
+
+        // NOVO by Tab and Space: the new row takes the keys.
+        while (QApplication::focusWidget() != novo)
+            ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Tab));
+        ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Space));
+        ASSERT_EQ(UltimaLinha(f), 3);
+        Confere(f, 3);
+
+        // REMOVER by Shift+Tab from the grid, Space and Sim: the last row went.
+        ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Up));
+        ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Down));
+        QStringList volta;
+        for (int i = 0; i < 30 && QApplication::focusWidget() != remover; ++i) {
+            ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Backtab));
+            volta << QString::fromStdString(Nome(QApplication::focusWidget()));
+        }
+        ASSERT_EQ(QApplication::focusWidget(), remover) << volta.join(", ").toStdString();
+        ui.clear();
+        ui.messageAnswers.push_back(ui::vbYes);
+        ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Space));
+        EXPECT_TRUE(ui.lastPrompt().contains("3")) << ui.lastPrompt().toStdString();
+        ASSERT_EQ(UltimaLinha(f), 2);
+        Confere(f, 2);
+
+        // An analysis with no row yet: its first row takes the keys in its first column.
+        ASSERT_NO_FATAL_FAILURE(AbreCusto(f, "0002"));
+        ASSERT_EQ(UltimaLinha(f), 0);
+        EXPECT_EQ(QApplication::focusWidget(), g->jvk_oFlexGrid->view());
+        // The user went to the end of the Sub-Total row first.
+        ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_End));
+        for (int i = 0; i < 30 && QApplication::focusWidget() != novo; ++i)
+            ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Tab));
+        ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Space));
+        ASSERT_EQ(UltimaLinha(f), 1);
+        EXPECT_EQ(g->jvk_oFlexGrid->Col(), 1);
+        Confere(f, 1);
+
+        frmCustoPlanilha::Aberta(NomeCusto(f))->Descarta();
+        DescartaPlanilhas();
+        Fecha();
+    }
+}
+
 } // namespace

@@ -14,6 +14,7 @@
 #include "platform/db/DatabaseKey.h"
 #include "platform/db/Recordset.h"
 #include "platform/folder/ProgramFolder.h"
+#include "platform/folder/WholeCopy.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
 
@@ -22,7 +23,6 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include <fcntl.h>
@@ -79,43 +79,15 @@ bool CopiaArquivo(const QString& source, const QString& sPath, QString& erro, bo
     if (target.isEmpty())
         return false;
     const QString parcial = mod_Model::CaminhoParcial(target);
-    QFile::remove(parcial);
     const zk::folder::CopyNote nota({parcial});
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        erro = in.errorString();
-        return false;
-    }
-    const int existente = mod_Model::ModoDoArquivo(target);
-    const int fd = ::open(QFile::encodeName(parcial).constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, existente >= 0 ? 0600 : 0666);
-    if (fd < 0) {
-        erro = ErroDoSistema();
-        discoCheio = zk::db::isNoSpaceError(errno);
-        return false;
-    }
-    if (existente >= 0)
-        ::fchmod(fd, mode_t(existente));
-    QFile out;
-    out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError || out.write(bytes) != bytes.size() || !out.flush() ||
-        ::fsync(out.handle()) != 0) {
-        discoCheio = in.error() == QFileDevice::NoError && zk::db::isNoSpaceError(errno);
-        erro = in.error() != QFileDevice::NoError ? in.errorString() : ErroDoSistema();
-        out.close();
-        QFile::remove(parcial);
-        return false;
-    }
-    // On disk before it takes the target's name.
-    out.close();
-    if (std::rename(QFile::encodeName(parcial).constData(),
-                    QFile::encodeName(target).constData()) != 0) {
-        erro = ErroDoSistema();
-        QFile::remove(parcial);
-        return false;
-    }
-    return true;
+    zk::folder::CopyFailure falha;
+    if (zk::folder::copyWhole(source, target, parcial, mod_Model::ModoDoArquivo(target), &falha))
+        return true;
+    using Passo = zk::folder::CopyFailure::Step;
+    erro = falha.text;
+    discoCheio = (falha.step == Passo::Create || falha.step == Passo::Write) &&
+                 zk::db::isNoSpaceError(falha.error);
+    return false;
 }
 
 // Paths that name one file, whether or not the second exists yet.
@@ -216,6 +188,10 @@ std::unique_ptr<zk::db::Connection> cls_Estudo::ConfereArquivo(const QString& sF
         sMotivo = MotivoArquivo::VersaoMaisNova(sFileName);
         return nullptr;
     }
+    // It would open, but not one of its saves could succeed.
+    sMotivo = MotivoArquivo::NomeLongo(sFileName);
+    if (!sMotivo.isEmpty())
+        return nullptr;
     // Without a known methodology no window can show the study: refused here, before the
     // open study is closed for it.
     auto rst = conn->query(QStringLiteral("select estu_tipo_fkey from Estudo"));
@@ -323,6 +299,10 @@ bool cls_Estudo::DuplicaArquivo(const QString& sNewFileName) {
         ReportError(-101, QStringLiteral("O arquivo de destino é o próprio arquivo do estudo."));
         return false;
     }
+    if (const QString longo = MotivoArquivo::NomeLongo(sNewFileName); !longo.isEmpty()) {
+        Aviso(longo);
+        return false;
+    }
     // A compacted copy taken by the engine: consistent even if the file is being written.
     // It has the study's bits; over an existing file, never more open than that file was.
     QString erro;
@@ -348,8 +328,7 @@ bool cls_Estudo::DuplicaArquivo(const QString& sNewFileName) {
             ReportError(-101, erro);
         return false;
     }
-    if (std::rename(QFile::encodeName(parcial).constData(),
-                    QFile::encodeName(destino).constData()) != 0) {
+    if (!zk::folder::putInPlace(parcial, destino)) {
         erro = ErroDoSistema();
         QFile::remove(parcial);
         ReportError(-101, erro);

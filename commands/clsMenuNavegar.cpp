@@ -111,7 +111,6 @@ void clsMenu::AbrePlanilhaSetor(bool bResultados) {
     if (!janela)
         return;
     principal->MostraFilha(janela);
-    janela->setFocus();
 }
 
 void clsMenu::IrItem() {

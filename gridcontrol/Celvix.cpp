@@ -95,6 +95,8 @@ Celvix::Celvix(QWidget* parent) : QWidget(parent) {
     defaultFont_ = new StdFont(QStringLiteral("times new roman"), 9, this);
 
     grdDados = new FlexGrid(this);
+    // Focusing the control focuses its cells.
+    setFocusProxy(grdDados);
     txtCell = new CellTextEdit(this);
     txtCell->setObjectName(QStringLiteral("txtCell"));
     txtCell->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -205,6 +205,14 @@ public:
     bool openTextEditorAt(qint16 iRow, qint16 icol);
     // The cell an open editor lies over; false when no editor is open.
     bool openEditorCell(qint16& iRow, qint16& icol) const;
+    // Whether the user types in column icol: a shown scrolling column with an editor kind.
+    bool typingColumn(qint16 icol) const;
+    // Makes a cell of row iRow (kept within the scrolling rows) the current one where the user
+    // can type and sees it: column icol when the user types there, else the nearest such column
+    // of the row, the right first (with none, icol or the nearest shown scrolling column); the
+    // grid scrolls it into sight. An open editor is committed first. Nothing happens without a
+    // scrolling row. The focus stays where it is: the control takes it when given it.
+    void showCell(qint16 iRow, qint16 icol);
     QWidget* logo() const;
     // Shows the property pages (prpConfig, prpControlsConfig, the font page, prpAbout) as one
     // dialog over this control; what they apply reaches the control's persisted properties.

@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
+#include <algorithm>
+
 namespace CelvixLib {
 
 using namespace detail;
@@ -135,6 +137,47 @@ void Celvix::jvk_GoTo(qint16 iRow, qint16 icol) {
     grdDados->setRow(iRow);
     grdDados->keepCurrentShown(); // the user is taken to a cell they see
     focusGrid();
+}
+
+bool Celvix::typingColumn(qint16 icol) const {
+    return icol >= grdDados->FixedCols() && icol < grdDados->Cols() && grdDados->ColShown(icol) &&
+           editorKinds_ && icol < static_cast<int>(editorKinds_->size()) &&
+           (*editorKinds_)[icol] != Control_None;
+}
+
+void Celvix::showCell(qint16 iRow, qint16 icol) {
+    commitOpenEditor();
+    const int fixedRows = grdDados->FixedRows();
+    const int fixedCols = grdDados->FixedCols();
+    if (grdDados->Rows() <= fixedRows || grdDados->Cols() <= fixedCols) {
+        return;
+    }
+    const int row = std::clamp<int>(iRow, fixedRows, grdDados->Rows() - 1);
+    int col = -1;
+    for (int c = std::max<int>(icol, fixedCols); col < 0 && c < grdDados->Cols(); ++c) {
+        if (typingColumn(static_cast<qint16>(c))) {
+            col = c;
+        }
+    }
+    for (int c = std::min<int>(icol, grdDados->Cols() - 1); col < 0 && c >= fixedCols; --c) {
+        if (typingColumn(static_cast<qint16>(c))) {
+            col = c;
+        }
+    }
+    // A row without one keeps the column asked for, or the nearest shown one.
+    const int asked = std::clamp<int>(icol, fixedCols, grdDados->Cols() - 1);
+    if (col < 0) {
+        col = grdDados->ShownCol(asked, 1, fixedCols);
+    }
+    if (col < 0) {
+        col = grdDados->ShownCol(asked, -1, fixedCols);
+    }
+    if (col < 0) {
+        return;
+    }
+    grdDados->setCol(col);
+    grdDados->setRow(row);
+    grdDados->showCurrent();
 }
 
 } // namespace CelvixLib

@@ -91,6 +91,9 @@ public:
     // Moves the current cell off a hidden column to the nearest shown scrolling column of its
     // row, the left first; it stays where no scrolling column shows.
     void keepCurrentShown();
+    // Scrolls the current cell into sight, as the user's own moves do, with the view told of
+    // every change first.
+    void showCurrent();
 
     // Cells.
     Q_INVOKABLE QString TextMatrix(int row, int col) const;
@@ -236,6 +239,7 @@ private:
     void checkCol(int c) const;
     void checkCell() const;
     void moveCurrent(int r, int c);
+    void scrollToCurrent();
     void pressBegins() { ++pressing_; }
     std::optional<QPoint> placePress(QTableView* v, const QMouseEvent& event);
     void pressEnds();

@@ -99,10 +99,24 @@ bool FlexGrid::handleKey(QKeyEvent* ke) {
     default:
         break;
     }
-    if ((row != row_ || col != col_) && row_ >= fixedRows_ && col_ >= fixedCols_) {
-        view_->scrollTo(model_->index(row_, col_));
+    if (row != row_ || col != col_) {
+        scrollToCurrent();
     }
     return true;
+}
+
+void FlexGrid::scrollToCurrent() {
+    if (row_ >= fixedRows_ && col_ >= fixedCols_ && row_ < Rows() && col_ < Cols()) {
+        view_->scrollTo(model_->index(row_, col_));
+    }
+}
+
+void FlexGrid::showCurrent() {
+    settleLayout();
+    syncView();
+    // The rows as they stand now, not at the next repaint.
+    view_->doItemsLayout();
+    scrollToCurrent();
 }
 
 void FlexGrid::handleCommit(const QString& text) {

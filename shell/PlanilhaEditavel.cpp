@@ -3,6 +3,8 @@
 #include "gridcontrol/Celvix.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 bool PlanilhaEditavel::EscreveCelula(CelvixLib::Celvix& grade, int r, int c, const QString& texto) {
     grade.jvk_SetValue(qint16(r), qint16(c), texto, QString(), true);
@@ -36,6 +38,33 @@ QWidget* JanelaPorNome(const QString& sNome) {
         if (w->objectName().compare(sNome, Qt::CaseInsensitive) == 0)
             return w;
     return nullptr;
+}
+
+bool FocoAdiante(QWidget& de, bool bAdiante) {
+    QWidget* janela = de.window();
+    QWidget* atual = QApplication::focusWidget();
+    if (!atual || atual->window() != janela)
+        atual = &de;
+    const auto passo = [bAdiante](QWidget* w) {
+        return bAdiante ? w->nextInFocusChain() : w->previousInFocusChain();
+    };
+    for (QWidget* w = passo(atual); w && w != atual; w = passo(w)) {
+        if (w->window() != janela || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() ||
+            !w->isVisible() || !w->isEnabled())
+            continue;
+        // A frame of the work area is no stop (it hands the focus back to its controls), nor is
+        // a control of a frame behind.
+        if (qobject_cast<QMdiSubWindow*>(w))
+            continue;
+        const QMdiSubWindow* moldura = nullptr;
+        for (QWidget* p = w->parentWidget(); p && !moldura; p = p->parentWidget())
+            moldura = qobject_cast<QMdiSubWindow*>(p);
+        if (moldura && (!moldura->mdiArea() || moldura->mdiArea()->activeSubWindow() != moldura))
+            continue;
+        w->setFocus(bAdiante ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return false;
 }
 
 } // namespace mod_Planilha

@@ -34,5 +34,9 @@ QWidget* PlanilhaDe(QWidget* w);
 void MarcaNaoSalva(QWidget* w);
 // The window named sNome, without regard to case, a sheet window first; null when none.
 QWidget* JanelaPorNome(const QString& sNome);
+// Moves the focus on from the focus widget of de's window as Tab (bAdiante) or Shift+Tab do,
+// across the whole window: out of a sheet of the work area, whose frame would keep it inside, and
+// past the sheets behind the one in front, which are no stops. False when no control takes it.
+bool FocoAdiante(QWidget& de, bool bAdiante);
 
 } // namespace mod_Planilha

@@ -1,20 +1,58 @@
 #include "shell/PlanilhaMdi.h"
 
 #include "gridcontrol/Celvix.h"
+#include "gridcontrol/FlexGrid.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <algorithm>
+
+namespace {
+
+// The window that holds the sheet of grade: its frame in the main window's work area, or a
+// window of its own.
+QWidget* Moldura(QWidget& grade) {
+    for (QWidget* w = &grade; w; w = w->parentWidget())
+        if (qobject_cast<QMdiSubWindow*>(w))
+            return w;
+    return grade.window();
+}
+
+// Whether the sheet of grade is the one in front: the active child of the work area, or a
+// window of its own. A sheet behind never takes the focus, which would bring it forward.
+bool NaFrente(QWidget& grade) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(Moldura(grade));
+    return !sub || (sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub);
+}
+
+} // namespace
 
 void PlanilhaMdi::ConfirmaEdicao() {
     if (CelvixLib::Celvix* grade = Grade())
         grade->commitOpenEditor();
 }
 
-void PlanilhaMdi::OperacaoVoltar() {
+void PlanilhaMdi::Opera(const std::function<void()>& passo) {
     ConfirmaEdicao();
-    Voltar();
+    CelvixLib::Celvix* grade = Grade();
+    const int coluna = grade ? grade->jvk_oFlexGrid->Col() : 0;
+    passo();
+    if (!grade)
+        return;
+    // A step that wrote the numbers leaves the current cell in the number column.
+    const int depois = grade->jvk_oFlexGrid->Col();
+    MostraCelula(grade->jvk_oFlexGrid->Row(),
+                 grade->typingColumn(static_cast<qint16>(depois)) ? depois : coluna);
+}
+
+void PlanilhaMdi::OperacaoVoltar() {
+    Opera([this] { Voltar(); });
 }
 
 void PlanilhaMdi::operacaoAvancar() {
-    ConfirmaEdicao();
-    Avancar();
+    Opera([this] { Avancar(); });
 }
 
 bool PlanilhaMdi::Salva() {
@@ -27,12 +65,57 @@ bool PlanilhaMdi::PodeFechar() {
     return PodeDescartar();
 }
 
+bool PlanilhaMdi::LinhaDeItem(int iRow) {
+    CelvixLib::Celvix* grade = Grade();
+    return grade && iRow >= grade->jvk_FixedRows() && iRow < grade->jvk_Rows() &&
+           !grade->jvk_VerifyMerge(static_cast<qint16>(iRow));
+}
+
+void PlanilhaMdi::MostraCelula(int iLinha, int iColuna) {
+    CelvixLib::Celvix* grade = Grade();
+    if (!grade)
+        return;
+    const int primeira = grade->jvk_FixedRows();
+    const int ultima = grade->jvk_Rows() - 1;
+    int linha = -1;
+    for (int r = std::max(iLinha, primeira); linha < 0 && r <= ultima; ++r)
+        if (LinhaDeItem(r))
+            linha = r;
+    for (int r = std::min(iLinha, ultima); linha < 0 && r >= primeira; --r)
+        if (LinhaDeItem(r))
+            linha = r;
+    // With no item row the current cell keeps its row (a cost sheet's Sub-Total) and takes the
+    // column: the first row added gets it.
+    grade->showCell(static_cast<qint16>(linha >= 0 ? linha : grade->jvk_oFlexGrid->Row()),
+                    static_cast<qint16>(iColuna));
+    if (NaFrente(*grade))
+        grade->setFocus();
+}
+
+void PlanilhaMdi::Mostrada() {
+    if (CelvixLib::Celvix* grade = Grade())
+        MostraCelula(grade->jvk_oFlexGrid->TopRow(), grade->jvk_FixedCols());
+}
+
+void PlanilhaMdi::Frente() {
+    CelvixLib::Celvix* grade = Grade();
+    if (!grade)
+        return;
+    // The frame itself takes no keys: it may hold the focus as it comes forward.
+    const QWidget* moldura = Moldura(*grade);
+    const QWidget* foco = QApplication::focusWidget();
+    if (!foco || foco == moldura || !moldura->isAncestorOf(foco))
+        grade->setFocus();
+}
+
 bool PlanilhaCustoMdi::AddRow(bool bInsereRedoUndo) {
-    ConfirmaEdicao();
-    return IncluiLinha(bInsereRedoUndo);
+    bool incluiu = false;
+    Opera([&] { incluiu = IncluiLinha(bInsereRedoUndo); });
+    return incluiu;
 }
 
 bool PlanilhaCustoMdi::Remover() {
-    ConfirmaEdicao();
-    return RemoveLinha();
+    bool removeu = false;
+    Opera([&] { removeu = RemoveLinha(); });
+    return removeu;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace CelvixLib {
 class Celvix;
 }
@@ -12,10 +14,16 @@ class Celvix;
 // edit is then the change before the operation's. Undo takes it back first instead of
 // committing it over what could be redone, a save stores it and leaves the sheet saved, and the
 // close question counts it. The sheets implement the steps, never the order.
+//
+// Whatever shows a sheet or changes its rows leaves it where a keyboard user goes on from
+// (MostraCelula): each step puts the grid's current row where it acted (the row that took a
+// removed row's place, a row brought back), and the current cell then goes on view, into a column
+// the user types in, with the keyboard focus in the grid when the sheet is the one in front.
 class PlanilhaMdi {
 public:
     virtual ~PlanilhaMdi() = default;
 
+    // Undo and redo.
     void OperacaoVoltar();
     void operacaoAvancar();
     // False when the save failed: the sheet then stays unsaved.
@@ -24,6 +32,18 @@ public:
     bool PodeFechar();
     // Commits a cell edit still open on the sheet.
     void ConfirmaEdicao();
+    // Makes the current cell one the user sees and types in: on row iLinha, or the nearest item
+    // row below it (above when none lies below; the last when iLinha is past it), in column
+    // iColuna when the user types there, else the nearest such column of the row, scrolled into
+    // sight; the keyboard focus goes to the grid when the sheet is the one in front. With no
+    // item row the current cell keeps its row.
+    void MostraCelula(int iLinha, int iColuna);
+    // The sheet was just shown (opened, or brought back by the road that opened it): the
+    // current cell goes to the first item row on view, in the first column the user types in.
+    void Mostrada();
+    // The sheet came to the front of the work area: the keys go to its grid, unless the focus
+    // is inside it already.
+    void Frente();
 
     // The sheet's grid "flxItem"; null when it has none.
     virtual CelvixLib::Celvix* Grade() = 0;
@@ -38,6 +58,13 @@ protected:
     virtual void Avancar() = 0;
     virtual bool Grava() = 0;
     virtual bool PodeDescartar() = 0;
+    // Whether grid row iRow holds an item the user may type in: by default any scrolling row
+    // but a deleted item's (merged) row.
+    virtual bool LinhaDeItem(int iRow);
+    // Runs a step that may change the rows once the edit is committed, then shows the current
+    // cell on the row the step left it on: in the column the step left it in when the user types
+    // there, else in the one the user was in.
+    void Opera(const std::function<void()>& passo);
 };
 
 // The items worksheet of one sector ("frmCadItens").

@@ -3,11 +3,13 @@
 #include "data/cls_Estudo.h"
 #include "data/cls_Model.h"
 #include "data/forms/FiltroEscolhaLista.h"
+#include "data/forms/mod_GenericForms.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
 #include "shell/ImagensZuv.h"
 #include "shell/JanelasExternas.h"
 #include "shell/MenuPrincipal.h"
+#include "shell/PlanilhaEditavel.h"
 #include "shell/cls_Zuv.h"
 
 #include <QAction>
@@ -214,6 +216,8 @@ void mdiPrincipal::CriaBandas() {
             a->setCheckable(true);
         connect(a, &QAction::triggered, this, [this, banda, &botao] { ClickBotao(*banda, botao); });
     }
+    // A keyboard user adds and removes a cost sheet's rows with the band's buttons.
+    mod_Generic::BotoesNoTab(*toolbars_.value(QStringLiteral("tBarCusto")));
     // The drop-down of new-item variants.
     if (QAction* novo = Botao(QStringLiteral("tbarItens"), QStringLiteral("NOVO"))) {
         auto* menu = new QMenu(this);
@@ -584,8 +588,10 @@ void mdiPrincipal::CriaPainel() {
         if (auto* anterior = dynamic_cast<PlanilhaMdi*>(folhaAtiva_.data()))
             anterior->Ativada(false);
         folhaAtiva_ = nova;
-        if (auto* planilha = dynamic_cast<PlanilhaMdi*>(nova))
+        if (auto* planilha = dynamic_cast<PlanilhaMdi*>(nova)) {
             planilha->Ativada(true);
+            planilha->Frente();
+        }
     });
 
     splitter->addWidget(panZUV);
@@ -700,18 +706,22 @@ void mdiPrincipal::Timer1_Timer() {
 
 QMdiSubWindow* mdiPrincipal::MostraFilha(QWidget* w) {
     // A sheet shown again (a cost sheet reloaded for another analysis) keeps its window.
-    for (QMdiSubWindow* sub : mdiArea->subWindowList())
-        if (sub->widget() == w) {
-            mdiArea->setActiveSubWindow(sub);
-            w->setFocus();
-            return sub;
-        }
-    QMdiSubWindow* sub = mdiArea->addSubWindow(w);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    // Sheets open filling the work area.
-    sub->showMaximized();
+    QMdiSubWindow* sub = nullptr;
+    for (QMdiSubWindow* s : mdiArea->subWindowList())
+        if (s->widget() == w)
+            sub = s;
+    if (!sub) {
+        sub = mdiArea->addSubWindow(w);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        // Sheets open filling the work area.
+        sub->showMaximized();
+    }
     mdiArea->setActiveSubWindow(sub);
-    w->setFocus();
+    // A sheet takes the keys in its grid, on a cell the user sees.
+    if (auto* planilha = dynamic_cast<PlanilhaMdi*>(w))
+        planilha->Mostrada();
+    else
+        w->setFocus();
     return sub;
 }
 
@@ -762,6 +772,10 @@ void mdiPrincipal::closeEvent(QCloseEvent* event) {
     }
     Timer1->stop();
     event->accept();
+}
+
+bool mdiPrincipal::focusNextPrevChild(bool next) {
+    return mod_Planilha::FocoAdiante(*this, next);
 }
 
 void mdiPrincipal::dragEnterEvent(QDragEnterEvent* event) {

@@ -134,6 +134,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Tab passes over the sheets behind the one in front.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void CriaMenus();

@@ -67,7 +67,7 @@ void mdiPrincipal::ClickNovoItem(const QString& chave) {
                                   grid->jvk_GetHideValue(I16(r - 1), I16(c)), c);
             mnuEditarColarItem_Click();
         }
-        grid->jvk_GoTo(I16(r), 1);
+        planilha->MostraCelula(r, 1);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "data/CorRevisao.h"
 #include "data/cls_Estudo.h"
 #include "gridcontrol/Celvix.h"
+#include "gridcontrol/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "worksheet/mod_Planilha.h"
 
@@ -142,6 +143,8 @@ bool PlanilhaItens::RemanejaOrdemItem(qint16 iAtual, qint16 iNova, bool bAddRedo
     flx_.jvk_SetValue(destino, 0, QString::number(iAtual), QString(), false, 3);
     flx_.jvk_RowPos(origem, destino);
     Renumera(1, menor);
+    // The moved item stays the current one.
+    MarcaLinhaAtual(destino);
     bItensSalvos = false;
     if (bAddRedoUndo) {
         const auto registro = historico_->Operacao_RemanejarItem();
@@ -184,8 +187,15 @@ void PlanilhaItens::RemoverItem() {
         flx_.jvk_RemoveRow(r);
         Renumera(1, inicio);
     }
+    // The row that took the item's place, or the deleted item's own row, is the current one.
+    MarcaLinhaAtual(r);
     ApagaRedoUndo();
     bItensSalvos = false;
+}
+
+void PlanilhaItens::MarcaLinhaAtual(qint16 iRow) {
+    if (flx_.jvk_Rows() > 1)
+        flx_.jvk_oFlexGrid->setRow(std::clamp<int>(iRow, 1, flx_.jvk_Rows() - 1));
 }
 
 void PlanilhaItens::RemanejaItensAposExclusao(qint16 iRow) {
@@ -256,12 +266,14 @@ void PlanilhaItens::OperacaoVoltar() {
         const int primeiro = PrimeiroNumero();
         flx_.jvk_RowPos(destino, origem);
         Renumera(1, primeiro);
+        MarcaLinhaAtual(origem);
     } else if (auto ins = historico_->AvancarVoltar_InsercaoItem(cls_AvancarVoltar::Voltar)) {
         qint16 row = 0;
         ins->Resgatar(row);
         if (row >= 1 && row < flx_.jvk_Rows()) {
             ins->GuardarCelulas(CelulasDaLinha(row));
             flx_.jvk_RemoveRow(row);
+            MarcaLinhaAtual(row);
         }
     } else if (auto alt = historico_->AvancarVoltar_AlteracaoConteudo(cls_AvancarVoltar::Voltar)) {
         mod_Planilha::AplicaAlteracao(flx_, *alt, true);

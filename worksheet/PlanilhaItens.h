@@ -82,6 +82,9 @@ private:
     // The cells of a row, column 0 included, and their return into a new item's row.
     QList<cls_AvancarVoltar_Insercao::Celula> CelulasDaLinha(qint16 iRow) const;
     void RestauraCelulas(qint16 iRow, const QList<cls_AvancarVoltar_Insercao::Celula>& celulas);
+    // Makes row iRow (within the item rows) the grid's current row: the row an operation acted
+    // on, where the window shows the current cell (PlanilhaMdi).
+    void MarcaLinhaAtual(qint16 iRow);
     // Numbers the live rows from iInicio on, starting at iNumero.
     void Renumera(qint16 iInicio, int iNumero);
     // The number of the first live item, which the others follow; 1 when there is none.

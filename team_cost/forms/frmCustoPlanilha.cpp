@@ -98,6 +98,7 @@ void frmCustoPlanilha::Mostra(frmCustoPlanilha& planilha) {
     planilha.setWindowFlag(Qt::Window);
     planilha.showMaximized();
     planilha.activateWindow();
+    planilha.Mostrada();
 }
 
 void frmCustoPlanilha::Descarta() {
@@ -245,6 +246,12 @@ void frmCustoPlanilha::MostraNovaLinha() {
     flxItem->jvk_RowBackColor(r, QString::fromLatin1(kCorCinza));
     flxItem->jvk_RowBackColor(Q(r - 1), QString::number(kBranco));
     SubTotal(r - 1);
+    // The new row is the current one, in its description, where a new item starts.
+    const auto& colunas = m_planilha.Definicao().colunas;
+    const auto descricao = std::find_if(colunas.begin(), colunas.end(), [](const ColunaCusto& c) {
+        return c.tipo == TipoColunaCusto::Descricao;
+    });
+    Posiciona(r - 1, descricao != colunas.end() ? int(descricao - colunas.begin()) : 0);
 }
 
 void frmCustoPlanilha::OrdenaItem() {
@@ -266,7 +273,13 @@ bool frmCustoPlanilha::RemoveLinha() {
     flxItem->jvk_RemoveRow(iRow);
     OrdenaItem();
     SubTotal(-1);
+    // The row that took the removed one's place, or the last when the last went.
+    Posiciona(std::min<int>(iRow, m_planilha.Linhas()), iCol);
     return true;
+}
+
+bool frmCustoPlanilha::LinhaDeItem(int iRow) {
+    return iRow >= 1 && iRow <= m_planilha.Linhas();
 }
 
 bool frmCustoPlanilha::EditandoCelula() const {
@@ -314,6 +327,7 @@ void frmCustoPlanilha::Voltar() {
         flxItem->jvk_RemoveRow(Q(iRow));
         OrdenaItem();
         SubTotal(-1);
+        Posiciona(std::min(iRow, m_planilha.Linhas()), 0);
         return;
     }
     MostraCelula(iRow, iCol, 0);
@@ -377,6 +391,12 @@ void frmCustoPlanilha::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && NaFrente())
         Avisa(true);
     QWidget::changeEvent(event);
+}
+
+bool frmCustoPlanilha::focusNextPrevChild(bool next) {
+    if (qobject_cast<QMdiSubWindow*>(parentWidget()))
+        return mod_Planilha::FocoAdiante(*this, next);
+    return QWidget::focusNextPrevChild(next);
 }
 
 bool frmCustoPlanilha::event(QEvent* event) {

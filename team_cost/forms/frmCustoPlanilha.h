@@ -61,6 +61,8 @@ public:
 protected:
     frmCustoPlanilha(const DefinicaoPlanilhaCusto& definicao, QWidget* parent);
     bool IncluiLinha(bool bInsereRedoUndo) override;
+    // The item rows; the Sub-Total row is none.
+    bool LinhaDeItem(int iRow) override;
     // The cost band's "REMOVER": asks, then removes the current item row.
     bool RemoveLinha() override;
     void Voltar() override;
@@ -72,6 +74,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
+    // Tab goes on from the grid to the main window's controls, the cost band's NOVO and REMOVER
+    // among them, as from any control: the work area's frame would keep it on the grid.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void MontaGrade();

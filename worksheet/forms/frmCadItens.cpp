@@ -44,6 +44,9 @@ frmCadItens::frmCadItens(QWidget* parent) : QWidget(parent) {
     cmdZoomIn->setObjectName(QStringLiteral("cmdZoomIn"));
     cmdZoomOut = new QPushButton(QStringLiteral("-"), this);
     cmdZoomOut->setObjectName(QStringLiteral("cmdZoomOut"));
+    // A click on the zoom leaves the keys in the grid.
+    cmdZoomIn->setFocusPolicy(Qt::NoFocus);
+    cmdZoomOut->setFocusPolicy(Qt::NoFocus);
     flxItem = new CelvixLib::Celvix(this);
     flxItem->setObjectName(QStringLiteral("flxItem"));
     mod_Planilha::AjustaGradePlanilha(*flxItem);
@@ -194,7 +197,7 @@ int frmCadItens::IncluiItem() {
         m->ContinuaItemAnterior(*flxItem, nova);
         escrita.Escrita(nova);
     }
-    flxItem->jvk_GoTo(nova, 1);
+    MostraCelula(nova, 1);
     return nova;
 }
 
@@ -261,11 +264,15 @@ bool frmCadItens::NovoItem(qint16& iNovaLinha, bool bInsereRedoUndo) {
     return planilha_->NovoItem(iNovaLinha, bInsereRedoUndo);
 }
 bool frmCadItens::RemanejaOrdemItem(int iAtual, int iNova, bool bAddRedoUndo) {
-    return planilha_->RemanejaOrdemItem(static_cast<qint16>(iAtual), static_cast<qint16>(iNova),
-                                        bAddRedoUndo);
+    bool moveu = false;
+    Opera([&] {
+        moveu = planilha_->RemanejaOrdemItem(static_cast<qint16>(iAtual),
+                                             static_cast<qint16>(iNova), bAddRedoUndo);
+    });
+    return moveu;
 }
 void frmCadItens::RemoverItem() {
-    planilha_->RemoverItem();
+    Opera([this] { planilha_->RemoverItem(); });
 }
 void frmCadItens::Voltar() {
     planilha_->OperacaoVoltar();

@@ -35,6 +35,9 @@ frmResultados::frmResultados(QWidget* parent) : QWidget(parent) {
     cmdZoomIn->setObjectName(QStringLiteral("cmdZoomIn"));
     cmdZoomOut = new QPushButton(QStringLiteral("-"), this);
     cmdZoomOut->setObjectName(QStringLiteral("cmdZoomOut"));
+    // A click on the zoom leaves the keys in the grid.
+    cmdZoomIn->setFocusPolicy(Qt::NoFocus);
+    cmdZoomOut->setFocusPolicy(Qt::NoFocus);
     layout_ = grid;
     grid->addWidget(panLabel1, 0, 0);
     grid->addWidget(panSetor, 0, 1);
@@ -56,6 +59,9 @@ void frmResultados::CriaGrade() {
     flxItem->setObjectName(QStringLiteral("flxItem"));
     mod_Planilha::AjustaGradePlanilha(*flxItem);
     layout_->addWidget(flxItem, 2, 0, 1, 4);
+    // A grid made again on a shown sheet shows at once, ready for the focus, not at the next
+    // turn of the event loop.
+    flxItem->show();
     connect(cmdZoomIn, &QPushButton::clicked, flxItem, &CelvixLib::Celvix::jvk_ZoomIn);
     connect(cmdZoomOut, &QPushButton::clicked, flxItem, &CelvixLib::Celvix::jvk_ZoomOut);
     // Deleted-item rows never open an editor: their results are never stored.
@@ -74,10 +80,14 @@ void frmResultados::CriaGrade() {
 }
 
 void frmResultados::Recarrega() {
+    // The new grid keeps the place of the current cell.
+    const int linha = flxItem->jvk_oFlexGrid->Row();
+    const int coluna = flxItem->jvk_oFlexGrid->Col();
     delete flxItem;
     CriaGrade();
     ApagaRedoUndo();
     Carrega();
+    MostraCelula(linha, coluna);
 }
 
 void frmResultados::RecarregaAposItens(const QHash<QString, QString>& chavesNovas) {

@@ -1,0 +1,543 @@
+// A sheet reached by the keyboard takes the keys where the user sees them. Every road that shows
+// a sheet or changes its rows (opened by menu, tree or band, Excluir Item, undo and redo of an
+// added row, another sector, another revision, another analysis; the items, results and both
+// cost sheets) leaves the keyboard focus in the grid and a current cell on view, in a column the
+// user types in, on the row that took a removed item's place (the last one when the last went).
+// Down moves it, typing opens its editor, and a save stores what was typed there.
+#include "data/cls_Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/MsgBox.h"
+#include "shell/cls_Zuv.h"
+#include "team_cost/PlanilhaCusto.h"
+#include "team_cost/forms/JanelasCusto.h"
+#include "team_cost/forms/frmCusto.h"
+#include "team_cost/forms/frmCustoPlanilha.h"
+#include "tests/commands/PlanilhaCompleta.h"
+#include "worksheet/FolhaRosto.h"
+#include "worksheet/forms/frmSetor.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSplitter>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace zk;
+using CelvixLib::Celvix;
+
+enum class Tela { Itens, Resultados, CustoPessoas, CustoOrganizacao };
+
+bool Custo(Tela f) {
+    return f == Tela::CustoPessoas || f == Tela::CustoOrganizacao;
+}
+
+QString NomeCusto(Tela f) {
+    return f == Tela::CustoPessoas ? QStringLiteral("frmCustoPessoas")
+                                   : QStringLiteral("frmCustoOrganizacao");
+}
+
+std::string Nome(const QWidget* w) {
+    if (!w)
+        return "(nothing)";
+    const QString nome = w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName();
+    return nome.toStdString();
+}
+
+class SheetReachedByKeys : public test::PlanilhaCompleta {
+protected:
+    void SetUp() override {
+        PlanilhaCompleta::SetUp();
+        InstalaJanelasCusto();
+    }
+    // Two analyses; the first has two rows on each cost sheet. The models database outlives
+    // the studies: each road starts from these rows again.
+    void Analises() {
+        for (const char* sql :
+             {"DELETE FROM Custos",
+              "INSERT INTO Custos VALUES ('0001','A','x',''), ('0002','B','y','')",
+              "INSERT INTO custos_pessoas (cupe_pkey, cupe_cuto_fkey, cupe_sequen, cupe_desc) "
+              "VALUES ('000101', '0001', '01', 'Um'), ('000102', '0001', '02', 'Dois')",
+              "INSERT INTO custos_organizacao (cuor_pkey, cuor_cuto_fkey, cuor_sequen, cuor_desc) "
+              "VALUES ('000101', '0001', '01', 'Um'), ('000102', '0001', '02', 'Dois')"})
+            ASSERT_TRUE(gZuv->Database.sqlExec(QString::fromLatin1(sql))) << sql;
+    }
+    void TearDown() override {
+        DescartaCustos();
+        frmCustoPlanilha::SetMostra(nullptr);
+        PlanilhaCompleta::TearDown();
+    }
+    // Closes the open cost sheets without a question.
+    static void DescartaCustos() {
+        for (const char* nome : {"frmCustoPessoas", "frmCustoOrganizacao"})
+            if (frmCustoPlanilha* p = frmCustoPlanilha::Aberta(QString::fromLatin1(nome)))
+                p->Descarta();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The main window as a window manager gives it back: in front, active, laid out.
+    void Ativa() {
+        w->resize(1600, 1000);
+        // The study tree beside a work area the sheets fill.
+        if (auto* divisao = w->findChild<QSplitter*>("picSplitter"))
+            divisao->setSizes({200, 1400});
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        w->activateWindow();
+        QApplication::setActiveWindow(w.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        QCoreApplication::processEvents();
+    }
+    // The study of methodology iTipo open in the main window, no sheet shown.
+    void EstudoSemPlanilha(int iTipo, bool revisao2) {
+        ASSERT_NO_FATAL_FAILURE(Prepara(iTipo, revisao2));
+        itens->SetItensSalvos(true);
+        ASSERT_TRUE(w->FechaFilha(QStringLiteral("frmCadItens")));
+        itens = nullptr;
+        flx = nullptr;
+        ASSERT_NO_FATAL_FAILURE(Ativa());
+    }
+
+    Celvix* Grade(Tela f) const {
+        switch (f) {
+        case Tela::Itens:
+            return frmCadItens::Aberta() ? frmCadItens::Aberta()->flxItem : nullptr;
+        case Tela::Resultados:
+            return frmResultados::Aberta() ? frmResultados::Aberta()->flxItem : nullptr;
+        default: {
+            frmCustoPlanilha* p = frmCustoPlanilha::Aberta(NomeCusto(f));
+            return p ? p->flxItem : nullptr;
+        }
+        }
+    }
+    // The last row that holds an item.
+    int UltimaLinha(Tela f) const {
+        if (Custo(f))
+            return frmCustoPlanilha::Aberta(NomeCusto(f))->Planilha().Linhas();
+        return Grade(f)->jvk_Rows() - 1;
+    }
+    // The key a user presses, to whatever has the focus.
+    static void Tecla(Qt::Key tecla) {
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr) << "no focus at all";
+        QTest::keyClick(foco, tecla);
+    }
+    static void Digita(const QString& texto) {
+        for (const QChar ch : texto) {
+            QWidget* foco = QApplication::focusWidget();
+            ASSERT_NE(foco, nullptr) << "no focus at all";
+            QTest::keyClick(foco, ch.toLatin1());
+        }
+    }
+
+    // Brings the open sheet folha to the front, as the Janela menu does.
+    void Janela(QWidget* folha) {
+        for (QMdiSubWindow* sub : w->mdiArea->subWindowList())
+            if (sub->widget() == folha)
+                w->mdiArea->setActiveSubWindow(sub);
+        QCoreApplication::processEvents();
+    }
+    // The sheet opened by Ferramentas › Análise de Custo do Estudo (or the band's button that
+    // carries its code): the analysis chosen, the sheet, "Configurar Custo"; the main window
+    // then comes back to the front as the chooser closes.
+    void AbreCusto(Tela f, const char* analise = "0001", bool banda = false) {
+        if (banda)
+            Banda("tbarRedoUndo", "ANALISECUSTO");
+        else
+            Faz(167);
+        frmCusto* escolha = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->objectName() == "frmCusto" && t->isVisible())
+                escolha = qobject_cast<frmCusto*>(t);
+        ASSERT_NE(escolha, nullptr);
+        escolha->cboAnalises->setCurrentIndex(
+            escolha->cboAnalises->findData(QString::fromLatin1(analise)));
+        (f == Tela::CustoPessoas ? escolha->optCustoPessoas : escolha->optCustoOrganizacao)
+            ->setChecked(true);
+        QTest::mouseClick(escolha->cmdConfigurar, Qt::LeftButton);
+        ASSERT_NO_FATAL_FAILURE(Ativa());
+    }
+
+    // What the stored file or models database holds in the cell (r, c) of the sheet.
+    QString Guardado(Tela f, int r, int c) {
+        Celvix* g = Grade(f);
+        Recordset rst;
+        if (Custo(f)) {
+            const DefinicaoPlanilhaCusto& def =
+                frmCustoPlanilha::Aberta(NomeCusto(f))->Planilha().Definicao();
+            const QString tabela = QString::fromLatin1(def.tabela);
+            const QString prefixo = QString::fromLatin1(def.prefixo);
+            EXPECT_TRUE(gZuv->Database.OpenRst(
+                rst,
+                QStringLiteral("select %1 from %2 where %3_pkey = ?")
+                    .arg(QString::fromLatin1(def.colunas[c].campo), tabela, prefixo),
+                QVariantList{frmCustoPlanilha::Aberta(NomeCusto(f))->psPkeyCusto +
+                             QStringLiteral("%1").arg(r, 2, 10, QLatin1Char('0'))}));
+        } else {
+            EXPECT_TRUE(gEstudo->Database->OpenRst(
+                rst,
+                QStringLiteral("select itco_descri from ItemConteudo where itco_item_fkey = ? "
+                               "and itco_esco_fkey = ?"),
+                {g->jvk_GetHideValue(r, 0), g->jvk_GetHideValue(0, c)}));
+        }
+        return rst && !rst->eof() ? rst->value(0).toString() : QStringLiteral("(none)");
+    }
+
+    // Whether the last Confere ran to its end.
+    bool conferida = false;
+
+    // The keyboard focus in the grid, a current cell on view in a column the user types in on
+    // row linha; an arrow key moves it, typing edits it and a save stores the text.
+    void Confere(Tela f, int linha) {
+        conferida = false;
+        Celvix* g = Grade(f);
+        ASSERT_NE(g, nullptr) << "no sheet";
+        CelvixLib::FlexGrid* grade = g->jvk_oFlexGrid;
+        QTableView* v = grade->view();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), v)
+            << "the keys go to " << Nome(QApplication::focusWidget());
+        const int r = grade->Row();
+        const int c = grade->Col();
+        EXPECT_EQ(r, linha) << "current row";
+        ASSERT_TRUE(r >= grade->FixedRows() && r < grade->Rows()) << "row " << r;
+        ASSERT_TRUE(c >= 0 && c < grade->Cols()) << "column " << c;
+        EXPECT_GE(c, grade->FixedCols()) << "the current cell is in a fixed column";
+        EXPECT_TRUE(grade->ColShown(c)) << "the current cell is in a hidden column " << c;
+        EXPECT_NE(g->jvk_GetControl(c), CelvixLib::Control_None) << "read-only column " << c;
+        EXPECT_FALSE(g->jvk_VerifyMerge(r)) << "a deleted item's row";
+        grade->flushView();
+        const QRect celula = v->visualRect(v->model()->index(r, c));
+        EXPECT_TRUE(celula.intersects(v->viewport()->rect()))
+            << "the current cell is out of sight: " << celula.x() << "," << celula.y() << " "
+            << celula.width() << "x" << celula.height() << " in " << v->viewport()->width() << "x"
+            << v->viewport()->height();
+
+        // An arrow reaches it: Down, or Up from the last item, and back.
+        if (UltimaLinha(f) > 1) {
+            const bool ultima = r >= UltimaLinha(f);
+            ASSERT_NO_FATAL_FAILURE(Tecla(ultima ? Qt::Key_Up : Qt::Key_Down));
+            EXPECT_EQ(grade->Row(), ultima ? r - 1 : r + 1) << "the arrow moved nothing";
+            ASSERT_NO_FATAL_FAILURE(Tecla(ultima ? Qt::Key_Down : Qt::Key_Up));
+            EXPECT_EQ(grade->Row(), r);
+        }
+        ASSERT_EQ(grade->Row(), r);
+        ASSERT_EQ(grade->Col(), c);
+
+        // Typing opens the current cell's editor.
+        const bool lista = g->jvk_GetControl(c) == CelvixLib::Control_ComboBox;
+        const QString texto = Custo(f) ? QStringLiteral("7") : QStringLiteral("zz");
+        ASSERT_NO_FATAL_FAILURE(Digita(texto));
+        ASSERT_TRUE(g->IsEditing()) << "typing opened no editor";
+        qint16 er = 0, ec = 0;
+        ASSERT_TRUE(g->openEditorCell(er, ec));
+        EXPECT_EQ(er, r);
+        EXPECT_EQ(ec, c);
+        if (lista) {
+            ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Escape));
+            conferida = true;
+            return;
+        }
+        EXPECT_EQ(QApplication::focusWidget(), g->jvk_oTextBox);
+        // Right at the end of the text commits it.
+        ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Right));
+        EXPECT_FALSE(g->IsEditing());
+        EXPECT_EQ(g->jvk_GetValue(r, c), texto);
+        // The main window's Save stores it.
+        Faz(3);
+        const QString guardado = Guardado(f, r, c);
+        if (Custo(f))
+            EXPECT_EQ(guardado.toDouble(), texto.toDouble()) << guardado.toStdString();
+        else
+            EXPECT_EQ(guardado, texto);
+        conferida = true;
+    }
+
+    // Excluir Item on the items sheet, or the cost band's REMOVER, answered resposta.
+    void PedeRemocao(Tela f, int resposta) {
+        ui.clear();
+        ui.messageAnswers.push_back(resposta);
+        if (Custo(f))
+            Banda("tBarCusto", "REMOVER");
+        else
+            Faz(98);
+        ASSERT_FALSE(ui.messages.isEmpty()) << "nothing was asked";
+    }
+    // The removal of row r, answered Sim; the question asked names the item of row r.
+    void Remove(Tela f, int r) {
+        Celvix* g = Grade(f);
+        const QString numero = g->jvk_GetValue(r, 0);
+        g->jvk_GoTo(r, 1);
+        ASSERT_NO_FATAL_FAILURE(PedeRemocao(f, ui::vbYes));
+        EXPECT_TRUE(ui.lastPrompt().contains(numero)) << ui.lastPrompt().toStdString();
+    }
+    // The next removal asks about the item of row linha.
+    void PerguntaPor(Tela f, int linha) {
+        ASSERT_NO_FATAL_FAILURE(PedeRemocao(f, ui::vbNo));
+        const QString numero = Grade(f)->jvk_GetValue(linha, 0).trimmed();
+        EXPECT_TRUE(ui.lastPrompt().contains(QStringLiteral(" ") + numero + QStringLiteral(" ")) ||
+                    ui.lastPrompt().contains(QLatin1Char('\'') + numero + QLatin1Char('\'')))
+            << ui.lastPrompt().toStdString() << " / row " << linha;
+    }
+};
+
+struct Estrada {
+    const char* nome;
+    Tela folha;
+    bool revisao2;
+    // Takes the road on the study open with no sheet; the row the current cell must be on.
+    std::function<int()> segue;
+    bool removeu = false; // a removal: the next one asks about that row
+};
+
+TEST_F(SheetReachedByKeys, EveryRoadLeavesTheFocusOnAShownEditableCellOfTheRightRow) {
+    const auto menu = [this](int codigo) {
+        gEstudo->SetPkeySetor(setor);
+        Faz(codigo);
+    };
+    const auto abreItens = [this, menu] { menu(62); };
+    const auto novo = [this](Tela f) {
+        if (Custo(f))
+            Banda("tBarCusto", "NOVO");
+        else
+            Banda("tbarItens", "NOVO");
+    };
+    const Estrada estradas[] = {
+        {"Navegar › Dados do Estudo", Tela::Itens, false, [&] { return abreItens(), 1; }},
+        {"the tree's Dados do Estudo node", Tela::Itens, false,
+         [&] { return ClicaNo("DE" + setor), 1; }},
+        {"Navegar › Resultados", Tela::Resultados, false, [&] { return menu(63), 1; }},
+        {"the tree's Resultados node", Tela::Resultados, false,
+         [&] { return ClicaNo("RS" + setor), 1; }},
+        {"Excluir Item on the first item", Tela::Itens, false,
+         [&] { return abreItens(), Remove(Tela::Itens, 1), 1; }, true},
+        {"Excluir Item on the last item", Tela::Itens, false,
+         [&] { return abreItens(), Remove(Tela::Itens, 2), 1; }, true},
+        {"Excluir Item on a carried item, which stays as a deleted row", Tela::Itens, true,
+         [&] { return abreItens(), Remove(Tela::Itens, 1), 2; }, true},
+        {"Excluir Item on the last carried item", Tela::Itens, true,
+         [&] { return abreItens(), Remove(Tela::Itens, 2), 1; }, true},
+        {"Novo Item, then Voltar", Tela::Itens, false,
+         [&] {
+             abreItens();
+             novo(Tela::Itens);
+             Celvix* g = Grade(Tela::Itens);
+             g->jvk_GoTo(1, 1);
+             Banda("tbarRedoUndo", "UNDO");
+             return 2;
+         }},
+        {"Novo Item, Voltar, then Avançar", Tela::Itens, false,
+         [&] {
+             abreItens();
+             novo(Tela::Itens);
+             Banda("tbarRedoUndo", "UNDO");
+             Grade(Tela::Itens)->jvk_GoTo(1, 1);
+             Banda("tbarRedoUndo", "REDO");
+             return 3;
+         }},
+        {"another revision, then the tree", Tela::Itens, true,
+         [&] {
+             abreItens();
+             w->cboRevisao->setCurrentIndex(w->cboRevisao->findData("101"));
+             w->cboRevisao_Click();
+             w->cboRevisao->setCurrentIndex(w->cboRevisao->findData("102"));
+             w->cboRevisao_Click();
+             ClicaNo("DE" + setor);
+             return 1;
+         }},
+        {"back to the items sheet after the results were saved", Tela::Itens, false,
+         [&] {
+             abreItens();
+             Grade(Tela::Itens)->jvk_GoTo(1, 1);
+             menu(63);
+             Celvix* g = Grade(Tela::Resultados);
+             g->jvk_GoTo(2, g->jvk_oFlexGrid->Col());
+             Digita("rr");
+             Tecla(Qt::Key_Right);
+             Faz(3);
+             Janela(frmCadItens::Aberta());
+             return 1;
+         }},
+        {"back to the results after the items sheet removed an item and was saved",
+         Tela::Resultados, false,
+         [&] {
+             menu(63);
+             Grade(Tela::Resultados)->jvk_GoTo(2, 1);
+             abreItens();
+             Remove(Tela::Itens, 1);
+             Faz(3);
+             Janela(frmResultados::Aberta());
+             return 1;
+         }},
+        {"another sector by Ir para o Setor, then Navegar › Dados do Estudo", Tela::Itens, false,
+         [&] {
+             // A second sector with two items, its sheet open.
+             FolhaRosto::Setor s;
+             s.descri = "Setor 2";
+             s.data = QDateTime::currentDateTime();
+             QString outro;
+             EXPECT_EQ(FolhaRosto::CriaSetor(s, {}, outro), FolhaRosto::Resultado::Ok);
+             w->MontaArvoreEstudo();
+             ClicaNo("DE" + outro);
+             frmCadItens* segundo = frmCadItens::Aberta();
+             for (int i = 0; segundo && i < 2; ++i)
+                 segundo->IncluiItem();
+             Faz(3);
+             ui.dialogScripts.push_back([](QDialog& dlg) {
+                 auto& f = static_cast<frmSetor&>(dlg);
+                 for (int i = 0; i < f.lvwSetores->topLevelItemCount(); ++i)
+                     if (f.lvwSetores->topLevelItem(i)->text(0) == "Setor 1")
+                         f.lvwSetores->setCurrentItem(f.lvwSetores->topLevelItem(i));
+                 f.cmdOK->click();
+                 return dlg.result();
+             });
+             Faz(60);
+             Ativa();
+             Faz(62);
+             return 1;
+         }},
+        {"Análise de Custo, people", Tela::CustoPessoas, false,
+         [&] { return AbreCusto(Tela::CustoPessoas), 1; }},
+        {"Análise de Custo by the band, organisation", Tela::CustoOrganizacao, false,
+         [&] { return AbreCusto(Tela::CustoOrganizacao, "0001", true), 1; }},
+        {"another analysis on the open sheet", Tela::CustoPessoas, false,
+         [&] {
+             AbreCusto(Tela::CustoPessoas, "0002");
+             AbreCusto(Tela::CustoPessoas, "0001");
+             return 1;
+         }},
+        {"REMOVER on the first cost row", Tela::CustoPessoas, false,
+         [&] { return AbreCusto(Tela::CustoPessoas), Remove(Tela::CustoPessoas, 1), 1; }, true},
+        {"REMOVER on the last cost row", Tela::CustoOrganizacao, false,
+         [&] { return AbreCusto(Tela::CustoOrganizacao), Remove(Tela::CustoOrganizacao, 2), 1; },
+         true},
+        {"NOVO on a cost sheet, then Voltar", Tela::CustoOrganizacao, false,
+         [&] {
+             AbreCusto(Tela::CustoOrganizacao);
+             novo(Tela::CustoOrganizacao);
+             Grade(Tela::CustoOrganizacao)->jvk_GoTo(1, 1);
+             Banda("tbarRedoUndo", "UNDO");
+             return 2;
+         }},
+        {"NOVO on a cost sheet, Voltar, then Avançar", Tela::CustoPessoas, false,
+         [&] {
+             AbreCusto(Tela::CustoPessoas);
+             novo(Tela::CustoPessoas);
+             Banda("tbarRedoUndo", "UNDO");
+             Grade(Tela::CustoPessoas)->jvk_GoTo(1, 1);
+             Banda("tbarRedoUndo", "REDO");
+             return 3;
+         }},
+    };
+    for (int tipo : {1, 4, 7}) {
+        for (const Estrada& e : estradas) {
+            // The cost sheets belong to no study: one methodology is enough for them.
+            if (Custo(e.folha) && tipo != 1)
+                continue;
+            SCOPED_TRACE(std::string(e.nome) + ", methodology " + std::to_string(tipo));
+            ASSERT_NO_FATAL_FAILURE(Analises());
+            ASSERT_NO_FATAL_FAILURE(EstudoSemPlanilha(tipo, e.revisao2));
+            const int linha = e.segue();
+            // A failed check ends that road alone: the next one starts afresh.
+            Confere(e.folha, linha);
+            if (e.removeu && conferida)
+                PerguntaPor(e.folha, linha);
+            DescartaCustos();
+            DescartaPlanilhas();
+            Fecha();
+        }
+    }
+}
+
+// A cost sheet grows by keys alone: Tab goes from its grid to the cost band's NOVO and REMOVER
+// (and past the sheets behind it, never into them), Space presses them, and the keys come back
+// to the grid on the row that changed, where typing goes on.
+TEST_F(SheetReachedByKeys, ACostSheetGrowsAndShrinksByKeysAlone) {
+    for (const Tela f : {Tela::CustoPessoas, Tela::CustoOrganizacao}) {
+        SCOPED_TRACE(NomeCusto(f).toStdString());
+        ASSERT_NO_FATAL_FAILURE(Analises());
+        ASSERT_NO_FATAL_FAILURE(EstudoSemPlanilha(1, false));
+        // The items sheet stays open behind the cost sheet.
+        gEstudo->SetPkeySetor(setor);
+        Faz(62);
+        ASSERT_NO_FATAL_FAILURE(AbreCusto(f));
+        Celvix* g = Grade(f);
+        ASSERT_NE(g, nullptr);
+        QWidget* grade = g->jvk_oFlexGrid->view();
+        ASSERT_EQ(QApplication::focusWidget(), grade);
+        QStringList paradas;
+
+        // Once round with Tab.
+        QToolButton* novo = nullptr;
+        QToolButton* remover = nullptr;
+        for (int i = 0; i < 30; ++i) {
+            ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Tab));
+            QWidget* foco = QApplication::focusWidget();
+            if (foco == grade)
+                break;
+            ASSERT_NE(foco, nullptr);
+            paradas << QString::fromStdString(Nome(foco));
+            ASSERT_FALSE(frmCadItens::Aberta()->isAncestorOf(foco))
+                << "Tab went into a sheet behind: " << paradas.join(", ").toStdString();
+            if (auto* b = qobject_cast<QToolButton*>(foco); b && b->defaultAction()) {
+                if (b->defaultAction() == w->Botao("tBarCusto", "NOVO"))
+                    novo = b;
+                if (b->defaultAction() == w->Botao("tBarCusto", "REMOVER"))
+                    remover = b;
+            }
+        }
+        EXPECT_EQ(QApplication::focusWidget(), grade) << paradas.join(", ").toStdString();
+        ASSERT_NE(novo, nullptr) << "Tab never reached NOVO: " << paradas.join(", ").toStdString();
+        ASSERT_NE(remover, nullptr) << "Tab never reached REMOVER";
+
+        // NOVO by Tab and Space: the new row takes the keys.
+        while (QApplication::focusWidget() != novo)
+            ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Tab));
+        ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Space));
+        ASSERT_EQ(UltimaLinha(f), 3);
+        Confere(f, 3);
+
+        // REMOVER by Shift+Tab from the grid, Space and Sim: the last row went.
+        ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Up));
+        ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Down));
+        QStringList volta;
+        for (int i = 0; i < 30 && QApplication::focusWidget() != remover; ++i) {
+            ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Backtab));
+            volta << QString::fromStdString(Nome(QApplication::focusWidget()));
+        }
+        ASSERT_EQ(QApplication::focusWidget(), remover) << volta.join(", ").toStdString();
+        ui.clear();
+        ui.messageAnswers.push_back(ui::vbYes);
+        ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Space));
+        EXPECT_TRUE(ui.lastPrompt().contains("3")) << ui.lastPrompt().toStdString();
+        ASSERT_EQ(UltimaLinha(f), 2);
+        Confere(f, 2);
+
+        // An analysis with no row yet: its first row takes the keys in its first column.
+        ASSERT_NO_FATAL_FAILURE(AbreCusto(f, "0002"));
+        ASSERT_EQ(UltimaLinha(f), 0);
+        EXPECT_EQ(QApplication::focusWidget(), g->jvk_oFlexGrid->view());
+        // The user went to the end of the Sub-Total row first.
+        ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_End));
+        for (int i = 0; i < 30 && QApplication::focusWidget() != novo; ++i)
+            ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Tab));
+        ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Space));
+        ASSERT_EQ(UltimaLinha(f), 1);
+        EXPECT_EQ(g->jvk_oFlexGrid->Col(), 1);
+        Confere(f, 1);
+
+        frmCustoPlanilha::Aberta(NomeCusto(f))->Descarta();
+        DescartaPlanilhas();
+        Fecha();
+    }
+}
+
+} // namespace

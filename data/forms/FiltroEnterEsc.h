@@ -20,6 +20,8 @@ class QPushButton;
 // in, and the next Enter, with Shift or Ctrl or from the keypad as well, must not erase it; each
 // of them breaks the line as Enter does. Tab moves on from a multi-line box as from every other
 // control.
+// Enter on the only button a window has presses it. A grid keeps Enter for its cells, and Esc
+// while a cell's editor is open.
 class FiltroEnterEsc final : public QObject {
     Q_OBJECT
 public:
@@ -48,6 +50,8 @@ private:
     FiltroEnterEsc(QDialog& dlg, EscAcao eEsc, bool bSelecionar);
     void Observa(QObject* obj);
     bool Enter(QWidget* w, QWidget* ativo, const QKeyEvent& tecla);
+    // The dialog's one push button that can be pressed, when it has no other.
+    QPushButton* BotaoUnico() const;
     void Cancela();
 
     QDialog& m_dlg;

@@ -1,6 +1,7 @@
 #include "app/IniciaPrograma.h"
 #include "platform/ui/AltNaoDigita.h"
 #include "platform/ui/ColagemSegura.h"
+#include "platform/ui/MenuPelaLetra.h"
 #include "platform/ui/ProgramLocale.h"
 #include "platform/ui/QtUiHandler.h"
 
@@ -20,5 +21,7 @@ int main(int argc, char** argv) {
     app.installEventFilter(&colagem);
     zk::ui::AltNaoDigita altNaoDigita;
     app.installEventFilter(&altNaoDigita);
+    zk::ui::MenuPelaLetra menuPelaLetra;
+    app.installEventFilter(&menuPelaLetra);
     return IniciaPrograma();
 }

@@ -28,9 +28,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -579,6 +581,51 @@ TEST_F(MainWindow, WritesStatusPanelsAndHidesAnEmptyHint) {
     w->InformaStatus(3, "Setor Atual: Bombas");
     EXPECT_EQ(w->TextoStatus(3), "Setor Atual: Bombas");
     EXPECT_EQ(w->TextoStatus(1), "ZUV-KEL");
+}
+
+// Arquivo open, then S. With a study open "Salvar Estudo", "Salvar Estudo como..." and
+// "Sair" take the letter in turn and none runs before Enter. Without one the first two are
+// disabled: S chooses "Sair", and the window closes.
+TEST_F(MainWindow, ALetterInAMenuChoosesOnlyAnEntryThatCanBeChosen) {
+    w->Carrega();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    const auto tecla = [](Qt::Key key, const char* texto, Qt::KeyboardModifiers mods) {
+        QWidget* alvo = QApplication::activePopupWidget();
+        if (!alvo)
+            alvo = QApplication::focusWidget() ? QApplication::focusWidget()
+                                               : QApplication::activeWindow();
+        QTest::sendKeyEvent(QTest::Click, alvo, key, QString::fromLatin1(texto), mods);
+    };
+    const auto arquivo = [this] {
+        w->menuBar()->setActiveAction(w->Menu("mnuArquivo"));
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    };
+
+    QString estudo = CriaEstudo("letra.zuv", 1, {"S"}, 1);
+    w->Abre(estudo);
+    QMenu* menu = arquivo();
+    ASSERT_NE(menu, nullptr);
+    QStringList escolhidas;
+    for (int i = 0; i < 4; ++i) {
+        tecla(Qt::Key_S, "s", Qt::NoModifier);
+        escolhidas << (menu->activeAction() ? menu->activeAction()->objectName() : QString());
+    }
+    EXPECT_EQ(escolhidas.join(u' ').toStdString(),
+              "mnuArquivoSalvar1 mnuArquivoSalvarComo mnuArquivo_Sair mnuArquivoSalvar1");
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_TRUE(codigos.empty());
+    tecla(Qt::Key_Escape, "", Qt::NoModifier);
+    tecla(Qt::Key_Escape, "", Qt::NoModifier);
+
+    gEstudo->FecharEstudo();
+    ASSERT_FALSE(w->Menu("mnuArquivoSalvar1")->isEnabled());
+    menu = arquivo();
+    ASSERT_NE(menu, nullptr);
+    tecla(Qt::Key_S, "s", Qt::NoModifier);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !w->isVisible(); }));
 }
 
 TEST_F(MainWindow, OpensTheSheetsOfTheClickedNodes) {

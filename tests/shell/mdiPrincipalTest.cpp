@@ -628,6 +628,36 @@ TEST_F(MainWindow, ALetterInAMenuChoosesOnlyAnEntryThatCanBeChosen) {
     EXPECT_TRUE(QTest::qWaitFor([this] { return !w->isVisible(); }));
 }
 
+// Alt+J: the window list is made as the menu bar reaches "Janela", before its menu opens (a
+// menu whose entries change as it opens shows nothing on an X display), one entry per sheet,
+// and choosing an entry brings its sheet forward.
+TEST_F(MainWindow, TheWindowListIsMadeBeforeItsMenuOpens) {
+    w->Carrega();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QMenu* janela = w->Menu("mnuJanela")->menu();
+    QStringList aoChegar;
+    QObject::connect(w->menuBar(), &QMenuBar::hovered, w.get(), [&](QAction* acao) {
+        if (acao == janela->menuAction())
+            for (QAction* a : janela->actions())
+                aoChegar << a->text();
+    });
+    auto* dados = new PlanilhaFalsa("frmCadItens");
+    dados->setWindowTitle("Dados do Estudo");
+    QMdiSubWindow* primeira = w->MostraFilha(dados);
+    auto* resultados = new PlanilhaFalsa("frmResultados");
+    resultados->setWindowTitle("Resultados");
+    w->MostraFilha(resultados);
+
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_J, "j", Qt::AltModifier);
+    EXPECT_EQ(aoChegar.join(u'|').toStdString(), "&1 Dados do Estudo|&2 Resultados");
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_EQ(menu, janela);
+    QTest::sendKeyEvent(QTest::Click, menu, Qt::Key_1, "1", Qt::NoModifier);
+    EXPECT_EQ(w->mdiArea->activeSubWindow(), primeira);
+}
+
 TEST_F(MainWindow, OpensTheSheetsOfTheClickedNodes) {
     QStringList abertos;
     Janelas().PlanilhaItens = [&](const QString& setor, const QString& desc) -> QWidget* {

@@ -3,6 +3,8 @@
 #include "data/cls_Database.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 
 namespace mod_Generic {
 
@@ -22,9 +24,35 @@ QDateTime DataDoRegistro(cls_Database& db) {
     return agora;
 }
 
+// A path stored without its folder, by an earlier version: it names no file of its own.
+bool SemPasta(const QString& sPath) {
+    return QDir::isRelativePath(sPath);
+}
+
 } // namespace
 
-void RegistraArquivoRecente(cls_Database& db, const QString& sPath) {
+QString CaminhoCompleto(const QString& sPath) {
+    if (sPath.isEmpty())
+        return sPath;
+    QString caminho = SemPasta(sPath) ? QDir::currentPath() : QStringLiteral("/");
+    for (const QString& parte : sPath.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (parte == u".")
+            continue;
+        if (parte == u"..") {
+            // As the system goes: up from where the links so far lead, not one name back.
+            const QString real = QFileInfo(caminho).canonicalFilePath();
+            caminho = QFileInfo(real.isEmpty() ? caminho : real).path();
+            continue;
+        }
+        if (!caminho.endsWith(QLatin1Char('/')))
+            caminho += QLatin1Char('/');
+        caminho += parte;
+    }
+    return caminho;
+}
+
+void RegistraArquivoRecente(cls_Database& db, const QString& sArquivo) {
+    const QString sPath = CaminhoCompleto(sArquivo);
     const QDateTime data = DataDoRegistro(db);
 
     Recordset rst;
@@ -42,9 +70,16 @@ void RegistraArquivoRecente(cls_Database& db, const QString& sPath) {
         return;
     bool ok = true;
     if (n > kMaxArquivosRecentes) {
-        ok = db.OpenRst(rst, QStringLiteral("select file_pkey from files order by file_data"));
+        // The oldest row goes, or before it one stored without its folder.
+        ok = db.OpenRst(rst, QStringLiteral("select file_pkey, file_path from files "
+                                            "order by file_data"));
         if (ok) {
             chave = rst->value(0).toString();
+            for (; !rst->eof(); rst->moveNext())
+                if (SemPasta(rst->value(1).toString())) {
+                    chave = rst->value(0).toString();
+                    break;
+                }
             rst.reset();
             ok = db.sqlExec(QStringLiteral("delete from files where file_pkey = ?"), {chave});
         }
@@ -60,8 +95,12 @@ QStringList ArquivosRecentes(cls_Database& db) {
     Recordset rst;
     if (!db.OpenRst(rst, QStringLiteral("select * from files order by file_data desc")))
         return paths;
-    for (; !rst->eof() && paths.size() < kMaxArquivosRecentes; rst->moveNext())
-        paths << rst->value("file_path").toString();
+    for (; !rst->eof() && paths.size() < kMaxArquivosRecentes; rst->moveNext()) {
+        // It would open whatever file of that name the folder of this start holds.
+        const QString path = rst->value("file_path").toString();
+        if (!SemPasta(path))
+            paths << path;
+    }
     return paths;
 }
 

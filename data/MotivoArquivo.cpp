@@ -8,9 +8,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,6 +39,26 @@ QString NaoEhArquivo(const QString& path) {
         .arg(Nome(path), QString::fromUtf8(oQue));
 }
 
+// Bytes of the longest name written beside path while it is saved, created or compacted: a
+// file's journal ("-journal") and the hidden copies with theirs.
+qsizetype NomeMaisLongoAoLado(const QString& path) {
+    const QString novo = mod_Model::CaminhoNovo(path);
+    const QString journal = QStringLiteral("-journal");
+    qsizetype maior = 0;
+    for (const QString& nome : {path + journal, mod_Model::CaminhoParcial(path) + journal,
+                                mod_Model::CaminhoCompactado(path) + journal, novo + journal,
+                                mod_Model::CaminhoParcial(novo)})
+        maior = std::max(maior, QFile::encodeName(QFileInfo(nome).fileName()).size());
+    return maior;
+}
+
+// The longest file name the folder of path takes.
+qsizetype LimiteDoNome(const QString& path) {
+    const long limite =
+        ::pathconf(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), _PC_NAME_MAX);
+    return limite > 0 ? qsizetype(limite) : qsizetype(NAME_MAX);
+}
+
 } // namespace
 
 QString MotivoArquivo::Abertura(const zk::db::Connection& conn, const QString& path) {
@@ -44,6 +67,8 @@ QString MotivoArquivo::Abertura(const zk::db::Connection& conn, const QString& p
     case OpenFailure::Missing:
         if (const QString outro = NaoEhArquivo(path); !outro.isEmpty())
             return outro;
+        if (const QString ilegivel = NomeForaDoUtf8(path); !ilegivel.isEmpty())
+            return ilegivel;
         return QStringLiteral("O arquivo \"%1\" não existe ou está vazio.").arg(Nome(path));
     case OpenFailure::NotADatabase:
         return QStringLiteral("O arquivo \"%1\" está danificado ou não é um arquivo do ZUV-KEL.")
@@ -87,6 +112,38 @@ QString MotivoArquivo::DiscoCheio(const QString& path) {
                           "perdido: o arquivo continua como estava antes. Libere espaço no disco "
                           "e tente novamente.")
         .arg(Nome(arquivo));
+}
+
+QString MotivoArquivo::NomeLongo(const QString& path) {
+    // Through a link the writes, and the names beside them, are those of the file it leads to.
+    const QString arquivo = zk::folder::writeTarget(path).path;
+    const qsizetype limite = LimiteDoNome(arquivo);
+    const qsizetype nome = QFile::encodeName(QFileInfo(arquivo).fileName()).size();
+    const qsizetype acrescimo = NomeMaisLongoAoLado(arquivo) - nome;
+    if (nome + acrescimo <= limite)
+        return {};
+    return QStringLiteral("O nome do arquivo \"%1\" é longo demais: o ZUV-KEL não conseguiria "
+                          "gravar o estudo com esse nome. Use um nome de no máximo %2 caracteres "
+                          "(cada letra acentuada conta como dois).")
+        .arg(Nome(arquivo))
+        .arg(limite - acrescimo);
+}
+
+QString MotivoArquivo::NomeForaDoUtf8(const QString& path) {
+    const qsizetype ilegivel = path.indexOf(QChar::ReplacementCharacter);
+    if (ilegivel < 0 || QFileInfo::exists(path))
+        return {};
+    // The first name that could not be read: a folder's, or the file's own.
+    const qsizetype fim = path.indexOf(QLatin1Char('/'), ilegivel);
+    if (fim >= 0)
+        return QStringLiteral("O nome da pasta \"%1\" não está codificado em UTF-8 (cada \"%2\" é "
+                              "um caractere que não pôde ser lido), e o ZUV-KEL não consegue "
+                              "abrir arquivos dela. Renomeie a pasta e abra o arquivo novamente.")
+            .arg(Nome(path.left(fim)), QString(QChar::ReplacementCharacter));
+    return QStringLiteral("O nome do arquivo \"%1\" não está codificado em UTF-8 (cada \"%2\" é "
+                          "um caractere que não pôde ser lido), e o ZUV-KEL não consegue abrir o "
+                          "arquivo por esse nome. Renomeie o arquivo e abra-o novamente.")
+        .arg(Nome(path), QString(QChar::ReplacementCharacter));
 }
 
 QString MotivoArquivo::ComMotivo(const QString& mensagem, const QString& motivo) {

@@ -23,6 +23,13 @@ QString VersaoMaisNova(const QString& path);
 // The disk filled while path was being written; what the file held before is whole, or, where
 // there was none, no file was made.
 QString DiscoCheio(const QString& path);
+// The name of path is too long for the names the program and the database engine give beside
+// it while they write it (its journal, the hidden copies of a save-as, a new study and a
+// compaction): no save of it could succeed. Empty when the name fits.
+QString NomeLongo(const QString& path);
+// path cannot be found because a name in it is not in the system's encoding (UTF-8): it
+// reached the program with "\uFFFD" in place of what could not be read. Empty otherwise.
+QString NomeForaDoUtf8(const QString& path);
 // The main message with its cause beneath it.
 QString ComMotivo(const QString& mensagem, const QString& motivo);
 

@@ -23,7 +23,6 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include <fcntl.h>
@@ -189,6 +188,10 @@ std::unique_ptr<zk::db::Connection> cls_Estudo::ConfereArquivo(const QString& sF
         sMotivo = MotivoArquivo::VersaoMaisNova(sFileName);
         return nullptr;
     }
+    // It would open, but not one of its saves could succeed.
+    sMotivo = MotivoArquivo::NomeLongo(sFileName);
+    if (!sMotivo.isEmpty())
+        return nullptr;
     // Without a known methodology no window can show the study: refused here, before the
     // open study is closed for it.
     auto rst = conn->query(QStringLiteral("select estu_tipo_fkey from Estudo"));
@@ -296,6 +299,10 @@ bool cls_Estudo::DuplicaArquivo(const QString& sNewFileName) {
         ReportError(-101, QStringLiteral("O arquivo de destino é o próprio arquivo do estudo."));
         return false;
     }
+    if (const QString longo = MotivoArquivo::NomeLongo(sNewFileName); !longo.isEmpty()) {
+        Aviso(longo);
+        return false;
+    }
     // A compacted copy taken by the engine: consistent even if the file is being written.
     // It has the study's bits; over an existing file, never more open than that file was.
     QString erro;
@@ -321,8 +328,7 @@ bool cls_Estudo::DuplicaArquivo(const QString& sNewFileName) {
             ReportError(-101, erro);
         return false;
     }
-    if (std::rename(QFile::encodeName(parcial).constData(),
-                    QFile::encodeName(destino).constData()) != 0) {
+    if (!zk::folder::putInPlace(parcial, destino)) {
         erro = ErroDoSistema();
         QFile::remove(parcial);
         ReportError(-101, erro);

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <QUrl>
 
 namespace zk::reportprinter {
 
@@ -200,9 +201,13 @@ void WriteHtml(const ReportDocument& document, const QString& givenPath, bool se
         return;
     }
     const int count = int(pages.size());
+    // A page's name escaped whole: a "#", "?", "%", ":" or blank in it would otherwise be read
+    // as part of the link, not of the name.
     const auto link = [&](int number, const QString& text) {
         return QStringLiteral("<a href=\"%1\">%2</a>")
-            .arg(QFileInfo(HtmlPageFile(path, number)).fileName().toHtmlEscaped(), text);
+            .arg(QString::fromLatin1(
+                     QUrl::toPercentEncoding(QFileInfo(HtmlPageFile(path, number)).fileName())),
+                 text);
     };
     QString list = QStringLiteral("<div class=\"navegacao\">\n");
     for (int n = 1; n <= count; ++n)

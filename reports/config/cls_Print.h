@@ -69,6 +69,9 @@ public:
     bool SaveSecao(const QString& sPkey, const QString& sDesc, bool IncluiIndice,
                    const QTextDocument& rtf, int Orientacao);
 
+    // The key a new template of the open study's type key takes: the first free sequence.
+    // Empty when the type key already holds 100 templates.
+    QString ChaveNovoTemplate();
     // Creates an empty template of the open study's type key under the first free sequence
     // and makes it the current template. False when the insert failed or the type key already
     // holds 100 templates.
@@ -99,8 +102,11 @@ public:
     }
 
     // Copies the study's configuration into template sPkeyTemplate, every key rewritten under
-    // it, in one transaction of the models database.
-    bool SalvarConfigTemplate(const QString& sPkeyTemplate);
+    // it, in one transaction of the models database. A template not yet in the library is
+    // created in that transaction, named sDescricaoNova, and becomes the current template;
+    // without a name (a null text) it is not created.
+    bool SalvarConfigTemplate(const QString& sPkeyTemplate,
+                              const QString& sDescricaoNova = QString());
     // Replaces the study's configuration by the template's rows, in one transaction of the
     // study, then records the template in the methodology's setting.
     bool AplicarTemplate(const QString& sPkeyTemplate);

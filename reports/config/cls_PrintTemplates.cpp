@@ -129,6 +129,14 @@ QString Texto(const Linha& linha, const char* coluna) {
     return CStr(linha.value(QLatin1String(coluna)));
 }
 
+// The header row of template sChave in the library.
+bool InsereCabecalho(cls_Database& db, const QString& sChave, const QString& sDescricao,
+                     bool bPadrao) {
+    return db.sqlExec(QStringLiteral("INSERT INTO Print_Templates (prte_pkey, prte_tipo_fkey, "
+                                     "prte_sequen, prte_desc, prte_padrao) VALUES (?, ?, ?, ?, ?)"),
+                      {sChave, sChave.left(8), sChave.right(2), sDescricao, bPadrao});
+}
+
 } // namespace
 
 int cls_Print::AjustaPosicao(int iCount, int iListIndex) {
@@ -153,10 +161,10 @@ QList<TemplateImpressao> cls_Print::ListaTemplates() {
     return lista;
 }
 
-bool cls_Print::SalvaTemplate(const QString& sDescricao) {
+QString cls_Print::ChaveNovoTemplate() {
     cls_Database* modelos = PrintDatabases::Modelos();
     if (!modelos || !gEstudo)
-        return false;
+        return {};
     const QString sTipo = gEstudo->TipoEstudoAtual();
 
     // The first sequence from "00" that no template of the type key uses.
@@ -174,13 +182,14 @@ bool cls_Print::SalvaTemplate(const QString& sDescricao) {
     }
     // Keys have two digits of sequence: a full type key takes no more templates.
     if (sequencia > PrintVocabulary::kUltimaSequenciaTemplate)
-        return false;
+        return {};
+    return sTipo + PrintVocabulary::ChaveTemplate(QString(), sequencia);
+}
 
-    const QString sSequen = PrintVocabulary::ChaveTemplate(QString(), sequencia);
-    const QString sChave = sTipo + sSequen;
-    if (!modelos->sqlExec(QStringLiteral("INSERT INTO Print_Templates (prte_Pkey, prte_tipo_fkey, "
-                                         "prte_Sequen, prte_Desc) VALUES (?, ?, ?, ?)"),
-                          {sChave, sTipo, sSequen, sDescricao}))
+bool cls_Print::SalvaTemplate(const QString& sDescricao) {
+    cls_Database* modelos = PrintDatabases::Modelos();
+    const QString sChave = ChaveNovoTemplate();
+    if (!modelos || sChave.isEmpty() || !InsereCabecalho(*modelos, sChave, sDescricao, false))
         return false;
     mod_Print::DefineTemplateAtual(sChave);
     return true;
@@ -311,7 +320,7 @@ const std::vector<CopiaParaEstudo>& CopiasParaEstudo() {
 
 } // namespace
 
-bool cls_Print::SalvarConfigTemplate(const QString& sPkeyTemplate) {
+bool cls_Print::SalvarConfigTemplate(const QString& sPkeyTemplate, const QString& sDescricaoNova) {
     cls_Database* estudo = PrintDatabases::Estudo();
     cls_Database* modelos = PrintDatabases::Modelos();
     const QString& T = sPkeyTemplate;
@@ -321,14 +330,17 @@ bool cls_Print::SalvarConfigTemplate(const QString& sPkeyTemplate) {
     }
     zk::ui::Hourglass ampulheta;
 
-    // The template keeps its name and built-in flag.
-    QString sDesc;
+    // The template keeps its name and built-in flag; one not yet in the library is written
+    // with its configuration, so that no failure leaves it there empty.
+    QString sDesc = sDescricaoNova;
     bool bPadrao = false;
+    bool bNovo = !sDescricaoNova.isNull();
     Recordset rst;
     if (Le(*modelos, rst, QStringLiteral("SELECT * FROM Print_Templates WHERE prte_pkey = ?"),
            {T}) == Leitura::ComLinhas) {
         sDesc = Texto(*rst, "prte_desc");
         bPadrao = rst->value(QStringLiteral("prte_padrao")).toBool();
+        bNovo = false;
         rst->close();
     }
 
@@ -348,15 +360,12 @@ bool cls_Print::SalvarConfigTemplate(const QString& sPkeyTemplate) {
     case Leitura::Falhou:
         return falha();
     case Leitura::Vazia:
-        break;
+        if (!bNovo)
+            break;
+        [[fallthrough]];
     case Leitura::ComLinhas:
         modelos->sqlExec(QStringLiteral("DELETE FROM print_templates WHERE prte_pkey = ?"), {T});
-        if (!InsereLinha(*modelos, kTemplates, *rst,
-                         {{"prte_pkey", T},
-                          {"prte_tipo_fkey", T.left(8)},
-                          {"prte_sequen", T.right(2)},
-                          {"prte_desc", sDesc},
-                          {"prte_padrao", bPadrao}}))
+        if (!InsereCabecalho(*modelos, T, sDesc, bPadrao))
             return falha();
         break;
     }
@@ -374,6 +383,8 @@ bool cls_Print::SalvarConfigTemplate(const QString& sPkeyTemplate) {
     }
     if (!modelos->SetTransation(2))
         return falha();
+    if (bNovo)
+        mod_Print::DefineTemplateAtual(T);
     return true;
 }
 

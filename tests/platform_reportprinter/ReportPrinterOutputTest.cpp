@@ -17,7 +17,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 #include <QTextImageFormat>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -194,6 +196,45 @@ TEST_F(ReportPrinterOutput, TheHtmlOnSeveralPagesWritesAFilePerPageAndAList) {
     }
     EXPECT_FALSE(QFile::exists(HtmlPageFile(path, 5)));
     EXPECT_TRUE(InOrder(all, ReportTexts));
+}
+
+// Every page link of a report on several pages leads to its page, whatever the report's name
+// holds: the characters a link reads as its own (a fragment, a query, an escape, a blank, a
+// scheme's colon) and letters beyond ASCII.
+TEST_F(ReportPrinterOutput, TheLinksOfAnHtmlOnSeveralPagesLeadToTheirPagesWhateverTheName) {
+    const char* const nomes[] = {"a #b?c%d e.zuv.htm", "HAZOP:revisão 100%.html",
+                                 "ação;[1]&<2>'x'.htm", "%41%20.htm"};
+    const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
+    for (const char* nome : nomes) {
+        SCOPED_TRACE(nome);
+        const QString path = File(QString::fromUtf8(nome));
+        WriteHtml(doc, path, true);
+        KeepOutput(path);
+        // Where each link of a file leads, as a browser resolves it beside that file.
+        auto destinos = [&](const QString& arquivo) {
+            QStringList t;
+            const QString html = QString::fromUtf8(ReadAll(arquivo));
+            for (auto m = href.globalMatch(html); m.hasNext();) {
+                const QString texto =
+                    QTextDocumentFragment::fromHtml(m.next().captured(1)).toPlainText();
+                const QUrl alvo = QUrl::fromLocalFile(arquivo).resolved(QUrl(texto));
+                t << (alvo.isLocalFile() && alvo.fragment().isNull() && alvo.query().isNull()
+                          ? alvo.toLocalFile()
+                          : alvo.toString());
+            }
+            return t;
+        };
+        const QStringList pagina = {HtmlPageFile(path, 1), HtmlPageFile(path, 2),
+                                    HtmlPageFile(path, 3), HtmlPageFile(path, 4)};
+        EXPECT_EQ(destinos(path), pagina);
+        EXPECT_EQ(destinos(pagina[0]), QStringList{pagina[1]});
+        EXPECT_EQ(destinos(pagina[1]), (QStringList{pagina[0], pagina[2]}));
+        EXPECT_EQ(destinos(pagina[3]), QStringList{pagina[2]});
+        for (const QString& p : pagina) {
+            EXPECT_TRUE(QFile::exists(p)) << p.toStdString();
+            KeepOutput(p);
+        }
+    }
 }
 
 // The export file named before the end is written when the document ends.

@@ -88,11 +88,41 @@ TEST_F(TemplateDialogs, ANewTemplateIsSelectedAndReturnedByOk) {
     EXPECT_FALSE(frm.pbEfetuouOperacao);
     frm.cmdOK->click();
     EXPECT_EQ(frm.psPkeyTemplate, "mtdo000002");
-    EXPECT_EQ(Valor(Modelos(), "select prte_desc from Print_Templates where prte_pkey = "
+    EXPECT_EQ(frm.psDescricaoNova, "  Meu modelo  ");
+    // Written only by the save that fills it.
+    EXPECT_EQ(Valor(Modelos(), "select count(*) from Print_Templates where prte_pkey = "
                                "'mtdo000002'")
-                  .toString(),
-              "  Meu modelo  ");
+                  .toInt(),
+              0);
     EXPECT_TRUE(erros.isEmpty());
+}
+
+// A second new template takes the place of the first; deleting the new one takes it off the
+// list only; an existing template chosen carries no new name.
+TEST_F(TemplateDialogs, TheNewTemplateIsOneEntryThatOnlyTheListHolds) {
+    frmPrintInformaTemplate frm;
+    frm.show();
+    Descricao("Primeiro");
+    frm.cmdNovo->click();
+    Descricao("Segundo");
+    frm.cmdNovo->click();
+    EXPECT_EQ(Lista(frm), (QStringList{"Modelo Padrão=mtdo000000", "Cliente A=mtdo000001",
+                                       "Segundo=mtdo000002", "Cliente C=mtdo000003"}));
+    frm.cmdExcluirTemplate->click();
+    EXPECT_EQ(Lista(frm), (QStringList{"Modelo Padrão=mtdo000000", "Cliente A=mtdo000001",
+                                       "Cliente C=mtdo000003"}));
+    EXPECT_EQ(frm.cboTemplates->currentIndex(), -1);
+    Descricao("Terceiro");
+    frm.cmdNovo->click();
+    frm.cboTemplates->setCurrentIndex(frm.cboTemplates->findData("mtdo000001"));
+    frm.cmdOK->click();
+    EXPECT_EQ(frm.psPkeyTemplate, "mtdo000001");
+    EXPECT_TRUE(frm.psDescricaoNova.isNull());
+    EXPECT_TRUE(erros.isEmpty());
+    EXPECT_EQ(Valor(Modelos(), "select count(*) from Print_Templates where prte_tipo_fkey = "
+                               "'mtdo0000'")
+                  .toInt(),
+              3);
 }
 
 TEST_F(TemplateDialogs, TheDescriptionPrompt) {

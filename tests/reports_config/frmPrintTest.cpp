@@ -9,6 +9,7 @@
 #include "reports/config/forms/frmPrintConfigureItem.h"
 #include "reports/config/forms/frmPrintConfigureNovaSecao.h"
 #include "reports/config/forms/frmPrintInformaTemplate.h"
+#include "reports/config/forms/frmPrintNovoTemplate.h"
 #include "shell/JanelasExternas.h"
 #include "tests/reports_config/PrintFixture.h"
 
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -327,6 +329,61 @@ TEST_F(PrintDialog, LoadingATemplateReloadsBothLists) {
     EXPECT_EQ(frm.lvwSecoes->topLevelItemCount(),
               Valor(Estudo(), "select count(*) from print").toInt());
     EXPECT_NE(Titulos(frm).first(), "prin0001");
+}
+
+// "Salvar as configurações atuais como um modelo de impressão" into a template made with "Novo
+// Modelo": the template and its configuration are written in one write, so a failure in it,
+// or a cancelled choice, leaves no template in the library, not even an empty one.
+TEST_F(PrintDialog, ANewTemplateIsSavedWholeOrNotAtAll) {
+    const struct {
+        const char* caso;
+        bool falha;    // the write of the configuration fails
+        bool confirma; // Ok in the template dialog, else Cancelar
+    } casos[] = {{"saved", false, true}, {"failed write", true, true}, {"cancelled", false, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        erros.clear();
+        Exec(Modelos(), "DELETE FROM Print_Templates WHERE prte_padrao = 0");
+        if (c.falha)
+            ASSERT_TRUE(Modelos().Connection().execScript(
+                "CREATE TRIGGER recusa BEFORE INSERT ON Print_ConfigurePagina "
+                "BEGIN SELECT RAISE(ABORT, 'recusada'); END"));
+        Exec(Estudo(), "DELETE FROM Print_ConfigurePagina");
+        print.SetMargin(1, "2,5");
+        frmPrint frm;
+        ui.dialogScripts.push_back([&c](QDialog& d) {
+            auto& escolha = dynamic_cast<frmPrintInformaTemplate&>(d);
+            escolha.cmdNovo->click();
+            EXPECT_EQ(escolha.cboTemplates->currentData().toString(), "mtdo000001");
+            (c.confirma ? escolha.cmdOK : escolha.cmdCancelar)->click();
+            return escolha.result();
+        });
+        ui.dialogScripts.push_back([](QDialog& d) {
+            auto& nome = dynamic_cast<frmPrintNovoTemplate&>(d);
+            nome.txtNovoTemplate->setText("Cliente novo");
+            nome.cmdOK->click();
+            return nome.result();
+        });
+        frm.acModelos->menu()->actions()[2]->trigger();
+        EXPECT_EQ(ui.dialogs, (QStringList{"frmPrintInformaTemplate", "frmPrintNovoTemplate"}));
+        ui.dialogs.clear();
+        const bool salvo = !c.falha && c.confirma;
+        EXPECT_EQ(Linhas(Modelos(), "select prte_pkey, prte_desc from Print_Templates where "
+                                    "prte_padrao = 0"),
+                  salvo ? QStringList{"mtdo000001|Cliente novo"} : QStringList{});
+        EXPECT_EQ(Valor(Modelos(), "select count(*) from Print where prin_prte_fkey = "
+                                   "'mtdo000001'")
+                      .toInt(),
+                  salvo ? Valor(Estudo(), "select count(*) from Print").toInt() : 0);
+        EXPECT_EQ(Valor(Modelos(), "select count(*) from Print_ConfigurePagina where "
+                                   "prcp_prte_fkey = 'mtdo000001'")
+                      .toInt(),
+                  salvo ? 1 : 0);
+        EXPECT_EQ(erros, c.falha ? QList<int>{-251} : QList<int>{});
+        EXPECT_EQ(Modelos().Connection().transactionDepth(), 0);
+        if (c.falha)
+            ASSERT_TRUE(Modelos().Connection().execScript("DROP TRIGGER recusa"));
+    }
 }
 
 // "Editar Seção" and a double click open the editor of the stored type on the section's key;

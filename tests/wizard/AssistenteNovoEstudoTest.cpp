@@ -749,19 +749,7 @@ TEST_F(MethodologyChooser, OffersEveryStudyForCreationAndRefusesOnlyAnUnknownCod
 
 namespace {
 
-// Every page with the study data and the shipped templates, then Próximo on the last page.
-void CaminhaAteCriar(frmHAZOPCadEstudo& f) {
-    f.cmdProximo->click();
-    f.txtEmpresa->setText("Refinaria");
-    f.txtPlanta->setText("U-200");
-    f.cmdProximo->click();
-    f.cboTemplates->setCurrentIndex(0);
-    f.cmdProximo->click();
-    f.cboGuiasTemplate->setCurrentIndex(0);
-    f.cmdProximo->click();
-    EXPECT_EQ(f.tabCriaEstudo->currentIndex(), 8);
-    f.cmdProximo->click();
-}
+using zk::test::CaminhaAteCriar;
 
 class MainWindowNewStudy : public zk::test::ZuvFixture {
 protected:

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+#include <gtest/gtest.h>
+
 namespace zk::test {
 
 // The wizard's field-list row whose key ends in the field type's eight characters.
@@ -41,6 +43,21 @@ inline QStringList Coluna(CelvixLib::Celvix& grade, int col) {
 
 inline int Pagina(frmHAZOPCadEstudo& f) {
     return f.tabCriaEstudo->currentIndex();
+}
+
+// A HAZOP study's every page with the study data and the shipped templates, then Próximo on
+// the last page.
+inline void CaminhaAteCriar(frmHAZOPCadEstudo& f) {
+    f.cmdProximo->click();
+    f.txtEmpresa->setText("Refinaria");
+    f.txtPlanta->setText("U-200");
+    f.cmdProximo->click();
+    f.cboTemplates->setCurrentIndex(0);
+    f.cmdProximo->click();
+    f.cboGuiasTemplate->setCurrentIndex(0);
+    f.cmdProximo->click();
+    EXPECT_EQ(f.tabCriaEstudo->currentIndex(), 8);
+    f.cmdProximo->click();
 }
 
 // Shows the wizard modally and runs script on it once it is up; gives back its result.

@@ -2,6 +2,7 @@
 // the study on the last page.
 #include "wizard/forms/frmHAZOPCadEstudo.h"
 
+#include "data/MotivoArquivo.h"
 #include "data/cls_Estudo.h"
 #include "data/forms/mod_GenericForms.h"
 #include "data/mod_Generic.h"
@@ -245,6 +246,11 @@ bool frmHAZOPCadEstudo::CriaEstudo() {
         // A name typed without the study's extension gets it.
         sArquivo = mod_Generic::ComExtensaoDoFiltro(sArquivo,
                                                     mod_CriacaoEstudo::FiltroArquivo(peTipoEstudo));
+        // Refused before the open study is let go: no save of it could succeed.
+        if (const QString longo = MotivoArquivo::NomeLongo(sArquivo); !longo.isEmpty()) {
+            zk::ui::MsgBox(longo, zk::ui::vbOKOnly | zk::ui::vbExclamation, kTitulo);
+            continue;
+        }
         if (!mod_Generic::ArquivoComConteudo(sArquivo))
             break;
         if (zk::ui::MsgBox(QStringLiteral("Deseja substituir o arquivo existente?"),

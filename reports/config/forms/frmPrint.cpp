@@ -3,6 +3,7 @@
 #include "data/CStr.h"
 #include "data/cls_Database.h"
 #include "data/forms/FiltroEnterEsc.h"
+#include "data/forms/FiltroEscolhaLista.h"
 #include "data/forms/mod_GenericForms.h"
 #include "platform/reportprinter/ReportPrinter.h"
 #include "platform/ui/MsgBox.h"
@@ -192,6 +193,7 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent) {
                                                               : QString());
     });
     connect(lvwSecoes, &QTreeWidget::itemDoubleClicked, this, [this] { EditarSecao(); });
+    FiltroEscolhaLista::Instalar(*lvwSecoes)->AoEnter([this] { EditarSecao(); });
     connect(cmdUP, &QPushButton::clicked, this, [this] { Move(-1); });
     connect(cmdDOWN, &QPushButton::clicked, this, [this] { Move(1); });
     connect(acEditar, &QAction::triggered, this, [this] { EditarSecao(); });
@@ -212,8 +214,8 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent) {
     connect(carregar, &QAction::triggered, this, [this] {
         if (!EscolheModelo())
             return;
-        if (const auto chave = EscolheModelo()(false);
-            chave && cls_Print().AplicarTemplate(*chave)) {
+        if (const auto escolhido = EscolheModelo()(false);
+            escolhido && cls_Print().AplicarTemplate(escolhido->chave)) {
             CarregaRevisao();
             CarregaSecoes();
         }
@@ -221,8 +223,8 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent) {
     connect(salvar, &QAction::triggered, this, [this] {
         if (!EscolheModelo())
             return;
-        if (const auto chave = EscolheModelo()(true); chave && SalvaSequenciaImpressao())
-            cls_Print().SalvarConfigTemplate(*chave);
+        if (const auto escolhido = EscolheModelo()(true); escolhido && SalvaSequenciaImpressao())
+            cls_Print().SalvarConfigTemplate(escolhido->chave, escolhido->descricaoNova);
     });
     connect(cmdImprimir, &QPushButton::clicked, this, [this] { Imprimir(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Exportar(); });
@@ -240,15 +242,15 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent) {
 
 frmPrint::~frmPrint() = default;
 
-std::function<std::optional<QString>(bool)>& frmPrint::EscolheModelo() {
-    static std::function<std::optional<QString>(bool)> escolhe =
-        [](bool bNovo) -> std::optional<QString> {
+std::function<std::optional<frmPrint::ModeloEscolhido>(bool)>& frmPrint::EscolheModelo() {
+    static std::function<std::optional<ModeloEscolhido>(bool)> escolhe =
+        [](bool bNovo) -> std::optional<ModeloEscolhido> {
         frmPrintInformaTemplate frm(QApplication::activeWindow());
         frm.cmdNovo->setEnabled(bNovo);
         zk::ui::ShowModal(frm);
         if (!frm.pbEfetuouOperacao)
             return std::nullopt;
-        return frm.psPkeyTemplate;
+        return ModeloEscolhido{frm.psPkeyTemplate, frm.psDescricaoNova};
     };
     return escolhe;
 }

@@ -43,9 +43,15 @@ public:
     // The export dialog, opened on this dialog when "Exportar" passes its checks: True when
     // it wrote the file.
     static std::function<bool(frmPrint&)>& Exportacao();
-    // The template chooser: the chosen template's key, none when the user gave up; bNovo
-    // offers "Novo Modelo" (saving) or not (loading).
-    static std::function<std::optional<QString>(bool bNovo)>& EscolheModelo();
+    // The template chosen: its key and, for a new one not yet in the library, its name (a
+    // null text for one already there).
+    struct ModeloEscolhido {
+        QString chave;
+        QString descricaoNova;
+    };
+    // The template chooser: the chosen template, none when the user gave up; bNovo offers
+    // "Novo Modelo" (saving) or not (loading).
+    static std::function<std::optional<ModeloEscolhido>(bool bNovo)>& EscolheModelo();
 
     // Progress of a run.
     void ExibeProgresso(const QString& sSecao) override;

@@ -4,7 +4,6 @@
 #include "platform/ui/UiHandler.h"
 #include "reports/config/cls_Print.h"
 #include "reports/config/forms/frmPrintNovoTemplate.h"
-#include "reports/config/mod_Print.h"
 #include "shell/JanelaPequena.h"
 #include "wizard/forms/PromptAssistente.h"
 
@@ -60,6 +59,8 @@ void frmPrintInformaTemplate::cmdOK_Click() {
     if (cboTemplates->currentIndex() < 0)
         return;
     psPkeyTemplate = cboTemplates->currentData().toString();
+    psDescricaoNova =
+        !chaveNova_.isEmpty() && psPkeyTemplate == chaveNova_ ? descricaoNova_ : QString();
     pbEfetuouOperacao = true;
     accept();
 }
@@ -70,18 +71,35 @@ void frmPrintInformaTemplate::cmdNovo_Click() {
     if (!frm.pbEfetuouOperacao)
         return;
     cls_Print print;
-    if (!print.SalvaTemplate(frm.psDescricao)) {
+    const QString chave = print.ChaveNovoTemplate();
+    if (chave.isEmpty()) {
         // The store says nothing of a refusal (a full family among them).
         ReportError(-251, QString());
         return;
     }
-    // The new template is selected by its key: it takes the first free sequence, which need
-    // not be the list's last place.
-    int posicao = -1;
-    print.CarregaTemplates(*cboTemplates, posicao);
-    cboTemplates->setCurrentIndex(cboTemplates->findData(mod_Print::RetornaTemplateAtual()));
+    // Listed, not written: the save writes it whole with its configuration. A second new
+    // template takes the place of the first.
+    int nenhum = -1;
+    print.CarregaTemplates(*cboTemplates, nenhum);
+    int posicao = 0;
+    while (posicao < cboTemplates->count() && cboTemplates->itemData(posicao).toString() < chave)
+        ++posicao;
+    cboTemplates->insertItem(posicao, frm.psDescricao, chave);
+    cboTemplates->setCurrentIndex(posicao);
+    chaveNova_ = chave;
+    descricaoNova_ = frm.psDescricao;
 }
 
 void frmPrintInformaTemplate::cmdExcluirTemplate_Click() {
+    // The new template is not in the library: it only leaves the list.
+    if (!chaveNova_.isEmpty() && cboTemplates->currentData().toString() == chaveNova_) {
+        cboTemplates->removeItem(cboTemplates->currentIndex());
+        cboTemplates->setCurrentIndex(-1);
+        chaveNova_.clear();
+        return;
+    }
     cls_Print().ExcluirTemplate(cboTemplates->currentData().toString(), *cboTemplates);
+    // A reload of the list dropped the new template.
+    if (cboTemplates->findData(chaveNova_) < 0)
+        chaveNova_.clear();
 }

@@ -101,6 +101,9 @@ void FiltroEnterEsc::Observa(QObject* obj) {
         cmd->setAutoDefault(false);
     TabAvanca<QPlainTextEdit>(obj);
     TabAvanca<QTextEdit>(obj);
+    // A table's Tab went from cell to cell and round again, and never reached the next control.
+    if (auto* tabela = qobject_cast<QAbstractItemView*>(obj))
+        tabela->setTabKeyNavigation(false);
     for (QObject* filho : obj->children())
         if (filho->isWidgetType())
             Observa(filho);

@@ -19,8 +19,8 @@ class QPushButton;
 // nothing. A multi-line box that can be typed in breaks the line on Enter unless the dialog says
 // otherwise, after its selection and never over it: Enter selects a box's whole text on the way
 // in, and the next Enter, with Shift or Ctrl or from the keypad as well, must not erase it; each
-// of them breaks the line as Enter does. Tab moves on from a multi-line box as from every other
-// control.
+// of them breaks the line as Enter does. Tab moves on from a multi-line box and from a table as
+// from every other control.
 // Enter on the only button a window has presses it. A grid keeps Enter for its cells, and Esc
 // while a cell's editor is open.
 class FiltroEnterEsc final : public QObject {

@@ -493,6 +493,37 @@ TEST_F(EnterNosBotoes, EnterInADialogsGridOpensItsCellAndStaysInTheGrid) {
     }
 }
 
+// Tab from the first control goes round every dialog of the table and back, always to a
+// control the user sees, reaching each button that can be pressed on the way. Localizar and
+// Substituir stopped on Cancelar.
+TEST_F(EnterNosBotoes, TabGoesRoundEachDialogThroughWhatItShows) {
+    NoPrimeiroControleDeCada(
+        [](const Dialogo&, QDialog& dlg, QWidget* primeiro, const QStringList&) {
+            if (!primeiro)
+                return;
+            // A pair of exclusive buttons is one stop, its other button a key away.
+            QStringList botoes;
+            for (const QPushButton* b : dlg.findChildren<QPushButton*>())
+                if (b->window() == &dlg && b->isVisibleTo(&dlg) && b->isEnabled() &&
+                    (b->focusPolicy() & Qt::TabFocus) &&
+                    !(b->isCheckable() && (b->autoExclusive() || b->group())))
+                    botoes << b->objectName();
+            QStringList passos;
+            bool voltou = false;
+            for (int i = 0; i < 80 && !voltou; ++i) {
+                QTest::keyClick(dlg.focusWidget(), Qt::Key_Tab);
+                QWidget* foco = dlg.focusWidget();
+                ASSERT_NE(foco, nullptr);
+                ASSERT_TRUE(foco->isVisible()) << foco->objectName().toStdString();
+                passos << foco->objectName();
+                botoes.removeAll(foco->objectName());
+                voltou = foco == primeiro || primeiro->isAncestorOf(foco);
+            }
+            EXPECT_TRUE(voltou) << passos.join(u' ').toStdString();
+            EXPECT_EQ(botoes.join(u' ').toStdString(), "");
+        });
+}
+
 // Esc from the first control presses the dialog's cancel button, closes the dialog, or leaves
 // it open, as the dialog says.
 TEST_F(EnterNosBotoes, EscFromTheFirstControlCancelsAsTheDialogSays) {

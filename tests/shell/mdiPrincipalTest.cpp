@@ -628,6 +628,31 @@ TEST_F(MainWindow, ALetterInAMenuChoosesOnlyAnEntryThatCanBeChosen) {
     EXPECT_TRUE(QTest::qWaitFor([this] { return !w->isVisible(); }));
 }
 
+// "&Utilidades" and "Aj&uda" share U: Alt+U opened one or the other by what the last Alt+U had
+// opened. It opens Utilidades each time, its first entry chosen as Alt+letter chooses it.
+TEST_F(MainWindow, AltWithALetterTwoMenusShareOpensTheFirstEachTime) {
+    w->Carrega();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QStringList abertos;
+    for (int i = 0; i < 3; ++i) {
+        QWidget* alvo = QApplication::focusWidget() ? QApplication::focusWidget() : w.get();
+        QTest::sendKeyEvent(QTest::Click, alvo, Qt::Key_U, "u", Qt::AltModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        abertos << menu->objectName() + u':' +
+                       (menu->activeAction() ? menu->activeAction()->objectName() : QString());
+        menu->close();
+        w->menuBar()->setActiveAction(nullptr);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+    EXPECT_EQ(abertos.join(u' ').toStdString(),
+              "mnuUtilidades:mnuUtilidadesAutoSalvamento mnuUtilidades:mnuUtilidadesAutoSalvamento "
+              "mnuUtilidades:mnuUtilidadesAutoSalvamento");
+}
+
 // Alt+J: the window list is made as the menu bar reaches "Janela", before its menu opens (a
 // menu whose entries change as it opens shows nothing on an X display), one entry per sheet,
 // and choosing an entry brings its sheet forward.

@@ -10,9 +10,11 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QToolButton>
 
 namespace {
 
@@ -126,6 +128,14 @@ bool FiltroEnterEsc::eventFilter(QObject* obj, QEvent* event) {
         return false;
     const auto* tecla = static_cast<QKeyEvent*>(event);
     const auto mods = tecla->modifiers() & ~Qt::KeypadModifier;
+    // A button's drop-down opens as a list's does: the arrow of a split button takes no focus.
+    if (auto* botao = qobject_cast<QToolButton*>(w);
+        botao && (botao->menu() || (botao->defaultAction() && botao->defaultAction()->menu())) &&
+        ((tecla->key() == Qt::Key_Down && mods == Qt::AltModifier) ||
+         (tecla->key() == Qt::Key_F4 && mods == Qt::NoModifier))) {
+        botao->showMenu();
+        return true;
+    }
     CelvixLib::Celvix* grade = GradeDe(w);
     switch (tecla->key()) {
     case Qt::Key_Return:

@@ -22,7 +22,7 @@ class QPushButton;
 // of them breaks the line as Enter does. Tab moves on from a multi-line box and from a table as
 // from every other control.
 // Enter on the only button a window has presses it. A grid keeps Enter for its cells, and Esc
-// while a cell's editor is open.
+// while a cell's editor is open. Alt+Down or F4 opens a button's drop-down, as a list's.
 class FiltroEnterEsc final : public QObject {
     Q_OBJECT
 public:

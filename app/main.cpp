@@ -4,6 +4,7 @@
 #include "platform/ui/MenuPelaLetra.h"
 #include "platform/ui/ProgramLocale.h"
 #include "platform/ui/QtUiHandler.h"
+#include "platform/ui/TeclasDeAbas.h"
 
 #include <QApplication>
 
@@ -23,5 +24,7 @@ int main(int argc, char** argv) {
     app.installEventFilter(&altNaoDigita);
     zk::ui::MenuPelaLetra menuPelaLetra;
     app.installEventFilter(&menuPelaLetra);
+    zk::ui::TeclasDeAbas teclasDeAbas;
+    app.installEventFilter(&teclasDeAbas);
     return IniciaPrograma();
 }

@@ -1,6 +1,7 @@
 #include "platform/folder/ProgramFolder.h"
 #include "platform/ui/AltNaoDigita.h"
 #include "platform/ui/MenuPelaLetra.h"
+#include "platform/ui/TeclasDeAbas.h"
 
 #include <QApplication>
 
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     app.installEventFilter(&altNaoDigita);
     zk::ui::MenuPelaLetra menuPelaLetra;
     app.installEventFilter(&menuPelaLetra);
+    zk::ui::TeclasDeAbas teclasDeAbas;
+    app.installEventFilter(&teclasDeAbas);
     zk::folder::setInstalledConfigFolder(QStringLiteral(ZK_BUILD_CONFIG_DIR));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,8 +1,10 @@
 #include "app/IniciaPrograma.h"
 #include "platform/ui/AltNaoDigita.h"
 #include "platform/ui/ColagemSegura.h"
+#include "platform/ui/MenuPelaLetra.h"
 #include "platform/ui/ProgramLocale.h"
 #include "platform/ui/QtUiHandler.h"
+#include "platform/ui/TeclasDeAbas.h"
 
 #include <QApplication>
 
@@ -20,5 +22,9 @@ int main(int argc, char** argv) {
     app.installEventFilter(&colagem);
     zk::ui::AltNaoDigita altNaoDigita;
     app.installEventFilter(&altNaoDigita);
+    zk::ui::MenuPelaLetra menuPelaLetra;
+    app.installEventFilter(&menuPelaLetra);
+    zk::ui::TeclasDeAbas teclasDeAbas;
+    app.installEventFilter(&teclasDeAbas);
     return IniciaPrograma();
 }

@@ -71,7 +71,9 @@ frmFindReplace::frmFindReplace(QWidget* parent) : QDialog(parent) {
 
     tabPaginas = new QTabWidget(this);
     tabPaginas->setObjectName(QStringLiteral("tabPaginas"));
+    // Only the page of the mode shows; its hidden tabs take no part in Tab either.
     tabPaginas->tabBar()->hide();
+    tabPaginas->setFocusPolicy(Qt::NoFocus);
 
     const QString diferenciar = QStringLiteral("Diferenciar Maiúsculas de Minúsculas");
     const QString destePonto = QStringLiteral("Deste ponto em diante");

@@ -151,9 +151,12 @@ void mdiPrincipal::CriaMenus() {
                              "mnuUtilidadesAutoSalvamento", "mnuAjudaExibirMensagemInicial"})
         Menu(Q(nome))->setCheckable(true);
 
-    // The frame's window list.
+    // The frame's window list, made as the menu bar reaches "Janela" and before its menu opens:
+    // entries changed while a menu opens are not drawn on an X display, so Alt+J showed none.
     QMenu* janela = submenus.value(QStringLiteral("mnuJanela"));
-    connect(janela, &QMenu::aboutToShow, this, [this, janela] {
+    connect(menuBar(), &QMenuBar::hovered, this, [this, janela](QAction* acao) {
+        if (acao != janela->menuAction())
+            return;
         janela->clear();
         const auto filhas = mdiArea->subWindowList();
         for (int i = 0; i < filhas.size(); ++i) {

@@ -10,9 +10,11 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QToolButton>
 
 namespace {
 
@@ -22,6 +24,14 @@ bool EditorDeCelula(const QWidget* w) {
         if (qobject_cast<const CelvixLib::Celvix*>(p) || qobject_cast<const QAbstractItemView*>(p))
             return true;
     return false;
+}
+
+// The grid w belongs to, if any: a grid opens, commits and leaves its cells on Enter itself.
+CelvixLib::Celvix* GradeDe(QWidget* w) {
+    for (QWidget* p = w; p && !p->isWindow(); p = p->parentWidget())
+        if (auto* grade = qobject_cast<CelvixLib::Celvix*>(p))
+            return grade;
+    return nullptr;
 }
 
 // Tab in a multi-line box of the dialog moves on instead of typing a tab.
@@ -93,6 +103,9 @@ void FiltroEnterEsc::Observa(QObject* obj) {
         cmd->setAutoDefault(false);
     TabAvanca<QPlainTextEdit>(obj);
     TabAvanca<QTextEdit>(obj);
+    // A table's Tab went from cell to cell and round again, and never reached the next control.
+    if (auto* tabela = qobject_cast<QAbstractItemView*>(obj))
+        tabela->setTabKeyNavigation(false);
     for (QObject* filho : obj->children())
         if (filho->isWidgetType())
             Observa(filho);
@@ -115,12 +128,24 @@ bool FiltroEnterEsc::eventFilter(QObject* obj, QEvent* event) {
         return false;
     const auto* tecla = static_cast<QKeyEvent*>(event);
     const auto mods = tecla->modifiers() & ~Qt::KeypadModifier;
+    // A button's drop-down opens as a list's does: the arrow of a split button takes no focus.
+    if (auto* botao = qobject_cast<QToolButton*>(w);
+        botao && (botao->menu() || (botao->defaultAction() && botao->defaultAction()->menu())) &&
+        ((tecla->key() == Qt::Key_Down && mods == Qt::AltModifier) ||
+         (tecla->key() == Qt::Key_F4 && mods == Qt::NoModifier))) {
+        botao->showMenu();
+        return true;
+    }
+    CelvixLib::Celvix* grade = GradeDe(w);
     switch (tecla->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (grade)
+            return false;
         return Enter(w, ativo, *tecla);
     case Qt::Key_Escape:
-        if (mods != Qt::NoModifier)
+        // An open cell editor takes Esc back to the cell's text; a closed cell is the dialog's.
+        if (mods != Qt::NoModifier || (grade && grade->IsEditing()))
             return false;
         if (m_eEsc == EscIgnora)
             return true;
@@ -171,8 +196,25 @@ bool FiltroEnterEsc::Enter(QWidget* w, QWidget* ativo, const QKeyEvent& tecla) {
             return true;
         }
     }
+    // A window of one button is finished by Enter on it: there is nothing else to move on to.
+    if (QPushButton* unico = BotaoUnico(); unico && w == unico) {
+        unico->click();
+        return true;
+    }
     mod_Generic::MoveFocoControle(m_dlg, ativo, mod_Generic::kFocoAvancar, m_bSelecionar);
     return true;
+}
+
+QPushButton* FiltroEnterEsc::BotaoUnico() const {
+    QPushButton* unico = nullptr;
+    for (QPushButton* cmd : m_dlg.findChildren<QPushButton*>()) {
+        if (cmd->window() != &m_dlg || !cmd->isVisibleTo(&m_dlg) || !cmd->isEnabled())
+            continue;
+        if (unico)
+            return nullptr;
+        unico = cmd;
+    }
+    return unico;
 }
 
 void FiltroEnterEsc::Cancela() {

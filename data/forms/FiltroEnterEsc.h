@@ -19,8 +19,10 @@ class QPushButton;
 // nothing. A multi-line box that can be typed in breaks the line on Enter unless the dialog says
 // otherwise, after its selection and never over it: Enter selects a box's whole text on the way
 // in, and the next Enter, with Shift or Ctrl or from the keypad as well, must not erase it; each
-// of them breaks the line as Enter does. Tab moves on from a multi-line box as from every other
-// control.
+// of them breaks the line as Enter does. Tab moves on from a multi-line box and from a table as
+// from every other control.
+// Enter on the only button a window has presses it. A grid keeps Enter for its cells, and Esc
+// while a cell's editor is open. Alt+Down or F4 opens a button's drop-down, as a list's.
 class FiltroEnterEsc final : public QObject {
     Q_OBJECT
 public:
@@ -49,6 +51,8 @@ private:
     FiltroEnterEsc(QDialog& dlg, EscAcao eEsc, bool bSelecionar);
     void Observa(QObject* obj);
     bool Enter(QWidget* w, QWidget* ativo, const QKeyEvent& tecla);
+    // The dialog's one push button that can be pressed, when it has no other.
+    QPushButton* BotaoUnico() const;
     void Cancela();
 
     QDialog& m_dlg;

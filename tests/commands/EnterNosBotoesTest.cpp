@@ -1,9 +1,12 @@
 // Enter and Esc in the program's dialogs. Enter on a button moves the focus on and never presses
 // the button that has it, so a button reached by one Enter is not pressed by the next; only the
 // default button a dialog declares is pressed by Enter, and Esc presses its cancel button,
-// closes it, or does nothing, as each dialog says. The destructive buttons first.
+// closes it, or does nothing, as each dialog says. The destructive buttons first. A window of
+// one button is the exception: Enter on it presses it. A grid in a dialog keeps Enter for its
+// cells.
 #include "data/forms/mod_GenericForms.h"
 #include "gridcontrol/Celvix.h"
+#include "gridcontrol/FlexGrid.h"
 #include "methodologies/fmea/forms/frmCadCatFalhasDefault.h"
 #include "methodologies/fmea/forms/frmCadModosFalha.h"
 #include "methodologies/fmea/forms/frmCategoriasFalhas.h"
@@ -43,6 +46,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTest>
 #include <QTextEdit>
 
@@ -130,6 +134,8 @@ struct Dialogo {
     bool escFecha = true;
     // The only controls Enter presses the default button from; none: every box and list.
     QStringList padraoEm;
+    // The window's only button, which Enter on it presses.
+    const char* unico = nullptr;
 };
 
 template <class T> std::unique_ptr<QDialog> Novo() {
@@ -207,10 +213,10 @@ const Dialogo kDialogos[] = {
      Digita({{"txtItem", "4"}}),
      "cmdOK",
      "cmdCancelar"},
-    {"compaction", Novo<frmCompacta>, {}, nullptr},
+    {"compaction", Novo<frmCompacta>, {}, nullptr, nullptr, nullptr, true, {}, "cmdCompacta"},
     {"about", Novo<frmAbout>, {}, nullptr, nullptr, "cmdOK"},
-    {"splash", Novo<frmSplash>, {}, nullptr},
-    {"welcome", Novo<frmInitMessage>, {}, nullptr},
+    {"splash", Novo<frmSplash>, {}, nullptr, nullptr, nullptr, true, {}, "cmdOK"},
+    {"welcome", Novo<frmInitMessage>, {}, nullptr, nullptr, nullptr, true, {}, "cmdOK"},
     {"new-study notice", Novo<FrmNovoEstudo>, {}, nullptr},
     {"error window",
      [] {
@@ -219,7 +225,12 @@ const Dialogo kDialogos[] = {
          return std::unique_ptr<QDialog>(std::move(f));
      },
      {},
-     nullptr},
+     nullptr,
+     nullptr,
+     nullptr,
+     true,
+     {},
+     "Command1"},
     {"deviation information",
      [] {
          return std::unique_ptr<QDialog>(
@@ -228,6 +239,9 @@ const Dialogo kDialogos[] = {
      {},
      nullptr,
      nullptr,
+     "cmdFechar",
+     true,
+     {},
      "cmdFechar"},
     {"guide-word deviation",
      Novo<frmGuiasHazopPalavraGuia>,
@@ -292,7 +306,7 @@ QStringList Botoes(QDialog& dlg, const Dialogo& d) {
     for (const QAbstractButton* b : dlg.findChildren<QAbstractButton*>()) {
         if (!b->isVisible() || !b->isEnabled() || !(b->focusPolicy() & Qt::TabFocus) ||
             b->objectName().isEmpty() || primeiros.contains(b->objectName()) ||
-            b->objectName() == QLatin1String(d.padrao))
+            b->objectName() == QLatin1String(d.padrao) || b->objectName() == QLatin1String(d.unico))
             continue;
         const QString texto = b->text().remove(u'&');
         if (destrutivo.match(texto).hasMatch() || destrutivo.match(b->toolTip()).hasMatch())
@@ -365,7 +379,7 @@ bool QuebraLinha(const QWidget* w) {
 
 // Enter in the first control presses the declared default button, unless that control is
 // another button, a box that takes line breaks or one the dialog does not press it from; in a
-// dialog without one it presses nothing.
+// dialog without one it presses nothing, unless the first control is the window's only button.
 TEST_F(EnterNosBotoes, EnterInTheFirstControlPressesOnlyTheDefaultButton) {
     NoPrimeiroControleDeCada(
         [](const Dialogo& d, QDialog&, QWidget* primeiro, const QStringList& pressionados) {
@@ -377,8 +391,136 @@ TEST_F(EnterNosBotoes, EnterInTheFirstControlPressesOnlyTheDefaultButton) {
                 d.padrao && !QuebraLinha(primeiro) &&
                 (botao ? primeiro->objectName() == QLatin1String(d.padrao)
                        : d.padraoEm.isEmpty() || d.padraoEm.contains(primeiro->objectName()));
+            const bool unico = primeiro->objectName() == QLatin1String(d.unico);
             QTest::keyClick(primeiro, Qt::Key_Return);
-            EXPECT_EQ(pressionados.join(u' ').toStdString(), pressiona ? d.padrao : "");
+            EXPECT_EQ(pressionados.join(u' ').toStdString(), unico       ? d.unico
+                                                             : pressiona ? d.padrao
+                                                                         : "");
+        });
+}
+
+// Compaction, the splash, the welcome, the error window and the deviation information have one
+// button each, and Enter on it presses it (the compaction twice: Iniciar, then the Fechar it leaves
+// in its place), with Shift or from the keypad as well; the welcome's Enter gets there from its
+// check box.
+TEST_F(EnterNosBotoes, EnterOnTheOnlyButtonOfAWindowPressesIt) {
+    for (const Dialogo& d : kDialogos) {
+        if (!d.unico)
+            continue;
+        for (const auto& [tecla, mods] : {std::pair{Qt::Key_Return, Qt::NoModifier},
+                                          std::pair{Qt::Key_Return, Qt::ShiftModifier},
+                                          std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
+            SCOPED_TRACE(std::string(d.nome) + " " + std::to_string(int(mods)));
+            std::unique_ptr<QDialog> dlg = d.cria();
+            QStringList pressionados;
+            Mostra(*dlg, d, pressionados);
+            mod_Generic::MoveFocoControle(*dlg, nullptr, mod_Generic::kFocoAvancar, true);
+            for (int i = 0; i < 4 && dlg->isVisible() && dlg->focusWidget(); ++i)
+                QTest::keyClick(dlg->focusWidget(), tecla, mods);
+            EXPECT_FALSE(dlg->isVisible());
+            const QString esperado = QLatin1String(d.unico) == u"cmdCompacta"
+                                         ? QStringLiteral("cmdCompacta cmdFechar")
+                                         : QString::fromLatin1(d.unico);
+            EXPECT_EQ(pressionados.join(u' ').toStdString(), esperado.toStdString());
+        }
+    }
+}
+
+// The field-template editor and the FMEA failure-category editor: Enter on a cell of their grid
+// opens its editor; Esc in it gives the cell its text back; Enter in it keeps what was typed
+// where Enter is the grid's key to move on (the field templates), and types nothing where it is
+// not; the focus stays in the grid throughout and the dialog open. Only Esc on a closed cell is
+// the dialog's.
+TEST_F(EnterNosBotoes, EnterInADialogsGridOpensItsCellAndStaysInTheGrid) {
+    struct Caso {
+        const char* nome;
+        std::function<std::unique_ptr<QDialog>()> cria;
+        const char* grade;
+        qint16 coluna;
+        bool enterConfirma;
+    };
+    const Caso casos[] = {
+        {"field templates",
+         [] {
+             auto f = std::make_unique<frmCadCampos>();
+             f->Metodologia = 1;
+             return std::unique_ptr<QDialog>(std::move(f));
+         },
+         "flxCampos", 0, true},
+        {"FMEA failure categories", Novo<frmCadCatFalhasDefault>, "flxCatFalha", 1, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::unique_ptr<QDialog> dlg = c.cria();
+        QStringList pressionados;
+        Mostra(*dlg, Dialogo{c.nome, c.cria, {}, nullptr}, pressionados);
+        if (auto* cbo = dlg->findChild<QComboBox*>("cboTemplates"))
+            cbo->setCurrentIndex(0);
+        auto* grade = dlg->findChild<CelvixLib::Celvix*>(QLatin1String(c.grade));
+        ASSERT_NE(grade, nullptr);
+        ASSERT_GT(grade->jvk_Rows(), 1);
+        const QString antes = grade->jvk_GetValue(1, c.coluna);
+        const QString digitado = antes + QStringLiteral(" Z");
+        grade->jvk_GoTo(1, c.coluna);
+        grade->jvk_oFlexGrid->view()->setFocus();
+        const auto naGrade = [&] { return grade->isAncestorOf(dlg->focusWidget()); };
+        const auto abre = [&] {
+            QTest::keyClick(dlg->focusWidget(), Qt::Key_Return);
+            EXPECT_TRUE(grade->IsEditing());
+            EXPECT_TRUE(naGrade());
+            QTest::keyClick(dlg->focusWidget(), Qt::Key_End);
+            QTest::keyClicks(dlg->focusWidget(), QStringLiteral(" Z"));
+        };
+
+        abre();
+        QTest::keyClick(dlg->focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(grade->IsEditing());
+        EXPECT_EQ(grade->jvk_GetValue(1, c.coluna).toStdString(), antes.toStdString());
+        EXPECT_TRUE(naGrade());
+        EXPECT_TRUE(dlg->isVisible());
+
+        abre();
+        QTest::keyClick(dlg->focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(naGrade());
+        EXPECT_TRUE(dlg->isVisible());
+        if (c.enterConfirma) {
+            EXPECT_EQ(grade->jvk_GetValue(1, c.coluna).toStdString(), digitado.toStdString());
+        } else {
+            EXPECT_TRUE(grade->IsEditing());
+            EXPECT_EQ(grade->jvk_GetEditValue().toStdString(), digitado.toStdString());
+        }
+        EXPECT_EQ(pressionados.join(u' ').toStdString(), "");
+    }
+}
+
+// Tab from the first control goes round every dialog of the table and back, always to a
+// control the user sees, reaching each button that can be pressed on the way. Localizar and
+// Substituir stopped on Cancelar.
+TEST_F(EnterNosBotoes, TabGoesRoundEachDialogThroughWhatItShows) {
+    NoPrimeiroControleDeCada(
+        [](const Dialogo&, QDialog& dlg, QWidget* primeiro, const QStringList&) {
+            if (!primeiro)
+                return;
+            // A pair of exclusive buttons is one stop, its other button a key away.
+            QStringList botoes;
+            for (const QPushButton* b : dlg.findChildren<QPushButton*>())
+                if (b->window() == &dlg && b->isVisibleTo(&dlg) && b->isEnabled() &&
+                    (b->focusPolicy() & Qt::TabFocus) &&
+                    !(b->isCheckable() && (b->autoExclusive() || b->group())))
+                    botoes << b->objectName();
+            QStringList passos;
+            bool voltou = false;
+            for (int i = 0; i < 80 && !voltou; ++i) {
+                QTest::keyClick(dlg.focusWidget(), Qt::Key_Tab);
+                QWidget* foco = dlg.focusWidget();
+                ASSERT_NE(foco, nullptr);
+                ASSERT_TRUE(foco->isVisible()) << foco->objectName().toStdString();
+                passos << foco->objectName();
+                botoes.removeAll(foco->objectName());
+                voltou = foco == primeiro || primeiro->isAncestorOf(foco);
+            }
+            EXPECT_TRUE(voltou) << passos.join(u' ').toStdString();
+            EXPECT_EQ(botoes.join(u' ').toStdString(), "");
         });
 }
 

@@ -18,12 +18,15 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -337,6 +340,26 @@ TEST(GenericFocus, TabMovesOnFromAMultiLineBox) {
         QTest::keyClick(d.caixa, Qt::Key_Tab);
         EXPECT_EQ(d.Foco().toStdString(), "cmdFim");
         EXPECT_EQ(d.Texto().toStdString(), "CausaA");
+    }
+}
+
+// Tab and Shift+Tab leave a table from any of its cells, as they leave every other control;
+// the table's current cell stays where it was.
+TEST(GenericFocus, TabAndShiftTabLeaveATableFromAnyCell) {
+    for (const auto& [tecla, mods, destino] :
+         {std::tuple{Qt::Key_Tab, Qt::NoModifier, "cmdFim"},
+          std::tuple{Qt::Key_Backtab, Qt::ShiftModifier, "txtA"}}) {
+        for (int celula = 0; celula < 4; ++celula) {
+            SCOPED_TRACE(std::string(destino) + " " + std::to_string(celula));
+            auto* tabela = new QTableWidget(2, 2);
+            DialogoCaixa d(tabela);
+            d.Mostra();
+            tabela->setCurrentCell(celula / 2, celula % 2);
+            tabela->setFocus();
+            QTest::keyClick(tabela, tecla, mods);
+            EXPECT_EQ(d.Foco().toStdString(), destino);
+            EXPECT_EQ(tabela->currentRow() * 2 + tabela->currentColumn(), celula);
+        }
     }
 }
 

@@ -3,13 +3,18 @@
 // the focus, so the print road (Modelos, Editar Seção, the printed columns' Salvar) needs no
 // mouse. Each dialog still opens on the control it opened on.
 #include "reports/config/forms/frmPrint.h"
+#include "reports/config/forms/frmPrintConfigureCabecalho.h"
 #include "reports/config/forms/frmPrintConfigureItem.h"
 #include "reports/config/forms/frmPrintConfigureResultados.h"
+#include "reports/config/forms/frmPrintFormat.h"
 #include "tests/data/LocaleGuard.h"
 #include "tests/reports_config/PrintFixture.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -104,6 +109,59 @@ TEST_F(BarrasNoTeclado, TabReachesEveryToolBarCommandAndTheDialogOpensWhereItDid
             EXPECT_TRUE(volta.contains(comando))
                 << comando.toStdString() << " not in: " << volta.join(", ").toStdString();
     }
+}
+
+// Opens the drop-down of the focused button with the key given and, once it shows, sends it
+// the keys given; the name of the menu that showed, or nothing.
+QString AbreLista(QWidget& botao, Qt::Key tecla, Qt::KeyboardModifiers mods,
+                  const QList<Qt::Key>& noMenu) {
+    QString aberto;
+    QTimer::singleShot(0, &botao, [&aberto, noMenu] {
+        QWidget* menu = QApplication::activePopupWidget();
+        aberto = menu ? menu->objectName() : QString();
+        for (Qt::Key k : noMenu)
+            if (QWidget* ainda = QApplication::activePopupWidget())
+                QTest::keyClick(ainda, k);
+        if (QWidget* ainda = QApplication::activePopupWidget())
+            ainda->close();
+    });
+    botao.setFocus();
+    QTest::keyClick(&botao, tecla, mods);
+    QTest::qWait(50);
+    return aberto;
+}
+
+// The area format by the keyboard: it opens on Salvar as before, Tab now reaches Fonte and
+// Alinhamento, and Alt+Down or F4 opens the alignments, where Down and Enter choose one. The
+// header editor's Visualizar opens its two page formats the same way.
+TEST_F(BarrasNoTeclado, TheFormatCommandsAndTheDropDownsAreReachedByKeys) {
+    frmPrintFormat formato;
+    formato.HabilitaFerramentas(true, true, false);
+    ASSERT_TRUE(Ativa(formato));
+    EXPECT_EQ(Nome(QApplication::focusWidget()).toStdString(), "cmdOK");
+    const QStringList volta = VoltaDoTab(formato);
+    for (const char* comando : {"Fonte", "btnAlinhamentoMenu"})
+        EXPECT_TRUE(volta.contains(comando))
+            << comando << " not in: " << volta.join(", ").toStdString();
+    EXPECT_EQ(AbreLista(*formato.btnAlinhamentoMenu, Qt::Key_Down, Qt::AltModifier,
+                        {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
+                  .toStdString(),
+              "mnuAlinhamento");
+    EXPECT_EQ(formato.iIndexAlinhamento, 2);
+    EXPECT_EQ(AbreLista(*formato.btnAlinhamentoMenu, Qt::Key_F4, Qt::NoModifier,
+                        {Qt::Key_Down, Qt::Key_Return})
+                  .toStdString(),
+              "mnuAlinhamento");
+    EXPECT_EQ(formato.iIndexAlinhamento, 1);
+    EXPECT_TRUE(formato.isVisible());
+
+    frmPrintConfigureCabecalho cabecalho;
+    ASSERT_TRUE(Ativa(cabecalho));
+    QWidget* visualizar = cabecalho.barra.tbarOpcoes->widgetForAction(cabecalho.barra.visualizar);
+    ASSERT_NE(visualizar, nullptr);
+    EXPECT_EQ(AbreLista(*visualizar, Qt::Key_Down, Qt::AltModifier, {Qt::Key_Escape}).toStdString(),
+              "mnuVisualizar");
+    EXPECT_TRUE(cabecalho.isVisible());
 }
 
 // The printed columns by the keyboard alone: Space ticks the column, Tab reaches Salvar, Space

@@ -169,8 +169,8 @@ TEST_F(Compacta, AClickWhereFecharStandsClosesTheWindow) {
 }
 
 // Run from the keyboard: Iniciar loses the focus while it runs, and the Fechar that takes its
-// place gets it, so Space closes the window, and so does Esc. Enter presses no focused button,
-// Fechar included: it leaves the window open.
+// place gets it, so Space closes the window, and so does Esc. Fechar is the window's only button,
+// so Enter presses it too, from the keypad as well.
 TEST_F(Compacta, FecharTakesTheFocusSoTheKeyboardClosesTheWindow) {
     struct Caso {
         const char* nome;
@@ -180,8 +180,8 @@ TEST_F(Compacta, FecharTakesTheFocusSoTheKeyboardClosesTheWindow) {
     };
     const Caso casos[] = {{"Space", Qt::Key_Space, false, QDialog::Accepted},
                           {"Esc", Qt::Key_Escape, false, QDialog::Rejected},
-                          {"Enter", Qt::Key_Return, true, QDialog::Rejected},
-                          {"keypad Enter", Qt::Key_Enter, true, QDialog::Rejected}};
+                          {"Enter", Qt::Key_Return, false, QDialog::Accepted},
+                          {"keypad Enter", Qt::Key_Enter, false, QDialog::Accepted}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         frmCompacta f;

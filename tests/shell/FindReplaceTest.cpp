@@ -301,6 +301,43 @@ TEST_F(FindReplace, OpensOnThePageOfItsModeWithTheRememberedChoices) {
     EXPECT_FALSE(g.cmdSubstituir->isEnabled());
 }
 
+// Tab walks the page of the mode round and back to its first box, through what is shown only:
+// the pages' hidden tabs took the focus out of sight, and the next keys went nowhere.
+TEST_F(FindReplace, TabWalksOnlyWhatThePageShows) {
+    PlanilhaFalsa sheet("frmCadItens");
+    Prepara(sheet);
+    const struct {
+        int modo;
+        const char* volta;
+    } casos[] = {
+        {1, "txtSearch optPonto chkDiferenciar cmdLocalizar cmdCancelar txtSearch"},
+        {2, "txtTextoProcurar txtTextoSubstituir optPontoSubst chkDiferenciarSubstituir "
+            "cmdSubstituir cmdCancelaSubstituir txtTextoProcurar"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.modo);
+        frmFindReplace f;
+        f.frm = &sheet;
+        f.pSearch = c.modo;
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        QWidget* primeiro = c.modo == 1 ? f.txtSearch : f.txtTextoProcurar;
+        primeiro->setFocus();
+        QStringList focos{primeiro->objectName()};
+        while (focos.size() < 12) {
+            QWidget* foco = f.focusWidget();
+            ASSERT_NE(foco, nullptr);
+            QTest::keyClick(foco, Qt::Key_Tab);
+            foco = f.focusWidget();
+            focos << (foco && foco->isVisible() ? foco->objectName() : QStringLiteral("?"));
+            if (foco == primeiro)
+                break;
+        }
+        EXPECT_EQ(focos.join(u' ').toStdString(), c.volta);
+    }
+}
+
 TEST_F(FindReplace, GoToItemComparesTheItemNumberAsText) {
     PlanilhaFalsa sheet("frmCadItens");
     sheet.Preenche(2, std::vector<QStringList>(12, {"x"}));

@@ -28,9 +28,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -579,6 +581,106 @@ TEST_F(MainWindow, WritesStatusPanelsAndHidesAnEmptyHint) {
     w->InformaStatus(3, "Setor Atual: Bombas");
     EXPECT_EQ(w->TextoStatus(3), "Setor Atual: Bombas");
     EXPECT_EQ(w->TextoStatus(1), "ZUV-KEL");
+}
+
+// Arquivo open, then S. With a study open "Salvar Estudo", "Salvar Estudo como..." and
+// "Sair" take the letter in turn and none runs before Enter. Without one the first two are
+// disabled: S chooses "Sair", and the window closes.
+TEST_F(MainWindow, ALetterInAMenuChoosesOnlyAnEntryThatCanBeChosen) {
+    w->Carrega();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    const auto tecla = [](Qt::Key key, const char* texto, Qt::KeyboardModifiers mods) {
+        QWidget* alvo = QApplication::activePopupWidget();
+        if (!alvo)
+            alvo = QApplication::focusWidget() ? QApplication::focusWidget()
+                                               : QApplication::activeWindow();
+        QTest::sendKeyEvent(QTest::Click, alvo, key, QString::fromLatin1(texto), mods);
+    };
+    const auto arquivo = [this] {
+        w->menuBar()->setActiveAction(w->Menu("mnuArquivo"));
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    };
+
+    QString estudo = CriaEstudo("letra.zuv", 1, {"S"}, 1);
+    w->Abre(estudo);
+    QMenu* menu = arquivo();
+    ASSERT_NE(menu, nullptr);
+    QStringList escolhidas;
+    for (int i = 0; i < 4; ++i) {
+        tecla(Qt::Key_S, "s", Qt::NoModifier);
+        escolhidas << (menu->activeAction() ? menu->activeAction()->objectName() : QString());
+    }
+    EXPECT_EQ(escolhidas.join(u' ').toStdString(),
+              "mnuArquivoSalvar1 mnuArquivoSalvarComo mnuArquivo_Sair mnuArquivoSalvar1");
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_TRUE(codigos.empty());
+    tecla(Qt::Key_Escape, "", Qt::NoModifier);
+    tecla(Qt::Key_Escape, "", Qt::NoModifier);
+
+    gEstudo->FecharEstudo();
+    ASSERT_FALSE(w->Menu("mnuArquivoSalvar1")->isEnabled());
+    menu = arquivo();
+    ASSERT_NE(menu, nullptr);
+    tecla(Qt::Key_S, "s", Qt::NoModifier);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !w->isVisible(); }));
+}
+
+// "&Utilidades" and "Aj&uda" share U: Alt+U opened one or the other by what the last Alt+U had
+// opened. It opens Utilidades each time, its first entry chosen as Alt+letter chooses it.
+TEST_F(MainWindow, AltWithALetterTwoMenusShareOpensTheFirstEachTime) {
+    w->Carrega();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QStringList abertos;
+    for (int i = 0; i < 3; ++i) {
+        QWidget* alvo = QApplication::focusWidget() ? QApplication::focusWidget() : w.get();
+        QTest::sendKeyEvent(QTest::Click, alvo, Qt::Key_U, "u", Qt::AltModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        abertos << menu->objectName() + u':' +
+                       (menu->activeAction() ? menu->activeAction()->objectName() : QString());
+        menu->close();
+        w->menuBar()->setActiveAction(nullptr);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+    EXPECT_EQ(abertos.join(u' ').toStdString(),
+              "mnuUtilidades:mnuUtilidadesAutoSalvamento mnuUtilidades:mnuUtilidadesAutoSalvamento "
+              "mnuUtilidades:mnuUtilidadesAutoSalvamento");
+}
+
+// Alt+J: the window list is made as the menu bar reaches "Janela", before its menu opens (a
+// menu whose entries change as it opens shows nothing on an X display), one entry per sheet,
+// and choosing an entry brings its sheet forward.
+TEST_F(MainWindow, TheWindowListIsMadeBeforeItsMenuOpens) {
+    w->Carrega();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QMenu* janela = w->Menu("mnuJanela")->menu();
+    QStringList aoChegar;
+    QObject::connect(w->menuBar(), &QMenuBar::hovered, w.get(), [&](QAction* acao) {
+        if (acao == janela->menuAction())
+            for (QAction* a : janela->actions())
+                aoChegar << a->text();
+    });
+    auto* dados = new PlanilhaFalsa("frmCadItens");
+    dados->setWindowTitle("Dados do Estudo");
+    QMdiSubWindow* primeira = w->MostraFilha(dados);
+    auto* resultados = new PlanilhaFalsa("frmResultados");
+    resultados->setWindowTitle("Resultados");
+    w->MostraFilha(resultados);
+
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_J, "j", Qt::AltModifier);
+    EXPECT_EQ(aoChegar.join(u'|').toStdString(), "&1 Dados do Estudo|&2 Resultados");
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_EQ(menu, janela);
+    QTest::sendKeyEvent(QTest::Click, menu, Qt::Key_1, "1", Qt::NoModifier);
+    EXPECT_EQ(w->mdiArea->activeSubWindow(), primeira);
 }
 
 TEST_F(MainWindow, OpensTheSheetsOfTheClickedNodes) {

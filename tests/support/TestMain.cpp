@@ -1,5 +1,7 @@
 #include "platform/folder/ProgramFolder.h"
 #include "platform/ui/AltNaoDigita.h"
+#include "platform/ui/MenuPelaLetra.h"
+#include "platform/ui/TeclasDeAbas.h"
 
 #include <QApplication>
 
@@ -12,6 +14,10 @@ int main(int argc, char** argv) {
     // The keys reach the widgets as they do in the program.
     zk::ui::AltNaoDigita altNaoDigita;
     app.installEventFilter(&altNaoDigita);
+    zk::ui::MenuPelaLetra menuPelaLetra;
+    app.installEventFilter(&menuPelaLetra);
+    zk::ui::TeclasDeAbas teclasDeAbas;
+    app.installEventFilter(&teclasDeAbas);
     zk::folder::setInstalledConfigFolder(QStringLiteral(ZK_BUILD_CONFIG_DIR));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

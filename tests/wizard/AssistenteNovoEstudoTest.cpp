@@ -555,6 +555,36 @@ TEST_F(NewStudyWizard, ReachesEveryMatrixCellWithThreeFourAndEightCategoriesAndC
     }
 }
 
+// The wizard shows one page's tab at a time and goes its own order. Ctrl+Tab on the risk
+// matrix, left empty, showed the last page, whose Próximo then created the study, and the
+// matrix's tab stayed shown beside every later page; Right on the page's tab did the same. Here
+// from the category count, whose Próximo builds the category grids.
+TEST_F(NewStudyWizard, NoTabKeyLeavesThePagesOrder) {
+    Mostra([this](frmHAZOPCadEstudo& f) {
+        AteOsCampos(f, {"esco0010", "esco0009", "esco0011"});
+        f.cmdProximo->click();
+        f.cmdProximo->click();
+        ASSERT_EQ(Pagina(f), 9);
+        f.txtQtdCategorias->setFocus();
+        QTest::keyClick(f.txtQtdCategorias, Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(Pagina(f), 9);
+        QTest::keyClick(f.txtQtdCategorias, Qt::Key_Backtab,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(Pagina(f), 9);
+        QTabBar* abas = f.tabCriaEstudo->tabBar();
+        abas->setFocus();
+        QTest::keyClick(abas, Qt::Key_Right);
+        QTest::keyClick(abas, Qt::Key_Left);
+        EXPECT_EQ(Pagina(f), 9);
+        f.cmdProximo->click();
+        int mostradas = 0;
+        for (int i = 0; i < f.tabCriaEstudo->count(); ++i)
+            mostradas += f.tabCriaEstudo->isTabVisible(i);
+        EXPECT_EQ(mostradas, 1);
+        f.reject();
+    });
+}
+
 TEST_F(NewStudyWizard, BackAndForwardBetweenThreeAndFourRedrawsTheGridsInRegister) {
     Mostra([this](frmHAZOPCadEstudo& f) {
         AteAMatriz(f);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -115,6 +116,25 @@ TEST_F(RiskMatrixViewer, ShowsTheCategoriesAndTheSuggestedMatrixCellByCell) {
         EXPECT_FALSE(f.isVisible());
     });
     EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+// Estudo › Classificação de Risco by keys: Tab from the matrix reaches the categories and Ok,
+// and Shift+Tab comes back; the matrix no longer keeps Tab going round its cells.
+TEST_F(RiskMatrixViewer, TabLeavesTheMatrixForTheCategoriesAndOk) {
+    Cria(DefinicaoRisco());
+    Abre([](frmRisco& f) {
+        f.flxRisco->setCurrentCell(4, 4);
+        f.flxRisco->setFocus();
+        QStringList focos;
+        for (Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Backtab}) {
+            QTest::keyClick(f.focusWidget(), tecla,
+                            tecla == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            focos << f.focusWidget()->objectName();
+        }
+        EXPECT_EQ(focos.join(u' ').toStdString(), "trvCategorias cmdOK trvCategorias flxRisco");
+        QTest::keyClick(f.focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(f.isVisible());
+    });
 }
 
 TEST_F(RiskMatrixViewer, ShowsWhatAStudyWithoutSomeColumnsHas) {

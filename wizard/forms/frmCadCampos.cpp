@@ -150,11 +150,7 @@ frmCadCampos::frmCadCampos(QWidget* parent) : QDialog(parent) {
                 confirm = false;
             });
 
-    // The grid keeps Enter and Esc for its own editors.
-    FiltroEnterEsc* filtro = FiltroEnterEsc::Instalar(*this, FiltroEnterEsc::EscVolta);
-    flxCampos->removeEventFilter(filtro);
-    for (QWidget* w : flxCampos->findChildren<QWidget*>())
-        w->removeEventFilter(filtro);
+    FiltroEnterEsc::Instalar(*this, FiltroEnterEsc::EscVolta);
 }
 
 int frmCadCampos::MetodologiaDaOperacao(int iCodigo) {

@@ -1,6 +1,7 @@
 #include "reports/config/forms/frmPrintFormat.h"
 
 #include "data/forms/FiltroEnterEsc.h"
+#include "data/forms/mod_GenericForms.h"
 #include "platform/reportprinter/Measure.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
@@ -53,13 +54,13 @@ frmPrintFormat::frmPrintFormat(QWidget* parent) : QDialog(parent) {
     btnAlinhamentoMenu = new QToolButton(tbarConfigure);
     btnAlinhamentoMenu->setObjectName(QStringLiteral("btnAlinhamentoMenu"));
     btnAlinhamentoMenu->setDefaultAction(btnAlinhamento);
-    // The button itself does nothing; its arrow opens the menu.
+    // The button itself does nothing; its arrow, or Alt+Down, opens the menu.
     btnAlinhamentoMenu->setPopupMode(QToolButton::MenuButtonPopup);
-    // No focus, as the toolbar's other buttons: the dialog opens on Salvar, which Enter presses.
-    btnAlinhamentoMenu->setFocusPolicy(Qt::NoFocus);
     tbarConfigure->addWidget(btnAlinhamentoMenu);
     btnCorDeFundo = tbarConfigure->addAction(QStringLiteral("Cor de Fundo"));
     btnCorDeFundo->setObjectName(QStringLiteral("btnCorDeFundo"));
+    // Tab reaches the commands, as the other bands' of the print road.
+    mod_Generic::BotoesNoTab(*tbarConfigure);
     box->addWidget(tbarConfigure);
 
     msfSample = new QTableWidget(1, 1, this);
@@ -97,6 +98,8 @@ frmPrintFormat::frmPrintFormat(QWidget* parent) : QDialog(parent) {
     connect(cmdOK, &QPushButton::clicked, this, &frmPrintFormat::cmdOK_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
     FiltroEnterEsc::Instalar(*this)->DefinePadrao(cmdOK, cmdCancelar);
+    // The dialog opens on Salvar, which Enter presses.
+    cmdOK->setFocus();
 
     // The design state: a small sans-serif in the system's colours.
     QFont inicial(QStringLiteral("MS Sans Serif"));

@@ -65,8 +65,6 @@ int IniciaPrograma() {
     // and the data layer says so with the edits still on screen, instead of the program ending.
     std::signal(SIGXFSZ, SIG_IGN);
     const LiberaGlobais libera;
-    // Before the models database opens: a backup left sharing its data would take its writes.
-    zk::folder::detachBackups();
     gZuv = std::make_unique<cls_Zuv>();
     LiberaAntesDosEstaticos();
     if (!gZuv->Database.Connected()) {
@@ -89,11 +87,19 @@ int IniciaPrograma() {
     Janelas().ArquivoAjuda = zk::folder::helpFolder() + QStringLiteral("/ajuda.html");
     zk::ui::DoEvents();
 
+    // Only a start that was not refused tidies the program's files, which the running copy may
+    // be writing; before anything of the user's is opened, and with the splash on screen, since
+    // a backup's copy can take long. Nothing before it writes the models database.
+    const auto arruma = [] {
+        zk::folder::deleteOwnTempFiles();
+        zk::folder::detachBackups();
+    };
     if (Janelas().Splash)
-        Janelas().Splash();
+        Janelas().Splash(arruma);
+    else
+        arruma();
     zk::ui::DoEvents();
 
-    zk::folder::deleteOwnTempFiles();
     mod_ExtensaoArquivo::RegistraTiposEstudo(QCoreApplication::applicationFilePath());
 
     mdiPrincipal janela;

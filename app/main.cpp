@@ -1,4 +1,5 @@
 #include "app/IniciaPrograma.h"
+#include "platform/ui/AltNaoDigita.h"
 #include "platform/ui/ColagemSegura.h"
 #include "platform/ui/ProgramLocale.h"
 #include "platform/ui/QtUiHandler.h"
@@ -17,5 +18,7 @@ int main(int argc, char** argv) {
     zk::ui::CarregaTraducoesQt();
     zk::ui::ColagemSegura colagem;
     app.installEventFilter(&colagem);
+    zk::ui::AltNaoDigita altNaoDigita;
+    app.installEventFilter(&altNaoDigita);
     return IniciaPrograma();
 }

@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/folder/LinkedFiles.h"
 #include "platform/folder/ProgramFolder.h"
+#include "platform/folder/WholeCopy.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QCryptographicHash>
@@ -46,25 +47,10 @@ mode_t ModeOf(const QString& path) {
     return mode >= 0 ? mode_t(mode) : 0600;
 }
 
-// Makes the renames in folder durable: a power cut afterwards keeps the new names.
-void SyncFolder(const QString& folder) {
-    const int fd =
-        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        throw StepError{75, SystemError()};
-    const int rc = ::fsync(fd);
-    ::close(fd);
-    if (rc != 0)
-        throw StepError{75, SystemError()};
-}
-
+// The finished copy at from takes to's name, on disk.
 void Rename(const QString& from, const QString& to) {
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
-        const StepError error{75, SystemError()};
-        QFile::remove(from);
-        throw error;
-    }
-    SyncFolder(QFileInfo(to).absolutePath());
+    if (!zk::folder::putInPlace(from, to))
+        throw StepError{75, SystemError()};
 }
 
 // A copy of the checked file reads whole with its key, which is not derived again.
@@ -84,48 +70,29 @@ bool Readable(const QString& path) {
 // first byte; accept, when given, must pass the finished copy before it takes dst's name.
 void CopyWhole(const QString& src, const QString& dst, mode_t mode,
                const std::function<void(const QString&)>& accept = {}) {
-    const QString partial = dst + QStringLiteral(".partial");
-    QFile::remove(partial);
-    QFile in(src);
-    if (!in.open(QIODevice::ReadOnly))
-        throw StepError{53, in.errorString()};
-    const int fd = ::open(QFile::encodeName(partial).constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0)
-        throw WriteError(75, SystemError());
-    ::fchmod(fd, mode);
-    QFile out;
-    out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
-    auto fail = [&](int number, const QString& description) {
-        const StepError error = WriteError(number, description);
-        out.close();
-        QFile::remove(partial);
-        throw error;
+    using Step = zk::folder::CopyFailure::Step;
+    zk::folder::CopyFailure failure;
+    const auto check = [&accept](const QString& copy) {
+        if (accept)
+            accept(copy);
+        return true;
     };
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 n = in.read(buffer, sizeof buffer);
-        if (n < 0)
-            fail(57, in.errorString());
-        if (n == 0)
-            break;
-        if (out.write(buffer, n) != n)
-            fail(61, SystemError());
+    if (zk::folder::copyWhole(src, dst, dst + QStringLiteral(".partial"), int(mode), &failure,
+                              check))
+        return;
+    switch (failure.step) {
+    case Step::OpenSource:
+        throw StepError{53, failure.text};
+    case Step::Read:
+        throw StepError{57, failure.text};
+    case Step::Create:
+    case Step::Rename:
+        throw WriteError(75, failure.text);
+    case Step::Write:
+    case Step::Accept:
+        break;
     }
-    if (!out.flush() || out.size() != in.size())
-        fail(61, SystemError());
-    if (::fsync(out.handle()) != 0)
-        fail(61, SystemError());
-    out.close();
-    if (accept) {
-        try {
-            accept(partial);
-        } catch (const StepError&) {
-            QFile::remove(partial);
-            throw;
-        }
-    }
-    Rename(partial, dst);
+    throw WriteError(61, failure.text);
 }
 
 // Puts the written file on disk before it takes another name.
@@ -150,28 +117,10 @@ bool LinkWhole(const QString& src, const QString& dst) {
     return true;
 }
 
-// Whether a and b are one file under two names.
-bool MesmoArquivo(const QString& a, const QString& b) {
-    struct stat sa {
-    }, sb{};
-    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
-           ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-           sa.st_ino == sb.st_ino;
-}
-
-// A backup that is still a second name of the original (a compaction that ended between the
-// link and the final rename) would follow every later write of the original: it becomes a copy
-// of its own, or goes where no copy can be made, since a backup that follows the file is none.
-void SeparaCopiaDoOriginal(const QString& original, const QString& backup) {
-    if (MesmoArquivo(original, backup) && !zk::folder::ownCopy(backup))
-        QFile::remove(backup);
-}
-
 // The file a compaction works on: the one sPath's links lead to, so that a link stays a link
 // and the backup is a copy of the file, never a second name of the link.
 QString Alvo(const QString& sPath) {
-    const QString alvo = zk::folder::writeTarget(sPath);
-    return alvo.isEmpty() ? sPath : alvo;
+    return zk::folder::writeTarget(sPath).path;
 }
 
 // Creates folder when missing; a folder the program creates here is private.
@@ -214,10 +163,9 @@ QString mod_Model::ArquivoDaCopia(const QString& sPath) {
 }
 
 QString mod_Model::DestinoDaGravacao(const QString& sPath, QString& sMotivo) {
-    const QString destino = zk::folder::writeTarget(sPath);
-    sMotivo =
-        destino.isEmpty() ? MotivoArquivo::CicloDeLinks(sPath) : zk::db::writeBlocker(destino);
-    return sMotivo.isEmpty() ? destino : QString();
+    const zk::folder::WriteTarget destino = zk::folder::writeTarget(sPath);
+    sMotivo = destino.refusal.isEmpty() ? zk::db::writeBlocker(destino.path) : destino.refusal;
+    return sMotivo.isEmpty() ? destino.path : QString();
 }
 
 QString mod_Model::CaminhoParcial(const QString& sPath) {
@@ -254,7 +202,7 @@ void mod_Model::RemoveSobrasDoArquivo(const QString& sArquivo) {
         QFile::remove(sobra);
         QFile::remove(sobra + QStringLiteral("-journal"));
     }
-    SeparaCopiaDoOriginal(sPath, CaminhoCopiaCompactacao(sPath));
+    zk::folder::detachBackup(CaminhoCopiaCompactacao(sPath));
 }
 
 QString mod_Model::CaminhoCopiaCompactacao(const QString& sPath) {
@@ -270,7 +218,12 @@ QString mod_Model::CaminhoCopiaCompactacao(const QString& sPath) {
 bool mod_Model::CompactaBanco(const QString& sArquivo) {
     // Told by the name the user gave it; the work is done on the file it leads to.
     const QString nome = QFileInfo(sArquivo).fileName();
-    const QString sPath = Alvo(sArquivo);
+    const zk::folder::WriteTarget alvo = zk::folder::writeTarget(sArquivo);
+    if (!alvo.refusal.isEmpty()) {
+        zk::ui::MsgBox(alvo.refusal, zk::ui::vbOKOnly | zk::ui::vbInformation);
+        return false;
+    }
+    const QString sPath = alvo.path;
     const QFileInfo source(sPath);
     if (!source.exists() || !source.isFile())
         return false;
@@ -327,7 +280,7 @@ bool mod_Model::CompactaBanco(const QString& sArquivo) {
         return true;
     } catch (const StepError& e) {
         QFile::remove(staged);
-        SeparaCopiaDoOriginal(sPath, backup);
+        zk::folder::detachBackup(backup);
         // The original is replaced only by the final rename, which is whole or not at all;
         // should it still not read, it is restored from this run's backup.
         if (backupMade && !Readable(sPath)) {

@@ -2,6 +2,7 @@
 
 #include "data/mod_Model.h"
 #include "platform/db/Connection.h"
+#include "platform/folder/LinkedFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +22,9 @@ QString Nome(const QString& path) {
 QString NaoEhArquivo(const QString& path) {
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return errno == ELOOP ? MotivoArquivo::CicloDeLinks(path) : QString();
+        return errno == ELOOP    ? zk::folder::loopOfLinks(path)
+               : errno == ENOENT ? zk::folder::linkToNothing(path)
+                                 : QString();
     const char* oQue = S_ISDIR(info.st_mode)                            ? "uma pasta"
                        : S_ISFIFO(info.st_mode)                         ? "um pipe nomeado (FIFO)"
                        : S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) ? "um dispositivo"
@@ -84,11 +87,6 @@ QString MotivoArquivo::DiscoCheio(const QString& path) {
                           "perdido: o arquivo continua como estava antes. Libere espaço no disco "
                           "e tente novamente.")
         .arg(Nome(arquivo));
-}
-
-QString MotivoArquivo::CicloDeLinks(const QString& path) {
-    return QStringLiteral("O caminho \"%1\" é um ciclo de links simbólicos, não um arquivo.")
-        .arg(Nome(path));
 }
 
 QString MotivoArquivo::ComMotivo(const QString& mensagem, const QString& motivo) {

@@ -23,8 +23,6 @@ QString VersaoMaisNova(const QString& path);
 // The disk filled while path was being written; what the file held before is whole, or, where
 // there was none, no file was made.
 QString DiscoCheio(const QString& path);
-// The path is a loop of symbolic links, which leads to no file.
-QString CicloDeLinks(const QString& path);
 // The main message with its cause beneath it.
 QString ComMotivo(const QString& mensagem, const QString& motivo);
 

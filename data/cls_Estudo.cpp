@@ -14,6 +14,7 @@
 #include "platform/db/DatabaseKey.h"
 #include "platform/db/Recordset.h"
 #include "platform/folder/ProgramFolder.h"
+#include "platform/folder/WholeCopy.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
 
@@ -79,43 +80,15 @@ bool CopiaArquivo(const QString& source, const QString& sPath, QString& erro, bo
     if (target.isEmpty())
         return false;
     const QString parcial = mod_Model::CaminhoParcial(target);
-    QFile::remove(parcial);
     const zk::folder::CopyNote nota({parcial});
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        erro = in.errorString();
-        return false;
-    }
-    const int existente = mod_Model::ModoDoArquivo(target);
-    const int fd = ::open(QFile::encodeName(parcial).constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, existente >= 0 ? 0600 : 0666);
-    if (fd < 0) {
-        erro = ErroDoSistema();
-        discoCheio = zk::db::isNoSpaceError(errno);
-        return false;
-    }
-    if (existente >= 0)
-        ::fchmod(fd, mode_t(existente));
-    QFile out;
-    out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError || out.write(bytes) != bytes.size() || !out.flush() ||
-        ::fsync(out.handle()) != 0) {
-        discoCheio = in.error() == QFileDevice::NoError && zk::db::isNoSpaceError(errno);
-        erro = in.error() != QFileDevice::NoError ? in.errorString() : ErroDoSistema();
-        out.close();
-        QFile::remove(parcial);
-        return false;
-    }
-    // On disk before it takes the target's name.
-    out.close();
-    if (std::rename(QFile::encodeName(parcial).constData(),
-                    QFile::encodeName(target).constData()) != 0) {
-        erro = ErroDoSistema();
-        QFile::remove(parcial);
-        return false;
-    }
-    return true;
+    zk::folder::CopyFailure falha;
+    if (zk::folder::copyWhole(source, target, parcial, mod_Model::ModoDoArquivo(target), &falha))
+        return true;
+    using Passo = zk::folder::CopyFailure::Step;
+    erro = falha.text;
+    discoCheio = (falha.step == Passo::Create || falha.step == Passo::Write) &&
+                 zk::db::isNoSpaceError(falha.error);
+    return false;
 }
 
 // Paths that name one file, whether or not the second exists yet.

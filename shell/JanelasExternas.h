@@ -45,8 +45,9 @@ using FabricaJanela = std::function<QWidget*(const EntradasJanela& entradas)>;
 struct JanelasExternas {
     // The program's help file, set at start.
     QString ArquivoAjuda;
-    // Splash and start-up message (modal).
-    std::function<void()> Splash;
+    // Splash and start-up message (modal). The splash runs the work it is given once it is on
+    // screen.
+    std::function<void(const std::function<void()>& enquantoAberta)> Splash;
     std::function<void()> MensagemInicial;
     // Saves the sheet named by gEstudo->TelaAtiva().
     std::function<void()> SalvaTelaAtiva;

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
     JanelaPequena::Configura(*this, "frmSplash", QStringLiteral("ZUV-KEL"));
     // Light grey (14737632 as a stored colour).
@@ -73,7 +75,22 @@ void frmSplash::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-void MostraSplash() {
+void frmSplash::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    // After this paint reaches the screen.
+    if (EnquantoAberta)
+        QTimer::singleShot(0, this, &frmSplash::FazEnquantoAberta);
+}
+
+void frmSplash::FazEnquantoAberta() {
+    const std::function<void()> trabalho = std::exchange(EnquantoAberta, nullptr);
+    if (trabalho)
+        trabalho();
+}
+
+void MostraSplash(const std::function<void()>& enquantoAberta) {
     frmSplash splash;
+    splash.EnquantoAberta = enquantoAberta;
     zk::ui::ShowModal(splash);
+    splash.FazEnquantoAberta();
 }

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -15,10 +17,18 @@ public:
     QLabel* panTitulo;
     QTimer* Timer1;
     QPushButton* cmdOK;
+    // Work of the start that may take long: run once the splash has been drawn, so the user
+    // sees the program starting. Its timer counts from the show.
+    std::function<void()> EnquantoAberta;
+
+    // Runs EnquantoAberta now if it has not run yet.
+    void FazEnquantoAberta();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
-// Shows the splash modally: returns when its timer or Ok closed it.
-void MostraSplash();
+// Shows the splash modally: returns when its timer or Ok closed it, and enquantoAberta has run
+// (with the splash on screen, unless it closed before it was drawn).
+void MostraSplash(const std::function<void()>& enquantoAberta = {});

@@ -46,8 +46,8 @@ INSERT INTO MetodologiaCamposDefault
     ('mtdo0004esco0216', 'mtdo0004', 'esco0216', 0, 17),
     ('mtdo0004esco0217', 'mtdo0004', 'esco0217', 0, 18);
 
--- Built-in FMEA field template: the fixed fields are ticked, the others offered unticked;
--- the results-only follow-up fields are left to the field-template editor.
+-- Built-in FMEA field template: the fixed fields are ticked, the others offered unticked,
+-- the two results-only follow-up fields last.
 INSERT INTO CamposTemplate (cate_pkey, cate_tipo_fkey, cate_sequen, cate_descri, Cate_Padrao)
 VALUES ('mtdo000400', 'mtdo0004', '00', 'Padrão FMEA', 1);
 INSERT INTO Campos
@@ -66,7 +66,9 @@ INSERT INTO Campos
     ('mtdo000400esco021112', 'mtdo000400', 'esco0211', '12', 'Risco', 0),
     ('mtdo000400esco021213', 'mtdo000400', 'esco0212', '13', 'Salvaguardas', 0),
     ('mtdo000400esco021314', 'mtdo000400', 'esco0213', '14', 'Recomendações', 0),
-    ('mtdo000400esco021415', 'mtdo000400', 'esco0214', '15', 'Observações', 0);
+    ('mtdo000400esco021415', 'mtdo000400', 'esco0214', '15', 'Observações', 0),
+    ('mtdo000400esco021516', 'mtdo000400', 'esco0215', '16', 'Responsável', 0),
+    ('mtdo000400esco021617', 'mtdo000400', 'esco0216', '17', 'Situação', 0);
 
 -- Default failure-mode library template: it cannot be changed or deleted.
 INSERT INTO ModosFalha_Template (mote_Pkey, mote_Desc, mote_Padrao)

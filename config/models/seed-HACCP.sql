@@ -41,8 +41,8 @@ INSERT INTO MetodologiaCamposDefault
     ('mtdo0005esco0314', 'mtdo0005', 'esco0314', 0, 15),
     ('mtdo0005esco0315', 'mtdo0005', 'esco0315', 0, 16);
 
--- Built-in HACCP field template: the fixed fields are ticked, the others offered unticked;
--- the results-only follow-up fields are left to the field-template editor.
+-- Built-in HACCP field template: the fixed fields are ticked, the others offered unticked,
+-- the two results-only follow-up fields last.
 INSERT INTO CamposTemplate (cate_pkey, cate_tipo_fkey, cate_sequen, cate_descri, Cate_Padrao)
 VALUES ('mtdo000500', 'mtdo0005', '00', 'Padrão HACCP', 1);
 INSERT INTO Campos
@@ -59,7 +59,9 @@ INSERT INTO Campos
     ('mtdo000500esco030610', 'mtdo000500', 'esco0306', '10', 'PCC', 1),
     ('mtdo000500esco030711', 'mtdo000500', 'esco0307', '11', 'Medidas de Proteção Adicionais', 1),
     ('mtdo000500esco031112', 'mtdo000500', 'esco0311', '12', 'Limites Críticos', 0),
-    ('mtdo000500esco031213', 'mtdo000500', 'esco0312', '13', 'Monitoramento', 0);
+    ('mtdo000500esco031213', 'mtdo000500', 'esco0312', '13', 'Monitoramento', 0),
+    ('mtdo000500esco031314', 'mtdo000500', 'esco0313', '14', 'Responsável', 0),
+    ('mtdo000500esco031415', 'mtdo000500', 'esco0314', '15', 'Situação', 0);
 
 -- Built-in HACCP hazard-guide template: "degu0030" biological, "degu0031" physical,
 -- "degu0032" chemical and "degu0033" other hazards.

@@ -402,8 +402,10 @@ QString readBlocker(const QString& path) {
 
 QString writeBlocker(const QString& path) {
     // Through a symbolic link the writes, the journal beside them included, land where it leads.
-    const QString target = zk::folder::writeTarget(path);
-    const QFileInfo info(target.isEmpty() ? path : target);
+    const zk::folder::WriteTarget target = zk::folder::writeTarget(path);
+    if (!target.refusal.isEmpty())
+        return target.refusal;
+    const QFileInfo info(target.path);
     if (info.exists() && info.isFile() && protectedAgainstWriting(info))
         return QStringLiteral("O arquivo \"%1\" está protegido contra gravação.")
             .arg(shownPath(info.filePath()));

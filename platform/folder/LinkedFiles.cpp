@@ -5,10 +5,9 @@
 #include <QFile>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +16,10 @@ namespace {
 
 // The kernel follows at most this many links in one path.
 constexpr int kMaxLinks = 40;
+
+QString Shown(const QString& path) {
+    return QDir::toNativeSeparators(QDir::cleanPath(QDir(path).absolutePath()));
+}
 
 // The text of the link at name; empty when it cannot be read.
 QByteArray ReadLink(const QByteArray& name, off_t size) {
@@ -33,96 +36,75 @@ QByteArray ReadLink(const QByteArray& name, off_t size) {
     }
 }
 
-bool WriteAll(int fd, const char* data, ssize_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size_t(size));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= n;
-    }
-    return true;
+// The folder path lies in, every link in it followed as the kernel follows it; as written when
+// it cannot be resolved. Ends with a slash.
+QString RealFolder(const QString& path) {
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash > 0 ? path.left(slash) : slash == 0 ? "/" : ".";
+    char* real = ::realpath(QFile::encodeName(folder).constData(), nullptr);
+    if (!real)
+        return path.left(slash + 1);
+    const QString resolved = QFile::decodeName(real);
+    std::free(real);
+    return resolved.endsWith(QLatin1Char('/')) ? resolved : resolved + QLatin1Char('/');
 }
 
-// Copies the open file in to the open file out and puts out on disk.
-bool CopyData(int in, int out) {
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t n = ::read(in, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        if (n == 0)
-            return ::fsync(out) == 0;
-        if (!WriteAll(out, buffer, n))
-            return false;
-    }
-}
-
-// Makes a rename in the folder of path durable.
-void SyncFolderOf(const QByteArray& path) {
-    const int slash = path.lastIndexOf('/');
-    const QByteArray folder = slash > 0 ? path.left(slash) : slash == 0 ? "/" : ".";
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+QString FileName(const QString& path) {
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 } // namespace
 
-QString writeTarget(const QString& path) {
+WriteTarget writeTarget(const QString& path) {
     QString current = path;
     for (int followed = 0; followed <= kMaxLinks; ++followed) {
         const QByteArray name = QFile::encodeName(current);
         struct stat info {};
-        if (::lstat(name.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
-            return current;
+        if (::lstat(name.constData(), &info) != 0 && errno == ELOOP)
+            break; // a loop among its folders
+        if (!S_ISLNK(info.st_mode)) {
+            // A name as given stays as given, unless its ".." would be tidied away as text.
+            const bool asGiven = followed == 0 && !path.split(QLatin1Char('/')).contains("..");
+            return {asGiven ? path : RealFolder(current) + FileName(current), {}};
+        }
         const QByteArray target = ReadLink(name, info.st_size);
         if (target.isEmpty())
-            return {};
+            return {path, QStringLiteral("O caminho \"%1\" não pode ser lido: %2")
+                              .arg(Shown(path), QString::fromLocal8Bit(std::strerror(errno)))};
         const QString to = QFile::decodeName(target);
-        // Not cleaned: ".." after a linked folder is the kernel's to resolve.
-        const int slash = current.lastIndexOf(QLatin1Char('/'));
-        current = QDir::isAbsolutePath(to) || slash < 0 ? to : current.left(slash + 1) + to;
+        // Read from the link's real folder: text tidied, "atalho/../x" would lose the folder
+        // that atalho leads to.
+        current = QDir::isAbsolutePath(to) ? to : RealFolder(current) + to;
     }
-    errno = ELOOP;
-    return {};
+    return {path, loopOfLinks(path)};
 }
 
-bool ownCopy(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat own {};
-    if (::lstat(name.constData(), &own) != 0)
-        return false;
-    if (S_ISREG(own.st_mode) && own.st_nlink == 1)
-        return true;
-    // Not blocking on a pipe a link might lead to; only a regular file's data is copied.
-    const int in = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (in < 0)
-        return false;
-    struct stat data {};
-    QByteArray partial = name + ".XXXXXX.partial";
-    int out = -1;
-    bool copied = false;
-    if (::fstat(in, &data) == 0 && S_ISREG(data.st_mode)) {
-        out = ::mkostemps(partial.data(), 8, O_CLOEXEC);
-        copied = out >= 0 && ::fchmod(out, data.st_mode & 0777) == 0 && CopyData(in, out);
+QString loopOfLinks(const QString& path) {
+    return QStringLiteral("O caminho \"%1\" é um ciclo de links simbólicos, não um arquivo.")
+        .arg(Shown(path));
+}
+
+QString linkToNothing(const QString& path) {
+    // Not tidied: ".." after a link is the kernel's to resolve.
+    const QString absolute =
+        QDir::isAbsolutePath(path) ? path : QDir::currentPath() + QLatin1Char('/') + path;
+    struct stat info {};
+    if (::stat(QFile::encodeName(absolute).constData(), &info) == 0 || errno != ENOENT)
+        return {};
+    // From the root down, the first name that is a link whose end is missing.
+    for (int slash = absolute.indexOf(QLatin1Char('/'), 1);;
+         slash = absolute.indexOf(QLatin1Char('/'), slash + 1)) {
+        const QString prefix = slash < 0 ? absolute : absolute.left(slash);
+        const QByteArray name = QFile::encodeName(prefix);
+        if (::lstat(name.constData(), &info) != 0)
+            return {};
+        if (S_ISLNK(info.st_mode) && ::stat(name.constData(), &info) != 0 && errno == ENOENT)
+            return QStringLiteral("O caminho \"%1\" é um link simbólico para \"%2\", que não "
+                                  "existe.")
+                .arg(QDir::toNativeSeparators(prefix), QFile::decodeName(ReadLink(name, 0)));
+        if (slash < 0)
+            return {};
     }
-    ::close(in);
-    if (out >= 0 && ::close(out) != 0)
-        copied = false;
-    if (copied && std::rename(partial.constData(), name.constData()) == 0) {
-        SyncFolderOf(name);
-        return true;
-    }
-    if (out >= 0)
-        ::unlink(partial.constData());
-    return false;
 }
 
 } // namespace zk::folder

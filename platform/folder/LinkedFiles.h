@@ -4,17 +4,28 @@
 
 namespace zk::folder {
 
-// Where a write meant for path must land so that a symbolic link stays a link: the file at the
-// end of path's chain of links (relative links read from their own folder), or path itself
-// where it is no link. A link to a missing file gives the path it points at, where the file is
-// then made. A loop, or a link that cannot be read, gives an empty string (errno ELOOP for a
-// loop). Every road that replaces a file by a rename or writes it whole starts from here.
-QString writeTarget(const QString& path);
+// Where a write meant for a path lands.
+struct WriteTarget {
+    // The file at the end of the path's chain of symbolic links, with its folder as the kernel
+    // resolves it; the path itself where it is no link, or where it leads nowhere (refusal).
+    QString path;
+    // Why nothing can be written there (a loop of links, a link that cannot be read), in the
+    // user's words and naming the path; empty when a write can land.
+    QString refusal;
+};
 
-// Makes path a file of its own where it is not one: a second name of another file's data (a
-// hard link) or a symbolic link gets a whole copy of the data under a hidden name beside it,
-// which then takes its name, with the data's permission bits. True when path is a file of its
-// own afterwards; false, with path as it was, when no copy could be made.
-bool ownCopy(const QString& path);
+// Where a write meant for path must land so that a symbolic link stays a link. A relative link
+// is read from the folder it really lies in, so ".." after a linked folder leads where the
+// kernel takes it. A link to a missing file gives the path it points at, where the file is then
+// made. Every road that replaces a file by a rename or writes it whole starts from here.
+WriteTarget writeTarget(const QString& path);
+
+// Says that path leads round a loop of symbolic links, in the user's words.
+QString loopOfLinks(const QString& path);
+
+// When path names nothing because a symbolic link on its way (path itself or one of its
+// folders) leads nowhere: that link and what it points at, in the user's words. Empty
+// otherwise.
+QString linkToNothing(const QString& path);
 
 } // namespace zk::folder

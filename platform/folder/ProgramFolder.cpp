@@ -1,6 +1,7 @@
 #include "platform/folder/ProgramFolder.h"
 
 #include "platform/folder/LinkedFiles.h"
+#include "platform/folder/WholeCopy.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -49,8 +50,10 @@ void deleteNotedCopies() {
         for (const QString& copy : std::as_const(copies)) {
             if (!QFileInfo(copy).fileName().startsWith(QLatin1Char('.')))
                 continue;
-            QFile::remove(copy);
-            QFile::remove(copy + QStringLiteral("-journal"));
+            // The program wrote files there, never links.
+            for (const QString& own : {copy, copy + QStringLiteral("-journal")})
+                if (!QFileInfo(own).isSymLink())
+                    QFile::remove(own);
         }
         QFile::remove(fi.filePath());
     }
@@ -69,13 +72,51 @@ void fillFrom(const QString& installedDir, const QString& root, const QString& s
         if (QFileInfo::exists(existing))
             continue; // the user's own copy, mode included, stays as it is
         // A name linked elsewhere gets the file where it points and stays a link.
-        const QString copy = writeTarget(target.filePath(fi.fileName()));
-        if (copy.isEmpty())
-            continue;
+        const WriteTarget copy = writeTarget(target.filePath(fi.fileName()));
+        if (!copy.refusal.isEmpty())
+            continue; // the start names the models file's cause when it opens
         // The installed files are read-only; the program's copy is the user's to write.
-        if (QFile::copy(fi.filePath(), copy))
-            QFile(copy).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        if (QFile::copy(fi.filePath(), copy.path))
+            QFile(copy.path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
+}
+
+// The folders the program names inside Compacta/, one for each folder of compacted files: real
+// folders only. Compacta/ itself may be a link (backups kept on another disk); a link below it
+// leads to what is not the program's.
+QStringList BackupFolders() {
+    static const QRegularExpression tag(QStringLiteral("^[0-9a-f]{16}$"));
+    QStringList folders;
+    const auto entries =
+        QDir(backupFolder()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QFileInfo& fi : entries)
+        if (tag.match(fi.fileName()).hasMatch())
+            folders << fi.filePath();
+    return folders;
+}
+
+// An unfinished copy that a compaction or a backup's detaching writes beside its file.
+const QRegularExpression& PartialName() {
+    static const QRegularExpression partial(QStringLiteral("^.+\\.partial(-journal)?$"));
+    return partial;
+}
+
+// Removes the files in folder whose names match: files only, never a link of the same name.
+void RemoveOwnFiles(const QString& folder, const QRegularExpression& name) {
+    const auto files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& fi : files)
+        if (name.match(fi.fileName()).hasMatch())
+            QFile::remove(fi.filePath());
+}
+
+// The permission bits of the backup at path when it is a file that shares its data with another
+// name; -1 otherwise.
+int SharedBackupMode(const QString& path) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        info.st_nlink < 2)
+        return -1;
+    return int(info.st_mode & 0777);
 }
 
 } // namespace
@@ -138,39 +179,34 @@ void deleteOwnTempFiles() {
     // them while it writes.
     static const QRegularExpression ownTemp(QStringLiteral("^zuv[A-Za-z0-9]{6}\\.tmp(-journal)?$"));
     static const QRegularExpression compacted(QStringLiteral("^tmp[0-9]+\\.tmp(-journal)?$"));
-    static const QRegularExpression partial(QStringLiteral("^.+\\.partial(-journal)?$"));
-    auto removeMatching = [](const QString& folder, const QRegularExpression& name) {
-        const auto files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden);
-        for (const QFileInfo& fi : files)
-            if (name.match(fi.fileName()).hasMatch())
-                QFile::remove(fi.filePath());
-    };
     deleteNotedCopies();
-    removeMatching(tempFolder(), ownTemp);
-    removeMatching(backupFolder(), compacted);
-    const auto backups = QDir(backupFolder()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QFileInfo& fi : backups)
-        removeMatching(fi.filePath(), partial);
+    RemoveOwnFiles(tempFolder(), ownTemp);
+    RemoveOwnFiles(backupFolder(), compacted);
+    for (const QString& folder : BackupFolders())
+        RemoveOwnFiles(folder, PartialName());
+}
+
+bool backupSharesData(const QString& path) {
+    return SharedBackupMode(path) >= 0;
+}
+
+void detachBackup(const QString& path) {
+    const int mode = SharedBackupMode(path);
+    if (mode < 0)
+        return;
+    copyWhole(path, path, path + QStringLiteral(".partial"), mode);
+    if (backupSharesData(path))
+        QFile::remove(path);
 }
 
 void detachBackups() {
-    static const QRegularExpression partial(QStringLiteral("\\.partial(-journal)?$"));
-    const auto folders = QDir(backupFolder()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QFileInfo& folder : folders) {
-        // System: a link that leads nowhere is listed too.
+    for (const QString& folder : BackupFolders()) {
         const auto files =
-            QDir(folder.filePath()).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+            QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
         for (const QFileInfo& fi : files) {
             // An unfinished backup is deleteOwnTempFiles' to remove, not to keep.
-            if (partial.match(fi.fileName()).hasMatch())
-                continue;
-            struct stat info {};
-            if (::lstat(QFile::encodeName(fi.filePath()).constData(), &info) != 0)
-                continue;
-            const bool follows =
-                S_ISLNK(info.st_mode) || (S_ISREG(info.st_mode) && info.st_nlink > 1);
-            if (follows && !ownCopy(fi.filePath()))
-                QFile::remove(fi.filePath());
+            if (!PartialName().match(fi.fileName()).hasMatch())
+                detachBackup(fi.filePath());
         }
     }
 }

@@ -24,13 +24,21 @@ QString backupFolder(); // "Compacta"
 // A new, unique, empty temporary file of the program, with the ".tmp" extension.
 QString newTempFile();
 // Deletes what an earlier run left behind, by the names the program gives: its temporary
-// files, the leftovers of an interrupted compaction in Compacta/, and the copies that the notes
-// of an earlier run name. Called at start.
+// files, the leftovers of an interrupted compaction in Compacta/ and in the folders it names
+// there, and the copies that the notes of an earlier run name. Files only: no link is removed
+// or followed below Compacta/. Called at start, after a second start is refused.
 void deleteOwnTempFiles();
-// Makes every backup in Compacta/ a file of its own: one that a compaction killed between its
-// link and its final rename left as a second name of the live file, or one that is a symbolic
-// link, follows every write of that file and is no backup. Where no copy can be made it goes.
-// Called at start, before any file is opened; it only copies, so it needs no lock.
+// Whether the backup at path shares its data with another file, and so takes that file's
+// writes: a second name that a compaction killed between its link and its final rename left.
+// A symbolic link is never a backup the program made, and is left alone.
+bool backupSharesData(const QString& path);
+// Makes the backup at path a file of its own where it shares its data (a whole copy under a
+// name beside it, which then takes its name, with its permission bits); where no copy can be
+// made it goes, since a backup that follows the file is none.
+void detachBackup(const QString& path);
+// detachBackup for every backup in the folders the program names inside Compacta/ (real
+// folders, never links). Called at start, after a second start is refused and before any file
+// is written; it only copies, so it needs no lock.
 void detachBackups();
 
 // While it lives, a note in the program folder names the copies that a file operation writes

@@ -36,13 +36,10 @@ QString CannotWriteMessage(const QString& path) {
 }
 
 QString WritePath(const QString& path) {
-    const QString target = folder::writeTarget(path);
-    if (target.isEmpty())
-        throw ReportPrinterError(
-            QStringLiteral("Não foi possível gravar o arquivo \"%1\": o caminho é um ciclo de "
-                           "links simbólicos.")
-                .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
-    return target;
+    const folder::WriteTarget target = folder::writeTarget(path);
+    if (!target.refusal.isEmpty())
+        throw ReportPrinterError(target.refusal);
+    return target.path;
 }
 
 void RenderPages(const ReportDocument& document, QPagedPaintDevice& device) {

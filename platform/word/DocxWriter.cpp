@@ -814,11 +814,10 @@ void Document::save(const QString& givenPath) const {
     if (givenPath.trimmed().isEmpty())
         throw WordError(WordError::CannotSave, QStringLiteral("O nome do arquivo está vazio."));
     // Through a symbolic link the document is written where it leads; the link stays.
-    const QString path = zk::folder::writeTarget(givenPath);
-    if (path.isEmpty())
-        throw WordError(WordError::CannotSave,
-                        saveFailure(givenPath, QStringLiteral("o caminho é um ciclo de links "
-                                                              "simbólicos.")));
+    const zk::folder::WriteTarget target = zk::folder::writeTarget(givenPath);
+    if (!target.refusal.isEmpty())
+        throw WordError(WordError::CannotSave, target.refusal);
+    const QString& path = target.path;
     if (QFileInfo(path).isDir())
         throw WordError(WordError::CannotSave, saveFailure(path, QStringLiteral("é uma pasta.")));
     const QByteArray bytes = toDocx();

@@ -22,12 +22,14 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -77,6 +79,34 @@ bool EstudoMostrado(const QString& estudo) {
     return rst && !rst->eof() && rst->value(0).toInt() > 0;
 }
 
+// The start-up run whole in a child process, with this test's folders; once the main window is
+// up, naJanela gives the child's exit status (2 when the event loop ends without it). Gives the
+// child's wait status.
+int PartidaNumFilho(const QString& runtime, const std::function<int(mdiPrincipal&)>& naJanela) {
+    QTemporaryDir desktop;
+    const pid_t filho = ::fork();
+    if (filho == 0) {
+        const QProcessEnvironment env = AmbienteDoPrograma(runtime, desktop.path());
+        for (const char* nome : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+            qputenv(nome, env.value(nome).toUtf8());
+        auto* espera = new QTimer;
+        QObject::connect(espera, &QTimer::timeout, [naJanela] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* principal = qobject_cast<mdiPrincipal*>(w);
+                if (principal && principal->isVisible())
+                    std::exit(naJanela(*principal));
+            }
+        });
+        espera->start(10);
+        IniciaPrograma();
+        ::_exit(2);
+    }
+    int estado = 0;
+    if (filho == -1 || ::waitpid(filho, &estado, 0) != filho)
+        return -1;
+    return estado;
+}
+
 // Left to the process's exit, the study and configuration objects closed their databases after
 // the application object was gone, which could abort the refused copy.
 TEST_F(ProgramStart, ASecondStartIsRefusedAndReleasesTheGlobalObjectsBeforeItEnds) {
@@ -98,72 +128,155 @@ TEST_F(ProgramStart, ASecondStartIsRefusedAndReleasesTheGlobalObjectsBeforeItEnd
     EXPECT_FALSE(gMenu);
 }
 
+struct Nome {
+    ino_t inode;
+    nlink_t nomes;
+    bool operator==(const Nome&) const = default;
+};
+
+Nome NomeDe(const QString& path) {
+    struct stat info {};
+    ::lstat(QFile::encodeName(path).constData(), &info);
+    return {info.st_ino, info.st_nlink};
+}
+
+QByteArray Le(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 // A system-file compaction killed after the models file's backup took its name leaves that
-// backup a second name of the live file, and a study's compaction the same of the study: the
-// next start, even one refused as a second, makes each a copy of its own before the models
-// database opens, so no later write of the live files reaches them.
-TEST_F(ProgramStart, ABackupLeftAsASecondNameOfItsFileIsACopyOfItsOwnFromTheStart) {
+// backup a second name of the live file, and a study's compaction the same of the study. Gives
+// the two live files; their backups share their data.
+QStringList BackupsDeixadosComoSegundoNome(const QString& estudo) {
+    const QStringList vivos = {cls_Zuv::CaminhoModelos(), estudo};
+    for (const QString& f : vivos) {
+        const QString backup = mod_Model::CaminhoCopiaCompactacao(f);
+        QDir().mkpath(QFileInfo(backup).absolutePath());
+        QFile::remove(backup);
+        EXPECT_EQ(::link(QFile::encodeName(f).constData(), QFile::encodeName(backup).constData()),
+                  0);
+    }
+    return vivos;
+}
+
+// A second start is refused before it touches a file: the running copy may be compacting, and a
+// backup it is linking or copying is its own.
+TEST_F(ProgramStart, ARefusedSecondStartTouchesNoFileOfTheProgram) {
     const QString estudo = CreateStudy("morto.zuv", 1, {"Setor A"});
     gEstudo.reset();
     gModel.reset();
     gZuv.reset();
-    const QString modelos = cls_Zuv::CaminhoModelos();
-    auto inode = [](const QString& path) {
-        struct stat info {};
-        ::stat(QFile::encodeName(path).constData(), &info);
-        return std::pair<ino_t, nlink_t>(info.st_ino, info.st_nlink);
-    };
-    auto le = [](const QString& path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
-    for (const QString& f : {modelos, estudo}) {
-        const QString backup = mod_Model::CaminhoCopiaCompactacao(f);
-        QDir().mkpath(QFileInfo(backup).absolutePath());
-        QFile::remove(backup);
-        ASSERT_EQ(::link(QFile::encodeName(f).constData(), QFile::encodeName(backup).constData()),
-                  0);
-        ASSERT_EQ(inode(f).second, nlink_t(2));
-    }
-    const QByteArray antes = le(modelos);
+    const QStringList vivos = BackupsDeixadosComoSegundoNome(estudo);
+    const QString parcial =
+        QFileInfo(mod_Model::CaminhoCopiaCompactacao(estudo)).absolutePath() + "/outro.zuv.partial";
+    QFile(parcial).open(QIODevice::WriteOnly);
+    const QString temporario = zk::folder::newTempFile();
+    QMap<QString, Nome> antes;
+    for (const QString& f : vivos)
+        antes[f] = NomeDe(mod_Model::CaminhoCopiaCompactacao(f));
     QLockFile primeira(ArquivoTrava());
     ASSERT_TRUE(primeira.tryLock(0));
 
     EXPECT_EQ(IniciaPrograma(), 1);
 
-    for (const QString& f : {modelos, estudo}) {
-        const QString backup = mod_Model::CaminhoCopiaCompactacao(f);
-        SCOPED_TRACE(backup.toStdString());
-        EXPECT_EQ(inode(f).second, nlink_t(1));
-        EXPECT_EQ(inode(backup).second, nlink_t(1));
-        EXPECT_NE(inode(backup).first, inode(f).first);
+    for (const QString& f : vivos) {
+        SCOPED_TRACE(f.toStdString());
+        EXPECT_EQ(NomeDe(mod_Model::CaminhoCopiaCompactacao(f)), antes[f]);
+        EXPECT_EQ(NomeDe(f).nomes, nlink_t(2));
     }
-    EXPECT_EQ(le(mod_Model::CaminhoCopiaCompactacao(modelos)), antes);
+    EXPECT_TRUE(QFileInfo::exists(parcial));
+    EXPECT_TRUE(QFileInfo::exists(temporario));
 }
 
-// A models database that is not there is named in the error window, with its cause in the
-// user's words, and the program ends.
-TEST_F(ProgramStart, AMissingModelsDatabaseIsNamedWithItsCause) {
+// A start that goes on makes each backup left sharing its file's data a copy of its own, with
+// what the file held, before anything writes the models database or opens a study; and it does
+// so with the splash on screen, not before any window, since the copy of a large file takes
+// long.
+TEST_F(ProgramStart, ABackupLeftAsASecondNameIsACopyOfItsOwnMadeWithTheSplashOnScreen) {
+    const QString estudo = CreateStudy("morto.zuv", 1, {"Setor A"});
+    gEstudo.reset();
+    gModel.reset();
+    gZuv.reset();
+    const QStringList vivos = BackupsDeixadosComoSegundoNome(estudo);
+    const QByteArray modelos = Le(vivos[0]);
+    auto compartilhados = [vivos] {
+        int n = 0;
+        for (const QString& f : vivos)
+            n += NomeDe(mod_Model::CaminhoCopiaCompactacao(f)).nomes > 1;
+        return n;
+    };
+    // 1: copied before the splash showed; 3: not copied while it was on screen.
+    int falha = 0;
+    ui.dialogScripts.push_back([&](QDialog& splash) {
+        if (splash.objectName() != "frmSplash" || compartilhados() != 2)
+            falha = 1;
+        else if (!QTest::qWaitFor([&] { return compartilhados() == 0; }, 10000) ||
+                 !splash.isVisible())
+            falha = 3;
+        return int(QDialog::Accepted);
+    });
+
+    const int estado =
+        PartidaNumFilho(runtime.path(), [&](mdiPrincipal&) { return falha ? falha : 7; });
+
+    ASSERT_TRUE(WIFEXITED(estado)) << estado;
+    EXPECT_EQ(WEXITSTATUS(estado), 7)
+        << "1: copied before any window; 3: not copied with the splash on screen; 2: no window";
+    for (const QString& f : vivos) {
+        const QString backup = mod_Model::CaminhoCopiaCompactacao(f);
+        SCOPED_TRACE(backup.toStdString());
+        EXPECT_EQ(NomeDe(f).nomes, nlink_t(1));
+        EXPECT_EQ(NomeDe(backup).nomes, nlink_t(1));
+        EXPECT_NE(NomeDe(backup).inode, NomeDe(f).inode);
+    }
+    EXPECT_EQ(Le(mod_Model::CaminhoCopiaCompactacao(vivos[0])), modelos);
+}
+
+// A models database that cannot be opened is named in the error window, with its cause in the
+// user's words (a data folder's config/ linked to nothing names that link), and the program
+// ends.
+TEST_F(ProgramStart, AModelsDatabaseThatCannotBeOpenedIsNamedWithItsCause) {
     gEstudo.reset();
     gModel.reset();
     gZuv.reset();
     const QString modelos = cls_Zuv::CaminhoModelos();
-    ASSERT_TRUE(QFile::remove(modelos));
-    QString mensagem, descricao;
-    ui.dialogScripts.push_back([&](QDialog& d) {
-        auto& erro = static_cast<frmExibeErros&>(d);
-        mensagem = erro.ErrDesc;
-        descricao = erro.VBErrDesc;
-        return int(QDialog::Accepted);
-    });
+    const QString config = zk::folder::configFolder();
+    const QString disco = folder.file("disco-removido/config");
+    const struct {
+        const char* caso;
+        std::function<void()> prepara;
+        QString motivo;
+    } casos[] = {
+        {"the file is not there", [&] { ASSERT_TRUE(QFile::remove(modelos)); },
+         "O arquivo \"" + QDir::toNativeSeparators(modelos) + "\" não existe ou está vazio."},
+        {"config/ a link to nothing",
+         [&] {
+             ASSERT_TRUE(QDir(config).removeRecursively());
+             ASSERT_TRUE(QFile::link(disco, config));
+         },
+         "O caminho \"" + QDir::toNativeSeparators(config) + "\" é um link simbólico para \"" +
+             disco + "\", que não existe."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        c.prepara();
+        ui.clear();
+        QString mensagem, descricao;
+        ui.dialogScripts.push_back([&](QDialog& d) {
+            auto& erro = static_cast<frmExibeErros&>(d);
+            mensagem = erro.ErrDesc;
+            descricao = erro.VBErrDesc;
+            return int(QDialog::Accepted);
+        });
 
-    EXPECT_EQ(IniciaPrograma(), 1);
+        EXPECT_EQ(IniciaPrograma(), 1);
 
-    EXPECT_EQ(ui.dialogs, QList<QString>{"frmExibeErros"});
-    EXPECT_EQ(mensagem, "Não foi possível abrir o arquivo de Modelos.");
-    EXPECT_EQ(descricao,
-              "O arquivo \"" + QDir::toNativeSeparators(modelos) + "\" não existe ou está vazio.");
-    EXPECT_TRUE(ui.messages.isEmpty());
+        EXPECT_EQ(ui.dialogs, QList<QString>{"frmExibeErros"});
+        EXPECT_EQ(mensagem, "Não foi possível abrir o arquivo de Modelos.");
+        EXPECT_EQ(descricao, c.motivo);
+        EXPECT_TRUE(ui.messages.isEmpty());
+    }
 }
 
 // Started under ulimit -f, a save that grows the study past the limit must reach the data
@@ -208,31 +321,12 @@ TEST_F(ProgramStart, AnExitFromTheEventLoopWithAStudyOpenEndsWithTheStatusGiven)
     gEstudo.reset();
     gModel.reset();
     gZuv.reset();
-    QTemporaryDir desktop;
-    const pid_t filho = ::fork();
-    ASSERT_NE(filho, -1);
-    if (filho == 0) {
-        const QProcessEnvironment env = AmbienteDoPrograma(runtime.path(), desktop.path());
-        for (const char* nome : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"})
-            qputenv(nome, env.value(nome).toUtf8());
-        // Once the main window is up, the study is opened through it and the program ends.
-        auto* espera = new QTimer;
-        QObject::connect(espera, &QTimer::timeout, [estudo] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* principal = qobject_cast<mdiPrincipal*>(w);
-                if (!principal || !principal->isVisible())
-                    continue;
-                QString caminho = estudo;
-                principal->Abre(caminho);
-                std::exit(gEstudo && gEstudo->EstudoAtual() == 1 ? 7 : 3);
-            }
-        });
-        espera->start(10);
-        IniciaPrograma();
-        ::_exit(2);
-    }
-    int estado = 0;
-    ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+    // Once the main window is up, the study is opened through it and the program ends.
+    const int estado = PartidaNumFilho(runtime.path(), [estudo](mdiPrincipal& principal) {
+        QString caminho = estudo;
+        principal.Abre(caminho);
+        return gEstudo && gEstudo->EstudoAtual() == 1 ? 7 : 3;
+    });
     ASSERT_FALSE(WIFSIGNALED(estado)) << "signal " << strsignal(WTERMSIG(estado));
     ASSERT_TRUE(WIFEXITED(estado));
     EXPECT_EQ(WEXITSTATUS(estado), 7) << "3: the study did not open; 2: the loop ended";

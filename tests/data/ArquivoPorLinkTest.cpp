@@ -124,11 +124,15 @@ TEST_F(ArquivoPorLink, EveryRoadWritesWhereTheLinkLeadsAndTheLinkStays) {
     } links[] = {
         {"relative link", folder.file("meus/link.zuv"), "../compartilhada/alvo.zuv"},
         {"chain of links", folder.file("meus/cadeia.zuv"), "link.zuv"},
+        // ".." leads up from where the linked folder leads, not from the name it was reached by.
+        {"relative link reached through a linked folder", folder.file("atalhos/meus/link.zuv"),
+         "../compartilhada/alvo.zuv"},
     };
     const QString alvo = folder.file("compartilhada/alvo.zuv");
     QDir().mkpath(folder.file("compartilhada"));
     Link("../compartilhada/alvo.zuv", folder.file("meus/link.zuv"));
     Link("link.zuv", folder.file("meus/cadeia.zuv"));
+    Link("../meus", folder.file("atalhos/meus"));
 
     for (const auto& l : links) {
         for (const Estrada& e : estradas) {
@@ -251,6 +255,7 @@ TEST_F(ArquivoPorLink, ALinkWhoseFileCannotBeWrittenIsRefusedWithItsCause) {
         {"save-as onto a loop", [&] { return gEstudo->DuplicaArquivo(ciclo); }, emCiclo},
         {"compaction through the link", [&] { return mod_Model::CompactaBanco(link); },
          "O arquivo \"link.zuv\" está protegido contra gravação e não foi compactado."},
+        {"compaction of a loop", [&] { return mod_Model::CompactaBanco(ciclo); }, emCiclo},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);

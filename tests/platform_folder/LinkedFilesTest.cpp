@@ -43,49 +43,119 @@ struct stat Lstat(const QString& path) {
 
 TEST(WriteTarget, FollowsEveryLinkToTheFileWhereAWriteLands) {
     QTemporaryDir dir;
-    const QString d = dir.path();
+    const QString d = QDir(dir.path()).canonicalPath();
     Write(d + "/real/estudo.zuv", "x");
+    Write(d + "/real/compartilhada/alvo.zuv", "x");
     Link("real/estudo.zuv", d + "/relativo.zuv");
     Link(d + "/real/estudo.zuv", d + "/absoluto.zuv");
     Link("relativo.zuv", d + "/cadeia.zuv");
     Link("../relativo.zuv", d + "/sub/acima.zuv");
     Link("real/nenhum.zuv", d + "/pendente.zuv");
     Link("real", d + "/pasta");
+    // ".." read from the folder the link really lies in, not from the name it was reached by.
+    Link("real/meus", d + "/atalho");
+    Link("../compartilhada/alvo.zuv", d + "/real/meus/link.zuv");
+    Link(d + "/atalho/../compartilhada/alvo.zuv", d + "/absoluto-atalho.zuv");
     Link("ciclo2.zuv", d + "/ciclo1.zuv");
     Link("ciclo1.zuv", d + "/ciclo2.zuv");
     Link("proprio.zuv", d + "/proprio.zuv");
+    Link("laco", d + "/laco");
 
+    const QString ciclo = "O caminho \"%1\" é um ciclo de links simbólicos, não um arquivo.";
     const struct {
         const char* caso;
         QString path;
-        QString target; // empty: none
+        QString target;  // where the write lands
+        QString refusal; // why it lands nowhere
     } casos[] = {
-        {"a file", d + "/real/estudo.zuv", d + "/real/estudo.zuv"},
-        {"no file yet", d + "/novo.zuv", d + "/novo.zuv"},
-        {"a relative link", d + "/relativo.zuv", d + "/real/estudo.zuv"},
-        {"an absolute link", d + "/absoluto.zuv", d + "/real/estudo.zuv"},
-        {"a chain of links", d + "/cadeia.zuv", d + "/real/estudo.zuv"},
-        {"a link read from its own folder", d + "/sub/acima.zuv", d + "/sub/../real/estudo.zuv"},
-        {"a link to a missing file", d + "/pendente.zuv", d + "/real/nenhum.zuv"},
-        {"a file in a linked folder", d + "/pasta/estudo.zuv", d + "/pasta/estudo.zuv"},
-        {"a loop", d + "/ciclo1.zuv", ""},
-        {"a link to itself", d + "/proprio.zuv", ""},
+        {"a file", d + "/real/estudo.zuv", d + "/real/estudo.zuv", ""},
+        {"no file yet", d + "/novo.zuv", d + "/novo.zuv", ""},
+        {"a relative link", d + "/relativo.zuv", d + "/real/estudo.zuv", ""},
+        {"an absolute link", d + "/absoluto.zuv", d + "/real/estudo.zuv", ""},
+        {"a chain of links", d + "/cadeia.zuv", d + "/real/estudo.zuv", ""},
+        {"a link read from its own folder", d + "/sub/acima.zuv", d + "/real/estudo.zuv", ""},
+        {"a link to a missing file", d + "/pendente.zuv", d + "/real/nenhum.zuv", ""},
+        {"a file in a linked folder", d + "/pasta/estudo.zuv", d + "/pasta/estudo.zuv", ""},
+        {"a relative link with .. in a linked folder", d + "/atalho/link.zuv",
+         d + "/real/compartilhada/alvo.zuv", ""},
+        {"a file reached by .. after a linked folder", d + "/atalho/../compartilhada/alvo.zuv",
+         d + "/real/compartilhada/alvo.zuv", ""},
+        {"a link to a path with .. after a linked folder", d + "/absoluto-atalho.zuv",
+         d + "/real/compartilhada/alvo.zuv", ""},
+        {"a loop", d + "/ciclo1.zuv", d + "/ciclo1.zuv", ciclo.arg(d + "/ciclo1.zuv")},
+        {"a link to itself", d + "/proprio.zuv", d + "/proprio.zuv", ciclo.arg(d + "/proprio.zuv")},
+        {"a loop among its folders", d + "/laco/estudo.zuv", d + "/laco/estudo.zuv",
+         ciclo.arg(d + "/laco/estudo.zuv")},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        errno = 0;
-        const QString target = zk::folder::writeTarget(c.path);
-        EXPECT_EQ(target, c.target);
-        if (c.target.isEmpty())
-            EXPECT_EQ(errno, ELOOP);
-        else
-            EXPECT_EQ(QFileInfo(target).canonicalFilePath(),
-                      QFileInfo(c.target).canonicalFilePath());
+        const zk::folder::WriteTarget target = zk::folder::writeTarget(c.path);
+        EXPECT_EQ(target.path.toStdString(), c.target.toStdString());
+        EXPECT_EQ(target.refusal.toStdString(), c.refusal.toStdString());
+        // What every caller does with it: the folder the file is replaced in.
+        if (c.refusal.isEmpty())
+            EXPECT_EQ(QFileInfo(target.path).absolutePath().toStdString(),
+                      QFileInfo(c.target).absolutePath().toStdString());
     }
 }
 
-// A backup that shares its data with the live file, by a second name or a symbolic link, takes
-// every write of it; the start makes it a copy of its own and leaves every other file alone.
+// A path that names nothing because a link on its way leads nowhere names that link.
+TEST(LinkToNothing, NamesTheLinkOnThePathThatLeadsNowhere) {
+    QTemporaryDir dir;
+    const QString d = QDir(dir.path()).canonicalPath();
+    Write(d + "/real/estudo.zuv", "x");
+    Link(d + "/disco/config", d + "/config");
+    Link("nenhum.zuv", d + "/real/pendente.zuv");
+    Link("real", d + "/pasta");
+    const QString texto = "O caminho \"%1\" é um link simbólico para \"%2\", que não existe.";
+    const struct {
+        const char* caso;
+        QString path;
+        QString motivo;
+    } casos[] = {
+        {"a folder linked to nothing", d + "/config/ModelsZUV.cfg",
+         texto.arg(d + "/config", d + "/disco/config")},
+        {"a file linked to nothing", d + "/pasta/pendente.zuv",
+         texto.arg(d + "/pasta/pendente.zuv", "nenhum.zuv")},
+        {"a file that is not there", d + "/pasta/nenhum.zuv", ""},
+        {"a file that is there", d + "/pasta/estudo.zuv", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(zk::folder::linkToNothing(c.path).toStdString(), c.motivo.toStdString());
+    }
+}
+
+// The ls -li of a file: its number, its count of names, its kind and mode, the text of a link
+// and the data.
+QString Retrato(const QString& path) {
+    const struct stat info = Lstat(path);
+    char texto[4096];
+    const ssize_t n = ::readlink(QFile::encodeName(path).constData(), texto, sizeof texto);
+    return QStringLiteral("%1 %2 %3 %4 %5")
+        .arg(info.st_ino)
+        .arg(info.st_nlink)
+        .arg(info.st_mode, 0, 8)
+        .arg(n > 0 ? QString::fromUtf8(texto, int(n)) : QString())
+        .arg(QString::fromLatin1(Read(path).toHex()));
+}
+
+// Every file below root, links included, without following one.
+QStringList Arvore(const QString& root) {
+    QStringList out;
+    const auto entries = QDir(root).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                  QDir::NoDotAndDotDot);
+    for (const QFileInfo& fi : entries) {
+        if (fi.isDir() && !fi.isSymLink())
+            out << Arvore(fi.filePath());
+        else
+            out << fi.filePath() + " " + Retrato(fi.filePath());
+    }
+    return out;
+}
+
+// A backup that shares its data with the live file by a second name takes every write of it;
+// the start makes it a copy of its own. A link is none of the program's and stays a link.
 TEST(DetachBackups, MakesEachBackupThatFollowsAnotherFileACopyOfItsOwn) {
     QTemporaryDir root;
     zk::folder::setProgramFolder(root.path());
@@ -100,33 +170,92 @@ TEST(DetachBackups, MakesEachBackupThatFollowsAnotherFileACopyOfItsOwn) {
     Link(vivo, pasta + "link.zuv");
     Link(root.filePath("estudos/nenhum.zuv"), pasta + "pendente.zuv");
     Write(pasta + "proprio.zuv", "uma cópia");
-    const ino_t proprio = Lstat(pasta + "proprio.zuv").st_ino;
     // An unfinished backup is the start's to remove afterwards, never to keep.
     ASSERT_EQ(::link(QFile::encodeName(vivo).constData(),
                      QFile::encodeName(pasta + "parcial.zuv.partial").constData()),
               0);
+    QStringList intocados;
+    for (const char* nome : {"link.zuv", "pendente.zuv", "proprio.zuv"})
+        intocados << Retrato(pasta + nome);
 
     zk::folder::detachBackups();
 
-    for (const char* nome : {"segundo-nome.zuv", "link.zuv"}) {
-        SCOPED_TRACE(nome);
-        const struct stat info = Lstat(pasta + nome);
-        EXPECT_TRUE(S_ISREG(info.st_mode));
-        EXPECT_EQ(info.st_nlink, nlink_t(1));
-        EXPECT_NE(info.st_ino, Lstat(vivo).st_ino);
-        EXPECT_EQ(info.st_mode & 0777, 0640u);
-        EXPECT_EQ(Read(pasta + nome), "antes da compactação");
-    }
-    EXPECT_FALSE(QFileInfo(pasta + "pendente.zuv").isSymLink()) << "a link to nothing goes";
-    EXPECT_EQ(Lstat(pasta + "proprio.zuv").st_ino, proprio);
+    const struct stat info = Lstat(pasta + "segundo-nome.zuv");
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_EQ(info.st_nlink, nlink_t(1));
+    EXPECT_NE(info.st_ino, Lstat(vivo).st_ino);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(Read(pasta + "segundo-nome.zuv"), "antes da compactação");
+    QStringList depois;
+    for (const char* nome : {"link.zuv", "pendente.zuv", "proprio.zuv"})
+        depois << Retrato(pasta + nome);
+    EXPECT_EQ(depois.join('\n').toStdString(), intocados.join('\n').toStdString());
     EXPECT_EQ(Lstat(pasta + "parcial.zuv.partial").st_ino, Lstat(vivo).st_ino);
-    EXPECT_EQ(QDir(pasta).entryList(QDir::Files | QDir::Hidden | QDir::System),
-              QStringList({"link.zuv", "parcial.zuv.partial", "proprio.zuv", "segundo-nome.zuv"}));
+    EXPECT_EQ(
+        QDir(pasta).entryList(QDir::Files | QDir::Hidden | QDir::System).join(' ').toStdString(),
+        "link.zuv parcial.zuv.partial pendente.zuv proprio.zuv segundo-nome.zuv");
 
-    // The live file's later writes stay out of its backups.
+    // The live file's later writes stay out of its backup.
     Write(vivo, "depois");
     EXPECT_EQ(Read(pasta + "segundo-nome.zuv"), "antes da compactação");
-    EXPECT_EQ(Read(pasta + "link.zuv"), "antes da compactação");
+}
+
+// The start touches only what the program made: the folders it names inside Compacta/ (real
+// folders) and the names it gives there. Whatever a link below Compacta/ reaches is the user's
+// and stays exactly as it was: its unfinished-looking files, its links and its pairs of names.
+// Compacta/ itself may be a link, to keep the backups on another disk.
+TEST(StartTidy, LeavesWhatALinkBelowCompactaReachesAsItWas) {
+    // The user's folder, as a user keeps one.
+    auto PastaDoUsuario = [](const QString& pasta) {
+        Write(pasta + "/relatorio.zuv.partial", "do usuário");
+        Write(pasta + "/tmp123.tmp", "do usuário");
+        Write(pasta + "/dados.zuv", "dados");
+        Link("dados.zuv", pasta + "/atalho.zuv");
+        Link("sumiu.zuv", pasta + "/pendente.zuv");
+        ASSERT_EQ(::link(QFile::encodeName(pasta + "/dados.zuv").constData(),
+                         QFile::encodeName(pasta + "/par.zuv").constData()),
+                  0);
+    };
+    const struct {
+        const char* caso;
+        QString compacta; // where Compacta/ leads, below the user's folder; empty: a real one
+        QString linked;   // a link inside Compacta/ to the user's folder; empty: none
+        QString sub;      // the user's files, below the user's folder
+    } casos[] = {
+        {"Compacta/ a link to the user's folder", "backups", "", "backups/fotos"},
+        {"a link inside Compacta/ to the user's folder", "", "documentos", "docs"},
+        {"a link inside Compacta/ named as the program's folders", "", "fedcba9876543210", "docs"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QTemporaryDir root, usuario;
+        const QString u = usuario.path();
+        QDir().mkpath(u + "/" + c.sub);
+        PastaDoUsuario(u + "/" + c.sub);
+        if (!c.compacta.isEmpty())
+            Link(u + "/" + c.compacta, root.filePath("Compacta"));
+        zk::folder::setProgramFolder(root.path());
+        if (!c.linked.isEmpty())
+            Link(u + "/" + c.sub, zk::folder::backupFolder() + "/" + c.linked);
+        // The program's own, in a real folder of its own beside them: tidied as ever.
+        const QString nossa = zk::folder::backupFolder() + "/00112233445566ff/";
+        Write(root.filePath("estudos/vivo.zuv"), "vivo");
+        QDir().mkpath(nossa);
+        ASSERT_EQ(::link(QFile::encodeName(root.filePath("estudos/vivo.zuv")).constData(),
+                         QFile::encodeName(nossa + "vivo.zuv").constData()),
+                  0);
+        Write(nossa + "morto.zuv.partial", "sobra");
+        const QStringList antes = Arvore(u + "/" + c.sub);
+
+        zk::folder::deleteOwnTempFiles();
+        zk::folder::detachBackups();
+
+        EXPECT_EQ(Arvore(u + "/" + c.sub).join('\n').toStdString(), antes.join('\n').toStdString());
+        EXPECT_TRUE(QFileInfo(root.filePath("Compacta")).isSymLink() == !c.compacta.isEmpty());
+        EXPECT_EQ(Lstat(nossa + "vivo.zuv").st_nlink, nlink_t(1));
+        EXPECT_EQ(Read(nossa + "vivo.zuv"), "vivo");
+        EXPECT_FALSE(QFileInfo::exists(nossa + "morto.zuv.partial"));
+    }
 }
 
 } // namespace

@@ -311,9 +311,8 @@ TEST_F(ReportPrinterOutput, AReportSavedThroughALinkIsWrittenWhereItLeads) {
             f.grava(meus + "/ciclo");
             ADD_FAILURE() << "a loop was written";
         } catch (const ReportPrinterError& erro) {
-            EXPECT_EQ(erro.message(), "Não foi possível gravar o arquivo \"" +
-                                          QDir::toNativeSeparators(meus + "/ciclo") +
-                                          "\": o caminho é um ciclo de links simbólicos.");
+            EXPECT_EQ(erro.message(), "O caminho \"" + QDir::toNativeSeparators(meus + "/ciclo") +
+                                          "\" é um ciclo de links simbólicos, não um arquivo.");
         }
         EXPECT_EQ(textoDoLink(meus + "/ciclo"), meus + "/ciclo");
     }

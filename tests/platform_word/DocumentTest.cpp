@@ -260,8 +260,8 @@ TEST(WordDocument, ADocumentSavedThroughALinkIsWrittenWhereItLeads) {
         doc.save(ciclo);
         ADD_FAILURE() << "a loop was written";
     } catch (const WordError& e) {
-        EXPECT_EQ(e.Description, "Não foi possível gravar o arquivo \"" + ciclo +
-                                     "\": o caminho é um ciclo de links simbólicos.");
+        EXPECT_EQ(e.Description, "O caminho \"" + QDir::toNativeSeparators(ciclo) +
+                                     "\" é um ciclo de links simbólicos, não um arquivo.");
     }
     EXPECT_EQ(QFileInfo(ciclo).symLinkTarget(), ciclo);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),

@@ -2,11 +2,14 @@
 
 #include "data/MethodologyFactory.h"
 #include "data/cls_Estudo.h"
+#include "methodologies/CamposRisco.h"
 #include "methodologies/DefinicaoEstudo.h"
 #include "methodologies/cls_Metodologia.h"
 #include "worksheet/FolhaRosto.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace zk::test {
 
@@ -35,15 +38,27 @@ inline DefinicaoEstudo DefinicaoCompleta(cls_Metodologia& metodologia) {
     return def;
 }
 
-// Creates path as such a study of methodology tipo, open in revision "101" on one sector,
+// Creates path as such a study of methodology tipo (or as definicao makes it, with the
+// categories and the matrix when it ticks their fields), open in revision "101" on one sector,
 // "Setor 1", made through the cover sheet; sPkeySetor gets the sector's key.
-inline void CriaEstudoCompleto(const QString& path, int tipo, QString& sPkeySetor) {
+inline void CriaEstudoCompleto(
+    const QString& path, int tipo, QString& sPkeySetor,
+    const std::function<DefinicaoEstudo(cls_Metodologia&)>& definicao = DefinicaoCompleta) {
     ASSERT_TRUE(gEstudo->CriaArquivo(path, tipo));
     gEstudo->AbreArquivoDados(path);
     ASSERT_TRUE(CreateMethodologyObject(*gEstudo, tipo));
     cls_Metodologia* metodologia = MetodologiaDoCodigo(tipo);
     ASSERT_NE(metodologia, nullptr);
-    ASSERT_TRUE(metodologia->CriaEstudo(DefinicaoCompleta(*metodologia), true, true, true, tipo));
+    const DefinicaoEstudo def = definicao(*metodologia);
+    const auto marcado = [&def, metodologia](int campo) {
+        for (const DefinicaoEstudo::Campo& c : def.campos)
+            if (campo && c.utilizado && c.tipo.right(8) == metodologia->RetornaPkeyTipoCampo(campo))
+                return true;
+        return false;
+    };
+    const CamposRisco risco = CamposRiscoDaMetodologia(tipo);
+    ASSERT_TRUE(metodologia->CriaEstudo(def, marcado(risco.frequencia), marcado(risco.severidade),
+                                        marcado(risco.risco), tipo));
     gEstudo->SetEstudoAtual(tipo);
     gEstudo->SetPkeyRevisao("101");
     FolhaRosto::Setor s;

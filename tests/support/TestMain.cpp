@@ -1,4 +1,5 @@
 #include "platform/folder/ProgramFolder.h"
+#include "platform/ui/AltNaoDigita.h"
 
 #include <QApplication>
 
@@ -8,6 +9,9 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                     : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    // The keys reach the widgets as they do in the program.
+    zk::ui::AltNaoDigita altNaoDigita;
+    app.installEventFilter(&altNaoDigita);
     zk::folder::setInstalledConfigFolder(QStringLiteral(ZK_BUILD_CONFIG_DIR));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -8,6 +8,9 @@
 #include "platform/ui/MsgBox.h"
 #include "tests/support/EstudoCompleto.h"
 #include "tests/support/OutputFiles.h"
+#include "tests/support/TecladoAbnt2.h"
+#include "wizard/CamposAssistente.h"
+#include "wizard/cls_CadCampos.h"
 #include "worksheet/FolhaRosto.h"
 #include "worksheet/PlanilhaMetodologia.h"
 #include "worksheet/forms/SalvaTelaAtiva.h"
@@ -40,13 +43,15 @@ protected:
         itens.reset();
         HazopSheet::TearDown();
     }
-    void CriaDaMetodologia(int tipo) {
+    void CriaDaMetodologia(int tipo,
+                           const std::function<DefinicaoEstudo(cls_Metodologia&)>& definicao =
+                               zk::test::DefinicaoCompleta) {
         resultados.reset();
         itens.reset();
         if (!path.isEmpty())
             gEstudo->FecharEstudo();
         path = folder.file(QStringLiteral("resultados%1.zuv").arg(tipo));
-        ASSERT_NO_FATAL_FAILURE(zk::test::CriaEstudoCompleto(path, tipo, setor));
+        ASSERT_NO_FATAL_FAILURE(zk::test::CriaEstudoCompleto(path, tipo, setor, definicao));
         ui.clear();
     }
     void AbreItens() {
@@ -148,6 +153,61 @@ protected:
     std::unique_ptr<frmCadItens> itens;
     std::unique_ptr<frmResultados> resultados;
 };
+
+// A new study of each kind made with its methodology's built-in field template, the user ticking
+// the two results-only fields the wizard's field list offers: its results sheet takes text typed
+// into both of them, and the save stores it.
+TEST_F(ResultsSheetOfEachMethodology, TheBuiltInFieldTemplateGivesTwoResultsColumnsToTypeIn) {
+    const QString textos[] = {QStringLiteral("Ana Luíza (manutenção)"),
+                              QStringLiteral("Concluída")};
+    for (int tipo : kMetodologias) {
+        SCOPED_TRACE(tipo);
+        ASSERT_NO_FATAL_FAILURE(CriaDaMetodologia(tipo, [tipo](cls_Metodologia& metodologia) {
+            DefinicaoEstudo def = zk::test::DefinicaoCompleta(metodologia);
+            def.campos.clear();
+            const QString modelo = cls_CadCampos::ChaveMetodologia(tipo) + "00";
+            for (const auto& c : mod_CamposAssistente::CamposDoTemplate(modelo))
+                def.campos.append(
+                    {c.descricao, c.tipo, c.fixo || TipoSomenteResultado(tipo, c.tipo)});
+            return def;
+        }));
+        AbreItens();
+        qint16 row = 0;
+        ASSERT_TRUE(itens->NovoItem(row, true));
+        ASSERT_TRUE(itens->SalvaItens());
+        AbreResultados();
+        resultados->show();
+        Celvix& res = *resultados->flxItem;
+        QList<qint16> colunas;
+        QStringList tipos;
+        for (qint16 c = 1; c < res.jvk_Cols(); ++c) {
+            if (res.jvk_GetControl(c) == CelvixLib::Control_TextBox) {
+                colunas << c;
+                tipos << res.jvk_GetHideValue2(0, c);
+            }
+        }
+        const CamposResultadoDef* def = CamposResultado(tipo);
+        ASSERT_NE(def, nullptr);
+        EXPECT_EQ(tipos, QStringList({def->tipos[0], def->tipos[1]}));
+        if (colunas.size() != 2)
+            continue;
+        for (int i = 0; i < 2; ++i) {
+            res.jvk_GoTo(1, colunas[i]);
+            QTest::keyClick(res.jvk_oFlexGrid->view(), Qt::Key_Return);
+            ASSERT_TRUE(res.IsEditing());
+            for (QChar ch : textos[i])
+                for (const zk::test::Tecla& t : TeclasAbnt2(ch, zk::test::Composicao::Teclas))
+                    zk::test::DigitaAbnt2(res.jvk_oTextBox, t);
+            QTest::keyClick(res.jvk_oTextBox, Qt::Key_Right);
+            ASSERT_FALSE(res.IsEditing());
+        }
+        ASSERT_TRUE(resultados->SalvaDadosResultado());
+        const QString item = res.jvk_GetHideValue(1, 0);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(Armazenado(item, res.jvk_GetHideValue(0, colunas[i])), textos[i]);
+        zk::test::KeepOutput(path);
+    }
+}
 
 TEST_F(ResultsSheetOfEachMethodology, ASavedResultLeavesTheWorksheetsResultsOnlyColumnsHidden) {
     const QString texto = QStringLiteral("Responsável: equipe de manutenção da unidade");

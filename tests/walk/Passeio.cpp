@@ -368,8 +368,13 @@ QString Passeio::DestinoDasTeclas() const {
 
 bool Passeio::FocoNaFolha() const {
     const std::optional<Folha> ativa = Ativa();
-    QWidget* f = QApplication::focusWidget();
-    return ativa && f && (f == Grade(*ativa) || Grade(*ativa)->isAncestorOf(f));
+    if (!ativa)
+        return false;
+    // The grid, a cell editor on it, or the entries its list dropped down.
+    for (const QWidget* f = QApplication::focusWidget(); f; f = f->parentWidget())
+        if (f == Grade(*ativa))
+            return true;
+    return false;
 }
 
 void Passeio::Tecla(Qt::Key k, Qt::KeyboardModifiers mods, const QString& texto) {

@@ -171,7 +171,8 @@ protected:
     QWidget* Foco() const;
     // What the keys go to, for a failure's text: its class and name.
     QString DestinoDasTeclas() const;
-    // Whether the keys reach the active sheet: its grid or a cell editor on it has the focus.
+    // Whether the keys reach the active sheet: its grid, a cell editor on it or the entries its
+    // list dropped down have the focus.
     bool FocoNaFolha() const;
     // A key pressed and released where the window system delivers it; texto is what it types.
     void Tecla(Qt::Key k, Qt::KeyboardModifiers mods = {}, const QString& texto = {});

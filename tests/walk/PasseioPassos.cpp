@@ -627,11 +627,16 @@ bool Passeio::ExecutaNaFolha(Passo& p) {
 // ---- the checks of the steps ----
 
 void Passeio::TeclaAlt(QChar letra) {
-    // The menus of the menu bar this letter opens (Ajuda and Utilidades share theirs).
+    // The menus of the menu bar this letter opens (Ajuda and Utilidades share theirs), unless a
+    // list's drop-down holds the keys.
     QList<QAction*> menus;
     for (QAction* a : w->menuBar()->actions())
-        if (a->isVisible() && a->isEnabled() && LetraDoMenu(a->text()) == letra)
+        if (a->isVisible() && a->isEnabled() && LetraDoMenu(a->text()) == letra &&
+            !QApplication::activePopupWidget())
             menus << a;
+    // An edit open stays open on its cell.
+    const std::optional<std::pair<int, int>> editada =
+        Ativa() ? CelulaEditada(*Grade(*Ativa())) : std::nullopt;
     const std::optional<Folha> ativa = Ativa();
     Celvix* g = ativa ? Grade(*ativa) : nullptr;
     const QList<QStringList> antes = g ? Celulas(*g) : QList<QStringList>();
@@ -664,6 +669,13 @@ void Passeio::TeclaAlt(QChar letra) {
                                   .arg(antes[r][c], depois[r][c]);
                 break;
             }
+    if (erroDoPasso.isEmpty() && CelulaEditada(*g) != editada)
+        erroDoPasso = QStringLiteral("Alt+%1 %2")
+                          .arg(letra)
+                          .arg(editada ? QStringLiteral("closed the edit open on (%1,%2)")
+                                             .arg(editada->first)
+                                             .arg(editada->second)
+                                       : QStringLiteral("opened an editor"));
     if (erroDoPasso.isEmpty() && depois.size() != antes.size())
         erroDoPasso = QStringLiteral("Alt+%1 changed the rows of the %2 from %3 to %4")
                           .arg(letra)

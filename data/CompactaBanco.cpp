@@ -123,13 +123,27 @@ QString Alvo(const QString& sPath) {
     return zk::folder::writeTarget(sPath).path;
 }
 
+StepError NoFolder(const QString& folder) {
+    return StepError{76, QStringLiteral("Não foi possível criar a pasta ") + folder};
+}
+
 // Creates folder when missing; a folder the program creates here is private.
 void MakePrivateFolder(const QString& folder) {
     if (QFileInfo(folder).isDir())
         return;
     if (!QDir().mkpath(folder))
-        throw StepError{76, QStringLiteral("Não foi possível criar a pasta ") + folder};
+        throw NoFolder(folder);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A link below Compacta/ is the user's: a backup that would land through it cannot be made.
+void CheckBackupPlace(const QString& backup) {
+    const QString taken = zk::folder::backupPlaceTaken(backup);
+    if (taken.isEmpty())
+        return;
+    if (taken == QFileInfo(backup).absolutePath())
+        throw NoFolder(taken);
+    throw StepError{75, QStringLiteral("Não foi possível criar o arquivo ") + taken};
 }
 
 } // namespace
@@ -254,6 +268,7 @@ bool mod_Model::CompactaBanco(const QString& sArquivo) {
     const zk::folder::CopyNote nota({staged});
     bool backupMade = false;
     try {
+        CheckBackupPlace(backup);
         // One checked open for the whole run: its key derivation and page check also serve
         // every copy made from it.
         zk::db::Connection conn;

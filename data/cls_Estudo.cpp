@@ -23,7 +23,6 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include <fcntl.h>
@@ -321,8 +320,7 @@ bool cls_Estudo::DuplicaArquivo(const QString& sNewFileName) {
             ReportError(-101, erro);
         return false;
     }
-    if (std::rename(QFile::encodeName(parcial).constData(),
-                    QFile::encodeName(destino).constData()) != 0) {
+    if (!zk::folder::putInPlace(parcial, destino)) {
         erro = ErroDoSistema();
         QFile::remove(parcial);
         ReportError(-101, erro);

@@ -22,7 +22,8 @@ QString TrataAspas(const QVariant& vText);
 QString RetornaSeparadorDecimal();
 
 // Compacts the database file at sPath after taking a backup copy (data/CompactaBanco.cpp).
-// Refused for a file that this program holds open, a damaged file and a read-only one. A
+// Refused for a file that this program holds open, a damaged file and a read-only one, and
+// where a link below Compacta/ stands in its backup's way (the user's link is left as it is). A
 // symbolic link is followed: the file it leads to is compacted and backed up, the link stays.
 bool CompactaBanco(const QString& sPath);
 

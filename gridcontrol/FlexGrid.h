@@ -205,8 +205,8 @@ public:
     // The current cell's rectangle in this widget, in pixels.
     QRect cellRectPx() const;
     // A mouse press is taking the focus from a cell editor, whose commit may move the rows:
-    // the press, its release and a double click on it act on the cell under the pointer as
-    // the cells lie now.
+    // the press, and a double click on it, act on the cell under the pointer as the cells lie
+    // now.
     void holdPressLayout();
 
 signals:
@@ -237,7 +237,7 @@ private:
     void checkCell() const;
     void moveCurrent(int r, int c);
     void pressBegins() { ++pressing_; }
-    QPoint placePress(QTableView* v, const QMouseEvent& event);
+    std::optional<QPoint> placePress(QTableView* v, const QMouseEvent& event);
     void pressEnds();
     void scheduleViewSync();
     void syncView();

@@ -9,18 +9,14 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTableView>
-#include <QTimer>
 
 namespace CelvixLib {
 
 void FlexGrid::holdPressLayout() {
     pressPlacement_.hold({view_, frozen_[0], frozen_[1], frozen_[2]});
-    // The press that took the focus comes at once, in the same turn of the event loop; a
-    // focus taken by a press elsewhere leaves nothing held for a later one.
-    QTimer::singleShot(0, this, [this] { pressPlacement_.drop(); });
 }
 
-QPoint FlexGrid::placePress(QTableView* v, const QMouseEvent& event) {
+std::optional<QPoint> FlexGrid::placePress(QTableView* v, const QMouseEvent& event) {
     return pressPlacement_.place(v, event, [this](QTableView* pressed, int r, int c) {
         if (pressed == frozen_[0] || pressed == frozen_[2]) {
             return; // the fixed rows never scroll out of sight

@@ -10,7 +10,12 @@ MarginView::MarginView(QWidget* parent, Press press, Place place)
     : QTableView(parent), press_(std::move(press)), place_(std::move(place)) {}
 
 template <class Handle> void MarginView::placed(QMouseEvent* event, Handle handle) {
-    const QPoint at = place_(this, *event);
+    const std::optional<QPoint> placed = place_(this, *event);
+    if (!placed) {
+        event->accept();
+        return;
+    }
+    const QPoint at = *placed;
     const QPointF shift = QPointF(at) - event->position();
     if (shift.isNull()) {
         handle(event);

@@ -3,6 +3,7 @@
 #include <QTableView>
 
 #include <functional>
+#include <optional>
 
 class QMouseEvent;
 
@@ -10,13 +11,14 @@ namespace CelvixLib {
 
 // A view of the grid's cells: the scrolling view, which leaves margins for the fixed rows and
 // columns, and the three views of those. Its mouse events reach the view at the position the
-// grid places them on (a press that committed an editor may have moved the rows under it).
+// grid places them on (a press that committed an editor may have moved the rows under it), or
+// go to what the grid gave the click to.
 class MarginView : public QTableView {
     Q_OBJECT
 
 public:
     using Press = std::function<void(bool begins)>;
-    using Place = std::function<QPoint(QTableView*, const QMouseEvent&)>;
+    using Place = std::function<std::optional<QPoint>(QTableView*, const QMouseEvent&)>;
     MarginView(QWidget* parent, Press press, Place place);
     using QTableView::setViewportMargins;
 

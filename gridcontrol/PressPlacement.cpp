@@ -1,7 +1,10 @@
 #include "gridcontrol/PressPlacement.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -46,6 +49,32 @@ void PressPlacement::hold(const std::vector<QTableView*>& views) {
         held_.push_back({v, bandsOf<Band>(v->verticalHeader(), size.height()),
                          bandsOf<Band>(v->horizontalHeader(), size.width())});
     }
+    pressDue_ = !held_.empty();
+    watch();
+}
+
+void PressPlacement::drop() {
+    held_.clear();
+    pressDue_ = false;
+    watch();
+}
+
+void PressPlacement::watch() {
+    const bool wanted = !held_.empty() || pressed_.has_value();
+    if (wanted == watching_) {
+        return;
+    }
+    watching_ = wanted;
+    if (wanted) {
+        qApp->installEventFilter(this);
+    } else {
+        qApp->removeEventFilter(this);
+    }
+}
+
+bool PressPlacement::heldViewport(const QObject* o) const {
+    return std::any_of(held_.begin(), held_.end(),
+                       [o](const Layout& l) { return l.view && l.view->viewport() == o; });
 }
 
 const PressPlacement::Band* PressPlacement::bandAt(const std::vector<Band>& bands, int at) {
@@ -60,44 +89,147 @@ const PressPlacement::Band* PressPlacement::bandAt(const std::vector<Band>& band
 QPoint PressPlacement::moved(const Pressed& p, QPoint at) const {
     QTableView* v = p.view;
     const QRect now = cellRect(v, p.row, p.col);
-    const QPoint shifted = at - p.before.topLeft() + now.topLeft();
     const QRect inside = now & v->viewport()->rect();
-    if (!p.before.contains(at) || inside.isEmpty()) {
-        return shifted; // a drag away from the cell moves with it
+    // Off the cell's old place the pointer is over the cells as they lie now.
+    if (!p.before.contains(at) || inside.contains(at)) {
+        return at;
+    }
+    const QPoint shifted = at - p.before.topLeft() + now.topLeft();
+    if (inside.isEmpty()) {
+        return shifted;
     }
     return {std::clamp(shifted.x(), inside.left(), inside.right()),
             std::clamp(shifted.y(), inside.top(), inside.bottom())};
 }
 
-QPoint PressPlacement::place(QTableView* v, const QMouseEvent& event,
-                             const std::function<void(QTableView*, int, int)>& reveal) {
+void PressPlacement::forward(QTableView* v, const QMouseEvent& event, QPoint from, QPoint to) {
+    QWidget* top = v->window();
+    const QPoint inTop = v->viewport()->mapTo(top, to);
+    const QPointF shift(to - from);
+    QMouseEvent there(event.type(), QPointF(takenBy_->mapFrom(top, inTop)),
+                      event.scenePosition() + shift, event.globalPosition() + shift, event.button(),
+                      event.buttons(), event.modifiers(), event.pointingDevice());
+    there.setTimestamp(event.timestamp());
+    QCoreApplication::sendEvent(takenBy_, &there);
+}
+
+bool PressPlacement::redirect(QWindow* window, QMouseEvent& event) {
+    QTableView* v = pressed_->view;
+    if (!v || !v->isVisible() || v->window()->windowHandle() != window) {
+        return false;
+    }
+    QWidget* top = v->window();
+    const QPoint from = v->viewport()->mapFrom(top, event.position().toPoint());
+    if (!pressed_->before.contains(from)) {
+        return false;
+    }
+    const QPoint to = moved(*pressed_, from);
+    QWidget* over = top->childAt(v->viewport()->mapTo(top, to));
+    // On the cell itself the view places it.
+    if (to == from || !over || over == v->viewport() || v->isAncestorOf(over)) {
+        return false;
+    }
+    takenBy_ = over;
+    forward(v, event, from, to);
+    return true;
+}
+
+std::optional<QPoint>
+PressPlacement::place(QTableView* v, const QMouseEvent& event,
+                      const std::function<void(QTableView*, int, int)>& reveal) {
     const QPoint at = event.position().toPoint();
-    if (event.type() == QEvent::MouseButtonPress) {
+    switch (event.type()) {
+    case QEvent::MouseButtonPress: {
         pressed_.reset();
+        takenBy_ = nullptr;
         const std::vector<Layout> held = std::exchange(held_, {});
+        pressDue_ = false;
         const auto layout =
             std::find_if(held.begin(), held.end(), [v](const Layout& l) { return l.view == v; });
-        if (layout == held.end()) {
+        const Band* row = layout == held.end() ? nullptr : bandAt(layout->rows, at.y());
+        const Band* col = layout == held.end() ? nullptr : bandAt(layout->cols, at.x());
+        if (row && col) {
+            pressed_ = Pressed{v, row->index, col->index,
+                               QRect(col->start, row->start, col->size, row->size)};
+        }
+        watch();
+        if (!pressed_) {
             return at;
         }
-        const Band* row = bandAt(layout->rows, at.y());
-        const Band* col = bandAt(layout->cols, at.x());
-        if (!row || !col) {
+        if ((cellRect(v, pressed_->row, pressed_->col) & v->viewport()->rect()).isEmpty()) {
+            reveal(v, pressed_->row, pressed_->col);
+        }
+        break;
+    }
+    case QEvent::MouseButtonDblClick:
+        drop(); // it took the focus itself: its first press was placed already
+        break;
+    case QEvent::MouseMove:
+        if (event.buttons() == Qt::NoButton) {
             return at;
         }
-        pressed_ =
-            Pressed{v, row->index, col->index, QRect(col->start, row->start, col->size, row->size)};
-        if ((cellRect(v, row->index, col->index) & v->viewport()->rect()).isEmpty()) {
-            reveal(v, row->index, col->index);
+        break;
+    default:
+        break;
+    }
+    const bool onPressed = pressed_ && pressed_->view == v &&
+                           pressed_->row < v->model()->rowCount() &&
+                           pressed_->col < v->model()->columnCount();
+    const QPoint to = onPressed ? moved(*pressed_, at) : at;
+    if (takenBy_ && event.type() != QEvent::MouseButtonPress) {
+        forward(v, event, at, to);
+        if (event.type() == QEvent::MouseButtonRelease) {
+            takenBy_ = nullptr;
         }
-    } else if (event.type() == QEvent::MouseMove && event.buttons() == Qt::NoButton) {
-        return at;
+        return std::nullopt;
     }
-    if (!pressed_ || pressed_->view != v || pressed_->row >= v->model()->rowCount() ||
-        pressed_->col >= v->model()->columnCount()) {
-        return at;
+    return to;
+}
+
+bool PressPlacement::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (watched->isWindowType()) {
+            // The window hears of a double click before any widget does, and before one takes
+            // the focus from the editor lying where the pressed cell is now.
+            return event->type() == QEvent::MouseButtonDblClick && pressed_ &&
+                   redirect(static_cast<QWindow*>(watched), *static_cast<QMouseEvent*>(event));
+        }
+        if (!watched->isWidgetType()) {
+            break;
+        }
+        // The press that took the focus goes on to a held view's cells, where place() takes
+        // the layout; another press finds it stale.
+        if (holding() && !(std::exchange(pressDue_, false) && heldViewport(watched))) {
+            drop();
+        }
+        // A new click elsewhere leaves the one placed behind.
+        if (event->type() == QEvent::MouseButtonPress && pressed_ &&
+            (!pressed_->view || pressed_->view->viewport() != watched)) {
+            pressed_.reset();
+            takenBy_ = nullptr;
+            watch();
+        }
+        break;
+    case QEvent::FocusOut:
+        // The window left (a switch to another program, a dialog shown): the press comes, if at
+        // all, to cells the user has seen move since.
+        if (holding() &&
+            static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason) {
+            drop();
+        }
+        break;
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+        if (holding()) {
+            drop();
+        }
+        break;
+    default:
+        break;
     }
-    return moved(*pressed_, at);
+    return false;
 }
 
 } // namespace CelvixLib

@@ -1,6 +1,7 @@
 #include "shell/frmSimbolos.h"
 
 #include "data/forms/FiltroEnterEsc.h"
+#include "data/forms/FiltroEscolhaLista.h"
 #include "gridcontrol/Celvix.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
@@ -55,6 +56,7 @@ frmSimbolos::frmSimbolos(QWidget* parent) : QDialog(parent) {
     QFont fonte = lvwSimbolos->font();
     fonte.setPointSize(12);
     lvwSimbolos->setFont(fonte);
+    FiltroEscolhaLista::Instalar(*lvwSimbolos);
 
     cmdOK = new QPushButton(QStringLiteral("&Ok"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

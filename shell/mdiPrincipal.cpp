@@ -2,6 +2,7 @@
 
 #include "data/cls_Estudo.h"
 #include "data/cls_Model.h"
+#include "data/forms/FiltroEscolhaLista.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
 #include "shell/ImagensZuv.h"
@@ -554,6 +555,11 @@ void mdiPrincipal::CriaPainel() {
     coluna->addWidget(trvEstudo, 1);
     connect(trvEstudo, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { trvEstudo_NodeClick(item); });
+    // Enter on the node the arrows reached does what its click does. The arrows alone only
+    // move: passing a sector's nodes opens none of its sheets nor its cover sheet.
+    FiltroEscolhaLista::Instalar(*trvEstudo)->AoEnter([this] {
+        trvEstudo_NodeClick(trvEstudo->currentItem());
+    });
     // Nodes with an expanded image show it while open.
     connect(trvEstudo, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* i) {
         const QString img = i->data(0, Qt::UserRole + 2).toString();

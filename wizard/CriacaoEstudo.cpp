@@ -6,13 +6,13 @@
 #include "methodologies/DefinicaoEstudo.h"
 #include "methodologies/cls_Metodologia.h"
 #include "platform/folder/ProgramFolder.h"
+#include "platform/folder/WholeCopy.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 namespace mod_CriacaoEstudo {
@@ -125,8 +125,7 @@ bool CriaArquivoEstudo(const QString& sPath, int Tipo, const DefinicaoEstudo& de
     }
 
     gEstudo->Database->CloseDB();
-    if (std::rename(QFile::encodeName(parcial).constData(),
-                    QFile::encodeName(destino).constData()) != 0) {
+    if (!zk::folder::putInPlace(parcial, destino)) {
         const QString erro = QString::fromLocal8Bit(std::strerror(errno));
         Desfaz(parcial);
         ReportError(-101, erro);

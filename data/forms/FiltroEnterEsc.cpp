@@ -1,5 +1,6 @@
 #include "data/forms/FiltroEnterEsc.h"
 
+#include "data/forms/FiltroEscolhaLista.h"
 #include "data/forms/mod_GenericForms.h"
 #include "gridcontrol/Celvix.h"
 
@@ -143,6 +144,10 @@ bool FiltroEnterEsc::Enter(QWidget* w, QWidget* ativo, const QKeyEvent& tecla) {
     // A cell's editor takes Enter with Shift or Ctrl as its grid or list says.
     if (bModificado && EditorDeCelula(w))
         return false;
+    // A list's selected entry takes Enter as its double click.
+    if (auto* lista = qobject_cast<QAbstractItemView*>(w);
+        lista && FiltroEscolhaLista::Enter(*lista, tecla))
+        return true;
     if (w == m_padrao) {
         m_padrao->click();
         return true;

@@ -13,8 +13,9 @@ class QPushButton;
 // but the dialog's default one, so a button reached by one Enter is not pressed by the next. A
 // dialog that declares a default button has Enter press it from every control but its other
 // buttons (or only from the controls it names), and Esc press its cancel button where Esc
-// cancels. Esc cancels the dialog, moves back (cancelling from the first field, or stopping
-// there in a window that Esc never closes) or, in a window without a cancel button, does
+// cancels. Enter on the selected entry of a list that says what it does (FiltroEscolhaLista)
+// does that instead. Esc cancels the dialog, moves back (cancelling from the first field, or
+// stopping there in a window that Esc never closes) or, in a window without a cancel button, does
 // nothing. A multi-line box that can be typed in breaks the line on Enter unless the dialog says
 // otherwise, after its selection and never over it: Enter selects a box's whole text on the way
 // in, and the next Enter, with Shift or Ctrl or from the keypad as well, must not erase it; each

@@ -2,6 +2,7 @@
 
 #include "data/CStr.h"
 #include "data/forms/FiltroEnterEsc.h"
+#include "data/forms/FiltroEscolhaLista.h"
 #include "methodologies/GuiasEstudo.h"
 #include "methodologies/cls_Metodologia.h"
 #include "methodologies/forms/ListaGuias.h"
@@ -68,9 +69,12 @@ EditorGuiasTemplate::EditorGuiasTemplate(const Definicao& def,
                 [this, lista, sTitulo] { AdicionaItemGuia(*lista, sTitulo); });
         connect(cmds[1], &QPushButton::clicked, this, [this, lista] { RenomeiaItemGuia(*lista); });
         connect(cmds[2], &QPushButton::clicked, this, [this, lista] { RemoveItemGuia(*lista); });
-        if (l.duploClique)
+        if (l.duploClique) {
             connect(lista, &QTreeWidget::itemDoubleClicked, this,
                     [this, lista] { RenomeiaItemGuia(*lista); });
+            FiltroEscolhaLista::Instalar(*lista)->AoEnter(
+                [this, lista] { RenomeiaItemGuia(*lista); });
+        }
     }
 
     QHBoxLayout* rodape = ListaGuias::NovoRodape(this, cmdSalvar, cmdFechar);

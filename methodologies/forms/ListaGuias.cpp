@@ -1,6 +1,7 @@
 #include "methodologies/forms/ListaGuias.h"
 
 #include "data/ErrorReporter.h"
+#include "data/forms/FiltroEscolhaLista.h"
 #include "methodologies/GuiasEstudo.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
@@ -80,6 +81,7 @@ QTreeWidget* NovaLista(QWidget* pai, const QString& sNome, const QString& sCabec
     lista->setRootIsDecorated(false);
     lista->setSelectionMode(QAbstractItemView::SingleSelection);
     lista->header()->setStretchLastSection(true);
+    FiltroEscolhaLista::Instalar(*lista);
     return lista;
 }
 

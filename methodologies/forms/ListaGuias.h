@@ -18,7 +18,8 @@ class QWidget;
 // methodology's windows use them.
 namespace ListaGuias {
 
-// A one-column list headed sCabecalho, named sNome.
+// A one-column list headed sCabecalho, named sNome, whose arrows choose an entry
+// (FiltroEscolhaLista).
 QTreeWidget* NovaLista(QWidget* pai, const QString& sNome, const QString& sCabecalho);
 // The list's column keeps the width of its longest entry, and at least the list's own, so a long
 // entry is never cut short: the list scrolls sideways to it.

@@ -2,6 +2,7 @@
 
 #include "data/cls_Estudo.h"
 #include "data/forms/FiltroEnterEsc.h"
+#include "data/forms/FiltroEscolhaLista.h"
 #include "methodologies/GuiasEstudo.h"
 #include "methodologies/forms/ListaGuias.h"
 #include "platform/ui/UiHandler.h"
@@ -74,8 +75,7 @@ SeletorGuias::SeletorGuias(const QString& sNomeForm, const QString& sTitulo, int
     connect(cmdFechar, &QPushButton::clicked, this, &QDialog::reject);
     for (QTreeWidget* lista : {lvwGuia1, lvwGuia2})
         if (lista)
-            connect(lista, &QTreeWidget::itemDoubleClicked, this,
-                    [this, lista] { lvwGuia_DblClick(*lista); });
+            ListaDoSeletor(*lista);
     // Cancelar and Esc end here: the caller's text stays as it was.
     connect(this, &QDialog::rejected, this, [this] { pbEfetuouOperacao = false; });
 
@@ -129,6 +129,12 @@ void SeletorGuias::PreencheLista(QTreeWidget& lista, const QString& sChaveGuia) 
         return;
     for (const QString& entrada : GuiasEstudo::EntradasGuia(*gEstudo->Database, sChaveGuia))
         new QTreeWidgetItem(&lista, {entrada});
+}
+
+void SeletorGuias::ListaDoSeletor(QTreeWidget& lista) {
+    connect(&lista, &QTreeWidget::itemDoubleClicked, this,
+            [this, &lista] { lvwGuia_DblClick(lista); });
+    FiltroEscolhaLista::Instalar(lista)->AoEnter([this, &lista] { lvwGuia_DblClick(lista); });
 }
 
 void SeletorGuias::lvwGuia_DblClick(QTreeWidget& lista) {

@@ -21,9 +21,10 @@ struct TeclasSeletor {
 };
 
 // The guide picker every methodology shows on a worksheet cell: one or two lists of a study's
-// guide banks beside an editable copy of the cell's text; each double-click inserts an entry
-// into the text, "&Inserir" returns it, "&Cancelar" and Esc leave the caller's text alone. The
-// methodology fills the lists and says what follows an inserted entry.
+// guide banks beside an editable copy of the cell's text; each double-click, and Enter on the
+// entry the arrows chose, inserts an entry into the text, "&Inserir" returns it, "&Cancelar" and
+// Esc leave the caller's text alone. The methodology fills the lists and says what follows an
+// inserted entry.
 class SeletorGuias : public QDialog {
     Q_OBJECT
 public:
@@ -62,6 +63,9 @@ protected:
 
     // Fills a list with the entries of a study bank in text order; empty without an open study.
     static void PreencheLista(QTreeWidget& lista, const QString& sChaveGuia);
+    // A list of the picker: a double click on an entry, and Enter on the one the arrows chose,
+    // put it into the text.
+    void ListaDoSeletor(QTreeWidget& lista);
     // A double-click on a list: its selected entry goes into the text.
     void lvwGuia_DblClick(QTreeWidget& lista);
 

@@ -2,6 +2,7 @@
 
 #include "data/cls_Estudo.h"
 #include "data/forms/FiltroEnterEsc.h"
+#include "data/forms/FiltroEscolhaLista.h"
 #include "methodologies/GuiasEstudo.h"
 #include "platform/ui/UiHandler.h"
 
@@ -49,9 +50,12 @@ VisorGuiasEstudo::VisorGuiasEstudo(const QString& sNomeForm, QWidget* parent, bo
     cmdOK->setFont(negrito);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::reject);
 
-    connect(lvwGuia, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+    const auto mostra = [this](const QTreeWidgetItem* item) {
         panDesc->setText(item ? TextoPainel(*item) : QString());
-    });
+    };
+    connect(lvwGuia, &QTreeWidget::itemClicked, this, mostra);
+    FiltroEscolhaLista::Instalar(*lvwGuia)->AoEscolherPorTecla(
+        [this, mostra] { mostra(lvwGuia->currentItem()); });
 
     auto* botoes = new QHBoxLayout;
     botoes->addStretch(1);

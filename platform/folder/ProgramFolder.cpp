@@ -186,13 +186,31 @@ void deleteOwnTempFiles() {
         RemoveOwnFiles(folder, PartialName());
 }
 
+QString backupPlaceTaken(const QString& path) {
+    const struct {
+        QString path;
+        bool folder;
+    } places[] = {{QFileInfo(path).absolutePath(), true},
+                  {path, false},
+                  {path + QStringLiteral(".partial"), false}};
+    for (const auto& place : places) {
+        struct stat info {};
+        // What is not there yet the program makes; what cannot be read fails on its own step.
+        if (::lstat(QFile::encodeName(place.path).constData(), &info) != 0)
+            continue;
+        if (place.folder ? !S_ISDIR(info.st_mode) : !S_ISREG(info.st_mode))
+            return place.path;
+    }
+    return {};
+}
+
 bool backupSharesData(const QString& path) {
     return SharedBackupMode(path) >= 0;
 }
 
 void detachBackup(const QString& path) {
     const int mode = SharedBackupMode(path);
-    if (mode < 0)
+    if (mode < 0 || !backupPlaceTaken(path).isEmpty())
         return;
     copyWhole(path, path, path + QStringLiteral(".partial"), mode);
     if (backupSharesData(path))

@@ -28,13 +28,19 @@ QString newTempFile();
 // there, and the copies that the notes of an earlier run name. Files only: no link is removed
 // or followed below Compacta/. Called at start, after a second start is refused.
 void deleteOwnTempFiles();
+// What stands in the way of the backup at path, in a folder the program names inside Compacta/:
+// that folder, the backup's name or the name of its unfinished copy when it is a link, or
+// anything but a real folder and files. A link there is the user's, and so is what it leads to;
+// no backup lands through it. Empty when the place is the program's (or not made yet).
+QString backupPlaceTaken(const QString& path);
 // Whether the backup at path shares its data with another file, and so takes that file's
 // writes: a second name that a compaction killed between its link and its final rename left.
 // A symbolic link is never a backup the program made, and is left alone.
 bool backupSharesData(const QString& path);
 // Makes the backup at path a file of its own where it shares its data (a whole copy under a
 // name beside it, which then takes its name, with its permission bits); where no copy can be
-// made it goes, since a backup that follows the file is none.
+// made it goes, since a backup that follows the file is none. A place backupPlaceTaken refuses
+// is left as it is.
 void detachBackup(const QString& path);
 // detachBackup for every backup in the folders the program names inside Compacta/ (real
 // folders, never links). Called at start, after a second start is refused and before any file

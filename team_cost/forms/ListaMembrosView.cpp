@@ -1,6 +1,7 @@
 #include "team_cost/forms/ListaMembrosView.h"
 
 #include "data/ModelsDatabase.h"
+#include "data/forms/FiltroEscolhaLista.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
 #include "team_cost/forms/frmListaMembrosCadastro.h"
@@ -26,6 +27,7 @@ void Configura(QTreeWidget& lvw, const QString& sPrimeiraColuna) {
     lvw.setAllColumnsShowFocus(true);
     lvw.header()->setStretchLastSection(true);
     lvw.setColumnWidth(0, 180);
+    FiltroEscolhaLista::Instalar(lvw);
 }
 
 void Adiciona(QTreeWidget& lvw, const Membro& m) {
@@ -175,10 +177,12 @@ Editor MontaEditor(QDialog& dlg, QLayout* topo, int iLimite) {
                      [lvw, &dlg, iLimite] { Novo(*lvw, &dlg, iLimite); });
     QObject::connect(e.cmdAlterar, &QPushButton::clicked, &dlg,
                      [lvw, &dlg] { Editar(*lvw, &dlg); });
-    QObject::connect(lvw, &QTreeWidget::itemDoubleClicked, &dlg, [lvw, novo, &dlg] {
+    const auto editar = [lvw, novo, &dlg] {
         if (novo->isEnabled())
             Editar(*lvw, &dlg);
-    });
+    };
+    QObject::connect(lvw, &QTreeWidget::itemDoubleClicked, &dlg, editar);
+    FiltroEscolhaLista::Instalar(*lvw)->AoEnter(editar);
     QObject::connect(e.cmdRemover, &QPushButton::clicked, &dlg, [lvw] { Remover(*lvw); });
     QObject::connect(e.cmdFechar, &QPushButton::clicked, &dlg, &QDialog::reject);
     return e;

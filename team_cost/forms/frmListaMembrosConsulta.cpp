@@ -1,6 +1,7 @@
 #include "team_cost/forms/frmListaMembrosConsulta.h"
 
 #include "data/forms/FiltroEnterEsc.h"
+#include "data/forms/FiltroEscolhaLista.h"
 #include "platform/ui/MsgBox.h"
 #include "team_cost/forms/ListaMembrosView.h"
 
@@ -39,6 +40,7 @@ frmListaMembrosConsulta::frmListaMembrosConsulta(QWidget* parent) : QDialog(pare
 
     connect(cmdOk, &QPushButton::clicked, this, &frmListaMembrosConsulta::Confirma);
     connect(lvwMembros, &QTreeWidget::itemDoubleClicked, this, &frmListaMembrosConsulta::Confirma);
+    FiltroEscolhaLista::Instalar(*lvwMembros)->AoEnter([this] { Confirma(); });
     connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(this, &QDialog::rejected, this, [this] { pbEfetuouOperacao = false; });
     FiltroEnterEsc::Instalar(*this);

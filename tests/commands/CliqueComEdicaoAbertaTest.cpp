@@ -1,19 +1,23 @@
 // A click on another row while a cell's editor is open, with a real mouse press on the sheet:
 // the click commits the editor, whose long text grows its row, before the press is placed. What
 // the click opens (a text editor, the deviation wizard, the failure-category checklist, the
-// critical control point, a picker run next) writes into the row clicked, on the items
-// worksheet, the results sheet and the cost sheets, and the study saves it there.
+// critical control point, a picker run next, the list a double click shows) writes into the row
+// clicked, on the items worksheet, the results sheet and the cost sheets, and the study saves it
+// there. A drag, or a release past the cell's border, ends where the pointer is over the sheet
+// as it shows by then.
 #include "shell/cls_Zuv.h"
 #include "team_cost/forms/frmCusto.h"
 #include "team_cost/forms/frmCustoPlanilha.h"
 #include "tests/commands/PlanilhaCompleta.h"
 #include "worksheet/forms/frmResultados.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSplitter>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +33,9 @@ const QString kLongo = QStringLiteral(
     "bem mais que a altura de uma linha inteira da planilha, muito mais, e mais ainda");
 
 enum class Aba { Itens, Resultados, CustoPessoas, CustoOrganizacao };
+// A click, or a double click as a display sends it (through the window, where Qt makes a
+// double click of the second press).
+enum class Gesto { Clique, Duplo };
 
 struct Caso {
     const char* nome;
@@ -37,6 +44,7 @@ struct Caso {
     int campo; // the field of the column clicked; 0 for a text column
     // What the user does after the click, on (row 2, col).
     std::function<void(CelvixLib::Celvix&, int col)> depois;
+    Gesto gesto = Gesto::Clique;
 };
 
 class ClickOnAnotherRow : public test::PlanilhaCompleta {
@@ -97,19 +105,35 @@ protected:
         QCoreApplication::processEvents(); // the layout the window owes
         return mod_Planilha::GradeDe(janela);
     }
-    // A real click near the top of (row, col) as the sheet shows it now, the button held over
-    // a turn of the event loop.
-    static void Clica(CelvixLib::Celvix& g, int row, int col) {
+    // The rectangle of (row, col) in the view of g's cells as the sheet shows it now, scrolled
+    // into sight.
+    static QRect Celula(CelvixLib::Celvix& g, int row, int col) {
         QTableView* v = g.jvk_oFlexGrid->view();
         g.jvk_oFlexGrid->flushView();
         v->scrollTo(v->model()->index(row, col));
-        const QRect celula = v->visualRect(v->model()->index(row, col)) & v->viewport()->rect();
+        return v->visualRect(v->model()->index(row, col)) & v->viewport()->rect();
+    }
+    // Where p of the view of g's cells lies in its window.
+    static QPoint NaJanela(CelvixLib::Celvix& g, QPoint p) {
+        QWidget* viewport = g.jvk_oFlexGrid->view()->viewport();
+        return viewport->mapTo(viewport->window(), p);
+    }
+    static QWindow* Janela(CelvixLib::Celvix& g) { return g.window()->windowHandle(); }
+    // A real click near the top of (row, col) as the sheet shows it now, the button held over
+    // a turn of the event loop; or a double click there.
+    static void Clica(CelvixLib::Celvix& g, int row, int col, Gesto gesto = Gesto::Clique) {
+        const QRect celula = Celula(g, row, col);
         ASSERT_FALSE(celula.isEmpty());
         const QPoint p(celula.center().x(), celula.top() + 2);
-        QTest::mousePress(v->viewport(), Qt::LeftButton, {}, p);
+        if (gesto == Gesto::Duplo) {
+            QTest::mouseDClick(Janela(g), Qt::LeftButton, {}, NaJanela(g, p));
+            return;
+        }
+        QWidget* viewport = g.jvk_oFlexGrid->view()->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, p);
         // What a display lets through before the release comes.
         QCoreApplication::processEvents();
-        QTest::mouseRelease(v->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, p);
     }
     // The texts of column col in rows 1 and 2.
     static QStringList Coluna(const CelvixLib::Celvix& g, int col) {
@@ -122,6 +146,59 @@ protected:
                 g.jvk_GetColWidth(c) > 0)
                 return c;
         return -1;
+    }
+
+    // Item 3 added, long text typed in item 1, a drag from item 2 (or a slip past its bottom),
+    // "Z" typed where it ended; the sheet and the file read back.
+    void Arrasta(int metodologia, bool escorrega) {
+        ASSERT_NO_FATAL_FAILURE(Prepara(metodologia, false));
+        DialogosDoClique();
+        CelvixLib::Celvix* g = AbreFolha(Aba::Itens);
+        ASSERT_NE(g, nullptr);
+        qint16 nova = 0;
+        ASSERT_TRUE(itens->NovoItem(nova, false));
+        const int longa = Texto(*g);
+        const int col = Texto(*g, longa);
+        ASSERT_GT(col, 0);
+        g->jvk_SetValue(nova, col, TextoModelo("Tres", col));
+        QStringList antes;
+        for (int r = 1; r <= 3; ++r)
+            antes << g->jvk_GetValue(r, col);
+        const QString primeira = g->jvk_GetValue(1, longa) + kLongo;
+        ASSERT_NO_FATAL_FAILURE(Digita(*g, 1, longa, kLongo));
+        const qint32 altura = g->jvk_oFlexGrid->RowHeight(1);
+        QTableView* v = g->jvk_oFlexGrid->view();
+        const QRect item2 = Celula(*g, 2, col);
+        ASSERT_FALSE(item2.isEmpty());
+        const QPoint de =
+            escorrega ? QPoint(item2.center().x(), item2.bottom() - 2) : item2.center();
+        QTest::mousePress(Janela(*g), Qt::LeftButton, {}, NaJanela(*g, de));
+        ASSERT_GT(g->jvk_oFlexGrid->RowHeight(1), altura) << "the commit grew no row";
+        const QPoint ate = escorrega ? QPoint(de.x(), item2.bottom() + 3)
+                                     : v->visualRect(v->model()->index(3, col)).center();
+        EXPECT_FALSE(item2.contains(ate));
+        const QModelIndex sob = v->indexAt(ate);
+        ASSERT_TRUE(sob.isValid());
+        QTest::mouseMove(Janela(*g), NaJanela(*g, ate));
+        QTest::mouseRelease(Janela(*g), Qt::LeftButton, {}, NaJanela(*g, ate));
+        EXPECT_FALSE(g->IsEditing()) << "the drag clicked a cell";
+        ASSERT_EQ(std::make_pair(g->jvk_oFlexGrid->Row(), g->jvk_oFlexGrid->Col()),
+                  std::make_pair(sob.row(), sob.column()));
+        QTest::keyClicks(v, QStringLiteral("Z"));
+        ASSERT_TRUE(g->IsEditing());
+        QTest::keyClick(g->jvk_oTextBox, Qt::Key_Tab);
+        QStringList depois = antes;
+        depois[sob.row() - 1] = QStringLiteral("Z");
+
+        gMenu->FazOperacao(3);
+        Fecha();
+        ComandoFixture::Abre(path);
+        AbrePlanilha();
+        EXPECT_EQ((QStringList{flx->jvk_GetValue(1, col), flx->jvk_GetValue(2, col),
+                               flx->jvk_GetValue(3, col)}),
+                  depois);
+        EXPECT_EQ(flx->jvk_GetValue(1, longa), primeira);
+        Fecha();
     }
 
     // Long text typed in row 1, a click on row 2, what the case does next; the sheet and the
@@ -144,7 +221,7 @@ protected:
         const QString primeira = g->jvk_GetValue(1, longa) + kLongo;
         ASSERT_NO_FATAL_FAILURE(Digita(*g, 1, longa, kLongo));
         const qint32 altura = g->jvk_oFlexGrid->RowHeight(1);
-        ASSERT_NO_FATAL_FAILURE(Clica(*g, 2, col));
+        ASSERT_NO_FATAL_FAILURE(Clica(*g, 2, col, caso.gesto));
         ASSERT_GT(g->jvk_oFlexGrid->RowHeight(1), altura) << "the commit grew no row";
         ASSERT_NO_FATAL_FAILURE(caso.depois(*g, col));
         if (g->IsEditing())
@@ -198,6 +275,15 @@ TEST_F(ClickOnAnotherRow, WhatTheClickOpensWritesIntoTheRowClicked) {
         QTest::keyClick(g.jvk_oTextBox, Qt::Key_Tab);
     };
     const auto nada = [](CelvixLib::Celvix&, int) {};
+    // The first click opened the cell's list, the second shows its entries: another is chosen.
+    const auto escolhe = [](CelvixLib::Celvix& g, int) {
+        QComboBox* lista = g.jvk_oComboBox;
+        ASSERT_TRUE(lista->isVisible()) << "no list opened";
+        ASSERT_TRUE(lista->view()->isVisible()) << "the list shows no entries";
+        QTest::keyClick(lista->view(), Qt::Key_Escape);
+        lista->setCurrentIndex(lista->currentIndex() == 1 ? 2 : 1);
+        QTest::keyClick(lista, Qt::Key_Return);
+    };
     const Caso casos[] = {
         {"a text cell of the items worksheet", 2, Aba::Itens, 0, digita},
         {"a text cell of the results sheet", 1, Aba::Resultados, 0, digita},
@@ -208,10 +294,35 @@ TEST_F(ClickOnAnotherRow, WhatTheClickOpensWritesIntoTheRowClicked) {
         {"PCC: the critical control point", 5, Aba::Itens, 7, nada},
         {"Causas, then Guias HAZOP - Causas", 1, Aba::Itens, 4,
          [this](CelvixLib::Celvix&, int) { Faz(100); }},
+        {"Conformidade of a Check-List, double click: its list", 7, Aba::Itens, 5, escolhe,
+         Gesto::Duplo},
+        {"Frequência of a HAZOP tradicional, double click: its list", 2, Aba::Itens, 10, escolhe,
+         Gesto::Duplo},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         Corre(caso);
+    }
+}
+
+// A drag from item 2, or a click on it whose pointer slips past its bottom border, after a
+// commit that grew item 1: the pointer ends over the sheet as it shows by then, and what is
+// typed next goes into the cell it let go over, and into the study.
+TEST_F(ClickOnAnotherRow, ADragOrASlipEndsOnTheCellUnderThePointer) {
+    struct Arrasto {
+        const char* nome;
+        int metodologia;
+        bool escorrega; // released just below item 2 rather than dragged to item 3
+    };
+    const Arrasto casos[] = {
+        {"Check-List, a drag from item 2 to item 3", 7, false},
+        {"HAZOP tradicional, a drag from item 2 to item 3", 2, false},
+        {"Check-List, released just below item 2", 7, true},
+        {"HAZOP tradicional, released just below item 2", 2, true},
+    };
+    for (const Arrasto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Arrasta(caso.metodologia, caso.escorrega);
     }
 }
 

@@ -1,9 +1,14 @@
 // A click on another cell while an editor is open: taking the focus commits the editor, and the
-// committed row may grow or shrink before the press is placed. The click acts on the cell that
-// was under the pointer when the button went down, whatever the commit did to the rows.
+// committed row may grow or shrink before the press is placed. The press, and a double click on
+// it, act on the cell that was under the pointer when the button went down, whatever the commit
+// did to the rows; the rest of the click (a drag, a release across a border) follows the pointer
+// over the cells as they show now.
 #include "CelvixInputFixture.h"
 
+#include <QAbstractItemView>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QWindow>
 
 namespace {
 
@@ -11,8 +16,12 @@ using CelvixLib::FlexGrid;
 
 enum class Row { Grows, Shrinks, GrowsPastTheBottom };
 enum class Editor { Text, List };
-enum class Click { Single, Double };
-enum class Where { Cells, FixedColumn };
+// Single and Double come to the view itself; the others through the window, as a display sends
+// them: Qt gives the focus there and makes a double click of the second press itself.
+// DoubleOnEditor: the first click opens the cell's editor, the second lands on it. Drag: the
+// button held down to another cell. Slip: released just past the pressed cell's border.
+enum class Click { Single, Double, DoubleOnEditor, Drag, Slip };
+enum class Where { Cells, FixedColumn, ListCells };
 
 struct Case {
     const char* name;
@@ -20,6 +29,9 @@ struct Case {
     Editor editor;
     Click click;
     Where where;
+    // The host's focus handler lets pending events through (a status-bar refresh) between the
+    // focus change and the press.
+    bool loopOnFocus = false;
 };
 
 class ClickAfterCommit : public CelvixInputFixture {
@@ -53,20 +65,154 @@ protected:
         return {v, v->visualRect(v->model()->index(row, col))};
     }
 
+    // Opens an editor on row 2, changes it so that its commit grows or shrinks the row, clicks
+    // row 3 as k says and checks what the click did.
+    void run(const Case& k);
+
+    QWindow* window() const { return form->windowHandle(); }
+    QPoint inWindow(const QTableView* v, QPoint p) const {
+        return v->viewport()->mapTo(form.get(), p);
+    }
+
     // Presses at the centre of (row, col) as it shows now, and releases there; with Double the
     // second click follows as a real display sends it (a double-click event, then a release).
-    void clickAt(int row, int col, Click click) {
+    // A drag or a slip ends on a cell of the grid as it shows once the press is placed: the cell
+    // under the pointer then goes in `under`. (Rows 1 to 3 are the ones that grow or shrink.)
+    void clickAt(int row, int col, Click click, std::pair<int, int>& under) {
         auto [v, rect] = cellOnScreen(row, col);
         ASSERT_TRUE(rect.isValid());
         const QPoint p = rect.center();
-        QTest::mousePress(v->viewport(), Qt::LeftButton, {}, p);
-        QTest::mouseRelease(v->viewport(), Qt::LeftButton, {}, p);
-        if (click == Click::Double) {
-            QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, p);
+        switch (click) {
+        case Click::Single:
+        case Click::Double:
+            QTest::mousePress(v->viewport(), Qt::LeftButton, {}, p);
             QTest::mouseRelease(v->viewport(), Qt::LeftButton, {}, p);
+            if (click == Click::Double) {
+                QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, p);
+                QTest::mouseRelease(v->viewport(), Qt::LeftButton, {}, p);
+            }
+            break;
+        case Click::DoubleOnEditor:
+            QTest::mouseDClick(window(), Qt::LeftButton, {}, inWindow(v, p));
+            break;
+        case Click::Drag:
+        case Click::Slip: {
+            // The slip crosses the right border, a few pixels; the drag goes two rows away, the
+            // way the rows moved, off the pressed cell's old place.
+            const QPoint from = click == Click::Slip ? QPoint(rect.right() - 2, p.y()) : p;
+            const int shift = flex().RowHeight(2);
+            QTest::mousePress(window(), Qt::LeftButton, {}, inWindow(v, from));
+            const int away = flex().RowHeight(2) > shift ? row + 2 : row - 2;
+            const QPoint to = click == Click::Slip ? QPoint(rect.right() + 3, p.y())
+                                                   : cellOnScreen(away, col).second.center();
+            EXPECT_FALSE(rect.contains(to));
+            const QModelIndex there = v->indexAt(to);
+            ASSERT_TRUE(there.isValid());
+            under = {there.row(), there.column()};
+            QTest::mouseMove(window(), inWindow(v, to));
+            QTest::mouseRelease(window(), Qt::LeftButton, {}, inWindow(v, to));
+            break;
+        }
         }
     }
 };
+
+void ClickAfterCommit::run(const Case& k) {
+    ASSERT_NO_FATAL_FAILURE(prepare());
+    grid->setJvk_AutoEditMode(k.click != Click::Double);
+    const int editCol = k.editor == Editor::Text ? 1 : 3;
+    // The control only ever grows a row to its text; a host may size it as it likes when
+    // the edit is committed.
+    const qint32 tall = 6 * flex().defaultRowHeight();
+    if (k.row == Row::Shrinks) {
+        flex().setRowHeight(2, tall);
+        recorder->onValidateText = [this](qint16&, qint16&, QString&, bool&) {
+            flex().setRowHeight(2, -1);
+        };
+    } else if (k.row == Row::GrowsPastTheBottom) {
+        recorder->onValidateText = [this](qint16&, qint16&, QString&, bool&) {
+            flex().setRowHeight(2, flex().Height() * 2);
+        };
+    } else if (k.editor == Editor::List) {
+        recorder->onValidateCombo = [this, tall](qint16&, qint16&, QString&, bool&) {
+            flex().setRowHeight(2, tall);
+        };
+    }
+    // Row 3 is the target; where the row shrinks, the click on row 3 must not reach row 4.
+    const int target = 3;
+    const int targetCol = k.where == Where::Cells ? 2 : k.where == Where::ListCells ? 3 : 0;
+    const qint32 before = flex().RowHeight(2);
+    if (k.editor == Editor::Text) {
+        openTextEditor(2, editCol);
+        textEditor()->selectAll();
+        QTest::keyClicks(textEditor(), k.row == Row::Grows ? longText() : QStringLiteral("x"));
+    } else {
+        goTo(2, editCol);
+        QTest::keyClick(gridView(), Qt::Key_Return);
+        ASSERT_TRUE(listEditor()->isVisible());
+        listEditor()->setCurrentIndex(listEditor()->currentIndex() == 1 ? 2 : 1);
+    }
+    QStringList column;
+    for (int r = 0; r <= 6; ++r) {
+        column << grid->jvk_GetValue(r, targetCol);
+    }
+    recorder->log.clear();
+    if (k.loopOnFocus) {
+        QObject::connect(qApp, &QApplication::focusChanged, form.get(),
+                         [] { QCoreApplication::processEvents(); });
+    }
+    std::pair<int, int> under{-1, -1};
+    ASSERT_NO_FATAL_FAILURE(clickAt(target, targetCol, k.click, under));
+    // The commit did move the rows.
+    if (k.row != Row::Shrinks)
+        EXPECT_GT(flex().RowHeight(2), before);
+    else
+        EXPECT_LT(flex().RowHeight(2), before);
+    const std::string log = recorder->log.join("; ").toStdString();
+    const QStringList clicked{QStringLiteral("ClickFlx %1 %2 %3")
+                                  .arg(target)
+                                  .arg(targetCol)
+                                  .arg(text(target, targetCol))};
+    if (k.click == Click::Drag || k.click == Click::Slip) {
+        // The press made the cell pressed current, and the pointer took it on to the cell it
+        // let go over; nothing was clicked.
+        const QStringList moves = recorder->only("RowColChange");
+        ASSERT_FALSE(moves.isEmpty()) << log;
+        EXPECT_EQ(moves.first(), QStringLiteral("RowColChange %1 %2").arg(target).arg(targetCol));
+        EXPECT_EQ(current(), under) << log;
+        EXPECT_TRUE(recorder->only("ClickFlx").isEmpty()) << log;
+        EXPECT_FALSE(grid->IsEditing());
+    } else if (k.click == Click::DoubleOnEditor) {
+        // The first click opened the list on the cell, the second shows its entries.
+        EXPECT_EQ(current(), std::make_pair(target, targetCol)) << log;
+        EXPECT_EQ(recorder->only("ClickFlx"), clicked) << log;
+        ASSERT_TRUE(listEditor()->isVisible()) << log;
+        ASSERT_TRUE(listEditor()->view()->isVisible()) << log;
+        QTest::keyClick(listEditor()->view(), Qt::Key_Escape);
+        listEditor()->setCurrentIndex(listEditor()->findText(QStringLiteral("Média")));
+        QTest::keyClick(listEditor(), Qt::Key_Return);
+        EXPECT_EQ(grid->jvk_GetValue(target, targetCol), QStringLiteral("Média"));
+    } else if (targetCol == 0) {
+        EXPECT_EQ(current().first, target) << log;
+        for (const QString& line : recorder->only("ClickFlx"))
+            EXPECT_TRUE(line.startsWith(QStringLiteral("ClickFlx %1 ").arg(target)))
+                << line.toStdString();
+    } else {
+        EXPECT_EQ(current().first, target) << log;
+        EXPECT_EQ(recorder->only("ClickFlx"), clicked);
+        // The editor opened on the clicked cell: what is typed goes there.
+        ASSERT_TRUE(textEditor()->isVisible());
+        QTest::keyClicks(textEditor(), QStringLiteral(" mais"));
+        QTest::keyClick(textEditor(), Qt::Key_Tab);
+        EXPECT_EQ(grid->jvk_GetValue(target, targetCol),
+                  text(target, targetCol) + QStringLiteral(" mais"));
+    }
+    for (int r = 1; r <= 6; ++r) {
+        if (r != target && r != 2) {
+            EXPECT_EQ(grid->jvk_GetValue(r, targetCol), column.at(r)) << "row " << r;
+        }
+    }
+}
 
 // Every case opens an editor on row 2, changes it so that its commit grows or shrinks the row,
 // and clicks the cell of row 3 (or row 4) in column 2 as it shows before the commit.
@@ -87,72 +233,80 @@ TEST_F(ClickAfterCommit, ActsOnTheCellUnderThePointerWhenTheButtonWentDown) {
          Click::Single, Where::FixedColumn},
         {"a text that shrinks its row, click on the fixed column", Row::Shrinks, Editor::Text,
          Click::Single, Where::FixedColumn},
+        {"a text that grows its row, click, events let through on the focus change", Row::Grows,
+         Editor::Text, Click::Single, Where::Cells, true},
+        {"a text that grows its row, double click on a list cell", Row::Grows, Editor::Text,
+         Click::DoubleOnEditor, Where::ListCells},
+        {"a text that shrinks its row, double click on a list cell", Row::Shrinks, Editor::Text,
+         Click::DoubleOnEditor, Where::ListCells},
+        {"a text that grows its row, double click on a list cell, events let through", Row::Grows,
+         Editor::Text, Click::DoubleOnEditor, Where::ListCells, true},
+        {"a text that grows its row, drag", Row::Grows, Editor::Text, Click::Drag, Where::Cells},
+        {"a text that shrinks its row, drag", Row::Shrinks, Editor::Text, Click::Drag,
+         Where::Cells},
+        {"a text that grows its row, drag, events let through", Row::Grows, Editor::Text,
+         Click::Drag, Where::Cells, true},
+        {"a text that grows its row, released past the border", Row::Grows, Editor::Text,
+         Click::Slip, Where::Cells},
+        {"a text that shrinks its row, released past the border", Row::Shrinks, Editor::Text,
+         Click::Slip, Where::Cells},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
+        run(k);
+        recorder.reset();
+        grid = nullptr;
+        form.reset();
+    }
+}
+
+// The focus taken by the mouse from the editor, and no press of it reaching the cells (it went
+// elsewhere, or never came): what was held goes, and the next click acts on the cell under the
+// pointer as the grid shows it by then.
+TEST_F(ClickAfterCommit, AFocusWhosePressNeverReachesTheCellsLeavesNothingHeld) {
+    struct Instead {
+        const char* name;
+        std::function<void(QWidget& form)> act;
+    };
+    const Instead cases[] = {
+        {"a key", [](QWidget&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Control); }},
+        {"a press on another control",
+         [](QWidget& form) {
+             auto* button = new QPushButton(QStringLiteral("Ok"), &form);
+             button->show();
+             QTest::mouseClick(button, Qt::LeftButton);
+         }},
+        {"another window, and back",
+         [](QWidget& form) {
+             QWidget other;
+             other.show();
+             other.activateWindow();
+             QApplication::setActiveWindow(&other);
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+             form.activateWindow();
+             QApplication::setActiveWindow(&form);
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+         }},
+    };
+    for (const Instead& k : cases) {
+        SCOPED_TRACE(k.name);
         ASSERT_NO_FATAL_FAILURE(prepare());
-        grid->setJvk_AutoEditMode(k.click == Click::Single);
-        const int editCol = k.editor == Editor::Text ? 1 : 3;
-        // The control only ever grows a row to its text; a host may size it as it likes when
-        // the edit is committed.
-        const qint32 tall = 6 * flex().defaultRowHeight();
-        if (k.row == Row::Shrinks) {
-            flex().setRowHeight(2, tall);
-            recorder->onValidateText = [this](qint16&, qint16&, QString&, bool&) {
-                flex().setRowHeight(2, -1);
-            };
-        } else if (k.row == Row::GrowsPastTheBottom) {
-            recorder->onValidateText = [this](qint16&, qint16&, QString&, bool&) {
-                flex().setRowHeight(2, flex().Height() * 2);
-            };
-        } else if (k.editor == Editor::List) {
-            recorder->onValidateCombo = [this, tall](qint16&, qint16&, QString&, bool&) {
-                flex().setRowHeight(2, tall);
-            };
-        }
-        // Row 3 is the target; where the row shrinks, the click on row 3 must not reach row 4.
-        const int target = 3;
-        const int targetCol = k.where == Where::Cells ? 2 : 0;
+        grid->setJvk_AutoEditMode(true);
+        // Row 2 shrinks: row 4 then shows where row 2 was.
+        flex().setRowHeight(2, 6 * flex().defaultRowHeight());
+        recorder->onValidateText = [this](qint16&, qint16&, QString&, bool&) {
+            flex().setRowHeight(2, -1);
+        };
+        openTextEditor(2, 1);
+        QTest::keyClicks(textEditor(), QStringLiteral("x"));
         const qint32 before = flex().RowHeight(2);
-        if (k.editor == Editor::Text) {
-            openTextEditor(2, editCol);
-            textEditor()->selectAll();
-            QTest::keyClicks(textEditor(), k.row == Row::Grows ? longText() : QStringLiteral("x"));
-        } else {
-            goTo(2, editCol);
-            QTest::keyClick(gridView(), Qt::Key_Return);
-            ASSERT_TRUE(listEditor()->isVisible());
-            listEditor()->setCurrentIndex(listEditor()->currentIndex() == 1 ? 2 : 1);
-        }
+        gridView()->setFocus(Qt::MouseFocusReason);
+        ASSERT_LT(flex().RowHeight(2), before);
+        ASSERT_NO_FATAL_FAILURE(k.act(*form));
         recorder->log.clear();
-        ASSERT_NO_FATAL_FAILURE(clickAt(target, targetCol, k.click));
-        // The commit did move the rows.
-        if (k.row != Row::Shrinks)
-            EXPECT_GT(flex().RowHeight(2), before);
-        else
-            EXPECT_LT(flex().RowHeight(2), before);
-        EXPECT_EQ(current().first, target) << recorder->log.join("; ").toStdString();
-        if (targetCol == 0) {
-            for (const QString& line : recorder->only("ClickFlx"))
-                EXPECT_TRUE(line.startsWith(QStringLiteral("ClickFlx %1 ").arg(target)))
-                    << line.toStdString();
-        } else {
-            EXPECT_EQ(recorder->only("ClickFlx"), QStringList{QStringLiteral("ClickFlx %1 %2 %3")
-                                                                  .arg(target)
-                                                                  .arg(targetCol)
-                                                                  .arg(text(target, targetCol))});
-            // The editor opened on the clicked cell: what is typed goes there.
-            ASSERT_TRUE(textEditor()->isVisible());
-            QTest::keyClicks(textEditor(), QStringLiteral(" mais"));
-            QTest::keyClick(textEditor(), Qt::Key_Tab);
-            EXPECT_EQ(grid->jvk_GetValue(target, targetCol),
-                      text(target, targetCol) + QStringLiteral(" mais"));
-        }
-        for (int r = 1; r <= 6; ++r) {
-            if (r != target && r != 2) {
-                EXPECT_EQ(grid->jvk_GetValue(r, targetCol), text(r, targetCol)) << "row " << r;
-            }
-        }
+        auto [v, rect] = cellOnScreen(4, 2);
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, rect.center());
+        EXPECT_EQ(recorder->only("ClickFlx"), QStringList{QStringLiteral("ClickFlx 4 2 r4c2")});
         recorder.reset();
         grid = nullptr;
         form.reset();

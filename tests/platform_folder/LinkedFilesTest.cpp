@@ -1,6 +1,7 @@
 // Files reached through symbolic links, and backups that must be files of their own.
 #include "platform/folder/LinkedFiles.h"
 #include "platform/folder/ProgramFolder.h"
+#include "tests/support/RetratoDeArquivos.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,9 @@
 #include <unistd.h>
 
 namespace {
+
+using zk::test::Arvore;
+using zk::test::Retrato;
 
 void Write(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -124,34 +128,6 @@ TEST(LinkToNothing, NamesTheLinkOnThePathThatLeadsNowhere) {
         SCOPED_TRACE(c.caso);
         EXPECT_EQ(zk::folder::linkToNothing(c.path).toStdString(), c.motivo.toStdString());
     }
-}
-
-// The ls -li of a file: its number, its count of names, its kind and mode, the text of a link
-// and the data.
-QString Retrato(const QString& path) {
-    const struct stat info = Lstat(path);
-    char texto[4096];
-    const ssize_t n = ::readlink(QFile::encodeName(path).constData(), texto, sizeof texto);
-    return QStringLiteral("%1 %2 %3 %4 %5")
-        .arg(info.st_ino)
-        .arg(info.st_nlink)
-        .arg(info.st_mode, 0, 8)
-        .arg(n > 0 ? QString::fromUtf8(texto, int(n)) : QString())
-        .arg(QString::fromLatin1(Read(path).toHex()));
-}
-
-// Every file below root, links included, without following one.
-QStringList Arvore(const QString& root) {
-    QStringList out;
-    const auto entries = QDir(root).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                  QDir::NoDotAndDotDot);
-    for (const QFileInfo& fi : entries) {
-        if (fi.isDir() && !fi.isSymLink())
-            out << Arvore(fi.filePath());
-        else
-            out << fi.filePath() + " " + Retrato(fi.filePath());
-    }
-    return out;
 }
 
 // A backup that shares its data with the live file by a second name takes every write of it;

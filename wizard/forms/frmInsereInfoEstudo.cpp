@@ -1,6 +1,7 @@
 #include "wizard/forms/frmInsereInfoEstudo.h"
 
 #include "data/cls_Estudo.h"
+#include "data/forms/FiltroEscolhaLista.h"
 #include "shell/JanelaPequena.h"
 #include "wizard/forms/PromptAssistente.h"
 
@@ -17,12 +18,12 @@ frmInsereInfoEstudo::frmInsereInfoEstudo(QWidget* parent) : QDialog(parent) {
                               QStringLiteral("Níveis de Risco")});
     if (gEstudo && gEstudo->EstudoAtual() == 4)
         lstInformacoes->addItem(QStringLiteral("Categorias de Falha"));
-    lstInformacoes->setCurrentRow(-1);
     cmdRetorna = PromptAssistente::BotaoOk(*this, QStringLiteral("&Inserir"), "cmdRetorna");
     cmdFechar = PromptAssistente::BotaoCancelar(*this, "cmdFechar");
     connect(cmdRetorna, &QPushButton::clicked, this, &frmInsereInfoEstudo::cmdRetorna_Click);
     connect(lstInformacoes, &QListWidget::itemDoubleClicked, this,
             &frmInsereInfoEstudo::cmdRetorna_Click);
+    FiltroEscolhaLista::Instalar(*lstInformacoes)->AoEnter([this] { cmdRetorna_Click(); });
 
     auto* moldura = new QGroupBox(QStringLiteral("Selecione a informação a ser inserida"), this);
     (new QVBoxLayout(moldura))->addWidget(lstInformacoes);

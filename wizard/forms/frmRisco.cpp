@@ -2,6 +2,7 @@
 
 #include "data/cls_Estudo.h"
 #include "data/forms/FiltroEnterEsc.h"
+#include "data/forms/FiltroEscolhaLista.h"
 #include "platform/ui/UiHandler.h"
 #include "wizard/mod_MatrizRisco.h"
 
@@ -77,8 +78,13 @@ frmRisco::frmRisco(QWidget* parent) : QDialog(parent) {
     panDesc->setFrameShape(QFrame::StyledPanel);
     panDesc->setWordWrap(true);
     panDesc->setMinimumHeight(40);
-    connect(trvCategorias, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { panDesc->setText(item ? item->text(0) : QString()); });
+    const auto mostra = [this](const QTreeWidgetItem* item) {
+        panDesc->setText(item ? item->text(0) : QString());
+    };
+    connect(trvCategorias, &QTreeWidget::itemClicked, this, mostra);
+    FiltroEscolhaLista::Instalar(*trvCategorias)->AoEscolherPorTecla([this, mostra] {
+        mostra(trvCategorias->currentItem());
+    });
 
     auto* direita = new QVBoxLayout;
     direita->addWidget(trvCategorias);

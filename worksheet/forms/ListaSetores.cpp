@@ -3,6 +3,7 @@
 #include "data/SetorEstudo.h"
 #include "data/cls_Estudo.h"
 #include "data/forms/FiltroEnterEsc.h"
+#include "data/forms/FiltroEscolhaLista.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -39,6 +40,10 @@ ListaSetores MontaListaSetores(QDialog& dlg, const QString& sOk, const QString& 
     box->addLayout(botoes);
     dlg.setFixedSize(365, iAltura); // 5475 twips wide
     QObject::connect(l.cmdCancelar, &QPushButton::clicked, &dlg, &QDialog::reject);
+    // A double click on a sector, and Enter on the one the arrows chose, is its Ok.
+    QPushButton* ok = l.cmdOK;
+    QObject::connect(l.lvwSetores, &QTreeWidget::itemDoubleClicked, ok, &QPushButton::click);
+    FiltroEscolhaLista::Instalar(*l.lvwSetores)->AoEnter([ok] { ok->click(); });
     FiltroEnterEsc::Instalar(dlg);
     return l;
 }

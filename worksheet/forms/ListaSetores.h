@@ -14,7 +14,8 @@ struct ListaSetores {
 };
 
 // Builds the list (one column "Setor") and the buttons (sOk bold; sCancelar the cancel button)
-// on dlg, with its fixed size and the Enter and Esc keys.
+// on dlg, with its fixed size and the Enter and Esc keys. The arrows choose a sector; a double
+// click on one, and Enter on the chosen one, press sOk.
 ListaSetores MontaListaSetores(QDialog& dlg, const QString& sOk, const QString& sCancelar,
                                int iAltura);
 // Fills the list with the open study's sectors, each carrying its key.

@@ -56,7 +56,6 @@ frmExcluirSetor::frmExcluirSetor(QWidget* parent) : QDialog(parent) {
     cmdOK = l.cmdOK;
     cmdCancelar = l.cmdCancelar;
     connect(cmdOK, &QPushButton::clicked, this, &frmExcluirSetor::cmdOK_Click);
-    connect(lvwSetores, &QTreeWidget::itemDoubleClicked, this, &frmExcluirSetor::cmdOK_Click);
     CarregaSetores();
 }
 

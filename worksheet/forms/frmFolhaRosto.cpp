@@ -2,6 +2,7 @@
 
 #include "data/cls_Estudo.h"
 #include "data/forms/FiltroEnterEsc.h"
+#include "data/forms/FiltroEscolhaLista.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TextoDigitado.h"
 #include "platform/ui/UiHandler.h"
@@ -133,6 +134,7 @@ frmFolhaRosto::frmFolhaRosto(QWidget* parent) : QDialog(parent) {
     };
     connect(cmdAlterar, &QPushButton::clicked, this, editar);
     connect(lvwMembros, &QTreeWidget::itemDoubleClicked, this, editar);
+    FiltroEscolhaLista::Instalar(*lvwMembros)->AoEnter(editar);
     connect(cmdRemover, &QPushButton::clicked, this, [this] {
         QTreeWidgetItem* item = lvwMembros->currentItem();
         if (item && zk::ui::MsgBox(QStringLiteral("Deseja excluir este membro ?"),

@@ -15,7 +15,6 @@ frmSetor::frmSetor(QWidget* parent) : QDialog(parent) {
     cmdOK = l.cmdOK;
     cmdCancelar = l.cmdCancelar;
     connect(cmdOK, &QPushButton::clicked, this, &frmSetor::cmdOK_Click);
-    connect(lvwSetores, &QTreeWidget::itemDoubleClicked, this, &frmSetor::cmdOK_Click);
     CarregaSetores();
 }
 

@@ -1,6 +1,7 @@
 #include "methodologies/fmea/forms/frmEstudoModosFalha.h"
 
 #include "data/forms/FiltroEnterEsc.h"
+#include "data/forms/FiltroEscolhaLista.h"
 #include "methodologies/fmea/mod_FMEA.h"
 #include "methodologies/forms/ListaGuias.h"
 
@@ -59,10 +60,18 @@ frmEstudoModosFalha::frmEstudoModosFalha(QWidget* parent) : QDialog(parent) {
     raiz->addWidget(panDesc);
     raiz->addLayout(botoes);
 
+    const auto mostra = [this](const QTreeWidgetItem* item) {
+        panDesc->setText(item ? item->text(0) : QString());
+    };
     connect(lvwEquipamentos, &QTreeWidget::itemClicked, this,
             &frmEstudoModosFalha::EscolheEquipamento);
-    connect(lvwModosFalha, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { panDesc->setText(item ? item->text(0) : QString()); });
+    connect(lvwModosFalha, &QTreeWidget::itemClicked, this, mostra);
+    FiltroEscolhaLista::Instalar(*lvwEquipamentos)->AoEscolherPorTecla([this] {
+        EscolheEquipamento();
+    });
+    FiltroEscolhaLista::Instalar(*lvwModosFalha)->AoEscolherPorTecla([this, mostra] {
+        mostra(lvwModosFalha->currentItem());
+    });
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::reject);
     FiltroEnterEsc::Instalar(*this);
 }

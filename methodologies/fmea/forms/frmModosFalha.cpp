@@ -1,6 +1,7 @@
 #include "methodologies/fmea/forms/frmModosFalha.h"
 
 #include "data/forms/FiltroEnterEsc.h"
+#include "data/forms/FiltroEscolhaLista.h"
 #include "methodologies/GuiasEstudo.h"
 #include "methodologies/fmea/mod_FMEA.h"
 #include "methodologies/forms/ListaGuias.h"
@@ -53,6 +54,12 @@ frmModosFalha::frmModosFalha(QWidget* parent) : QDialog(parent) {
 
     connect(lvwEquipamentos, &QTreeWidget::itemClicked, this, &frmModosFalha::EscolheEquipamento);
     connect(lvwGuia1, &QTreeWidget::itemDoubleClicked, this, &frmModosFalha::InsereModo);
+    // An item the arrows choose lists its modes as a click does; Enter on a mode inserts it as a
+    // double click does.
+    FiltroEscolhaLista::Instalar(*lvwEquipamentos)->AoEscolherPorTecla([this] {
+        EscolheEquipamento();
+    });
+    FiltroEscolhaLista::Instalar(*lvwGuia1)->AoEnter([this] { InsereModo(); });
     connect(cmdRetorna, &QPushButton::clicked, this, [this] {
         psTexto = ListaGuias::ParaCelula(txtDescricao->toPlainText());
         pbEfetuouOperacao = true;

@@ -11,8 +11,9 @@ class QPushButton;
 class QTreeWidget;
 
 // "Banco de Modos de Falha": composes a failure-mode cell's text from the study's own copy of
-// its library template. Each double-click on a mode inserts it followed by a space; "Retornar"
-// gives the text back, "Cancelar" and Esc leave the caller's text alone.
+// its library template. Each double-click on a mode, and Enter on the mode the arrows chose,
+// inserts it followed by a space; "Retornar" gives the text back, "Cancelar" and Esc leave the
+// caller's text alone.
 class frmModosFalha : public QDialog {
     Q_OBJECT
 public:

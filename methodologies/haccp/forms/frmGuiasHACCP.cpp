@@ -44,8 +44,7 @@ frmGuiasHACCP::frmGuiasHACCP(QWidget* parent)
         lista->setMinimumSize(480, 200);
         ListaGuias::ColunaAoConteudo(*lista);
         tabGuias->addTab(lista, QString::fromUtf8(kAbas[i].titulo));
-        connect(lista, &QTreeWidget::itemDoubleClicked, this,
-                [this, lista] { lvwGuia_DblClick(*lista); });
+        ListaDoSeletor(*lista);
         *listas[i] = lista;
     }
     fraGuia1->layout()->addWidget(tabGuias);

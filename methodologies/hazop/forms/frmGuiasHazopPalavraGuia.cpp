@@ -3,10 +3,10 @@
 #include "data/CStr.h"
 #include "data/cls_Estudo.h"
 #include "data/forms/FiltroEnterEsc.h"
+#include "data/forms/FiltroEscolhaLista.h"
 #include "methodologies/forms/ListaGuias.h"
 #include "methodologies/hazop/TipoCampoHazop.h"
 #include "methodologies/hazop/cls_Hazop.h"
-#include "methodologies/hazop/forms/ListaEscolha.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
 
@@ -45,14 +45,15 @@ QLabel* Painel(const QString& nome, QWidget* pai) {
     return pan;
 }
 
-ListaEscolha* Lista(const QString& nome, const QStringList& colunas, QWidget* pai) {
-    auto* lvw = new ListaEscolha(pai);
+QTreeWidget* Lista(const QString& nome, const QStringList& colunas, QWidget* pai) {
+    auto* lvw = new QTreeWidget(pai);
     lvw->setObjectName(nome);
     lvw->setRootIsDecorated(false);
     lvw->setColumnCount(colunas.size());
     lvw->setHeaderLabels(colunas);
     lvw->setSelectionMode(QAbstractItemView::SingleSelection);
     lvw->header()->setStretchLastSection(true);
+    FiltroEscolhaLista::Instalar(*lvw);
     return lvw;
 }
 
@@ -185,7 +186,7 @@ void frmGuiasHazopPalavraGuia::MostraTab(int iTab) {
     controle[iTab]->setFocus();
 }
 
-void frmGuiasHazopPalavraGuia::PreencheGuias(ListaEscolha& lista, const QString& sChaveGuia) {
+void frmGuiasHazopPalavraGuia::PreencheGuias(QTreeWidget& lista, const QString& sChaveGuia) {
     lista.clear();
     if (!gEstudo || !gEstudo->Database)
         return;
@@ -199,7 +200,6 @@ void frmGuiasHazopPalavraGuia::PreencheGuias(ListaEscolha& lista, const QString&
         auto* item = new QTreeWidgetItem(&lista);
         item->setText(0, CStr(rst->value(QStringLiteral("guit_Descri"))));
     }
-    lista.NenhumaAtual();
 }
 
 void frmGuiasHazopPalavraGuia::CarregaGuias() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "methodologies/hazop/forms/ListaEscolha.h"
 #include "methodologies/hazop/mod_HazopPalavraGuiaPlanilha.h"
 
 #include <QDialog>
@@ -9,6 +8,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class QTreeWidget;
 namespace CelvixLib {
 class Celvix;
 }
@@ -36,8 +36,8 @@ public:
     QLabel* panItem[3];
     QLabel* panParametro[2];
     QLabel* panPalavraGuia;
-    ListaEscolha* lvwParametro;
-    ListaEscolha* lvwPalavraGuia;
+    QTreeWidget* lvwParametro;
+    QTreeWidget* lvwPalavraGuia;
     QPlainTextEdit* txtDesvioPerigo;
     QPushButton* cmdEspecificarParametro;
     QPushButton* cmdEspecificarPalavraGuia;
@@ -55,7 +55,7 @@ public:
 
 private:
     void MostraTab(int iTab);
-    void PreencheGuias(ListaEscolha& lista, const QString& sChaveGuia);
+    void PreencheGuias(QTreeWidget& lista, const QString& sChaveGuia);
     void CarregaGuias();
     void VerificaPalavraGuia();
     void VerificaQtdPorParametro();

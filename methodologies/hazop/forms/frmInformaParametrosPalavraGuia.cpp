@@ -2,6 +2,7 @@
 
 #include "data/CStr.h"
 #include "data/forms/FiltroEnterEsc.h"
+#include "data/forms/FiltroEscolhaLista.h"
 #include "gridcontrol/Celvix.h"
 #include "methodologies/hazop/mod_HazopPalavraGuia.h"
 #include "methodologies/hazop/mod_HazopPalavraGuiaPlanilha.h"
@@ -87,6 +88,8 @@ frmInformaParametrosPalavraGuia::frmInformaParametrosPalavraGuia(CelvixLib::Celv
 
     connect(trvItem, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* no, int) { ClicaNo(no); });
+    FiltroEscolhaLista::Instalar(*trvItem)->AoEscolherPorTecla(
+        [this] { ClicaNo(trvItem->currentItem()); });
     connect(cmdIr, &QPushButton::clicked, this, &frmInformaParametrosPalavraGuia::IrParaItem);
     connect(cmdFechar, &QPushButton::clicked, this, &QDialog::reject);
     // Esc closes through Fechar; no button is Enter's.

@@ -3,6 +3,7 @@
 #include "data/CStr.h"
 #include "data/cls_Database.h"
 #include "data/forms/FiltroEnterEsc.h"
+#include "data/forms/FiltroEscolhaLista.h"
 #include "data/forms/mod_GenericForms.h"
 #include "platform/reportprinter/ReportPrinter.h"
 #include "platform/ui/MsgBox.h"
@@ -192,6 +193,7 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent) {
                                                               : QString());
     });
     connect(lvwSecoes, &QTreeWidget::itemDoubleClicked, this, [this] { EditarSecao(); });
+    FiltroEscolhaLista::Instalar(*lvwSecoes)->AoEnter([this] { EditarSecao(); });
     connect(cmdUP, &QPushButton::clicked, this, [this] { Move(-1); });
     connect(cmdDOWN, &QPushButton::clicked, this, [this] { Move(1); });
     connect(acEditar, &QAction::triggered, this, [this] { EditarSecao(); });

@@ -1,6 +1,7 @@
 #include "reports/config/forms/frmPrintConfigureAnexos.h"
 
 #include "data/forms/FiltroEnterEsc.h"
+#include "data/forms/FiltroEscolhaLista.h"
 #include "data/forms/mod_GenericForms.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
@@ -119,6 +120,7 @@ frmPrintConfigureAnexos::frmPrintConfigureAnexos(QWidget* parent) : QDialog(pare
     connect(cmdNovoAnexo, &QPushButton::clicked, this, [this] { Novo(); });
     connect(cmdEditar, &QPushButton::clicked, this, [this] { Editar(); });
     connect(lvwAnexos, &QTreeWidget::itemDoubleClicked, this, [this] { Editar(); });
+    FiltroEscolhaLista::Instalar(*lvwAnexos)->AoEnter([this] { Editar(); });
     connect(cmdExcluiAnexo, &QPushButton::clicked, this, [this] { Excluir(); });
     connect(cmdUP, &QPushButton::clicked, this, [this] { Move(-1); });
     connect(cmdDOWN, &QPushButton::clicked, this, [this] { Move(1); });

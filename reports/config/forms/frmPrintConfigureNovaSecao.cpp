@@ -1,6 +1,7 @@
 #include "reports/config/forms/frmPrintConfigureNovaSecao.h"
 
 #include "data/forms/FiltroEnterEsc.h"
+#include "data/forms/FiltroEscolhaLista.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
 #include "reports/config/cls_PrintConteudo.h"
@@ -59,7 +60,7 @@ frmPrintConfigureNovaSecao::frmPrintConfigureNovaSecao(QWidget* parent) : QDialo
     m_secoes = cls_PrintConteudo::SecoesPreDefinidas();
     for (const auto& s : m_secoes)
         lstSecoes->addItem(s.titulo);
-    lstSecoes->setCurrentRow(-1);
+    FiltroEscolhaLista::Instalar(*lstSecoes);
     setFixedSize(sizeHint().expandedTo(QSize(330, 300)));
 
     FiltroEnterEsc::Instalar(*this)->DefinePadrao(cmdOK, cmdCancelar);

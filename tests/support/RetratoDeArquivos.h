@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace zk::test {
+
+// What ls -li and md5sum say of the entry at path, without following a link: its number, its
+// count of names, its kind and mode, the text of a link and the digest of its data.
+QString Retrato(const QString& path);
+// The Retrato of every entry below root, links included and never followed.
+QStringList Arvore(const QString& root);
+
+} // namespace zk::test

@@ -44,6 +44,14 @@ void ClicaEntrada(QTreeWidget& lista, int i, bool duplo) {
         QTest::mouseDClick(lista.viewport(), Qt::LeftButton, {}, p);
 }
 
+// A dialog the window system made the active window, whose keys (Alt and a letter included) go
+// to it, as the user sees it come up.
+void AtivaDialogo(QDialog& dlg) {
+    dlg.activateWindow();
+    QApplication::setActiveWindow(&dlg);
+    [[maybe_unused]] const bool ativa = QTest::qWaitForWindowActive(&dlg);
+}
+
 // The end of a text box's text, where typing goes on.
 void AoFim(QPlainTextEdit& caixa) {
     caixa.setFocus();
@@ -163,7 +171,7 @@ int Passeio::Conclui(QDialog& dlg, QPlainTextEdit& caixa, const QString& texto, 
     EscreveEm(&caixa, texto);
     // Alt and a letter no control of the dialog takes types nothing.
     if (alt.size() == 1 && alt.at(0) >= u'A' && alt.at(0) <= u'Z') {
-        QApplication::setActiveWindow(&dlg);
+        AtivaDialogo(dlg);
         const QString antes = caixa.toPlainText();
         QTest::sendKeyEvent(QTest::Click, &caixa, Qt::Key(Qt::Key_A + (alt.at(0).unicode() - u'A')),
                             alt.toLower(), Qt::AltModifier);
@@ -403,7 +411,7 @@ int Passeio::DialogoSetor(QDialog& dlg) {
             return {"setor", "cancelar"};
         return {"setor", QString::number(Sorteia(n)), Sorteia(2) ? "enter" : "ok"};
     });
-    QApplication::setActiveWindow(&dlg);
+    AtivaDialogo(dlg);
     for (int i = 0; i < 4 && QApplication::focusWidget() != f.lvwSetores; ++i)
         Tecla(Qt::Key_Tab);
     const int i = r.value(1).toInt();
@@ -417,7 +425,9 @@ int Passeio::DialogoSetor(QDialog& dlg) {
         for (int k = 0; k < i; ++k)
             Tecla(Qt::Key_Down);
         if (r.value(2) == u"ok") {
+            // A button's letter clicks it a moment later, as its press shows.
             Tecla(Qt::Key_O, Qt::AltModifier, QStringLiteral("o"));
+            QTest::qWaitFor([&dlg] { return !dlg.isVisible(); }, 1000);
         } else {
             // Enter on the entry, or on Ok where Enter took the keys.
             Tecla(Qt::Key_Return);

@@ -834,8 +834,10 @@ bool Celvix::eventFilter(QObject* watched, QEvent* event) {
     };
     const auto focusLeft = [event] {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // Opening the list's pop-up or leaving the window keeps the edit open.
-        return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+        // Opening the list's pop-up, the menu bar taking the keys (Alt and a menu's letter) or
+        // leaving the window keeps the edit open: the keys come back to it.
+        return reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason &&
+               reason != Qt::ActiveWindowFocusReason;
     };
     if (watched == txtCell) {
         switch (event->type()) {

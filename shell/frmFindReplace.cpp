@@ -215,8 +215,13 @@ void frmFindReplace::cmdLocalizar_Click() {
         return;
     }
     accept();
+    // The focus goes back to the sheet's own control, where its keys went: the hit's editor the
+    // search opened, or its grid. The sheet window itself takes no keys.
     frm->activateWindow();
-    frm->setFocus();
+    if (QWidget* controle = frm->focusWidget())
+        controle->setFocus();
+    else
+        grade->setFocus();
 }
 
 void frmFindReplace::cmdSubstituir_Click() {

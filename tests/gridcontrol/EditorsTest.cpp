@@ -1,6 +1,7 @@
 #include "CelvixInputFixture.h"
 
 #include <QAbstractItemView>
+#include <QLineEdit>
 #include <QMouseEvent>
 
 #include <functional>
@@ -93,6 +94,41 @@ TEST_F(CelvixTextEditor, TheHostsValueReachesTheCellAtTheFocusLossCommit) {
     EXPECT_EQ(recorder->only(QStringLiteral("Validate")),
               (QStringList{QStringLiteral("ValidateTextBox 1 1 a"),
                            QStringLiteral("ValidateTextBox 1 1 a")}));
+}
+
+TEST_F(CelvixTextEditor, KeepsTheEditOpenWhileAMenuOrAnotherWindowHasTheKeys) {
+    // A list's pop-up, another window and the menu bar (Alt and a menu's letter) take the keys
+    // for a while and give them back: the edit goes on where it was, as with a menu the mouse
+    // opened. Another control of the form takes them for good: the edit is committed.
+    const struct {
+        const char* name;
+        Qt::FocusReason reason;
+        bool keptOpen;
+    } cases[] = {
+        {"list pop-up", Qt::PopupFocusReason, true},
+        {"another window", Qt::ActiveWindowFocusReason, true},
+        {"menu bar", Qt::MenuBarFocusReason, true},
+        {"another control", Qt::OtherFocusReason, false},
+    };
+    QLineEdit other(form.get());
+    other.show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openTextEditor(1, 1);
+        QTest::keyClicks(textEditor(), QStringLiteral(" x"));
+        recorder->log.clear();
+        other.setFocus(c.reason);
+        EXPECT_EQ(grid->IsEditing(), c.keptOpen);
+        EXPECT_EQ(recorder->only(QStringLiteral("Validate")).isEmpty(), c.keptOpen);
+        if (c.keptOpen) {
+            // The keys come back to the editor, and typing goes on in the cell.
+            textEditor()->setFocus(c.reason);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" y"));
+            EXPECT_EQ(grid->jvk_GetEditValue(), QStringLiteral("r1c1 x y"));
+            QTest::keyClick(textEditor(), Qt::Key_Escape);
+        }
+        grid->jvk_SetValue(1, 1, QStringLiteral("r1c1"));
+    }
 }
 
 TEST_F(CelvixTextEditor, ATextEqualToTheOriginalIsNotValidatedAndATrailingSpaceIs) {

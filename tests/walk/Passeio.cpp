@@ -31,6 +31,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -79,6 +80,16 @@ QString Literal(const QString& texto) {
 }
 
 } // namespace
+
+QChar LetraDoMenu(const QString& texto) {
+    for (qsizetype i = 0; i + 1 < texto.size(); ++i)
+        if (texto[i] == u'&') {
+            if (texto[i + 1] != u'&')
+                return texto[i + 1].toUpper();
+            ++i;
+        }
+    return {};
+}
 
 bool VigiaFechamento::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::Close && aoFechar)
@@ -341,22 +352,46 @@ void Clica(QPushButton* b) {
 }
 
 QWidget* Passeio::Foco() const {
-    QWidget* f = QApplication::focusWidget();
-    if (f && f->isVisible() && f->window() == w.get())
+    // As the window system delivers a key: to an open popup, else to the focus.
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    if (QWidget* f = QApplication::focusWidget())
         return f;
-    const std::optional<Folha> ativa = Ativa();
-    return ativa ? Grade(*ativa)->jvk_oFlexGrid->view() : nullptr;
+    return QApplication::activeWindow();
+}
+
+QString Passeio::DestinoDasTeclas() const {
+    const QWidget* f = Foco();
+    return f ? QStringLiteral("%1 \"%2\"").arg(f->metaObject()->className(), f->objectName())
+             : QStringLiteral("nothing");
 }
 
 bool Passeio::FocoNaFolha() const {
     const std::optional<Folha> ativa = Ativa();
-    QWidget* f = QApplication::focusWidget();
-    return ativa && f && (f == Grade(*ativa) || Grade(*ativa)->isAncestorOf(f));
+    if (!ativa)
+        return false;
+    // The grid, a cell editor on it, or the entries its list dropped down.
+    for (const QWidget* f = QApplication::focusWidget(); f; f = f->parentWidget())
+        if (f == Grade(*ativa))
+            return true;
+    return false;
 }
 
-void Passeio::Tecla(Qt::Key k, Qt::KeyboardModifiers mods) {
-    if (QWidget* f = Foco())
-        QTest::keyClick(f, k, mods);
+void Passeio::Tecla(Qt::Key k, Qt::KeyboardModifiers mods, const QString& texto) {
+    if (QWidget* f = Foco()) {
+        if (texto.isEmpty())
+            QTest::keyClick(f, k, mods);
+        else
+            QTest::sendKeyEvent(QTest::Click, f, k, texto, mods);
+    }
+    // A menu never takes the activation from the window it drops from, as on a desktop: the
+    // offscreen platform gives it the activation as it opens (once the events due are taken)
+    // and leaves it there once it closed.
+    if (qobject_cast<const QMenu*>(QApplication::activePopupWidget()) ||
+        qobject_cast<const QMenu*>(QApplication::activeWindow()))
+        QApplication::processEvents();
+    if (qobject_cast<const QMenu*>(QApplication::activeWindow()))
+        QApplication::setActiveWindow(w.get());
 }
 
 void Preenche(QLineEdit* caixa, const QString& texto) {
@@ -380,8 +415,11 @@ void EscreveEm(QWidget* caixa, const QString& texto) {
 }
 
 void Passeio::Escreve(const QString& texto) {
-    // Whatever has the focus after each key takes the next one.
-    DigitaAbnt2(texto, Composicao::MetodoEntrada);
+    // Whatever takes the keys after each one takes the next.
+    for (const QChar ch : texto)
+        for (const auto& t : TeclasAbnt2(ch, Composicao::MetodoEntrada))
+            if (QWidget* f = Foco())
+                DigitaAbnt2(f, t);
 }
 
 bool Passeio::ClicaCelula(int r, int c) {
@@ -427,11 +465,58 @@ bool Passeio::PodeEscolherMenu(const QString& nome) const {
     return ItemMenuPorNome(nome.toLatin1().constData()) != nullptr;
 }
 
-bool Passeio::EscolheMenu(const QString& nome) {
+bool Passeio::EscolheMenu(const QString& nome, bool porTeclas) {
     if (!PodeEscolherMenu(nome))
         return false;
-    w->Menu(nome)->trigger();
+    if (!porTeclas) {
+        w->Menu(nome)->trigger();
+        return true;
+    }
+    // The menus from the menu bar down to the item.
+    QList<QAction*> caminho;
+    for (const ItemMenuDef* item = ItemMenuPorNome(nome.toLatin1().constData()); item;
+         item = item->pai ? ItemMenuPorNome(item->pai) : nullptr)
+        caminho.prepend(w->Menu(QString::fromLatin1(item->nome)));
+    const QChar letra = LetraDoMenu(caminho.first()->text());
+    if (letra.isNull()) {
+        erroDoPasso = QStringLiteral("the menu \"%1\" has no letter").arg(caminho.first()->text());
+        return true;
+    }
+    Tecla(Qt::Key(Qt::Key_A + (letra.unicode() - u'A')), Qt::AltModifier, QString(letra.toLower()));
+    const auto aberto = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+    // Two menus may share a letter: the arrows go on to the one wanted.
+    const int menus = int(w->menuBar()->actions().size());
+    for (int i = 0; i < menus && aberto() && aberto()->menuAction() != caminho.first(); ++i)
+        Tecla(Qt::Key_Right);
+    for (int nivel = 1; nivel < caminho.size(); ++nivel) {
+        QMenu* menu = aberto();
+        if (!menu || menu->menuAction() != caminho[nivel - 1]) {
+            erroDoPasso = QStringLiteral("Alt+%1 and the arrows did not open the menu \"%2\"")
+                              .arg(letra)
+                              .arg(caminho[nivel - 1]->text());
+            break;
+        }
+        for (qsizetype i = 0; i <= menu->actions().size() && menu->activeAction() != caminho[nivel];
+             ++i)
+            Tecla(Qt::Key_Down);
+        if (menu->activeAction() != caminho[nivel]) {
+            erroDoPasso = QStringLiteral("Down never reached \"%1\" in the menu \"%2\"")
+                              .arg(caminho[nivel]->text(), menu->title());
+            break;
+        }
+        // Right opens a menu inside, Enter chooses the item.
+        Tecla(nivel + 1 < caminho.size() ? Qt::Key_Right : Qt::Key_Return);
+    }
+    FechaMenus();
     return true;
+}
+
+void Passeio::FechaMenus() {
+    // Esc closes each open menu, and once more leaves the menu bar for where the keys were.
+    for (int i = 0; i < 6 && qobject_cast<QMenu*>(QApplication::activePopupWidget()); ++i)
+        Tecla(Qt::Key_Escape);
+    if (qobject_cast<QMenuBar*>(QApplication::focusWidget()))
+        Tecla(Qt::Key_Escape);
 }
 
 QAction* Passeio::EntradaNovo(const QString& chave) const {
@@ -468,6 +553,50 @@ bool Passeio::ClicaNoArvore(const QString& chave) {
     if (r.isEmpty())
         return false;
     QTest::mouseClick(w->trvEstudo->viewport(), Qt::LeftButton, {}, r.center());
+    return true;
+}
+
+bool Passeio::NoArvorePorTeclas(const QString& chave) {
+    QTreeWidget* arvore = w->trvEstudo;
+    QTreeWidgetItem* no = nullptr;
+    for (QTreeWidgetItemIterator it(arvore); *it && !no; ++it)
+        if ((*it)->data(0, Qt::UserRole).toString() == chave)
+            no = *it;
+    if (!no)
+        return false;
+    // Exibir › Estrutura do Estudo shows the tree's panel.
+    if (w->panZUV->isHidden() &&
+        (!EscolheMenu(QStringLiteral("mnuExibirEstrutura"), true) || !erroDoPasso.isEmpty()))
+        return !erroDoPasso.isEmpty();
+    if (!arvore->isVisible()) {
+        erroDoPasso = QStringLiteral("Exibir › Estrutura do Estudo did not show the study tree");
+        return true;
+    }
+    // Tab goes round the main window's controls to the tree (a sheet keeps its Tab).
+    for (int i = 0; i < 8 && !arvore->hasFocus(); ++i)
+        Tecla(Qt::Key_Tab);
+    if (!arvore->hasFocus()) {
+        erroDoPasso = QStringLiteral("Tab never reached the study tree; the keys go to %1")
+                          .arg(DestinoDasTeclas());
+        return true;
+    }
+    // From the top, down the shown nodes, a closed branch on the way opened by Right.
+    Tecla(Qt::Key_Home);
+    for (int i = 0; i < 60 && arvore->currentItem() != no; ++i) {
+        QTreeWidgetItem* atual = arvore->currentItem();
+        bool acima = false;
+        for (QTreeWidgetItem* pai = no->parent(); pai && !acima; pai = pai->parent())
+            acima = pai == atual;
+        Tecla(acima && !atual->isExpanded() ? Qt::Key_Right : Qt::Key_Down);
+        if (arvore->currentItem() == atual && !(acima && atual->isExpanded()))
+            break;
+    }
+    if (arvore->currentItem() != no) {
+        erroDoPasso =
+            QStringLiteral("the arrows never reached the tree's node \"%1\"").arg(no->text(0));
+        return true;
+    }
+    Tecla(Qt::Key_Return);
     return true;
 }
 
@@ -603,6 +732,9 @@ void Passeio::Prepara(const QString& nome) {
     ASSERT_FALSE(colunasResultado.isEmpty());
     arquivos = 0;
     textosAnteriores.clear();
+    celulaDoUsuario[0].reset();
+    celulaDoUsuario[1].reset();
+    soTeclas = 0;
     ui.clear();
 }
 
@@ -636,6 +768,17 @@ QString Passeio::DaUmPasso(Passo& p, const QString& onde) {
     const bool feito = Executa(p);
     passoAtual = nullptr;
     Reativa(ativaAntes);
+    // Where the user's own moves put the current cell of the sheet in front.
+    const bool movida =
+        p.verbo == u"key" || p.verbo == u"click" || p.verbo == u"pick" || p.verbo == u"find" ||
+        (p.verbo == u"menu" &&
+         (p.arg(0) == u"mnuNavegarInicioPlanilha" || p.arg(0) == u"mnuNavegarFimPlanilha"));
+    if (const std::optional<Folha> ativa = Ativa(); movida && ativa) {
+        qint16 row = 0, col = 0;
+        Grade(*ativa)->jvk_ReturnPosition(row, col);
+        celulaDoUsuario[*ativa == Folha::Itens ? 0 : 1] =
+            CelulaDoUsuario{Grade(*ativa), int(row), int(col)};
+    }
     // A step the user could not take is no step.
     if (!feito && erroDoPasso.isEmpty())
         erroDoPasso = QStringLiteral("the step could not be taken");
@@ -657,8 +800,9 @@ QString Passeio::DaUmPasso(Passo& p, const QString& onde) {
         if (const std::optional<Folha> ativa = Ativa()) {
             qint16 row = 0, col = 0;
             Grade(*ativa)->jvk_ReturnPosition(row, col);
-            fprintf(stderr, "%s (%d,%d)%s\n  %s\n", qPrintable(feitos.last()), row, col,
+            fprintf(stderr, "%s (%d,%d)%s%s\n  %s\n", qPrintable(feitos.last()), row, col,
                     Grade(*ativa)->IsEditing() ? " editing" : "",
+                    FocoNaFolha() ? "" : qPrintable(" keys to " + DestinoDasTeclas()),
                     qPrintable(Conteudo(*Grade(*ativa))));
         }
     return erroDoPasso.isEmpty() ? Regras(itensAntes, resAntes, revisaoAntes) : erroDoPasso;

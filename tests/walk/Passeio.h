@@ -2,12 +2,12 @@
 
 // A walk of the items worksheet and the results sheet of each methodology, every results column
 // ticked: steps a user could take, drawn at random from a fixed seed or given as a kept list,
-// each through the program's own roads (keys, clicks, the main window's bands and menus, the
-// study tree, the dialogs and message boxes answered as a user would), with the program's rules
-// checked after every step. The fixture (Passeio.cpp), the study file as the rules read it
-// (PasseioArquivo.cpp), the rules (PasseioRegras.cpp), the answers to the program's boxes and
-// dialogs (PasseioRespostas.cpp), the steps on the sheets (PasseioPassos.cpp) and those through
-// windows (PasseioJanelas.cpp).
+// each through the program's own roads (keys, Alt and a letter, clicks, the main window's bands
+// and menus by the mouse or the keys, the study tree, the dialogs and message boxes answered as
+// a user would), with the program's rules checked after every step. The fixture (Passeio.cpp), the
+// study file as the rules read it (PasseioArquivo.cpp), the rules (PasseioRegras.cpp), the answers
+// to the program's boxes and dialogs (PasseioRespostas.cpp), the steps on the sheets
+// (PasseioPassos.cpp) and those through windows (PasseioJanelas.cpp).
 
 #include "gridcontrol/Celvix.h"
 #include "platform/ui/UiHandler.h"
@@ -50,6 +50,9 @@ inline const char* const kPerguntaResultados =
 inline QString Normaliza(QString s) {
     return s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
+
+// The letter Alt takes for a caption ("E&studo": S), upper case; none when it has none.
+QChar LetraDoMenu(const QString& texto);
 
 // A click on a dialog's button, when the user sees it and may press it.
 void Clica(QPushButton* b);
@@ -163,24 +166,36 @@ protected:
 
     // ---- the user's hands (Passeio.cpp) ----
 
+    // The widget a key goes to, as the window system delivers it: an open popup's focus (or the
+    // popup), else the focus, else the active window.
     QWidget* Foco() const;
-    // Whether the keys reach the active sheet: its grid or a cell editor on it has the focus.
+    // What the keys go to, for a failure's text: its class and name.
+    QString DestinoDasTeclas() const;
+    // Whether the keys reach the active sheet: its grid, a cell editor on it or the entries its
+    // list dropped down have the focus.
     bool FocoNaFolha() const;
-    void Tecla(Qt::Key k, Qt::KeyboardModifiers mods = {});
+    // A key pressed and released where the window system delivers it; texto is what it types.
+    void Tecla(Qt::Key k, Qt::KeyboardModifiers mods = {}, const QString& texto = {});
     void Escreve(const QString& texto);
     // A click on a shown cell of the active sheet, scrolled into view as a user would.
     bool ClicaCelula(int r, int c);
     // A click on a band's button; false when the user cannot reach it (band hidden, disabled).
     bool ClicaBotao(const QString& banda, const QString& chave);
     bool PodeClicarBotao(const QString& banda, const QString& chave) const;
-    // A menu item chosen: false when it, or a menu above it, is hidden or disabled.
-    bool EscolheMenu(const QString& nome);
+    // A menu item chosen, by the mouse or by the keys (Alt and its menu's letter, the arrows to
+    // it, Enter): false when it, or a menu above it, is hidden or disabled.
+    bool EscolheMenu(const QString& nome, bool porTeclas = false);
     bool PodeEscolherMenu(const QString& nome) const;
+    // Esc until no menu is open and the menu bar has let the keys go.
+    void FechaMenus();
     // An entry of the items band's NOVO drop-down; null when the user cannot reach it.
     QAction* EntradaNovo(const QString& chave) const;
     bool EscolheNovo(const QString& chave);
     // A click on a node of the study tree, its panel shown and its branch opened first.
     bool ClicaNoArvore(const QString& chave);
+    // A node of the study tree reached by the keys (the tree shown by Exibir's menu, Tab into
+    // it, Home, the arrows) and Enter on it; false when the tree has no such node.
+    bool NoArvorePorTeclas(const QString& chave);
     // The Janela menu's entry of a sheet window.
     bool EscolheJanela(QWidget* janela);
     // Gives the activation back to the main window once a dialog closed, as a window manager
@@ -219,6 +234,11 @@ protected:
     QString RegrasDasCores(Folha f) const;
     // An items save in the step: the results typed and not yet saved follow their items.
     QString RegrasDoSalvamento(const RetratoFolha& itensAntes, const RetratoFolha& resAntes);
+    // A sheet's current cell is shown: on a row of the sheet, in a shown scrolling column that
+    // takes typing (or where the user's own moves put it), within the view. The active sheet
+    // takes the keys: its grid has the focus.
+    QString RegrasDaCelulaAtual(Folha f) const;
+    QString RegrasDoFoco() const;
 
     // ---- answers to the program's boxes and dialogs (PasseioRespostas.cpp) ----
 
@@ -226,10 +246,12 @@ protected:
     int Dialogo(QDialog& dlg);
     // The answer a kept step gives next, or one drawn and recorded now; sorteia draws it.
     QStringList Resposta(const QString& tipo, const std::function<QStringList()>& sorteia);
-    // A picker's end: texto typed at the end of caixa, then ok; what it gave back (saida, read
-    // once it closed) is what the cell must show.
+    // A picker's end: texto typed at the end of caixa, Alt and the letter alt (none when empty),
+    // then ok; what it gave back (saida, read once it closed) is what the cell must show.
     int Conclui(QDialog& dlg, QPlainTextEdit& caixa, const QString& texto, QPushButton* ok,
-                const std::function<std::optional<QString>()>& saida);
+                const std::function<std::optional<QString>()>& saida, const QString& alt);
+    // Now and then a letter that no control of dlg takes with Alt, drawn; else nothing.
+    QStringList AltLivre(const QDialog& dlg);
     int DialogoPosicao(QDialog& dlg);
     int DialogoSeletor(QDialog& dlg);
     int DialogoModosFalha(QDialog& dlg);
@@ -238,6 +260,7 @@ protected:
     int DialogoPCC(QDialog& dlg);
     int DialogoMedidas(QDialog& dlg);
     int DialogoSimbolos(QDialog& dlg);
+    int DialogoSetor(QDialog& dlg);
 
     // ---- the steps (PasseioPassos.cpp, PasseioJanelas.cpp) ----
 
@@ -277,6 +300,21 @@ protected:
     // A step (acao) that may write cell (r, c) of sheet f and its row through a dialog: the
     // dialog opened on the cell's text, the cells show what it gave back, the sheet is unsaved.
     void EscritaNaCelula(Folha f, int r, int c, const std::function<bool()>& acao);
+    // Alt and a letter: the menu of the window with that letter opens (and Esc closes it), or,
+    // when none has it, nothing happens and nothing is typed.
+    void TeclaAlt(QChar letra);
+    // Navegar's Dados do Estudo and Resultados: the current sector's sheet opens, or the
+    // refusal when there is none.
+    void Navega(const Passo& p);
+    // Whether the step met sheet f's question about its unsaved data and kept it open.
+    bool Mantida(Folha f) const;
+    // After a road that opens sector setorDela's sheet f: it is the active window, unless its
+    // question kept the sheet that was open.
+    void ExigeFolha(Folha f, const QString& setorDela);
+    // Ir para o Setor (F2), answered by the keys: the sector chosen is the current one.
+    void IrParaSetor();
+    // A sheet opened from the study tree by the keys.
+    bool ArvorePorTeclas(const Passo& p);
     void Recarrega(const Passo& p);
     void NovoSetor(const Passo& p);
     void FechaRevisao(const Passo& p);
@@ -324,6 +362,15 @@ protected:
     // Each item of a closed revision read by the colour rule: column key -> text.
     mutable QHash<QString, QHash<QString, QString>> textosAnteriores;
     QString semente; // the walk's seed, "k" for a kept walk: its files' names
+    // Where the user's own moves (keys, clicks, a find) put a sheet's current cell: a column
+    // that takes no typing is the user's choice there, not a place the program may leave it.
+    struct CelulaDoUsuario {
+        QPointer<CelvixLib::Celvix> grade;
+        int row = 0, col = 0;
+    };
+    std::optional<CelulaDoUsuario> celulaDoUsuario[2];
+    int soTeclas = 0;                      // steps still drawn from the keys alone, after a removal
+    std::optional<QString> setorEscolhido; // what Setores Disponíveis gave back
 };
 
 // The name of a methodology's instance of a walk test.

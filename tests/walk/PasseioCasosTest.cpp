@@ -131,6 +131,30 @@ TEST_P(KeptWalk, NumbersOnFromARemovedNewFirstItem) {
     Refaz(passos);
 }
 
+// Localizar read a cell's stored text while its edit was open: a word the user had just typed
+// over was still found there (seed 102067, What-If).
+TEST_P(KeptWalk, FindsNoWordTypedOver) {
+    static const char* const passos[] = {
+        "click 1 1",
+        "key Esc",
+        "type ü",
+        "find Um todo caso menu",
+    };
+    Refaz(passos);
+}
+
+// Alt and a menu's letter while a cell was being typed in committed the edit and closed it: Esc
+// gave the keys back to the grid, whose next key replaced the cell's text.
+TEST_P(KeptWalk, KeepsTheEditOpenUnderAMenuTheKeysOpened) {
+    static const char* const passos[] = {
+        "click 1 1",
+        "type abc",
+        "key Alt+E",
+        "type d",
+    };
+    Refaz(passos);
+}
+
 INSTANTIATE_TEST_SUITE_P(Methodologies, KeptWalk, testing::Range(1, 8), NomeDaMetodologia);
 
 // The walks on the risk's lists: the HAZOP sheets (severity in column 8, frequency in 9) and

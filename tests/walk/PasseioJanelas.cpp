@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+
 namespace zk::test {
 
 using CelvixLib::Celvix;
@@ -43,7 +45,17 @@ std::optional<Passo> Passeio::SorteiaJanela() {
         return Passo{"revision", {QString::number(revisoes - 1)}, {}};
     // Reloading, save-as and compaction take the longest (each opens files, whose key takes its
     // time): rarer than a user's other window steps.
-    int sorte = Sorteia(210);
+    int sorte = Sorteia(255);
+    // The keys' roads to a sheet: Navegar's items, Ir para o Setor, the tree.
+    if ((sorte -= 20) < 0)
+        return Passo{
+            "menu", {Sorteia(2) ? "mnuNavegarDadosEstudo" : "mnuNavegarResultados", "keys"}, {}};
+    if ((sorte -= 10) < 0)
+        return Passo{"sector-go", {}, {}};
+    if ((sorte -= 15) < 0)
+        return Passo{"tree-keys",
+                     {Sorteia(2) ? "DE" : "RS", setores.value(Sorteia(int(setores.size())))},
+                     {}};
     if ((sorte -= 50) < 0) {
         const Folha f = Sorteia(2) ? Folha::Itens : Folha::Resultados;
         if (Janela(f) && Ativa() != f)
@@ -95,6 +107,16 @@ bool Passeio::ExecutaJanela(Passo& p) {
     // A sheet that closes asks about what it holds unsaved.
     if (p.verbo != u"window" && p.verbo != u"sector-new" && p.verbo != u"compact")
         Espera({kPerguntaItens, kPerguntaResultados});
+    if (p.verbo == u"menu") {
+        Navega(p);
+        return true;
+    }
+    if (p.verbo == u"sector-go") {
+        IrParaSetor();
+        return true;
+    }
+    if (p.verbo == u"tree-keys")
+        return ArvorePorTeclas(p);
     if (p.verbo == u"window") {
         const Folha f = p.arg(0) == u"items" ? Folha::Itens : Folha::Resultados;
         return EscolheJanela(Janela(f));
@@ -156,6 +178,66 @@ bool Passeio::ExecutaJanela(Passo& p) {
         return true;
     }
     return false;
+}
+
+namespace {
+
+const char* const kSemSetor = "Não há nenhum setor selecionado.";
+
+} // namespace
+
+bool Passeio::Mantida(Folha f) const {
+    const QString pergunta =
+        QString::fromUtf8(f == Folha::Itens ? kPerguntaItens : kPerguntaResultados);
+    return std::any_of(mensagens.cbegin(), mensagens.cend(), [&pergunta](const Mensagem& m) {
+        return m.texto.startsWith(pergunta) && m.resposta != ui::vbYes;
+    });
+}
+
+void Passeio::ExigeFolha(Folha f, const QString& setorDela) {
+    // A sheet kept open by its question stays as it was.
+    if (Mantida(f))
+        return;
+    if (erroDoPasso.isEmpty() && (Ativa() != f || SetorDa(f) != setorDela))
+        erroDoPasso =
+            QStringLiteral("the %1 of sector %2 is not the active window").arg(Nome(f), setorDela);
+}
+
+void Passeio::Navega(const Passo& p) {
+    const Folha f = p.arg(0) == u"mnuNavegarResultados" ? Folha::Resultados : Folha::Itens;
+    // The current sector's sheet, or the refusal when no sector is current.
+    const QString atual = gEstudo->PkeySetor().trimmed();
+    if (atual.isEmpty())
+        Exige(QString::fromUtf8(kSemSetor));
+    if (EscolheMenu(p.arg(0), p.arg(1) == u"keys") && !atual.isEmpty())
+        ExigeFolha(f, atual);
+}
+
+void Passeio::IrParaSetor() {
+    setorEscolhido.reset();
+    const qsizetype dialogos = ui.dialogs.size();
+    Tecla(Qt::Key_F2);
+    if (!erroDoPasso.isEmpty())
+        return;
+    if (ui.dialogs.size() == dialogos || ui.dialogs.last() != u"frmSetor") {
+        erroDoPasso = QStringLiteral("F2 did not open \"Setores Disponíveis\"");
+        return;
+    }
+    // The open sheets go first; one kept by its question keeps the sector as it was.
+    if (Mantida(Folha::Itens) || Mantida(Folha::Resultados))
+        return;
+    if (setorEscolhido && gEstudo->PkeySetor() != *setorEscolhido)
+        erroDoPasso =
+            QStringLiteral("Ir para o Setor chose sector %1, the current sector is \"%2\"")
+                .arg(*setorEscolhido, gEstudo->PkeySetor());
+}
+
+bool Passeio::ArvorePorTeclas(const Passo& p) {
+    if (!NoArvorePorTeclas(p.arg(0) + p.arg(1)))
+        return false;
+    if (erroDoPasso.isEmpty())
+        ExigeFolha(p.arg(0) == u"DE" ? Folha::Itens : Folha::Resultados, p.arg(1));
+    return true;
 }
 
 namespace {

@@ -22,10 +22,15 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QTableView>
 #include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace zk::test {
 
@@ -169,6 +174,19 @@ QList<Passeio::Guia> Passeio::GuiasDaMetodologia() const {
 // ---- the draw ----
 
 Passo Passeio::SorteiaPasso() {
+    // After a removal the user goes on by the keys alone, where the sheet left them.
+    for (; soTeclas > 0; --soTeclas) {
+        if (!FocoNaFolha())
+            break;
+        for (;;) {
+            const std::optional<Passo> p = SorteiaNaFolha();
+            if (p && (p->verbo == u"key" || p->verbo == u"type") && Exequivel(*p)) {
+                --soTeclas;
+                return *p;
+            }
+        }
+    }
+    soTeclas = 0;
     for (;;) {
         std::optional<Passo> p;
         const int sorte = Sorteia(1000);
@@ -176,16 +194,23 @@ Passo Passeio::SorteiaPasso() {
             p = SorteiaNaFolha();
         else
             p = SorteiaJanela();
-        if (p && Exequivel(*p))
+        if (p && Exequivel(*p)) {
+            if ((p->verbo == u"button" && p->arg(1) == u"REMOVER") ||
+                (p->verbo == u"menu" && p->arg(0) == u"mnuEstudoDadosDadosExcluirItem"))
+                soTeclas = 3;
             return *p;
+        }
     }
 }
 
 std::optional<Passo> Passeio::SorteiaNaFolha() {
     const std::optional<Folha> ativa = Ativa();
-    int sorte = Sorteia(780);
-    if ((sorte -= 170) < 0)
+    int sorte = Sorteia(790);
+    if ((sorte -= 140) < 0)
         return Passo{"key", {QString::fromLatin1(kTeclas[Sorteia(kTeclasDeMover)].nome)}, {}};
+    // Alt and a letter: a menu's, or one nothing takes, which types nothing.
+    if ((sorte -= 30) < 0)
+        return Passo{"key", {QStringLiteral("Alt+") + QChar(u'A' + Sorteia(26))}, {}};
     if ((sorte -= 135) < 0)
         return Passo{"type", {Palavras()}, {}};
     if ((sorte -= 35) < 0) {
@@ -258,6 +283,10 @@ std::optional<Passo> Passeio::SorteiaNaFolha() {
     }
     if ((sorte -= 10) < 0)
         return Passo{"menu", {"mnuEditarInserirSimbolo"}, {}};
+    if ((sorte -= 10) < 0)
+        return Passo{"menu",
+                     {Sorteia(2) ? "mnuNavegarInicioPlanilha" : "mnuNavegarFimPlanilha", "keys"},
+                     {}};
     return SorteiaOperacao();
 }
 
@@ -273,11 +302,18 @@ std::optional<Passo> Passeio::SorteiaOperacao() {
     for (const Guia& guia : guias)
         if (guia.coluna == g.jvk_GetHideValue(0, col).toUpper())
             daColuna << guia;
+    // A menu item, by the mouse or, now and then, by the keys.
+    const auto menu = [this](const char* nome) {
+        QStringList args{QString::fromLatin1(nome)};
+        if (Sorteia(3) == 0)
+            args << QStringLiteral("keys");
+        return Passo{"menu", args, {}};
+    };
     if ((!daColuna.isEmpty() && Sorteia(2)) || (!guias.isEmpty() && Sorteia(8) == 0)) {
         const Guia& guia = daColuna.isEmpty() ? guias.at(Sorteia(int(guias.size())))
                                               : daColuna.at(Sorteia(int(daColuna.size())));
         if (!guia.menu.isEmpty() && (guia.banda.isEmpty() || Sorteia(3) == 0))
-            return Passo{"menu", {guia.menu}, {}};
+            return menu(guia.menu.toLatin1().constData());
         return Passo{"button", {guia.banda, guia.chave}, {}};
     }
     const bool muitos = g.jvk_Rows() > 9;
@@ -286,8 +322,7 @@ std::optional<Passo> Passeio::SorteiaOperacao() {
         return muitos ? std::nullopt
                       : std::optional<Passo>(Passo{"button", {"tbarItens", "NOVO"}, {}});
     case 1:
-        return muitos ? std::nullopt
-                      : std::optional<Passo>(Passo{"menu", {"mnuEstudoDadosDadosNovoItem1"}, {}});
+        return muitos ? std::nullopt : std::optional<Passo>(menu("mnuEstudoDadosDadosNovoItem1"));
     case 2: {
         static const char* const entradas[] = {"NOVO", "NOVOPOSICAO", "NOVOCOPIA", "NOVOITEM"};
         return muitos ? std::nullopt
@@ -297,25 +332,32 @@ std::optional<Passo> Passeio::SorteiaOperacao() {
     case 4:
         return Passo{"button", {"tbarItens", "REMOVER"}, {}};
     case 5:
-        return Passo{"menu", {"mnuEstudoDadosDadosExcluirItem"}, {}};
+        return menu("mnuEstudoDadosDadosExcluirItem");
     case 6:
         return Passo{"button", {"tbarItens", "REMANEJAR"}, {}};
     case 7:
-        return Passo{"menu", {"mnuEstudoDadosDadosRemanejar"}, {}};
+        return menu("mnuEstudoDadosDadosRemanejar");
     case 8:
     case 9:
-        return Passo{"menu", {"mnuEditarCopiarItem"}, {}};
+        return menu("mnuEditarCopiarItem");
     default:
-        return Passo{"menu", {"mnuEditarColarItem"}, {}};
+        return menu("mnuEditarColarItem");
     }
 }
 
 bool Passeio::Exequivel(const Passo& p) const {
     if (p.verbo == u"novo")
         return EntradaNovo(p.arg(0)) != nullptr;
-    // Keys go where the user works: a user first clicks into a sheet that lacks the focus.
+    // Keys go where the user works: a user first clicks into a sheet that lacks the focus. Alt
+    // and a letter go to the window's menus, which an open list's drop-down keeps to itself.
+    if (p.verbo == u"key" && p.arg(0).startsWith(u"Alt+") && p.arg(0).size() == 5 &&
+        QApplication::activePopupWidget())
+        return false;
     if (p.verbo == u"key" || p.verbo == u"type")
         return FocoNaFolha() && !FalhaConhecida(p);
+    // A menu reached by the keys: not while a list's drop-down takes them.
+    if (p.verbo == u"menu" && p.arg(1) == u"keys" && QApplication::activePopupWidget())
+        return false;
     // A list's open drop-down takes the keys, the shortcuts' included.
     if ((p.verbo == u"find" || p.verbo == u"replace") && p.args.last() == u"key" &&
         QApplication::activePopupWidget())
@@ -338,6 +380,16 @@ bool Passeio::Exequivel(const Passo& p) const {
         return PodeClicarBotao(p.arg(0), p.arg(1)) && !FalhaConhecida(p);
     if (p.verbo == u"menu")
         return PodeEscolherMenu(p.arg(0)) && !FalhaConhecida(p);
+    // F2 and the tree's keys, where no list's drop-down takes the keys; the tree by Tab, which a
+    // sheet keeps to itself.
+    if (p.verbo == u"sector-go")
+        return PodeEscolherMenu("mnuNavegarIrSetor") && !QApplication::activePopupWidget();
+    if (p.verbo == u"tree-keys") {
+        bool no = false;
+        for (QTreeWidgetItemIterator it(w->trvEstudo); *it && !no; ++it)
+            no = (*it)->data(0, Qt::UserRole).toString() == p.arg(0) + p.arg(1);
+        return no && !Ativa() && !QApplication::activePopupWidget();
+    }
     return true;
 }
 
@@ -350,6 +402,9 @@ bool Passeio::FalhaConhecida(const Passo&) const {
 // ---- taking the steps ----
 
 bool Passeio::Executa(Passo& p) {
+    if (p.verbo == u"menu" &&
+        (p.arg(0) == u"mnuNavegarDadosEstudo" || p.arg(0) == u"mnuNavegarResultados"))
+        return ExecutaJanela(p);
     if (p.verbo == u"key" || p.verbo == u"type" || p.verbo == u"click" || p.verbo == u"pick" ||
         p.verbo == u"clipboard-empty" || p.verbo == u"button" || p.verbo == u"menu" ||
         p.verbo == u"novo" || p.verbo == u"undo-redo" || p.verbo == u"replace" ||
@@ -365,6 +420,11 @@ bool Passeio::ExecutaNaFolha(Passo& p) {
     // Leaving the last row, or a new item, may ask to continue the item above.
     if (GetParam() == 2 || GetParam() == 4)
         Espera(kContinua);
+    if (p.verbo == u"key" && p.arg(0).startsWith(u"Alt+") && p.arg(0).size() == 5 &&
+        p.arg(0).back() >= u'A' && p.arg(0).back() <= u'Z') {
+        TeclaAlt(p.arg(0).back());
+        return true;
+    }
     if (p.verbo == u"key") {
         const Atalho* a = TeclaPorNome(p.arg(0));
         if (!a)
@@ -418,6 +478,8 @@ bool Passeio::ExecutaNaFolha(Passo& p) {
     }
     const bool botao = p.verbo == u"button";
     const QString banda = p.arg(0), chave = botao ? p.arg(1) : QString();
+    const bool teclas = !botao && p.arg(1) == u"keys";
+    const auto escolhe = [&] { return EscolheMenu(banda, teclas); };
     // A picker, the deviation wizard or the critical-control-point decision on the current
     // cell of the items sheet.
     const QList<Guia> guias = GuiasDaMetodologia();
@@ -440,9 +502,8 @@ bool Passeio::ExecutaNaFolha(Passo& p) {
                  !servidas.contains(g->jvk_GetHideValue(0, c).trimmed().toUpper()))
             Exige(kSemGuias);
         bool feito = false;
-        EscritaNaCelula(Folha::Itens, r, c, [&] {
-            return feito = botao ? ClicaBotao(banda, chave) : EscolheMenu(banda);
-        });
+        EscritaNaCelula(Folha::Itens, r, c,
+                        [&] { return feito = botao ? ClicaBotao(banda, chave) : escolhe(); });
         return feito;
     }
     // New item: refused in a closed revision, then without the items sheet active.
@@ -463,6 +524,24 @@ bool Passeio::ExecutaNaFolha(Passo& p) {
         else if (aberta && linhaViva)
             Exige(kRemover);
     };
+    // A removed row's place goes to the row after it (the last row when the last went), where
+    // the current cell then is: the next removal asks about that row.
+    const int linhasAntes = g ? g->jvk_Rows() : 0;
+    auto removido = [&](bool feito) {
+        if (feito && erroDoPasso.isEmpty() && itensAtiva && linhaViva && Grade(Folha::Itens) == g &&
+            g->jvk_Rows() == linhasAntes - 1 && g->jvk_Rows() > 1) {
+            qint16 agora = 0, coluna = 0;
+            g->jvk_ReturnPosition(agora, coluna);
+            const int devida = std::min<int>(r, g->jvk_Rows() - 1);
+            if (agora != devida)
+                erroDoPasso = QStringLiteral("the item on row %1 was removed, and the current cell "
+                                             "is on row %2, not on row %3 that took its place")
+                                  .arg(r)
+                                  .arg(agora)
+                                  .arg(devida);
+        }
+        return feito;
+    };
     // Move item: refused in a closed revision; the position's own refusal is the prompt's.
     auto remanejaItem = [&] {
         if (!aberta)
@@ -477,13 +556,13 @@ bool Passeio::ExecutaNaFolha(Passo& p) {
             removeItem();
         else if (chave == u"REMANEJAR")
             remanejaItem();
-        return ClicaBotao(banda, chave);
+        return chave == u"REMOVER" ? removido(ClicaBotao(banda, chave)) : ClicaBotao(banda, chave);
     }
     if (botao && banda == u"tbarRedoUndo")
         return ClicaBotao(banda, chave);
     if ((botao && chave == u"Save") || banda == u"mnuArquivoSalvar1") {
         const std::optional<Folha> salvar = aberta ? ativa : std::nullopt;
-        const bool feito = botao ? ClicaBotao(banda, chave) : EscolheMenu(banda);
+        const bool feito = botao ? ClicaBotao(banda, chave) : escolhe();
         if (feito && salvar && !Salva(*salvar) && erroDoPasso.isEmpty())
             erroDoPasso = QStringLiteral("the %1 save failed").arg(Nome(*salvar));
         if (feito && salvar)
@@ -496,39 +575,114 @@ bool Passeio::ExecutaNaFolha(Passo& p) {
         qint16 rf = 0, cf = 0;
         if (Celvix* gf = Grade(f))
             gf->jvk_ReturnPosition(rf, cf);
-        EscritaNaCelula(f, rf, cf, [&] { return feito = EscolheMenu(banda); });
+        EscritaNaCelula(f, rf, cf, [&] { return feito = escolhe(); });
         return feito;
     }
     if (banda == u"mnuEstudoDadosDadosNovoItem1") {
         novoItem();
-        return EscolheMenu(banda);
+        return escolhe();
     }
     if (banda == u"mnuEstudoDadosDadosExcluirItem") {
         removeItem();
-        return EscolheMenu(banda);
+        return removido(escolhe());
+    }
+    // The first or last row of the active sheet scrolled into view.
+    if (banda == u"mnuNavegarInicioPlanilha" || banda == u"mnuNavegarFimPlanilha") {
+        const bool feito = escolhe();
+        Celvix* ga = ativa ? Grade(*ativa) : nullptr;
+        if (feito && erroDoPasso.isEmpty() && ga && ga->jvk_Rows() > 1) {
+            const int devida = banda == u"mnuNavegarInicioPlanilha" ? 1 : ga->jvk_Rows() - 1;
+            ga->jvk_oFlexGrid->flushView();
+            const QTableView* v = ga->jvk_oFlexGrid->view();
+            const QRect linha = v->visualRect(v->model()->index(devida, ga->jvk_Cols() - 1)) |
+                                v->visualRect(v->model()->index(devida, 1));
+            if (v->viewport()->rect().intersected(linha).height() <= 0)
+                erroDoPasso = QStringLiteral("%1 left row %2 out of view")
+                                  .arg(w->Menu(banda)->text())
+                                  .arg(devida);
+        }
+        return feito;
     }
     if (banda == u"mnuEstudoDadosDadosRemanejar") {
         remanejaItem();
-        return EscolheMenu(banda);
+        return escolhe();
     }
     if (banda == u"mnuEditarCopiarItem") {
         if (!itensAtiva)
             Exige(kNaoAtiva);
         else if (linhaExcluida)
             Exige("Não é possível copiar um item excluído!");
-        return EscolheMenu(banda);
+        return escolhe();
     }
     if (banda == u"mnuEditarColarItem") {
         if (!aberta)
             Exige(kRevisaoFechada);
         else if (!itensAtiva)
             Exige(kNaoAtiva);
-        return EscolheMenu(banda);
+        return escolhe();
     }
-    return botao ? ClicaBotao(banda, chave) : EscolheMenu(banda);
+    return botao ? ClicaBotao(banda, chave) : escolhe();
 }
 
 // ---- the checks of the steps ----
+
+void Passeio::TeclaAlt(QChar letra) {
+    // The menus of the menu bar this letter opens (Ajuda and Utilidades share theirs), unless a
+    // list's drop-down holds the keys.
+    QList<QAction*> menus;
+    for (QAction* a : w->menuBar()->actions())
+        if (a->isVisible() && a->isEnabled() && LetraDoMenu(a->text()) == letra &&
+            !QApplication::activePopupWidget())
+            menus << a;
+    // An edit open stays open on its cell.
+    const std::optional<std::pair<int, int>> editada =
+        Ativa() ? CelulaEditada(*Grade(*Ativa())) : std::nullopt;
+    const std::optional<Folha> ativa = Ativa();
+    Celvix* g = ativa ? Grade(*ativa) : nullptr;
+    const QList<QStringList> antes = g ? Celulas(*g) : QList<QStringList>();
+    Tecla(Qt::Key(Qt::Key_A + (letra.unicode() - u'A')), Qt::AltModifier, QString(letra.toLower()));
+    const auto* aberto = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menus.isEmpty() && (!aberto || !menus.contains(aberto->menuAction())))
+        erroDoPasso =
+            QStringLiteral("Alt+%1 opened no menu \"%2\"%3")
+                .arg(letra)
+                .arg(menus.first()->text(),
+                     aberto ? QStringLiteral(" (\"%1\" is open)").arg(aberto->title()) : QString());
+    else if (menus.isEmpty() && aberto)
+        erroDoPasso =
+            QStringLiteral("Alt+%1 opened the menu \"%2\"").arg(letra).arg(aberto->title());
+    // The user closes the menu again.
+    FechaMenus();
+    if (!erroDoPasso.isEmpty() || !g || Grade(*ativa) != g)
+        return;
+    // Whether a menu took the letter or nothing did, no cell took it.
+    const QList<QStringList> depois = Celulas(*g);
+    for (int r = 0; r < depois.size() && r < antes.size() && erroDoPasso.isEmpty(); ++r)
+        for (int c = 0; c < depois[r].size() && c < antes[r].size(); ++c)
+            if (depois[r][c] != antes[r][c]) {
+                erroDoPasso = QStringLiteral("Alt+%1 changed the %2's cell (%3,%4) from \"%5\" to "
+                                             "\"%6\"")
+                                  .arg(letra)
+                                  .arg(Nome(*ativa))
+                                  .arg(r)
+                                  .arg(c)
+                                  .arg(antes[r][c], depois[r][c]);
+                break;
+            }
+    if (erroDoPasso.isEmpty() && CelulaEditada(*g) != editada)
+        erroDoPasso = QStringLiteral("Alt+%1 %2")
+                          .arg(letra)
+                          .arg(editada ? QStringLiteral("closed the edit open on (%1,%2)")
+                                             .arg(editada->first)
+                                             .arg(editada->second)
+                                       : QStringLiteral("opened an editor"));
+    if (erroDoPasso.isEmpty() && depois.size() != antes.size())
+        erroDoPasso = QStringLiteral("Alt+%1 changed the rows of the %2 from %3 to %4")
+                          .arg(letra)
+                          .arg(Nome(*ativa))
+                          .arg(antes.size())
+                          .arg(depois.size());
+}
 
 void Passeio::DesfazRefaz(int n) {
     // Each redo gives back the sheet as it was before the undo it answers, an open edit

@@ -8,9 +8,13 @@
 #include "worksheet/forms/frmCadItens.h"
 #include "worksheet/forms/frmResultados.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
+#include <QTableView>
+
+#include <algorithm>
 
 namespace zk::test {
 
@@ -124,10 +128,6 @@ QString Passeio::RegrasDaFolha(Folha f, bool exata) {
     if (!g)
         return {};
     const QString nome = Nome(f);
-    qint16 row = 0, col = 0;
-    const_cast<Celvix*>(g)->jvk_ReturnPosition(row, col);
-    if (g->jvk_Rows() > 1 && col >= 0 && col < g->jvk_Cols() && g->jvk_GetColWidth(col) == 0)
-        return nome + QStringLiteral(": the current cell is in hidden column %1").arg(col);
     for (int c = 0; c < g->jvk_Cols(); ++c) {
         const QString coluna = g->jvk_GetHideValue(0, qint16(c)).toUpper();
         const bool oculta = f == Folha::Itens ? colunasResultado.contains(coluna)
@@ -290,7 +290,60 @@ QString Passeio::Regras(const RetratoFolha& itensAntes, const RetratoFolha& resA
             return QStringLiteral("the %1 of sector %2 opened marked unsaved")
                 .arg(Nome(f), SetorDa(f));
     }
-    return RegrasDoSalvamento(itensAntes, resAntes);
+    if (const QString e = RegrasDoSalvamento(itensAntes, resAntes); !e.isEmpty())
+        return e;
+    for (Folha f : {Folha::Itens, Folha::Resultados})
+        if (const QString e = RegrasDaCelulaAtual(f); !e.isEmpty())
+            return e;
+    return RegrasDoFoco();
+}
+
+QString Passeio::RegrasDaCelulaAtual(Folha f) const {
+    Celvix* g = Grade(f);
+    if (!g || g->jvk_Rows() <= g->jvk_FixedRows())
+        return {};
+    qint16 row = 0, col = 0;
+    g->jvk_ReturnPosition(row, col);
+    const QString onde = QStringLiteral("%1 of sector %2: the current cell (%3,%4)")
+                             .arg(Nome(f), SetorDa(f))
+                             .arg(row)
+                             .arg(col);
+    if (row < g->jvk_FixedRows() || row >= g->jvk_Rows())
+        return onde + QStringLiteral(" is on no row of the sheet's %1").arg(g->jvk_Rows() - 1);
+    if (col < g->jvk_FixedCols() || col >= g->jvk_Cols())
+        return onde + QStringLiteral(" is in no scrolling column (the fixed ones are %1)")
+                          .arg(g->jvk_FixedCols());
+    if (g->jvk_GetColWidth(col) == 0)
+        return onde + QStringLiteral(" is in a hidden column");
+    // A column that takes no typing (an item column of the results sheet) only where the user
+    // went, or where no column takes any (a closed revision's sheet).
+    const std::optional<CelulaDoUsuario>& usuario = celulaDoUsuario[f == Folha::Itens ? 0 : 1];
+    const bool doUsuario =
+        usuario && usuario->grade == g && usuario->row == row && usuario->col == col;
+    const QList<int> visiveis = ColunasVisiveis(*g);
+    const bool digitavel = std::any_of(visiveis.cbegin(), visiveis.cend(), [g](int c) {
+        return c >= g->jvk_FixedCols() && g->jvk_GetControl(qint16(c)) != CelvixLib::Control_None;
+    });
+    if (g->jvk_GetControl(col) == CelvixLib::Control_None && digitavel && !doUsuario)
+        return onde + QStringLiteral(" is in column \"%1\", which takes no typing")
+                          .arg(g->jvk_GetValue(0, col));
+    // On the sheet in front, within its view.
+    if (Ativa() == f) {
+        g->jvk_oFlexGrid->flushView();
+        const QTableView* v = g->jvk_oFlexGrid->view();
+        const QRect celula = v->visualRect(v->model()->index(row, col));
+        if ((celula & v->viewport()->rect()).isEmpty())
+            return onde + QStringLiteral(" is out of view");
+    }
+    return {};
+}
+
+QString Passeio::RegrasDoFoco() const {
+    const std::optional<Folha> ativa = Ativa();
+    if (!ativa || FocoNaFolha())
+        return {};
+    return QStringLiteral("the %1 is the active window, and the keys go to %2")
+        .arg(Nome(*ativa), DestinoDasTeclas());
 }
 
 } // namespace zk::test

@@ -12,11 +12,15 @@
 #include "platform/ui/MsgBox.h"
 #include "shell/frmSimbolos.h"
 #include "worksheet/forms/frmCadItensInserir.h"
+#include "worksheet/forms/frmSetor.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -38,6 +42,14 @@ void ClicaEntrada(QTreeWidget& lista, int i, bool duplo) {
     QTest::mouseClick(lista.viewport(), Qt::LeftButton, {}, p);
     if (duplo)
         QTest::mouseDClick(lista.viewport(), Qt::LeftButton, {}, p);
+}
+
+// A dialog the window system made the active window, whose keys (Alt and a letter included) go
+// to it, as the user sees it come up.
+void AtivaDialogo(QDialog& dlg) {
+    dlg.activateWindow();
+    QApplication::setActiveWindow(&dlg);
+    [[maybe_unused]] const bool ativa = QTest::qWaitForWindowActive(&dlg);
 }
 
 // The end of a text box's text, where typing goes on.
@@ -103,8 +115,9 @@ int Passeio::Responde(const ui::MessageRequest& m) {
 int Passeio::Dialogo(QDialog& dlg) {
     const QString nome = dlg.objectName();
     // What a dialog that writes into the sheet gives can never be saved in a closed revision: it
-    // does not open there. (Inserir Símbolo serves any text box, so it opens.)
-    if (!RevisaoAberta() && nome != u"frmSimbolos" && erroDoPasso.isEmpty())
+    // does not open there. (Inserir Símbolo serves any text box, so it opens; Setores
+    // Disponíveis writes nothing.)
+    if (!RevisaoAberta() && nome != u"frmSimbolos" && nome != u"frmSetor" && erroDoPasso.isEmpty())
         erroDoPasso = QStringLiteral("dialog %1 \"%2\" opened in a closed revision")
                           .arg(nome, dlg.windowTitle());
     if (nome == u"frmCadItensInserir")
@@ -123,16 +136,51 @@ int Passeio::Dialogo(QDialog& dlg) {
         return DialogoMedidas(dlg);
     if (nome == u"frmSimbolos")
         return DialogoSimbolos(dlg);
+    if (nome == u"frmSetor")
+        return DialogoSetor(dlg);
     if (erroDoPasso.isEmpty())
         erroDoPasso = QStringLiteral("unexpected dialog %1 \"%2\"").arg(nome, dlg.windowTitle());
     dlg.reject();
     return QDialog::Rejected;
 }
 
+QStringList Passeio::AltLivre(const QDialog& dlg) {
+    // The letters the dialog's controls take with Alt.
+    QSet<QChar> tomadas;
+    for (const QAbstractButton* b : dlg.findChildren<QAbstractButton*>())
+        tomadas << LetraDoMenu(b->text());
+    for (const QLabel* l : dlg.findChildren<QLabel*>())
+        if (l->buddy())
+            tomadas << LetraDoMenu(l->text());
+    for (const QTabWidget* t : dlg.findChildren<QTabWidget*>())
+        for (int i = 0; i < t->count(); ++i)
+            tomadas << LetraDoMenu(t->tabText(i));
+    QList<QChar> livres;
+    for (char16_t c = u'A'; c <= u'Z'; ++c)
+        if (!tomadas.contains(QChar(c)))
+            livres << QChar(c);
+    // Now and then.
+    if (livres.isEmpty() || Sorteia(3) != 0)
+        return {};
+    return {QString(livres.at(Sorteia(int(livres.size()))))};
+}
+
 int Passeio::Conclui(QDialog& dlg, QPlainTextEdit& caixa, const QString& texto, QPushButton* ok,
-                     const std::function<std::optional<QString>()>& saida) {
+                     const std::function<std::optional<QString>()>& saida, const QString& alt) {
     AoFim(caixa);
     EscreveEm(&caixa, texto);
+    // Alt and a letter no control of the dialog takes types nothing.
+    if (alt.size() == 1 && alt.at(0) >= u'A' && alt.at(0) <= u'Z') {
+        AtivaDialogo(dlg);
+        const QString antes = caixa.toPlainText();
+        QTest::sendKeyEvent(QTest::Click, &caixa, Qt::Key(Qt::Key_A + (alt.at(0).unicode() - u'A')),
+                            alt.toLower(), Qt::AltModifier);
+        if (caixa.toPlainText() != antes && erroDoPasso.isEmpty())
+            erroDoPasso =
+                QStringLiteral("Alt+%1, which no control of \"%2\" takes, changed its text "
+                               "from \"%3\" to \"%4\"")
+                    .arg(alt, dlg.windowTitle(), antes, caixa.toPlainText());
+    }
     Clica(ok);
     if (const std::optional<QString> escrito = saida())
         escritoPeloDialogo = Normaliza(*escrito);
@@ -166,8 +214,8 @@ int Passeio::DialogoPosicao(QDialog& dlg) {
     return dlg.result();
 }
 
-// "guia <list> <entry> <text>": a double-click on an entry of a list (-1: none), the text typed
-// at the end, Inserir; "guia cancelar".
+// "guia <list> <entry> <text> [<letter>]": a double-click on an entry of a list (-1: none), the
+// text typed at the end, Alt and the letter, Inserir; "guia cancelar".
 int Passeio::DialogoSeletor(QDialog& dlg) {
     auto& f = static_cast<SeletorGuias&>(dlg);
     QList<QTreeWidget*> listas;
@@ -180,19 +228,21 @@ int Passeio::DialogoSeletor(QDialog& dlg) {
             return {"guia", "cancelar"};
         const int lista = listas.isEmpty() ? -1 : Sorteia(int(listas.size()));
         const int n = lista < 0 ? 0 : listas[lista]->topLevelItemCount();
-        return {"guia", QString::number(lista), QString::number(n ? Sorteia(n) : -1),
-                Sorteia(2) ? Palavras() : QString()};
+        return QStringList{"guia", QString::number(lista), QString::number(n ? Sorteia(n) : -1),
+                           Sorteia(2) ? Palavras() : QString()} +
+               AltLivre(dlg);
     });
     if (Cancela(r, f.cmdFechar))
         return dlg.result();
     if (QTreeWidget* l = listas.value(r.value(1).toInt()); l && r.value(2).toInt() >= 0)
         ClicaEntrada(*l, r.value(2).toInt(), true);
-    return Conclui(dlg, *f.txtDescricao, r.value(3), f.cmdRetorna,
-                   [&f] { return f.pbEfetuouOperacao ? std::optional(f.psTexto) : std::nullopt; });
+    return Conclui(
+        dlg, *f.txtDescricao, r.value(3), f.cmdRetorna,
+        [&f] { return f.pbEfetuouOperacao ? std::optional(f.psTexto) : std::nullopt; }, r.value(4));
 }
 
-// "modos <equipment> <mode> <text>": the equipment clicked, a mode double-clicked, the text
-// typed at the end, Retornar; "modos cancelar".
+// "modos <equipment> <mode> <text> [<letter>]": the equipment clicked, a mode double-clicked, the
+// text typed at the end, Alt and the letter, Retornar; "modos cancelar".
 int Passeio::DialogoModosFalha(QDialog& dlg) {
     auto& f = static_cast<frmModosFalha&>(dlg);
     abertoNoDialogo = Normaliza(f.txtDescricao->toPlainText());
@@ -200,8 +250,9 @@ int Passeio::DialogoModosFalha(QDialog& dlg) {
         if (Sorteia(6) == 0)
             return {"modos", "cancelar"};
         const int n = f.lvwEquipamentos->topLevelItemCount();
-        return {"modos", QString::number(n ? Sorteia(n) : -1), QString::number(Sorteia(3)),
-                Sorteia(2) ? Palavras() : QString()};
+        return QStringList{"modos", QString::number(n ? Sorteia(n) : -1),
+                           QString::number(Sorteia(3)), Sorteia(2) ? Palavras() : QString()} +
+               AltLivre(dlg);
     });
     if (Cancela(r, f.cmdFechar))
         return dlg.result();
@@ -210,8 +261,9 @@ int Passeio::DialogoModosFalha(QDialog& dlg) {
         if (r.value(2).toInt() < f.lvwGuia1->topLevelItemCount())
             ClicaEntrada(*f.lvwGuia1, r.value(2).toInt(), true);
     }
-    return Conclui(dlg, *f.txtDescricao, r.value(3), f.cmdRetorna,
-                   [&f] { return f.pbEfetuouOperacao ? std::optional(f.psTexto) : std::nullopt; });
+    return Conclui(
+        dlg, *f.txtDescricao, r.value(3), f.cmdRetorna,
+        [&f] { return f.pbEfetuouOperacao ? std::optional(f.psTexto) : std::nullopt; }, r.value(4));
 }
 
 // "categorias <ticks>": each category ticked (1) or not (0), Ok; "categorias cancelar".
@@ -346,6 +398,60 @@ int Passeio::DialogoSimbolos(QDialog& dlg) {
     Clica(f.cmdOK);
     if (f.pbEfetuouOperacao)
         simboloEscolhido = f.psSimbolo;
+    return dlg.result();
+}
+
+// "setor <entry> <enter|ok>": the list reached by Tab, the entry by Home and Down, then Enter or
+// Alt+O; "setor cancelar": Esc.
+int Passeio::DialogoSetor(QDialog& dlg) {
+    auto& f = static_cast<frmSetor&>(dlg);
+    const int n = f.lvwSetores->topLevelItemCount();
+    const QStringList r = Resposta(QStringLiteral("setor"), [&]() -> QStringList {
+        if (Sorteia(6) == 0 || n == 0)
+            return {"setor", "cancelar"};
+        return {"setor", QString::number(Sorteia(n)), Sorteia(2) ? "enter" : "ok"};
+    });
+    AtivaDialogo(dlg);
+    for (int i = 0; i < 4 && QApplication::focusWidget() != f.lvwSetores; ++i)
+        Tecla(Qt::Key_Tab);
+    const int i = r.value(1).toInt();
+    QTreeWidgetItem* entrada = f.lvwSetores->topLevelItem(i);
+    if (r.value(1).isEmpty() || r.value(1) == u"cancelar" || !entrada) {
+        Tecla(Qt::Key_Escape);
+    } else if (QApplication::focusWidget() != f.lvwSetores) {
+        erroDoPasso = QStringLiteral("Tab never reached the list of \"Setores Disponíveis\"");
+    } else {
+        Tecla(Qt::Key_Home);
+        for (int k = 0; k < i; ++k)
+            Tecla(Qt::Key_Down);
+        if (r.value(2) == u"ok") {
+            // A button's letter clicks it a moment later, as its press shows.
+            Tecla(Qt::Key_O, Qt::AltModifier, QStringLiteral("o"));
+            QTest::qWaitFor([&dlg] { return !dlg.isVisible(); }, 1000);
+        } else {
+            // Enter on the entry, or on Ok where Enter took the keys.
+            Tecla(Qt::Key_Return);
+            if (dlg.isVisible() && QApplication::focusWidget() == f.cmdOK)
+                Tecla(Qt::Key_Return);
+        }
+        const QString chave = entrada->data(0, Qt::UserRole).toString();
+        if (dlg.isVisible())
+            erroDoPasso = QStringLiteral("\"Setores Disponíveis\" stayed open after entry %1 "
+                                         "\"%2\" and %3")
+                              .arg(i)
+                              .arg(entrada->text(0), r.value(2) == u"ok" ? QStringLiteral("Alt+O")
+                                                                         : QStringLiteral("Enter"));
+        else if (!f.pbEfetuouOperacao || f.psPkeySetor != chave)
+            erroDoPasso = QStringLiteral("\"Setores Disponíveis\" gave back \"%1\" where "
+                                         "entry %2 (sector %3) was chosen")
+                              .arg(f.pbEfetuouOperacao ? f.psPkeySetor : QStringLiteral("nothing"))
+                              .arg(i)
+                              .arg(chave);
+        else
+            setorEscolhido = chave;
+    }
+    if (dlg.isVisible())
+        dlg.reject();
     return dlg.result();
 }
 

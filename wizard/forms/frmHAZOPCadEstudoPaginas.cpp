@@ -60,12 +60,6 @@ QStringList Textos(const QTreeWidget& lista, int coluna = 0) {
     return textos;
 }
 
-void Preenche(QTreeWidget& lista, const QStringList& textos) {
-    lista.clear();
-    for (const QString& t : textos)
-        new QTreeWidgetItem(&lista, QStringList{t});
-}
-
 // A list of several columns (the conformities) is filled from one list per column.
 void PreencheColunas(QTreeWidget& lista, const QList<QStringList>& colunas) {
     lista.clear();

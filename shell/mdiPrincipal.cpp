@@ -221,6 +221,20 @@ void mdiPrincipal::CriaBandas() {
     }
     // A keyboard user adds and removes a cost sheet's rows with the band's buttons.
     mod_Generic::BotoesNoTab(*toolbars_.value(QStringLiteral("tBarCusto")));
+    // Voltar and Avançar have no menu entry: their keys reach them from the window itself, with
+    // the band shown or hidden. An open cell editor keeps them for its own text.
+    const struct {
+        const char* chave;
+        QList<QKeySequence> teclas;
+    } historico[] = {
+        {"UNDO", {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
+        {"REDO",
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}}};
+    for (const auto& h : historico)
+        if (QAction* a = Botao(QStringLiteral("tbarRedoUndo"), Q(h.chave))) {
+            a->setShortcuts(h.teclas);
+            addAction(a);
+        }
     // The drop-down of new-item variants.
     if (QAction* novo = Botao(QStringLiteral("tbarItens"), QStringLiteral("NOVO"))) {
         auto* menu = new QMenu(this);

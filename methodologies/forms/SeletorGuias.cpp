@@ -112,6 +112,13 @@ void SeletorGuias::showEvent(QShowEvent* event) {
         txtDescricao->setPlainText(ListaGuias::ParaCaixa(psTexto));
         PreparaGuias();
         CarregaGuias();
+        // The keys start on the first list the user sees, where the arrows choose an entry: on
+        // a picker whose lists stand on tabs, that of the tab shown, not the tab bar.
+        for (QTreeWidget* lista : findChildren<QTreeWidget*>())
+            if (lista->isVisibleTo(this)) {
+                lista->setFocus();
+                break;
+            }
     }
     QDialog::showEvent(event);
 }

@@ -540,4 +540,58 @@ TEST_F(SheetReachedByKeys, ACostSheetGrowsAndShrinksByKeysAlone) {
     }
 }
 
+// Voltar and Avançar live on the tool band alone, which the keyboard never reaches: Ctrl+Z
+// and Ctrl+Y (or Ctrl+Shift+Z) take the sheet in front back and forth, the band shown or not.
+// In an open cell editor Ctrl+Z is the editor's own and leaves the sheet's history alone.
+TEST_F(SheetReachedByKeys, UndoAndRedoTakeTheirKeysOnEverySheet) {
+    const auto ctrl = [](Qt::Key tecla, Qt::KeyboardModifiers mais = Qt::NoModifier) {
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr) << "no focus at all";
+        QTest::keyClick(foco, tecla, Qt::ControlModifier | mais);
+    };
+    for (const Tela f : {Tela::Itens, Tela::Resultados, Tela::CustoPessoas, Tela::CustoOrganizacao})
+        for (const bool bandaOculta : {false, true}) {
+            SCOPED_TRACE(std::to_string(int(f)) + (bandaOculta ? ", band hidden" : ""));
+            ASSERT_NO_FATAL_FAILURE(Analises());
+            ASSERT_NO_FATAL_FAILURE(EstudoSemPlanilha(1, false));
+            w->Banda(QStringLiteral("tbarRedoUndo"))->setVisible(!bandaOculta);
+            gEstudo->SetPkeySetor(setor);
+            if (Custo(f))
+                ASSERT_NO_FATAL_FAILURE(AbreCusto(f));
+            else
+                Faz(f == Tela::Itens ? 62 : 63);
+            Celvix* g = Grade(f);
+            ASSERT_NE(g, nullptr);
+            ASSERT_EQ(QApplication::focusWidget(), g->jvk_oFlexGrid->view());
+            const int r = g->jvk_oFlexGrid->Row();
+            const int c = g->jvk_oFlexGrid->Col();
+            const QString antes = g->jvk_GetValue(r, c);
+            const QString texto = Custo(f) ? QStringLiteral("7") : QStringLiteral("ab");
+            ASSERT_NO_FATAL_FAILURE(Digita(texto));
+            ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Right));
+            ASSERT_EQ(g->jvk_GetValue(r, c), texto);
+
+            ASSERT_NO_FATAL_FAILURE(ctrl(Qt::Key_Z));
+            EXPECT_EQ(g->jvk_GetValue(r, c), antes) << "Ctrl+Z undid nothing";
+            ASSERT_NO_FATAL_FAILURE(ctrl(Qt::Key_Y));
+            EXPECT_EQ(g->jvk_GetValue(r, c), texto) << "Ctrl+Y redid nothing";
+            ASSERT_NO_FATAL_FAILURE(ctrl(Qt::Key_Z));
+            ASSERT_NO_FATAL_FAILURE(ctrl(Qt::Key_Z, Qt::ShiftModifier));
+            EXPECT_EQ(g->jvk_GetValue(r, c), texto) << "Ctrl+Shift+Z redid nothing";
+
+            // An open editor keeps Ctrl+Z: the committed text stays.
+            g->jvk_GoTo(r, c);
+            ASSERT_NO_FATAL_FAILURE(Digita(Custo(f) ? QStringLiteral("9") : QStringLiteral("x")));
+            ASSERT_TRUE(g->IsEditing());
+            ASSERT_NO_FATAL_FAILURE(ctrl(Qt::Key_Z));
+            ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Escape));
+            EXPECT_EQ(g->jvk_GetValue(r, c), texto) << "Ctrl+Z in an editor undid the sheet";
+
+            w->Banda(QStringLiteral("tbarRedoUndo"))->setVisible(true);
+            DescartaCustos();
+            DescartaPlanilhas();
+            Fecha();
+        }
+}
+
 } // namespace

@@ -127,6 +127,45 @@ TEST_F(GuideWindows, EachPickerTakesEnterAndEscAsItsWindowSays) {
     }
 }
 
+// A picker opens with the keys on the first list the user sees, so the arrows choose an entry
+// at once: never on a list hidden under another tab, where keys went nowhere in sight.
+TEST_F(GuideWindows, EveryPickerOpensWithTheKeysOnItsFirstShownList) {
+    const struct {
+        const char* picker;
+        std::function<std::unique_ptr<QDialog>()> cria;
+        const char* lista;
+    } casos[] = {
+        {"frmGuias", [] { return std::unique_ptr<QDialog>(NovoSeletor<frmGuias, 1>()); },
+         "lvwGuia1"},
+        {"frmGuiasHACCP",
+         [] { return std::unique_ptr<QDialog>(std::make_unique<frmGuiasHACCP>()); },
+         "lvwPerigosBiologicos"},
+        {"frmGuiasWHATIF",
+         [] { return std::unique_ptr<QDialog>(std::make_unique<frmGuiasWHATIF>()); }, "lvwGuia1"},
+        {"frmGuiasPHA", [] { return std::unique_ptr<QDialog>(NovoSeletor<frmGuiasPHA, 2>()); },
+         "lvwGuia1"},
+        {"frmGuiasFMEA", [] { return std::unique_ptr<QDialog>(NovoSeletor<frmGuiasFMEA, 1>()); },
+         "lvwGuia1"},
+        {"frmModosFalha",
+         [] { return std::unique_ptr<QDialog>(std::make_unique<frmModosFalha>()); },
+         "lvwEquipamentos"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.picker);
+        std::unique_ptr<QDialog> f = c.cria();
+        QString foco;
+        bool visivel = false;
+        Mostra(*f, [&] {
+            QWidget* w = f->focusWidget();
+            foco = w ? w->objectName() : QStringLiteral("(nothing)");
+            visivel = w && w->isVisible();
+            f->reject();
+        });
+        EXPECT_EQ(foco.toStdString(), c.lista);
+        EXPECT_TRUE(visivel) << "the keys go to a control out of sight";
+    }
+}
+
 // Enter as a user may press it: with Shift or Ctrl held, or from the keypad.
 struct TeclaEnter {
     const char* nome;

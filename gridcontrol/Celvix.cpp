@@ -132,6 +132,9 @@ Celvix::Celvix(QWidget* parent) : QWidget(parent) {
     connect(txtCell, &QPlainTextEdit::textChanged, this,
             [this] { guarded([this] { onTextChange(); }); });
     txtCell->installEventFilter(this);
+    // Enter on the entries a list dropped down is the list editor's Enter. The entries are made
+    // here, before the list is watched: made later, inside an event of the list, they recurse.
+    cboCell->view()->installEventFilter(this);
     cboCell->installEventFilter(this);
     connect(grdDados, &FlexGrid::fontApplied, this, [this] { measures_.reset(); });
     grdDados->setLayoutHook([this] {
@@ -867,6 +870,19 @@ bool Celvix::eventFilter(QObject* watched, QEvent* event) {
             break;
         default:
             break;
+        }
+    } else if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+               watched == cboCell->view()) {
+        // The entry chosen, then the Enter of the list editor: it commits and goes on, as Enter
+        // does on the list closed. Left to the drop-down, Enter only closed it, the edit still
+        // open under keys that went on changing the choice.
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QModelIndex entry = cboCell->view()->currentIndex();
+        if (KeyCodes::virtualKey(key) == KeyCodes::kEnter && !cboCell->isHidden() &&
+            entry.isValid()) {
+            cboCell->setCurrentIndex(entry.row());
+            cboCell->hidePopup();
+            return guarded([&] { return onComboKeyPress(key); });
         }
     } else if (watched == cboCell) {
         if (event->type() == QEvent::KeyPress) {

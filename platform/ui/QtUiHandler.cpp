@@ -25,23 +25,25 @@ struct ButtonDef {
     QMessageBox::ButtonRole role;
 };
 
+// The answers carry the letters the desktop's own message boxes give them, so a keyboard user
+// answers with the letter (alone or with Alt) as well as with Enter, Esc or Tab and Space.
 std::vector<ButtonDef> buttonsFor(int style) {
     switch (buttonsOf(style)) {
     case vbOKCancel:
         return {{vbOK, "OK", QMessageBox::AcceptRole},
                 {vbCancel, "Cancelar", QMessageBox::RejectRole}};
     case vbAbortRetryIgnore:
-        return {{vbAbort, "Anular", QMessageBox::RejectRole},
-                {vbRetry, "Repetir", QMessageBox::AcceptRole},
-                {vbIgnore, "Ignorar", QMessageBox::AcceptRole}};
+        return {{vbAbort, "&Anular", QMessageBox::RejectRole},
+                {vbRetry, "&Repetir", QMessageBox::AcceptRole},
+                {vbIgnore, "&Ignorar", QMessageBox::AcceptRole}};
     case vbYesNoCancel:
-        return {{vbYes, "Sim", QMessageBox::YesRole},
-                {vbNo, "Não", QMessageBox::NoRole},
+        return {{vbYes, "&Sim", QMessageBox::YesRole},
+                {vbNo, "&Não", QMessageBox::NoRole},
                 {vbCancel, "Cancelar", QMessageBox::RejectRole}};
     case vbYesNo:
-        return {{vbYes, "Sim", QMessageBox::YesRole}, {vbNo, "Não", QMessageBox::NoRole}};
+        return {{vbYes, "&Sim", QMessageBox::YesRole}, {vbNo, "&Não", QMessageBox::NoRole}};
     case vbRetryCancel:
-        return {{vbRetry, "Repetir", QMessageBox::AcceptRole},
+        return {{vbRetry, "&Repetir", QMessageBox::AcceptRole},
                 {vbCancel, "Cancelar", QMessageBox::RejectRole}};
     default:
         return {{vbOK, "OK", QMessageBox::AcceptRole}};

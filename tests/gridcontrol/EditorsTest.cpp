@@ -578,6 +578,27 @@ TEST_F(CelvixListEditor, TheMouseOpensTheEntriesChoosesOneAndCommitsItOnAnotherC
     EXPECT_FALSE(listEditor()->isVisible());
 }
 
+// By keys: Alt+Down shows the entries, the arrows choose one, and Enter on them is the list
+// editor's Enter: it commits the entry through validation and goes on. It used to close the
+// entries only, the edit left open under keys that went on changing the choice (a letter chose
+// another entry, Space showed the entries again).
+TEST_F(CelvixListEditor, EnterOnTheShownEntriesCommitsTheChosenOneAndGoesOn) {
+    navigationKey(QStringLiteral("13"));
+    openList(1);
+    QTest::keyClick(listEditor(), Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* entries = listEditor()->view();
+    ASSERT_TRUE(entries->isVisible());
+    QTest::keyClick(entries, Qt::Key_Down);
+    QTest::keyClick(entries, Qt::Key_Down);
+    QTest::keyClick(entries, Qt::Key_Return);
+    EXPECT_FALSE(entries->isVisible());
+    EXPECT_FALSE(grid->IsEditing());
+    EXPECT_EQ(grid->jvk_GetValue(1, 3), QStringLiteral("Média"));
+    EXPECT_EQ(recorder->only(QStringLiteral("Validate")),
+              QStringList{QStringLiteral("ValidateComboBox 1 3 Média")});
+    EXPECT_EQ(current(), Cell(1, 4));
+}
+
 TEST_F(CelvixListEditor, AColumnWithoutAListOpensNothingFromTheKeyboard) {
     grid->jvk_SetControl(2, CelvixLib::Control_ComboBox);
     goTo(1, 2);

@@ -1029,7 +1029,23 @@ bool Passeio::Escolhe(const Passo& p) {
             QTest::keyClick(entradas, Qt::Key_Home);
             for (int k = 0; k < i; ++k)
                 QTest::keyClick(entradas, Qt::Key_Down);
+            // Enter on the entries is the list editor's Enter: the entry is committed, and the
+            // keys go on from the grid.
+            const QString escolhida = lista->itemText(i);
             QTest::keyClick(entradas, Qt::Key_Return);
+            if (const QString agora = TextoCelula(*g, r, c);
+                QApplication::activePopupWidget() || !lista->isHidden() || agora != escolhida)
+                erroDoPasso =
+                    QStringLiteral("after Enter on the entry %1 \"%2\" the list is %3 and "
+                                   "the %4's cell (%5,%6) holds \"%7\"")
+                        .arg(i)
+                        .arg(escolhida,
+                             lista->isHidden() ? QStringLiteral("closed") : QStringLiteral("open"),
+                             Nome(f))
+                        .arg(r)
+                        .arg(c)
+                        .arg(agora);
+            return true;
         }
     } else {
         // The keys on the list as it stands, closed.

@@ -62,7 +62,17 @@ bool PlanilhaMdi::Salva() {
 
 bool PlanilhaMdi::PodeFechar() {
     ConfirmaEdicao();
-    return PodeDescartar();
+    if (PodeDescartar())
+        return true;
+    // The user chose to stay on the sheet, wherever the road that asked had the keys (the tree,
+    // the revision selector, a sheet in front of it): it comes forward and takes them.
+    if (CelvixLib::Celvix* grade = Grade()) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(Moldura(*grade)); sub && sub->mdiArea())
+            sub->mdiArea()->setActiveSubWindow(sub);
+        if (NaFrente(*grade))
+            grade->setFocus();
+    }
+    return false;
 }
 
 bool PlanilhaMdi::LinhaDeItem(int iRow) {

@@ -28,7 +28,8 @@ public:
     void operacaoAvancar();
     // False when the save failed: the sheet then stays unsaved.
     bool Salva();
-    // Whether the sheet may close now; asks about unsaved data.
+    // Whether the sheet may close now; asks about unsaved data. Kept open by the answer, the
+    // sheet comes to the front with the keys in its grid.
     bool PodeFechar();
     // Commits a cell edit still open on the sheet.
     void ConfirmaEdicao();

@@ -261,6 +261,18 @@ protected:
         conferida = true;
     }
 
+    // A click on tree node chave while the open items sheet holds unsaved edits: its question
+    // answered Não, the user stays on it.
+    void FicaNaFolha(const QString& chave) {
+        frmCadItens::Aberta()->SetItensSalvos(false);
+        w->trvEstudo->setFocus(Qt::MouseFocusReason);
+        ui.clear();
+        ui.messageAnswers.push_back(ui::vbNo);
+        ClicaNo(chave);
+        EXPECT_FALSE(ui.messages.isEmpty()) << "nothing was asked";
+        frmCadItens::Aberta()->SetItensSalvos(true);
+    }
+
     // Excluir Item on the items sheet, or the cost band's REMOVER, answered resposta.
     void PedeRemocao(Tela f, int resposta) {
         ui.clear();
@@ -376,6 +388,15 @@ TEST_F(SheetReachedByKeys, EveryRoadLeavesTheFocusOnAShownEditableCellOfTheRight
              Faz(3);
              Janela(frmResultados::Aberta());
              return 1;
+         }},
+        {"the tree's node of the unsaved sheet in front, asked and answered Não", Tela::Itens,
+         false, [&] { return abreItens(), FicaNaFolha("DE" + setor), 1; }},
+        {"the tree's node of the unsaved items sheet behind the results, answered Não", Tela::Itens,
+         false,
+         [&] {
+             abreItens();
+             menu(63);
+             return FicaNaFolha("DE" + setor), 1;
          }},
         {"another sector by Ir para o Setor, then Navegar › Dados do Estudo", Tela::Itens, false,
          [&] {

@@ -316,7 +316,7 @@ TEST_F(CelvixTextEditor, AMovedRowTakesItsEditAlongAndTheNextCommitWritesNoOther
 }
 
 // Leaving a cell by keyboard: from the open text editor with the caret at the text's end (or
-// start), the arrows move one cell and stop at the grid's edges.
+// start), the arrows move one cell and stop at the edges of the scrolling cells.
 struct ArrowCase {
     const char* name;
     Cell from;
@@ -342,13 +342,14 @@ TEST_P(CelvixArrows, MoveOneCellAndStopAtTheEdges) {
 
 INSTANTIATE_TEST_SUITE_P(
     Celvix, CelvixArrows,
-    ::testing::Values(ArrowCase{"RightInside", {2, 2}, Qt::Key_Right, {2, 3}, false},
-                      ArrowCase{"RightAtTheLastColumn", {2, 4}, Qt::Key_Right, {2, 4}, false},
-                      ArrowCase{"LeftIntoTheFixedColumn", {2, 1}, Qt::Key_Left, {2, 0}, false},
-                      ArrowCase{"UpInside", {2, 2}, Qt::Key_Up, {1, 2}, false},
-                      ArrowCase{"UpAtTheFirstRow", {1, 2}, Qt::Key_Up, {1, 2}, false},
-                      ArrowCase{"DownInside", {2, 2}, Qt::Key_Down, {3, 2}, false},
-                      ArrowCase{"DownOnTheLastRow", {3, 2}, Qt::Key_Down, {3, 2}, true}),
+    ::testing::Values(
+        ArrowCase{"RightInside", {2, 2}, Qt::Key_Right, {2, 3}, false},
+        ArrowCase{"RightAtTheLastColumn", {2, 4}, Qt::Key_Right, {2, 4}, false},
+        ArrowCase{"LeftStopsAtTheFirstScrollingColumn", {2, 1}, Qt::Key_Left, {2, 1}, false},
+        ArrowCase{"UpInside", {2, 2}, Qt::Key_Up, {1, 2}, false},
+        ArrowCase{"UpAtTheFirstRow", {1, 2}, Qt::Key_Up, {1, 2}, false},
+        ArrowCase{"DownInside", {2, 2}, Qt::Key_Down, {3, 2}, false},
+        ArrowCase{"DownOnTheLastRow", {3, 2}, Qt::Key_Down, {3, 2}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CelvixTextEditor, TheHostStopsTheAdvanceFromTheLastRow) {

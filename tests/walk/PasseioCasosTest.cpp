@@ -155,6 +155,39 @@ TEST_P(KeptWalk, KeepsTheEditOpenUnderAMenuTheKeysOpened) {
     Refaz(passos);
 }
 
+// Left from the start of a cell's text, in the first column, left the editor for the fixed
+// number column, where the keys went on unseen (seeds 311020, 311028).
+TEST_P(KeptWalk, KeepsTheKeysOutOfTheNumberColumn) {
+    static const char* const passos[] = {
+        "click 1 1",
+        "type abc",
+        "key Ctrl+Home",
+        "key Left",
+    };
+    Refaz(passos);
+}
+
+// Localizar with the sheet scrolled to its last column found a cell of the first one and left
+// it out of sight (seeds 311003, 311026).
+TEST_P(KeptWalk, BringsWhatLocalizarFoundIntoSight) {
+    static const char* const passos[] = {
+        "click 1 1",
+        "key Esc",
+        "key Ctrl+End",
+        "find Um todo - menu",
+    };
+    Refaz(passos);
+}
+
+// The tree's node of a sheet with unsaved edits, its question answered Não: the sheet stayed
+// in front and the keys in the tree (seed 1).
+TEST_P(KeptWalk, GivesTheKeysBackToASheetKeptOpen) {
+    static const char* const passos[] = {
+        "click 1 1", "type abc", "key Enter", "tree DE 101 => Não", "type d",
+    };
+    Refaz(passos);
+}
+
 INSTANTIATE_TEST_SUITE_P(Methodologies, KeptWalk, testing::Range(1, 8), NomeDaMetodologia);
 
 // The walks on the risk's lists: the HAZOP sheets (severity in column 8, frequency in 9) and
@@ -196,6 +229,18 @@ TEST_P(KeptWalkOnRisk, KeepsASymbolOutOfAList) {
         Refaz(pha);
     else
         Refaz(hazop);
+}
+
+// Inserir Símbolo in a text column of the PHA sheet, which writes its risk whenever a cell
+// changes: the current cell went along to the risk column, which takes no typing (seed 1).
+TEST_P(KeptWalkOnRisk, LeavesTheCurrentCellOffTheRiskColumn) {
+    static const char* const passos[] = {
+        "click 1 1",
+        "key Esc",
+        "menu mnuEditarInserirSimbolo => simbolo 3",
+        "type x",
+    };
+    Refaz(passos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Methodologies, KeptWalkOnRisk, testing::Values(1, 2, 3),
@@ -380,6 +425,17 @@ TEST_P(KeptWalkHazopTradicional, WritesTheDeviationIntoTheRowClicked) {
         "click 1 3",
         "type \"k válvula água Mais válvula Mais\"",
         "click 2 2 => desvio 1 1 \"\"",
+    };
+    Refaz(passos);
+}
+
+// Substituir over a deviation the wizard composed left the current cell on the last cell it
+// wrote, the guide word's column, which takes no typing (seed 311000).
+TEST_P(KeptWalkHazopTradicional, LeavesTheKeysWhereTheyWereAfterAReplacement) {
+    static const char* const passos[] = {
+        "click 1 2 => desvio 0 1 \"\"",
+        "click 1 4",
+        "replace Menos Causa todo - key",
     };
     Refaz(passos);
 }

@@ -111,6 +111,10 @@ void PlanilhaMdi::Frente() {
     CelvixLib::Celvix* grade = Grade();
     if (!grade)
         return;
+    // Its rows may have changed while it was behind (an edit committed as it left the front
+    // grew one): the current cell comes back into sight.
+    if (!grade->IsEditing())
+        grade->jvk_oFlexGrid->showCurrent();
     // The frame itself takes no keys: it may hold the focus as it comes forward.
     const QWidget* moldura = Moldura(*grade);
     const QWidget* foco = QApplication::focusWidget();

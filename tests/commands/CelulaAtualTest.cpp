@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTest>
 #include <QToolButton>
@@ -397,6 +398,17 @@ TEST_F(SheetReachedByKeys, EveryRoadLeavesTheFocusOnAShownEditableCellOfTheRight
              abreItens();
              menu(63);
              return FicaNaFolha("DE" + setor), 1;
+         }},
+        {"back to the items sheet, whose view moved while it was behind", Tela::Itens, false,
+         [&] {
+             abreItens();
+             Grade(Tela::Itens)->jvk_GoTo(1, 1);
+             menu(63);
+             // As rows grown behind the results by an edit committed there move it.
+             QScrollBar* lado = Grade(Tela::Itens)->jvk_oFlexGrid->view()->horizontalScrollBar();
+             lado->setValue(lado->maximum());
+             Janela(frmCadItens::Aberta());
+             return 1;
          }},
         {"another sector by Ir para o Setor, then Navegar › Dados do Estudo", Tela::Itens, false,
          [&] {

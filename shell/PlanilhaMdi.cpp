@@ -70,7 +70,7 @@ bool PlanilhaMdi::PodeFechar() {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(Moldura(*grade)); sub && sub->mdiArea())
             sub->mdiArea()->setActiveSubWindow(sub);
         if (NaFrente(*grade))
-            grade->setFocus();
+            Frente();
     }
     return false;
 }

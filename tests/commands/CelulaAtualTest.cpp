@@ -264,8 +264,12 @@ protected:
 
     // A click on tree node chave while the open items sheet holds unsaved edits: its question
     // answered Não, the user stays on it.
+    // Its view moved first, as an edit committed by the question grows a row.
     void FicaNaFolha(const QString& chave) {
         frmCadItens::Aberta()->SetItensSalvos(false);
+        QScrollBar* lado =
+            frmCadItens::Aberta()->flxItem->jvk_oFlexGrid->view()->horizontalScrollBar();
+        lado->setValue(lado->maximum());
         w->trvEstudo->setFocus(Qt::MouseFocusReason);
         ui.clear();
         ui.messageAnswers.push_back(ui::vbNo);

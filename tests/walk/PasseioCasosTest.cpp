@@ -518,6 +518,47 @@ TEST_P(KeptWalkFmea, ShowsTheCurrentCellOfASheetBroughtBack) {
     Refaz(passos);
 }
 
+// An edit in the far columns committed by the question of the tree's node, answered Não: the
+// sheet kept the keys, its current cell out of sight (seed 311138, whole: the edit alone grows
+// no row far enough).
+TEST_P(KeptWalkFmea, ShowsTheCurrentCellOfASheetKeptOpen) {
+    static const char* const passos[] = {
+        "type \"a d'Oeste água\"",
+        "menu mnuEditarColarItem",
+        "type \"nível d'Oeste d'Oeste\"",
+        "tree RS 101",
+        "click 2 1",
+        "click 3 3",
+        "key PgDn",
+        "tree RS 101",
+        "sector-new \"Setor 2 Menos\"",
+        "undo-redo 2",
+        "undo-redo 2",
+        "key Backspace",
+        "click 2 3",
+        "type \"a Menos\"",
+        "menu mnuArquivoSalvar1",
+        "button tbarRedoUndo REDO",
+        "button tbarRedoUndo UNDO",
+        "type nível",
+        "menu mnuNavegarResultados keys => Não",
+        "click 1 1",
+        "click 2 1",
+        "key Shift+Tab",
+        "tree RS 101 => Não",
+        "click 3 3",
+        "click 1 1",
+        "click 3 2",
+        "button tbarRedoUndo REDO",
+        "close results => Sim",
+        "key Ctrl+C",
+        "click 2 14",
+        "type Causa",
+        "tree DE 101 => Não",
+    };
+    Refaz(passos);
+}
+
 INSTANTIATE_TEST_SUITE_P(Methodologies, KeptWalkFmea, testing::Values(4), NomeDaMetodologia);
 
 } // namespace

@@ -99,7 +99,8 @@ TEST_F(CelvixTextEditor, TheHostsValueReachesTheCellAtTheFocusLossCommit) {
 TEST_F(CelvixTextEditor, KeepsTheEditOpenWhileAMenuOrAnotherWindowHasTheKeys) {
     // A list's pop-up, another window and the menu bar (Alt and a menu's letter) take the keys
     // for a while and give them back: the edit goes on where it was, as with a menu the mouse
-    // opened. Another control of the form takes them for good: the edit is committed.
+    // opened. Another control of the form takes them for good: the edit is committed, and the
+    // keys stay with that control.
     const struct {
         const char* name;
         Qt::FocusReason reason;
@@ -120,6 +121,9 @@ TEST_F(CelvixTextEditor, KeepsTheEditOpenWhileAMenuOrAnotherWindowHasTheKeys) {
         other.setFocus(c.reason);
         EXPECT_EQ(grid->IsEditing(), c.keptOpen);
         EXPECT_EQ(recorder->only(QStringLiteral("Validate")).isEmpty(), c.keptOpen);
+        // Committed because the keys went elsewhere, the edit leaves them there.
+        if (!c.keptOpen)
+            EXPECT_EQ(QApplication::focusWidget(), &other) << "the commit took the keys back";
         if (c.keptOpen) {
             // The keys come back to the editor, and typing goes on in the cell.
             textEditor()->setFocus(c.reason);

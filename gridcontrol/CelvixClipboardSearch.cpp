@@ -119,6 +119,8 @@ bool Celvix::jvk_Search(qint16 iStartRow, ByRef<qint16> iStartCol, ByRef<QString
             emit jvkClickFlx(row, col, text);
             grdDados->setCol(col);
             grdDados->setRow(row);
+            // The hit comes into sight before its editor opens over it.
+            grdDados->showCurrent();
             qint16 key = KeyCodes::kEnter;
             onGridKeyDown(key);
             iEndCol.set(col);
@@ -136,6 +138,7 @@ void Celvix::jvk_GoTo(qint16 iRow, qint16 icol) {
     grdDados->setCol(icol);
     grdDados->setRow(iRow);
     grdDados->keepCurrentShown(); // the user is taken to a cell they see
+    grdDados->showCurrent();
     focusGrid();
 }
 

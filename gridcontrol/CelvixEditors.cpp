@@ -9,6 +9,7 @@
 #include "gridcontrol/VbConvert.h"
 #include "platform/controls/StdFont.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -160,6 +161,10 @@ void Celvix::ConfirmaEdicao(qint16 iRow, qint16 icol, qint16& KeyCode, bool& bMa
         return;
     }
     FlagScope scope(committing_);
+    // A commit because the focus went elsewhere (another sheet, the tree) leaves it there: taken
+    // back, it would bring this grid's window to the front again.
+    const QWidget* foco = QApplication::focusWidget();
+    const bool focoAqui = !foco || foco == this || isAncestorOf(foco);
     const int r0 = grdDados->RowSel();
     const int c0 = grdDados->ColSel();
     bool confirm = true;
@@ -207,7 +212,9 @@ void Celvix::ConfirmaEdicao(qint16 iRow, qint16 icol, qint16& KeyCode, bool& bMa
     }
     // The edit cell's column may have been hidden while the editor was open.
     grdDados->keepCurrentShown();
-    focusGrid();
+    if (focoAqui) {
+        focusGrid();
+    }
 }
 
 void Celvix::CancelaEdicao() {

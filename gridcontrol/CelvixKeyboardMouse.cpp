@@ -410,7 +410,8 @@ bool Celvix::SaiDaCelula(qint16 KeyCode) {
 }
 
 void Celvix::MoveCelula(qint16 KeyCode) {
-    // Sideways, hidden columns are passed over; Left reaches the fixed columns too.
+    // Sideways, hidden columns are passed over; Left stops at the first scrolling column, as the
+    // grid's own keys do: a current cell in a fixed column is one the user cannot see or type in.
     switch (KeyCode) {
     case kRight:
         if (const int c = grdDados->ShownCol(grdDados->Col() + 1, 1, 0); c >= 0) {
@@ -418,7 +419,8 @@ void Celvix::MoveCelula(qint16 KeyCode) {
         }
         break;
     case kLeft:
-        if (const int c = grdDados->ShownCol(grdDados->Col() - 1, -1, 0); c >= 0) {
+        if (const int c = grdDados->ShownCol(grdDados->Col() - 1, -1, grdDados->FixedCols());
+            c >= 0) {
             grdDados->setCol(c);
         }
         break;

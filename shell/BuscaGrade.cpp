@@ -3,6 +3,7 @@
 #include "data/cls_Database.h"
 #include "gridcontrol/Celvix.h"
 #include "gridcontrol/CelvixError.h"
+#include "gridcontrol/FlexGrid.h"
 #include "platform/ui/TextoDigitado.h"
 
 #include <QLocale>
@@ -85,6 +86,10 @@ int SubstituiTodos(CelvixLib::Celvix& grade, Celula inicio, const QString& sProc
                    const std::function<bool(int, int, const QString&)>& escreve) {
     // A text still being typed is the user's: it goes in, and is searched like the others.
     grade.commitOpenEditor();
+    // Each write makes its cell the current one; the user stays where they were.
+    CelvixLib::FlexGrid& celulas = *grade.jvk_oFlexGrid;
+    const int linha = celulas.Row();
+    const int coluna = celulas.Col();
     int escritas = 0;
     const int iRows = grade.jvk_Rows();
     // The caption row is no data: a sheet without items has its current cell there.
@@ -106,6 +111,11 @@ int SubstituiTodos(CelvixLib::Celvix& grade, Celula inicio, const QString& sProc
                 continue;
             ++escritas;
         }
+    }
+    if (escritas > 0 && linha < celulas.Rows() && coluna < celulas.Cols()) {
+        celulas.setCol(coluna);
+        celulas.setRow(linha);
+        celulas.showCurrent();
     }
     return escritas;
 }

@@ -40,7 +40,7 @@ bool LocalizaProxima(CelvixLib::Celvix& grade, Celula inicio, const QString& sTe
 // Replaces sProcurar in every cell from inicio's row on, each row from inicio's column to the
 // last, passing over merged rows and hidden columns as the search does. Each new text goes
 // through escreve (row, column, text; false when the sheet refused it) when given, else straight
-// into the cell. The number of cells written.
+// into the cell. The current cell stays where it was. The number of cells written.
 int SubstituiTodos(CelvixLib::Celvix& grade, Celula inicio, const QString& sProcurar,
                    const QString& sSubstituir, bool bDiferenciar,
                    const std::function<bool(int, int, const QString&)>& escreve = {});

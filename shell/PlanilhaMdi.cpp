@@ -62,7 +62,17 @@ bool PlanilhaMdi::Salva() {
 
 bool PlanilhaMdi::PodeFechar() {
     ConfirmaEdicao();
-    return PodeDescartar();
+    if (PodeDescartar())
+        return true;
+    // The user chose to stay on the sheet, wherever the road that asked had the keys (the tree,
+    // the revision selector, a sheet in front of it): it comes forward and takes them.
+    if (CelvixLib::Celvix* grade = Grade()) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(Moldura(*grade)); sub && sub->mdiArea())
+            sub->mdiArea()->setActiveSubWindow(sub);
+        if (NaFrente(*grade))
+            Frente();
+    }
+    return false;
 }
 
 bool PlanilhaMdi::LinhaDeItem(int iRow) {
@@ -101,6 +111,10 @@ void PlanilhaMdi::Frente() {
     CelvixLib::Celvix* grade = Grade();
     if (!grade)
         return;
+    // Its rows may have changed while it was behind (an edit committed as it left the front
+    // grew one): the current cell comes back into sight.
+    if (!grade->IsEditing())
+        grade->jvk_oFlexGrid->showCurrent();
     // The frame itself takes no keys: it may hold the focus as it comes forward.
     const QWidget* moldura = Moldura(*grade);
     const QWidget* foco = QApplication::focusWidget();

@@ -28,7 +28,8 @@ public:
     void operacaoAvancar();
     // False when the save failed: the sheet then stays unsaved.
     bool Salva();
-    // Whether the sheet may close now; asks about unsaved data.
+    // Whether the sheet may close now; asks about unsaved data. Kept open by the answer, the
+    // sheet comes to the front with the keys in its grid.
     bool PodeFechar();
     // Commits a cell edit still open on the sheet.
     void ConfirmaEdicao();
@@ -41,8 +42,8 @@ public:
     // The sheet was just shown (opened, or brought back by the road that opened it): the
     // current cell goes to the first item row on view, in the first column the user types in.
     void Mostrada();
-    // The sheet came to the front of the work area: the keys go to its grid, unless the focus
-    // is inside it already.
+    // The sheet came to the front of the work area: its current cell comes into sight and the
+    // keys go to its grid, unless the focus is inside it already.
     void Frente();
 
     // The sheet's grid "flxItem"; null when it has none.

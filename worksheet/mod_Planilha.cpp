@@ -105,11 +105,22 @@ bool VerificaAtualizacaoFSR(Celvix& flx, int r, int c, const QString& v) {
     if (!frequencia.trimmed().isEmpty() && !severidade.trimmed().isEmpty() && colRisco > 0) {
         QString risco;
         m->RetornaRisco(frequencia, severidade, risco);
-        flx.jvk_SetValue(r, colRisco, risco, QString(), false, 3);
-        MarcaAlteracaoCelula(flx, r, colRisco, risco);
+        EscreveRisco(flx, r, colRisco, risco);
     }
     MarcaAlteracaoCelula(flx, r, c, v);
     return true;
+}
+
+void EscreveRisco(Celvix& flx, int r, int colRisco, const QString& risco) {
+    // The grid's write makes the written cell the current one: the risk column takes no typing.
+    const int linha = flx.jvk_oFlexGrid->Row();
+    const int coluna = flx.jvk_oFlexGrid->Col();
+    flx.jvk_SetValue(r, colRisco, risco, QString(), false, 3);
+    MarcaAlteracaoCelula(flx, r, colRisco, risco);
+    if (flx.jvk_oFlexGrid->Col() != coluna)
+        flx.jvk_oFlexGrid->setCol(coluna);
+    if (flx.jvk_oFlexGrid->Row() != linha)
+        flx.jvk_oFlexGrid->setRow(linha);
 }
 
 bool AlteraCelula(Celvix& flx, int r, int c, const QString& texto) {

@@ -40,6 +40,9 @@ qint16 AlinhamentoCelula(const CelvixLib::Celvix& flxItem, int c);
 
 // Colours one cell against the previous revision.
 void MarcaAlteracaoCelula(CelvixLib::Celvix& flxItem, int r, int c, const QString& texto);
+// Writes the risk that follows from row r's frequency and severity into its column colRisco,
+// coloured: the current cell stays where the user is, as on no road does the user go there.
+void EscreveRisco(CelvixLib::Celvix& flxItem, int r, int colRisco, const QString& risco);
 // Cell (r, c) of the items worksheet takes texto from its list or from code: the row's cells
 // that follow from it (the risk of a frequency or severity), then the cell's revision colour, as
 // a typed text gets. True when the cell was one of the risk's inputs.

@@ -52,8 +52,7 @@ bool PlanilhaPHA::CalculaRisco(CelvixLib::Celvix& flx, int r, int k, const QStri
     if (colR > 0) {
         QString risco;
         pha->RetornaRisco(valor(colF), valor(colS), risco);
-        flx.jvk_SetValue(r, colR, risco, QString(), false, 3);
-        mod_Planilha::MarcaAlteracaoCelula(flx, r, colR, risco);
+        mod_Planilha::EscreveRisco(flx, r, colR, risco);
     }
     mod_Planilha::MarcaAlteracaoCelula(flx, r, k, v);
     return k == colF || k == colS;

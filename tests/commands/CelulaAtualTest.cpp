@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTest>
 #include <QToolButton>
@@ -261,6 +262,22 @@ protected:
         conferida = true;
     }
 
+    // A click on tree node chave while the open items sheet holds unsaved edits: its question
+    // answered Não, the user stays on it.
+    // Its view moved first, as an edit committed by the question grows a row.
+    void FicaNaFolha(const QString& chave) {
+        frmCadItens::Aberta()->SetItensSalvos(false);
+        QScrollBar* lado =
+            frmCadItens::Aberta()->flxItem->jvk_oFlexGrid->view()->horizontalScrollBar();
+        lado->setValue(lado->maximum());
+        w->trvEstudo->setFocus(Qt::MouseFocusReason);
+        ui.clear();
+        ui.messageAnswers.push_back(ui::vbNo);
+        ClicaNo(chave);
+        EXPECT_FALSE(ui.messages.isEmpty()) << "nothing was asked";
+        frmCadItens::Aberta()->SetItensSalvos(true);
+    }
+
     // Excluir Item on the items sheet, or the cost band's REMOVER, answered resposta.
     void PedeRemocao(Tela f, int resposta) {
         ui.clear();
@@ -375,6 +392,26 @@ TEST_F(SheetReachedByKeys, EveryRoadLeavesTheFocusOnAShownEditableCellOfTheRight
              Remove(Tela::Itens, 1);
              Faz(3);
              Janela(frmResultados::Aberta());
+             return 1;
+         }},
+        {"the tree's node of the unsaved sheet in front, asked and answered Não", Tela::Itens,
+         false, [&] { return abreItens(), FicaNaFolha("DE" + setor), 1; }},
+        {"the tree's node of the unsaved items sheet behind the results, answered Não", Tela::Itens,
+         false,
+         [&] {
+             abreItens();
+             menu(63);
+             return FicaNaFolha("DE" + setor), 1;
+         }},
+        {"back to the items sheet, whose view moved while it was behind", Tela::Itens, false,
+         [&] {
+             abreItens();
+             Grade(Tela::Itens)->jvk_GoTo(1, 1);
+             menu(63);
+             // As rows grown behind the results by an edit committed there move it.
+             QScrollBar* lado = Grade(Tela::Itens)->jvk_oFlexGrid->view()->horizontalScrollBar();
+             lado->setValue(lado->maximum());
+             Janela(frmCadItens::Aberta());
              return 1;
          }},
         {"another sector by Ir para o Setor, then Navegar › Dados do Estudo", Tela::Itens, false,

@@ -4,6 +4,9 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTableView>
+
+#include <functional>
 
 namespace {
 
@@ -234,6 +237,38 @@ TEST(CelvixLikePattern, MatchesByTheRulesOfTheSearch) {
             CelvixLib::LikePattern::match(QString::fromUtf8(c.text), QString::fromUtf8(c.pattern)),
             c.expected)
             << c.text << " like " << c.pattern;
+    }
+}
+
+// The cell a search finds, or a go-to names, comes into sight: with the view scrolled to the far
+// right, a hit in the first column stayed out of it, and the keys went on from a cell nobody saw.
+TEST_F(CelvixClipboard, SearchAndGoToBringTheirCellIntoSight) {
+    const struct {
+        const char* road;
+        std::function<void()> take;
+    } roads[] = {
+        {"search",
+         [this] {
+             qint16 startCol = 1, endRow = 0, endCol = 0, minCol = 0;
+             QString wanted = text(3, 1);
+             ASSERT_TRUE(grid->jvk_Search(1, startCol, wanted, endRow, endCol, false, minCol));
+         }},
+        {"go-to", [this] { grid->jvk_GoTo(3, 1); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        for (qint16 c = 1; c < 5; ++c)
+            grid->jvk_ColWidth(c, 9000);
+        goTo(1, 4);
+        QTableView* v = flex().view();
+        flex().showCurrent();
+        ASSERT_FALSE(v->visualRect(v->model()->index(3, 1)).intersects(v->viewport()->rect()));
+        road.take();
+        if (grid->IsEditing())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        ASSERT_EQ(current(), Cell(3, 1));
+        flex().flushView();
+        EXPECT_TRUE(v->visualRect(v->model()->index(3, 1)).intersects(v->viewport()->rect()));
     }
 }
 

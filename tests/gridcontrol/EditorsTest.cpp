@@ -99,7 +99,8 @@ TEST_F(CelvixTextEditor, TheHostsValueReachesTheCellAtTheFocusLossCommit) {
 TEST_F(CelvixTextEditor, KeepsTheEditOpenWhileAMenuOrAnotherWindowHasTheKeys) {
     // A list's pop-up, another window and the menu bar (Alt and a menu's letter) take the keys
     // for a while and give them back: the edit goes on where it was, as with a menu the mouse
-    // opened. Another control of the form takes them for good: the edit is committed.
+    // opened. Another control of the form takes them for good: the edit is committed, and the
+    // keys stay with that control.
     const struct {
         const char* name;
         Qt::FocusReason reason;
@@ -120,6 +121,9 @@ TEST_F(CelvixTextEditor, KeepsTheEditOpenWhileAMenuOrAnotherWindowHasTheKeys) {
         other.setFocus(c.reason);
         EXPECT_EQ(grid->IsEditing(), c.keptOpen);
         EXPECT_EQ(recorder->only(QStringLiteral("Validate")).isEmpty(), c.keptOpen);
+        // Committed because the keys went elsewhere, the edit leaves them there.
+        if (!c.keptOpen)
+            EXPECT_EQ(QApplication::focusWidget(), &other) << "the commit took the keys back";
         if (c.keptOpen) {
             // The keys come back to the editor, and typing goes on in the cell.
             textEditor()->setFocus(c.reason);
@@ -316,7 +320,7 @@ TEST_F(CelvixTextEditor, AMovedRowTakesItsEditAlongAndTheNextCommitWritesNoOther
 }
 
 // Leaving a cell by keyboard: from the open text editor with the caret at the text's end (or
-// start), the arrows move one cell and stop at the grid's edges.
+// start), the arrows move one cell and stop at the edges of the scrolling cells.
 struct ArrowCase {
     const char* name;
     Cell from;
@@ -342,13 +346,14 @@ TEST_P(CelvixArrows, MoveOneCellAndStopAtTheEdges) {
 
 INSTANTIATE_TEST_SUITE_P(
     Celvix, CelvixArrows,
-    ::testing::Values(ArrowCase{"RightInside", {2, 2}, Qt::Key_Right, {2, 3}, false},
-                      ArrowCase{"RightAtTheLastColumn", {2, 4}, Qt::Key_Right, {2, 4}, false},
-                      ArrowCase{"LeftIntoTheFixedColumn", {2, 1}, Qt::Key_Left, {2, 0}, false},
-                      ArrowCase{"UpInside", {2, 2}, Qt::Key_Up, {1, 2}, false},
-                      ArrowCase{"UpAtTheFirstRow", {1, 2}, Qt::Key_Up, {1, 2}, false},
-                      ArrowCase{"DownInside", {2, 2}, Qt::Key_Down, {3, 2}, false},
-                      ArrowCase{"DownOnTheLastRow", {3, 2}, Qt::Key_Down, {3, 2}, true}),
+    ::testing::Values(
+        ArrowCase{"RightInside", {2, 2}, Qt::Key_Right, {2, 3}, false},
+        ArrowCase{"RightAtTheLastColumn", {2, 4}, Qt::Key_Right, {2, 4}, false},
+        ArrowCase{"LeftStopsAtTheFirstScrollingColumn", {2, 1}, Qt::Key_Left, {2, 1}, false},
+        ArrowCase{"UpInside", {2, 2}, Qt::Key_Up, {1, 2}, false},
+        ArrowCase{"UpAtTheFirstRow", {1, 2}, Qt::Key_Up, {1, 2}, false},
+        ArrowCase{"DownInside", {2, 2}, Qt::Key_Down, {3, 2}, false},
+        ArrowCase{"DownOnTheLastRow", {3, 2}, Qt::Key_Down, {3, 2}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CelvixTextEditor, TheHostStopsTheAdvanceFromTheLastRow) {

@@ -1,4 +1,5 @@
 #include "gridcontrol/Celvix.h"
+#include "gridcontrol/FlexGrid.h"
 #include "gridcontrol/cls_CboValues.h"
 #include "methodologies/fmea/PlanilhaFMEA.h"
 #include "methodologies/fmea/TipoCampoFMEA.h"
@@ -155,6 +156,24 @@ TEST_F(FmeaItemsSheet, FillsTheRiskFromTheMatrixForEachChoice) {
     EXPECT_EQ(flx->jvk_GetValue(row, r), "ND");
     // A combo of another column is not an input of the risk.
     EXPECT_FALSE(planilha.CalculaRisco(*flx, row, Coluna(*flx, tc::Componente1), "x"));
+}
+
+// A frequency or severity picked: the risk written beside it left the current cell in the risk
+// column, which takes no typing.
+TEST_F(FmeaItemsSheet, LeavesTheCurrentCellOnTheRisksInput) {
+    auto flx = Planilha();
+    const int row = NovaLinha(*flx, {});
+    const int f = Coluna(*flx, tc::Frequencia), s = Coluna(*flx, tc::Severidade),
+              r = Coluna(*flx, tc::Risco);
+    flx->jvk_SetValue(row, f, "F2");
+    for (const auto& [col, texto] : {std::pair{s, QString("S1")}, std::pair{f, QString("F1")}}) {
+        flx->jvk_SetValue(row, r, QString());
+        flx->jvk_SetValue(row, col, texto);
+        EXPECT_TRUE(planilha.CalculaRisco(*flx, row, col, texto));
+        EXPECT_FALSE(flx->jvk_GetValue(row, r).isEmpty()) << col;
+        EXPECT_EQ(flx->jvk_oFlexGrid->Row(), row) << col;
+        EXPECT_EQ(flx->jvk_oFlexGrid->Col(), col) << col;
+    }
 }
 
 TEST_F(FmeaItemsSheet, KeepsTheResultsColumnsHiddenAfterTheFill) {

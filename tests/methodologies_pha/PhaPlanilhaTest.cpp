@@ -1,4 +1,5 @@
 #include "gridcontrol/Celvix.h"
+#include "gridcontrol/FlexGrid.h"
 #include "gridcontrol/cls_CboValues.h"
 #include "methodologies/pha/PlanilhaPHA.h"
 #include "tests/methodologies_hazop/ErrorWindows.h"
@@ -265,6 +266,27 @@ TEST_F(PhaItemsSheet, WritesTheMatrixRiskWhenAFrequencyOrSeverityIsChosen) {
     EXPECT_EQ(flx->jvk_GetValue(row, r), "ND");
     EXPECT_TRUE(planilha.CalculaRisco(*flx, row, f, "F4"));
     EXPECT_EQ(flx->jvk_GetValue(row, r), zk::test::RiscoPha(4, 3, 4));
+}
+
+// Every write into the row recomputes its risk (a symbol, a replacement, a list's pick): the
+// current cell stayed in the risk column, which takes no typing, and the keys went on from there.
+TEST_F(PhaItemsSheet, LeavesTheCurrentCellWhereTheUserIsWhenTheRiskIsWritten) {
+    auto flx = Planilha();
+    const int row = NovaLinha(*flx, {{tc::Frequencia, "F2"}, {tc::Severidade, "S3"}});
+    const int r = Coluna(*flx, tc::Risco);
+    const std::pair<int, QString> escritas[] = {
+        {Coluna(*flx, tc::Causas), "Causa §"},
+        {Coluna(*flx, tc::Frequencia), "F1"},
+        {Coluna(*flx, tc::Severidade), "S2"},
+    };
+    for (const auto& [col, texto] : escritas) {
+        flx->jvk_SetValue(row, r, QString());
+        flx->jvk_SetValue(row, col, texto);
+        planilha.CalculaRisco(*flx, row, col, texto);
+        EXPECT_FALSE(flx->jvk_GetValue(row, r).isEmpty()) << col;
+        EXPECT_EQ(flx->jvk_oFlexGrid->Row(), row) << col;
+        EXPECT_EQ(flx->jvk_oFlexGrid->Col(), col) << col;
+    }
 }
 
 class PhaResultsSheet : public PhaSheet {};

@@ -186,6 +186,22 @@ TEST_F(FindReplace, ReplaceAllPassesOverDeletedItemsAndHiddenColumns) {
     EXPECT_TRUE(sheet.escritas.empty());
 }
 
+// Each replacement made its cell the current one: the keys were left on the last cell written,
+// which may be one the user cannot type in (the deviation a wizard composed), far from where
+// they were.
+TEST_F(FindReplace, ReplaceLeavesTheCurrentCellWhereTheUserWas) {
+    for (const bool destePonto : {false, true}) {
+        PlanilhaFalsa sheet("frmCadItens");
+        Prepara(sheet);
+        sheet.flxItem->jvk_GoTo(2, 1);
+        Substitui(sheet, "abc", "xyz", destePonto, false);
+        EXPECT_EQ(sheet.flxItem->jvk_GetValue(5, 3), "xyzxyz") << destePonto;
+        qint16 r = 0, c = 0;
+        sheet.flxItem->jvk_ReturnPosition(r, c);
+        EXPECT_EQ(std::pair(int(r), int(c)), std::pair(2, 1)) << destePonto;
+    }
+}
+
 TEST_F(FindReplace, ReplaceFromHereLeavesEarlierRowsAndColumnsAlone) {
     PlanilhaFalsa sheet("frmCadItens");
     sheet.Preenche(4, {{"a", "a", "a"}, {"a", "a", "a"}, {"a", "a", "a"}});

@@ -605,6 +605,8 @@ bool Passeio::EscolheJanela(QWidget* janela) {
     const auto subs = w->mdiArea->subWindowList();
     if (!menu || !janela)
         return false;
+    // The frame fills its window list as the menu bar reaches "Janela".
+    emit w->menuBar()->hovered(menu->menuAction());
     emit menu->aboutToShow();
     const auto entradas = menu->actions();
     for (int i = 0; i < subs.size() && i < entradas.size(); ++i)

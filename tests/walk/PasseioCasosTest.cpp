@@ -155,6 +155,39 @@ TEST_P(KeptWalk, KeepsTheEditOpenUnderAMenuTheKeysOpened) {
     Refaz(passos);
 }
 
+// Left from the start of a cell's text, in the first column, left the editor for the fixed
+// number column, where the keys went on unseen (seeds 311020, 311028).
+TEST_P(KeptWalk, KeepsTheKeysOutOfTheNumberColumn) {
+    static const char* const passos[] = {
+        "click 1 1",
+        "type abc",
+        "key Ctrl+Home",
+        "key Left",
+    };
+    Refaz(passos);
+}
+
+// Localizar with the sheet scrolled to its last column found a cell of the first one and left
+// it out of sight (seeds 311003, 311026).
+TEST_P(KeptWalk, BringsWhatLocalizarFoundIntoSight) {
+    static const char* const passos[] = {
+        "click 1 1",
+        "key Esc",
+        "key Ctrl+End",
+        "find Um todo - menu",
+    };
+    Refaz(passos);
+}
+
+// The tree's node of a sheet with unsaved edits, its question answered Não: the sheet stayed
+// in front and the keys in the tree (seed 1).
+TEST_P(KeptWalk, GivesTheKeysBackToASheetKeptOpen) {
+    static const char* const passos[] = {
+        "click 1 1", "type abc", "key Right", "tree DE 101 => Não", "type d",
+    };
+    Refaz(passos);
+}
+
 INSTANTIATE_TEST_SUITE_P(Methodologies, KeptWalk, testing::Range(1, 8), NomeDaMetodologia);
 
 // The walks on the risk's lists: the HAZOP sheets (severity in column 8, frequency in 9) and
@@ -196,6 +229,18 @@ TEST_P(KeptWalkOnRisk, KeepsASymbolOutOfAList) {
         Refaz(pha);
     else
         Refaz(hazop);
+}
+
+// Inserir Símbolo in a text column of the PHA sheet, which writes its risk whenever a cell
+// changes: the current cell went along to the risk column, which takes no typing (seed 1).
+TEST_P(KeptWalkOnRisk, LeavesTheCurrentCellOffTheRiskColumn) {
+    static const char* const passos[] = {
+        "click 1 1",
+        "key Esc",
+        "menu mnuEditarInserirSimbolo => simbolo 3",
+        "type x",
+    };
+    Refaz(passos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Methodologies, KeptWalkOnRisk, testing::Values(1, 2, 3),
@@ -361,6 +406,159 @@ TEST_P(KeptWalkFmea, KeepsASymbolOffADialogsColumn) {
     Refaz(passos);
 }
 
+// Edits committed in the items sheet as the results came forward grew its rows behind them:
+// back in front, the items sheet's current cell was out of sight (seed 311038, whole: shorter
+// roads grow no row far enough).
+TEST_P(KeptWalkFmea, ShowsTheCurrentCellOfASheetBroughtBack) {
+    static const char* const passos[] = {
+        "button tbarRedoUndo UNDO",
+        "key Del",
+        "type k",
+        "replace válvula Mais todo - key",
+        "click 1 4",
+        "button tbarFMEA MODOS => modos 0 1 \"d'Oeste água ü\"",
+        "tree RS 101",
+        "type \"12,5 Causa\"",
+        "key Ctrl+Home",
+        "key Backspace",
+        "click 1 3",
+        "key Ctrl+X",
+        "window items",
+        "tree DE 101 => Sim",
+        "key Alt+N",
+        "type d'Oeste",
+        "menu mnuNavegarDadosEstudo keys => Não",
+        "revision-new",
+        "key End",
+        "button tbarItens NOVO => Sim",
+        "key Backspace",
+        "revision-close => Sim ; Sim ; Sim",
+        "revision 0",
+        "clipboard-empty",
+        "tree-keys DE 101",
+        "click 1 8",
+        "undo-redo 2",
+        "key Ctrl+X",
+        "click 2 4",
+        "revision-new",
+        "sector-go => setor cancelar",
+        "sector-go => setor cancelar",
+        "tree RS 101",
+        "button tbarRedoUndo UNDO",
+        "type \"k água água\"",
+        "tree RS 101 => Sim",
+        "reload items-first",
+        "undo-redo 3",
+        "button tbarRedoUndo UNDO",
+        "key Alt+X",
+        "key Alt+D",
+        "click 2 2",
+        "click 2 1",
+        "button tbarRedoUndo UNDO",
+        "click 3 2",
+        "button tbarRedoUndo UNDO",
+        "key Shift+Right",
+        "type Menos",
+        "type \"k \\\"x\\\" d'Oeste\"",
+        "click 3 4",
+        "key Esc",
+        "menu mnuArquivoSalvar1",
+        "key Ctrl+C",
+        "revision-close => Não",
+        "type Mais",
+        "key Del",
+        "key Alt+Down",
+        "click 2 4",
+        "replace Causa válvula todo - menu",
+        "click 3 3",
+        "close results => Sim",
+        "tree DE 101",
+        "sector-new \"Setor 2 a\"",
+        "key Ctrl+V",
+        "key Ctrl+X",
+        "type \"ü água\"",
+        "key End",
+        "key Ctrl+C",
+        "click 2 6",
+        "type \"\\\"x\\\" Menos\"",
+        "tree DE 101 => Não",
+        "click 3 17",
+        "tree DE 101 => Sim",
+        "click 3 17",
+        "undo-redo 2",
+        "key Alt+F",
+        "sector-new \"Setor 2 ÁÉÍÓÚ\"",
+        "replace ção ÁÉÍÓÚ todo caso menu",
+        "menu mnuArquivoSalvar1",
+        "tree RS 101",
+        "type \"válvula 12,5\"",
+        "close results => Sim",
+        "type \"\\\"x\\\" \\\"x\\\" \"",
+        "button tbarItens REMOVER => Não",
+        "key Ctrl+X",
+        "type \"12,5 Ôx Mais\"",
+        "type Ôx",
+        "find Ôx todo - menu",
+        "click 3 13",
+        "undo-redo 1",
+        "key Alt+T",
+        "button tbarRedoUndo REDO",
+        "type \"Mais ÁÉÍÓÚ\"",
+        "key Ctrl+Right",
+        "button tbarItens REMOVER => Não",
+        "type \"válvula ÁÉÍÓÚ \"",
+        "type \"Causa ÁÉÍÓÚ \\\"x\\\"\"",
+        "key Alt+R",
+        "tree RS 101",
+        "button tbarRedoUndo UNDO",
+        "type a",
+        "key Tab",
+        "window items",
+    };
+    Refaz(passos);
+}
+
+// An edit in the far columns committed by the question of the tree's node, answered Não: the
+// sheet kept the keys, its current cell out of sight (seed 311138, whole: the edit alone grows
+// no row far enough).
+TEST_P(KeptWalkFmea, ShowsTheCurrentCellOfASheetKeptOpen) {
+    static const char* const passos[] = {
+        "type \"a d'Oeste água\"",
+        "menu mnuEditarColarItem",
+        "type \"nível d'Oeste d'Oeste\"",
+        "tree RS 101",
+        "click 2 1",
+        "click 3 3",
+        "key PgDn",
+        "tree RS 101",
+        "sector-new \"Setor 2 Menos\"",
+        "undo-redo 2",
+        "undo-redo 2",
+        "key Backspace",
+        "click 2 3",
+        "type \"a Menos\"",
+        "menu mnuArquivoSalvar1",
+        "button tbarRedoUndo REDO",
+        "button tbarRedoUndo UNDO",
+        "type nível",
+        "menu mnuNavegarResultados keys => Não",
+        "click 1 1",
+        "click 2 1",
+        "key Shift+Tab",
+        "tree RS 101 => Não",
+        "click 3 3",
+        "click 1 1",
+        "click 3 2",
+        "button tbarRedoUndo REDO",
+        "close results => Sim",
+        "key Ctrl+C",
+        "click 2 14",
+        "type Causa",
+        "tree DE 101 => Não",
+    };
+    Refaz(passos);
+}
+
 INSTANTIATE_TEST_SUITE_P(Methodologies, KeptWalkFmea, testing::Values(4), NomeDaMetodologia);
 
 } // namespace
@@ -384,8 +582,309 @@ TEST_P(KeptWalkHazopTradicional, WritesTheDeviationIntoTheRowClicked) {
     Refaz(passos);
 }
 
+// Substituir over a deviation the wizard composed left the current cell on the last cell it
+// wrote, the guide word's column, which takes no typing (seed 311000).
+TEST_P(KeptWalkHazopTradicional, LeavesTheKeysWhereTheyWereAfterAReplacement) {
+    static const char* const passos[] = {
+        "click 1 2 => desvio 0 1 \"\"",
+        "click 1 4",
+        "replace Menos Causa todo - key",
+    };
+    Refaz(passos);
+}
+
 INSTANTIATE_TEST_SUITE_P(Methodologies, KeptWalkHazopTradicional, testing::Values(2),
                          NomeDaMetodologia);
+
+} // namespace
+} // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+// The walks of the What-If sheets.
+class KeptWalkWhatIf : public Passeio {};
+
+// The tree's node of the results, answered Não, with an edit open on the items sheet in front:
+// the results came forward and the edit, committed as the keys left it, took them back and
+// brought the items sheet to the front again, its current cell out of sight (seed 311075, whole).
+TEST_P(KeptWalkWhatIf, LeavesTheKeysWithTheSheetTheyWentTo) {
+    static const char* const passos[] = {
+        "key End",
+        "type \"ÁÉÍÓÚ Pressão\"",
+        "key Alt+O",
+        "type \"Pressão \"",
+        "key Ctrl+X",
+        "click 1 8",
+        "tree DE 101 => Não",
+        "type \"a Causa\"",
+        "type \"Pressão a \"",
+        "type \"\\\"x\\\" k água \"",
+        "type \"Menos a Ôx\"",
+        "click 3 12",
+        "button tbarItens REMOVER => Sim",
+        "type \"ü d'Oeste\"",
+        "key Alt+O",
+        "key Ctrl+X",
+        "close items => Sim",
+        "click 1 2",
+        "key Alt+X",
+        "click 3 3",
+        "key End",
+        "undo-redo 2",
+        "key Backspace",
+        "tree DE 101",
+        "button tBarFile Save",
+        "type \"Causa \\\"x\\\" Menos\"",
+        "key Left",
+        "key Shift+Right",
+        "window results",
+        "key Backspace",
+        "tree DE 101 => Sim",
+        "button tBarFile Save",
+        "clipboard-empty",
+        "key Alt+O",
+        "button tbarRedoUndo UNDO",
+        "menu mnuEditarCopiarItem",
+        "key Alt+J",
+        "key Alt+P",
+        "undo-redo 2",
+        "undo-redo 1",
+        "key Ctrl+Right",
+        "key Enter",
+        "click 2 5",
+        "sector-go => setor 0 ok",
+        "revision-new",
+        "sector-go => setor 0 ok",
+        "tree RS 101",
+        "save-as copia-311075-1.whf",
+        "button tBarFile Save",
+        "type 12,5",
+        "tree RS 101 => Não",
+        "key Alt+U",
+        "button tbarRedoUndo UNDO",
+        "key Alt+M",
+        "tree DE 101",
+        "undo-redo 3",
+        "key Left",
+        "sector-new \"Setor 2 ção\"",
+        "replace d'Oeste k aqui - key",
+        "click 2 4",
+        "key Shift+Tab",
+        "click 2 4",
+        "clipboard-empty",
+        "click 1 5",
+        "find Mais todo caso button",
+        "menu mnuNavegarDadosEstudo keys",
+        "type \"Mais a\"",
+        "revision-close => Sim ; Sim",
+        "menu mnuNavegarResultados keys",
+        "type \"Pressão d'Oeste d'Oeste\"",
+        "find ÁÉÍÓÚ aqui - menu",
+        "key Alt+V",
+        "type \"12,5 ção Mais\"",
+        "menu mnuNavegarDadosEstudo keys",
+        "tree DE 102",
+        "key Ctrl+Home",
+        "tree DE 102",
+        "window results",
+        "revision-close",
+        "button tbarRedoUndo UNDO",
+        "type \"\\\"x\\\" válvula k\"",
+        "type ÁÉÍÓÚ",
+        "key Ctrl+X",
+        "clipboard-empty",
+        "button tbarRedoUndo REDO",
+        "menu mnuNavegarDadosEstudo keys",
+        "type \"ÁÉÍÓÚ a água\"",
+        "key Ctrl+Z",
+        "button tBarFile Save",
+        "undo-redo 3",
+        "key PgDn",
+        "button tbarRedoUndo REDO",
+        "key End",
+        "type \"válvula \\\"x\\\" \"",
+        "revision 0",
+        "menu mnuNavegarDadosEstudo keys",
+        "button tbarItens REMANEJAR",
+        "sector-new \"Setor 3 nível\"",
+        "type \"Pressão d'Oeste ü\"",
+        "type \"ÁÉÍÓÚ a \\\"x\\\"\"",
+        "revision 0",
+        "sector-new \"Setor 3 Pressão\"",
+        "tree DE 102",
+        "tree DE 102",
+        "button tbarRedoUndo UNDO",
+        "button tbarItens NOVO",
+        "tree DE 102",
+        "key Tab",
+        "key Right",
+        "key Down",
+        "key Ctrl+V",
+        "key Ctrl+C",
+        "type \"Ôx d'Oeste\"",
+        "type \"ção Pressão\"",
+        "revision 0",
+        "revision 0",
+        "menu mnuNavegarResultados keys",
+        "key Ctrl+X",
+        "button tbarRedoUndo UNDO",
+        "key Ctrl+X",
+        "tree DE 101",
+        "click 3 3",
+        "close items",
+        "key Ctrl+V",
+        "replace ü \"\\\"x\\\"\" aqui - key",
+        "sector-go => setor 0 ok",
+        "menu mnuNavegarDadosEstudo keys",
+        "click 2 4",
+        "click 2 3",
+        "click 2 4",
+        "tree DE 102",
+        "undo-redo 2",
+        "type água",
+        "revision 0",
+        "tree RS 102",
+        "revision 0",
+        "revision 0",
+        "menu mnuNavegarFimPlanilha keys",
+        "menu mnuNavegarInicioPlanilha keys",
+        "revision 0",
+        "tree RS 102",
+        "menu mnuEditarInserirSimbolo => simbolo 76",
+        "sector-new \"Setor 3 ü\"",
+        "revision 0",
+        "revision 0",
+        "tree RS 101",
+        "tree RS 102",
+        "type \"ÁÉÍÓÚ ü a\"",
+        "revision-new",
+        "tree-keys RS 102",
+        "key Ctrl+End",
+        "type \"Mais ÁÉÍÓÚ Pressão \"",
+        "menu mnuNavegarFimPlanilha keys",
+        "button tbarRedoUndo REDO",
+        "replace 12,5 ção todo caso menu",
+        "key Tab",
+        "revision-new",
+        "type \"Ôx Mais Ôx\"",
+        "type ü",
+        "reload results-first",
+        "save-as copia-311075-2.whf",
+        "revision 0",
+        "revision 1",
+        "tree-keys DE 101",
+        "menu mnuNavegarResultados keys",
+        "key Right",
+        "type \"Pressão \"",
+        "reload results-first",
+        "tree RS 101",
+        "click 2 5",
+        "key PgDn",
+        "type \"ü d'Oeste água\"",
+        "button tbarRedoUndo UNDO",
+        "key Alt+W",
+        "key Ctrl+V",
+        "reload results-first",
+        "key Alt+K",
+        "revision-new",
+        "pick 1 5 7 mouse Tab",
+        "type Menos",
+        "type nível",
+        "key PgDn",
+        "novo NOVOITEM",
+        "revision-new",
+        "click 4 4",
+        "click 2 4",
+        "click 3 5",
+        "click 4 1",
+        "clipboard-empty",
+        "type \"Ôx \"",
+        "key Ctrl+Z",
+        "button tbarRedoUndo UNDO",
+        "revision-new",
+        "key Ctrl+C",
+        "tree DE 102 => Sim",
+        "key Up",
+        "key Up",
+        "button tbarRedoUndo UNDO",
+        "button tbarRedoUndo UNDO",
+        "window results",
+        "type \"Pressão nível\"",
+        "click 2 3",
+        "type \"ÁÉÍÓÚ ü a\"",
+        "key Ctrl+V",
+        "type \"ÁÉÍÓÚ Causa ÁÉÍÓÚ\"",
+        "type \"válvula d'Oeste válvula\"",
+        "close results => Sim",
+        "button tbarWhatIf EVENTOS",
+        "button tbarItens REMOVER",
+        "type Mais",
+        "key Ctrl+End",
+        "key Enter",
+        "key Ctrl+Home",
+        "key Ctrl+C",
+        "tree RS 101",
+        "sector-new \"Setor 3 válvula\"",
+        "key Shift+Tab",
+        "tree DE 101",
+        "reload items-first",
+        "key Esc",
+        "button tBarFile Save",
+        "menu mnuEstudoDadosDadosExcluirItem => Sim",
+        "type válvula",
+        "type \"k Pressão\"",
+        "key Left",
+        "undo-redo 2",
+        "close items => Sim",
+        "click 1 2",
+        "type ü",
+        "key Right",
+        "undo-redo 2",
+        "revision-close => Não",
+        "click 2 4",
+        "replace Ôx Mais aqui - menu",
+        "click 1 1",
+        "key Alt+M",
+        "sector-go => setor 0 ok",
+        "revision 1",
+        "menu mnuNavegarResultados keys",
+        "reload results-first",
+        "button tbarRedoUndo UNDO",
+        "key Ctrl+Home",
+        "tree RS 101",
+        "type \"água d'Oeste\"",
+        "undo-redo 1",
+        "key Alt+S",
+        "click 1 4",
+        "type \"ü Pressão nível \"",
+        "button tbarRedoUndo UNDO",
+        "undo-redo 2",
+        "key Home",
+        "click 3 4",
+        "button tbarRedoUndo UNDO",
+        "key Alt+N",
+        "key Shift+Right",
+        "key Ctrl+End",
+        "type \"k Mais a\"",
+        "type \"Pressão d'Oeste Causa\"",
+        "key Ctrl+V",
+        "find d'Oeste todo - key",
+        "menu mnuNavegarDadosEstudo keys",
+        "click 2 4",
+        "sector-new \"Setor 3 Ôx\"",
+        "key Shift+Right",
+        "type \"Ôx \\\"x\\\" a\"",
+        "type \"Causa Ôx ção\"",
+        "button tbarWhatIf EVENTOS",
+        "save-as copia-311075-3.whf",
+        "type \"a Mais\"",
+        "tree RS 102 => Não",
+    };
+    Refaz(passos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Methodologies, KeptWalkWhatIf, testing::Values(6), NomeDaMetodologia);
 
 } // namespace
 } // namespace zk::test

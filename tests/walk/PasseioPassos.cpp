@@ -525,14 +525,23 @@ bool Passeio::ExecutaNaFolha(Passo& p) {
             Exige(kRemover);
     };
     // A removed row's place goes to the row after it (the last row when the last went), where
-    // the current cell then is: the next removal asks about that row.
+    // the current cell then is: the next removal asks about that row. A deleted item's row takes
+    // no typing: the nearest live row below it has the place, else the nearest above.
     const int linhasAntes = g ? g->jvk_Rows() : 0;
     auto removido = [&](bool feito) {
         if (feito && erroDoPasso.isEmpty() && itensAtiva && linhaViva && Grade(Folha::Itens) == g &&
             g->jvk_Rows() == linhasAntes - 1 && g->jvk_Rows() > 1) {
             qint16 agora = 0, coluna = 0;
             g->jvk_ReturnPosition(agora, coluna);
-            const int devida = std::min<int>(r, g->jvk_Rows() - 1);
+            int devida = -1;
+            for (int l = r; devida < 0 && l < g->jvk_Rows(); ++l)
+                if (!g->jvk_VerifyMerge(qint16(l)))
+                    devida = l;
+            for (int l = std::min<int>(r, g->jvk_Rows() - 1); devida < 0 && l >= 1; --l)
+                if (!g->jvk_VerifyMerge(qint16(l)))
+                    devida = l;
+            if (devida < 0)
+                devida = std::min<int>(r, g->jvk_Rows() - 1);
             if (agora != devida)
                 erroDoPasso = QStringLiteral("the item on row %1 was removed, and the current cell "
                                              "is on row %2, not on row %3 that took its place")

@@ -427,7 +427,8 @@ int Passeio::DialogoSetor(QDialog& dlg) {
         if (r.value(2) == u"ok") {
             // A button's letter clicks it a moment later, as its press shows.
             Tecla(Qt::Key_O, Qt::AltModifier, QStringLiteral("o"));
-            QTest::qWaitFor([&dlg] { return !dlg.isVisible(); }, 1000);
+            if (!QTest::qWaitFor([&dlg] { return !dlg.isVisible(); }, 1000))
+                erroDoPasso = QStringLiteral("Alt+O did not answer \"Setores Disponíveis\"");
         } else {
             // Enter on the entry, or on Ok where Enter took the keys.
             Tecla(Qt::Key_Return);

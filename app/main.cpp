@@ -1,10 +1,8 @@
 #include "app/IniciaPrograma.h"
-#include "platform/ui/AltNaoDigita.h"
 #include "platform/ui/ColagemSegura.h"
-#include "platform/ui/MenuPelaLetra.h"
 #include "platform/ui/ProgramLocale.h"
 #include "platform/ui/QtUiHandler.h"
-#include "platform/ui/TeclasDeAbas.h"
+#include "platform/ui/TeclasDoPrograma.h"
 
 #include <QApplication>
 
@@ -20,11 +18,6 @@ int main(int argc, char** argv) {
     zk::ui::CarregaTraducoesQt();
     zk::ui::ColagemSegura colagem;
     app.installEventFilter(&colagem);
-    zk::ui::AltNaoDigita altNaoDigita;
-    app.installEventFilter(&altNaoDigita);
-    zk::ui::MenuPelaLetra menuPelaLetra;
-    app.installEventFilter(&menuPelaLetra);
-    zk::ui::TeclasDeAbas teclasDeAbas;
-    app.installEventFilter(&teclasDeAbas);
+    const zk::ui::TeclasDoPrograma teclas;
     return IniciaPrograma();
 }

@@ -1,7 +1,5 @@
 #include "platform/folder/ProgramFolder.h"
-#include "platform/ui/AltNaoDigita.h"
-#include "platform/ui/MenuPelaLetra.h"
-#include "platform/ui/TeclasDeAbas.h"
+#include "platform/ui/TeclasDoPrograma.h"
 
 #include <QApplication>
 
@@ -12,12 +10,7 @@ int main(int argc, char** argv) {
                                                                     : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     // The keys reach the widgets as they do in the program.
-    zk::ui::AltNaoDigita altNaoDigita;
-    app.installEventFilter(&altNaoDigita);
-    zk::ui::MenuPelaLetra menuPelaLetra;
-    app.installEventFilter(&menuPelaLetra);
-    zk::ui::TeclasDeAbas teclasDeAbas;
-    app.installEventFilter(&teclasDeAbas);
+    const zk::ui::TeclasDoPrograma teclas;
     zk::folder::setInstalledConfigFolder(QStringLiteral(ZK_BUILD_CONFIG_DIR));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -123,7 +123,9 @@ sleep 0.5
 escreve 'Vazamento de vapor'
 foto primeiro-item >/dev/null
 clica 380 150; clica 1000 600                    # another cell, then outside: the text commits
-clica 556 41; sleep 1                            # the second item; its hazard cell is current
+# S3's Enter on the last row went on into a second item; the keys take its hazard cell (a
+# click there opens the factors).
+tecla Down; tecla Left
 escreve 'Sobrepressão na torre'
 clica 499 292; escreve 'Falha no controle de pressão'
 clica 632 292; escreve 'Ruptura do vaso'

@@ -842,6 +842,13 @@ bool Celvix::eventFilter(QObject* watched, QEvent* event) {
         return reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason &&
                reason != Qt::ActiveWindowFocusReason;
     };
+    // The commit of an editor the keys left, which then leaves them wherever they went.
+    const auto commitLeaving = [this](void (Celvix::*commit)()) {
+        const bool before = focusLost_;
+        focusLost_ = true;
+        guarded([&] { (this->*commit)(); });
+        focusLost_ = before;
+    };
     if (watched == txtCell) {
         switch (event->type()) {
         case QEvent::KeyPress: {
@@ -865,7 +872,7 @@ bool Celvix::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusOut:
             if (focusLeft()) {
                 holdPressLayout();
-                guarded([this] { onTextLostFocus(); });
+                commitLeaving(&Celvix::onTextLostFocus);
             }
             break;
         default:
@@ -896,7 +903,7 @@ bool Celvix::eventFilter(QObject* watched, QEvent* event) {
         };
         if (event->type() == QEvent::FocusOut && focusLeft() && !inEntries()) {
             holdPressLayout();
-            guarded([this] { onComboValidate(); });
+            commitLeaving(&Celvix::onComboValidate);
         }
     }
     return QWidget::eventFilter(watched, event);

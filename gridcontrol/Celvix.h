@@ -323,6 +323,8 @@ private:
     // Depth of the control's own input handling: a scroll caused by it is no user scroll.
     int handlingInput_ = 0;
     bool committing_ = false;
+    // True while an editor commits because the keys left it.
+    bool focusLost_ = false;
     bool removingRow_ = false;
     std::vector<PendingFit> pendingFits_;
     bool fittingCells_ = false;

@@ -162,9 +162,10 @@ void Celvix::ConfirmaEdicao(qint16 iRow, qint16 icol, qint16& KeyCode, bool& bMa
     }
     FlagScope scope(committing_);
     // A commit because the focus went elsewhere (another sheet, the tree) leaves it there: taken
-    // back, it would bring this grid's window to the front again.
+    // back, it would bring this grid's window to the front again. So does one because it went
+    // nowhere: the grid's window dropped it as another one came to the front.
     const QWidget* foco = QApplication::focusWidget();
-    const bool focoAqui = !foco || foco == this || isAncestorOf(foco);
+    const bool focoAqui = foco ? foco == this || isAncestorOf(foco) : !focusLost_;
     const int r0 = grdDados->RowSel();
     const int c0 = grdDados->ColSel();
     bool confirm = true;

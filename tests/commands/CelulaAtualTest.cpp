@@ -278,6 +278,28 @@ protected:
         frmCadItens::Aberta()->SetItensSalvos(true);
     }
 
+    // The sheets' windows restored from maximized, each still showing some rows.
+    void Restaura() {
+        for (QMdiSubWindow* sub : w->mdiArea->subWindowList()) {
+            sub->showNormal();
+            sub->resize(900, 500);
+        }
+    }
+    // Typing on the first item's first column of kind tipo opens its editor, the keys in it.
+    void Edita(Tela f, CelvixLib::eControl tipo) {
+        Celvix* g = Grade(f);
+        ASSERT_NE(g, nullptr) << "no sheet";
+        int c = g->jvk_FixedCols();
+        while (c < g->jvk_Cols() &&
+               (g->jvk_GetControl(c) != tipo || !g->jvk_oFlexGrid->ColShown(c)))
+            ++c;
+        ASSERT_LT(c, g->jvk_Cols()) << "no column of that kind";
+        g->jvk_GoTo(1, c);
+        ASSERT_NO_FATAL_FAILURE(Digita("a"));
+        ASSERT_TRUE(g->IsEditing()) << "typing opened no editor";
+        ASSERT_TRUE(g->isAncestorOf(QApplication::focusWidget())) << "the editor has no keys";
+    }
+
     // Excluir Item on the items sheet, or the cost band's REMOVER, answered resposta.
     void PedeRemocao(Tela f, int resposta) {
         ui.clear();
@@ -402,6 +424,29 @@ TEST_F(SheetReachedByKeys, EveryRoadLeavesTheFocusOnAShownEditableCellOfTheRight
              abreItens();
              menu(63);
              return FicaNaFolha("DE" + setor), 1;
+         }},
+        // An edit open on the sheet that goes behind commits as the keys leave it, and leaves
+        // them with the sheet that came forward. Restored from maximized, the sheet going
+        // behind drops the keys, and the edit commits with the keys nowhere.
+        {"Janela › Resultados with a list edit open on the restored items sheet", Tela::Resultados,
+         false,
+         [&] {
+             menu(63);
+             abreItens();
+             Restaura();
+             Edita(Tela::Itens, CelvixLib::Control_ComboBox);
+             Janela(frmResultados::Aberta());
+             return 1;
+         }},
+        {"Janela › Dados do Estudo with a text edit open on the restored results", Tela::Itens,
+         false,
+         [&] {
+             abreItens();
+             menu(63);
+             Restaura();
+             Edita(Tela::Resultados, CelvixLib::Control_TextBox);
+             Janela(frmCadItens::Aberta());
+             return 1;
          }},
         {"back to the items sheet, whose view moved while it was behind", Tela::Itens, false,
          [&] {

@@ -6,6 +6,8 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # the tests queue a click's press and release with the window system, as a mouse does
+  qt6-base-private-dev
   libzip-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdg-utils poppler-utils libreoffice-writer-nogui fonts-liberation
   libssl-dev zlib1g-dev adwaita-icon-theme qt6-translations-l10n

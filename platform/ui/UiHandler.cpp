@@ -2,6 +2,7 @@
 #include "platform/ui/MsgBox.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 
 #include <cstdio>
 
@@ -140,6 +141,10 @@ void ResetMousePointer() {
 }
 
 void DoEvents() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void DoEventsComEntrada() {
     QCoreApplication::processEvents();
 }
 

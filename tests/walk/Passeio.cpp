@@ -15,6 +15,7 @@
 #include "platform/db/Recordset.h"
 #include "shell/JanelasShell.h"
 #include "shell/MenuPrincipal.h"
+#include "tests/support/CliqueRapido.h"
 #include "tests/support/EstudoCompleto.h"
 #include "tests/support/OutputFiles.h"
 #include "tests/support/TecladoAbnt2.h"
@@ -552,7 +553,8 @@ bool Passeio::ClicaNoArvore(const QString& chave) {
     const QRect r = w->trvEstudo->visualItemRect(no);
     if (r.isEmpty())
         return false;
-    QTest::mouseClick(w->trvEstudo->viewport(), Qt::LeftButton, {}, r.center());
+    // Its press and release together, as a touchpad's tap gives them.
+    CliqueRapido(w->trvEstudo->viewport(), r.center());
     return true;
 }
 

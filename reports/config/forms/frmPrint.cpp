@@ -354,10 +354,11 @@ void frmPrint::EscondeProgresso() {
 }
 
 void frmPrint::ExibeProgresso(const QString& sSecao) {
-    zk::ui::DoEvents();
+    // "Fechar" stops the run: it is pressed between two sections.
+    zk::ui::DoEventsComEntrada();
     panSecao->setText(QStringLiteral("Gerando Seção.....") + sSecao);
     pgbImpressaoSecao->setValue(pgbImpressaoSecao->value() + 1);
-    zk::ui::DoEvents();
+    zk::ui::DoEventsComEntrada();
 }
 
 void frmPrint::Imprimir() {

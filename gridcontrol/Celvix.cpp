@@ -896,12 +896,8 @@ bool Celvix::eventFilter(QObject* watched, QEvent* event) {
             return guarded([&] { return onComboKeyPress(static_cast<QKeyEvent*>(event)); });
         }
         // Showing the list's entries gives them the focus: the edit goes on in them.
-        const auto inEntries = [this] {
-            const QWidget* focus = QApplication::focusWidget();
-            return focus && focus->window() == cboCell->view()->window() &&
-                   focus->window() != window();
-        };
-        if (event->type() == QEvent::FocusOut && focusLeft() && !inEntries()) {
+        if (event->type() == QEvent::FocusOut && focusLeft() &&
+            !inListEntries(QApplication::focusWidget())) {
             holdPressLayout();
             commitLeaving(&Celvix::onComboValidate);
         }

@@ -267,6 +267,10 @@ private:
     void AvancaCelula();
     // Gives the grid the focus; an open text editor commits as it loses it.
     void focusGrid();
+    // Whether focus is in the list's entries, which show in a window of their own.
+    bool inListEntries(const QWidget* focus) const;
+    // Whether focus is in the grid: on it, in an editor, or in the list's entries.
+    bool holdsFocus(const QWidget* focus) const;
     QWidget* editorOfColumn(qint16 icol) const;
     QString editorText(const QWidget* editor) const;
     void setTextEditorText(const QString& text);

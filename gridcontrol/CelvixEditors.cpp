@@ -41,8 +41,23 @@ bool Celvix::IsEditing() const {
 }
 
 void Celvix::jvk_CancelEdit() {
+    const bool focusHere = IsEditing() && holdsFocus(QApplication::focusWidget());
+    // Hidden under its shown entries, the list editor left the keys in them.
+    cboCell->hidePopup();
     cboCell->hide();
     txtCell->hide();
+    if (focusHere) {
+        focusGrid();
+    }
+}
+
+bool Celvix::inListEntries(const QWidget* focus) const {
+    const QWidget* entries = cboCell->view()->window();
+    return focus && focus->window() == entries && entries != window();
+}
+
+bool Celvix::holdsFocus(const QWidget* focus) const {
+    return focus && (focus == this || isAncestorOf(focus) || inListEntries(focus));
 }
 
 QWidget* Celvix::editorOfColumn(qint16 icol) const {
@@ -165,7 +180,7 @@ void Celvix::ConfirmaEdicao(qint16 iRow, qint16 icol, qint16& KeyCode, bool& bMa
     // back, it would bring this grid's window to the front again. So does one because it went
     // nowhere: the grid's window dropped it as another one came to the front.
     const QWidget* foco = QApplication::focusWidget();
-    const bool focoAqui = foco ? foco == this || isAncestorOf(foco) : !focusLost_;
+    const bool focoAqui = foco ? holdsFocus(foco) : !focusLost_;
     const int r0 = grdDados->RowSel();
     const int c0 = grdDados->ColSel();
     bool confirm = true;
@@ -194,6 +209,9 @@ void Celvix::ConfirmaEdicao(qint16 iRow, qint16 icol, qint16& KeyCode, bool& bMa
             // Undo what the live copy of the typing put in the cell.
             grdDados->setTextMatrix(iRow, icol, sTextoOriginal);
         }
+    }
+    if (isCombo) {
+        cboCell->hidePopup();
     }
     editor->hide();
 

@@ -604,6 +604,31 @@ TEST_F(CelvixListEditor, EnterOnTheShownEntriesCommitsTheChosenOneAndGoesOn) {
     EXPECT_EQ(current(), Cell(1, 4));
 }
 
+// A host's commit while the entries are shown (a save, the auto-save's timer) closes them and
+// gives the keys back to the grid. They stayed in the hidden entries, where typing reached no
+// cell and a menu chosen by the keys gave them back to nothing.
+TEST_F(CelvixListEditor, AHostsCommitWithTheEntriesShownLeavesTheKeysInTheGrid) {
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "committed");
+        openList(1);
+        QTest::keyClick(listEditor(), Qt::Key_Down, Qt::AltModifier);
+        QAbstractItemView* entries = listEditor()->view();
+        ASSERT_TRUE(entries->isVisible());
+        QTest::keyClick(entries, Qt::Key_Down);
+        ASSERT_EQ(QApplication::focusWidget(), entries);
+        if (cancel)
+            grid->jvk_CancelEdit();
+        else
+            grid->commitOpenEditor();
+        EXPECT_FALSE(entries->isVisible());
+        EXPECT_FALSE(grid->IsEditing());
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), gridView());
+        // An entry only gone over is no choice.
+        EXPECT_EQ(grid->jvk_GetValue(1, 3), QStringLiteral("Alta"));
+    }
+}
+
 TEST_F(CelvixListEditor, AColumnWithoutAListOpensNothingFromTheKeyboard) {
     grid->jvk_SetControl(2, CelvixLib::Control_ComboBox);
     goTo(1, 2);

@@ -8,6 +8,7 @@ TeclasDoPrograma::TeclasDoPrograma() {
     QCoreApplication* app = QCoreApplication::instance();
     app->installEventFilter(&altNaoDigita);
     app->installEventFilter(&menuPelaLetra);
+    app->installEventFilter(&menuDevolveTeclas);
     app->installEventFilter(&teclasDeAbas);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/AltNaoDigita.h"
+#include "platform/ui/MenuDevolveTeclas.h"
 #include "platform/ui/MenuPelaLetra.h"
 #include "platform/ui/TeclasDeAbas.h"
 
@@ -15,6 +16,7 @@ public:
 private:
     AltNaoDigita altNaoDigita;
     MenuPelaLetra menuPelaLetra;
+    MenuDevolveTeclas menuDevolveTeclas;
     TeclasDeAbas teclasDeAbas;
 };
 

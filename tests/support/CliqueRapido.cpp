@@ -1,11 +1,15 @@
 #include "tests/support/CliqueRapido.h"
 
+#include "tests/support/TecladoAbnt2.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
+
+#include <iterator>
 
 namespace zk::test {
 namespace {
@@ -39,7 +43,53 @@ void Solta(const Alvo& a, ulong t) {
                                                    Qt::LeftButton, QEvent::MouseButtonRelease);
 }
 
+void Poe(QWindow* janela, QEvent::Type tipo, int key, Qt::KeyboardModifiers mods,
+         const QString& texto) {
+    QWindowSystemInterface::handleKeyEvent<Fila>(janela, tipo, key, mods, texto);
+}
+
+// The strokes of one key with its modifier keys around it, queued.
+void Enfileira(QWindow* janela, Qt::Key key, Qt::KeyboardModifiers mods, const QString& texto) {
+    struct Modificador {
+        Qt::KeyboardModifier mod;
+        Qt::Key key;
+    };
+    static const Modificador modificadores[] = {{Qt::ControlModifier, Qt::Key_Control},
+                                                {Qt::AltModifier, Qt::Key_Alt}};
+    Qt::KeyboardModifiers descidos = mods & Qt::ShiftModifier;
+    for (const Modificador& m : modificadores)
+        if (mods & m.mod) {
+            descidos |= m.mod;
+            Poe(janela, QEvent::KeyPress, m.key, descidos, QString());
+        }
+    Poe(janela, QEvent::KeyPress, key, mods, texto);
+    Poe(janela, QEvent::KeyRelease, key, mods, texto);
+    for (auto it = std::rbegin(modificadores); it != std::rend(modificadores); ++it)
+        if (mods & it->mod) {
+            descidos &= ~it->mod;
+            Poe(janela, QEvent::KeyRelease, it->key, descidos, QString());
+        }
+}
+
 } // namespace
+
+void DigitaNaFila(QWidget* alvo, const QString& texto) {
+    QWindow* janela = alvo->window()->windowHandle();
+    if (!janela)
+        return;
+    for (const QChar ch : texto)
+        for (const Tecla& t : TeclasAbnt2(ch, Composicao::Teclas))
+            Enfileira(janela, t.key, t.mods, t.text);
+    QCoreApplication::processEvents();
+}
+
+void TeclaNaFila(QWidget* alvo, Qt::Key key, Qt::KeyboardModifiers mods, const QString& texto) {
+    QWindow* janela = alvo->window()->windowHandle();
+    if (!janela)
+        return;
+    Enfileira(janela, key, mods, texto);
+    QCoreApplication::processEvents();
+}
 
 void CliqueRapido(QWidget* alvo, QPoint pos) {
     const Alvo a = Onde(alvo, pos);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QString>
 
 class QWidget;
 
@@ -15,5 +16,14 @@ void CliqueRapido(QWidget* alvo, QPoint pos);
 
 // The same click with the button held: the press handled whole before the release comes.
 void CliqueSegurado(QWidget* alvo, QPoint pos);
+
+// Keys typed faster than the program takes them: every stroke of texto (as a Brazilian keyboard
+// gives them, the accented letters from their dead keys) waits in the window system's queue
+// before the event loop takes the first, then they all go to the window of alvo.
+void DigitaNaFila(QWidget* alvo, const QString& texto);
+// One key pressed and released with mods (Alt and Ctrl go down before it and up after it, as
+// keys of their own) and the text it types, queued the same way and then taken.
+void TeclaNaFila(QWidget* alvo, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier,
+                 const QString& texto = QString());
 
 } // namespace zk::test

@@ -371,8 +371,12 @@ bool Passeio::FocoNaFolha() const {
     const std::optional<Folha> ativa = Ativa();
     if (!ativa)
         return false;
-    // The grid, a cell editor on it, or the entries its list dropped down.
-    for (const QWidget* f = QApplication::focusWidget(); f; f = f->parentWidget())
+    // The grid, a cell editor on it, or the entries its list dropped down; on view, since a
+    // hidden widget that kept the focus takes keys that reach no cell.
+    const QWidget* foco = QApplication::focusWidget();
+    if (!foco || !foco->isVisible())
+        return false;
+    for (const QWidget* f = foco; f; f = f->parentWidget())
         if (f == Grade(*ativa))
             return true;
     return false;

@@ -75,7 +75,8 @@ protected:
         ASSERT_NE(folha, nullptr) << "the click opened no sheet";
         const QString setorDaFolha = f == Tela::Itens ? frmCadItens::Aberta()->psPkeySetor
                                                       : frmResultados::Aberta()->psPkeySetor;
-        EXPECT_EQ(setorDaFolha.toStdString(), outro.toStdString()) << "the sheet of the sector left behind stayed";
+        EXPECT_EQ(setorDaFolha.toStdString(), outro.toStdString())
+            << "the sheet of the sector left behind stayed";
         EXPECT_EQ(gEstudo->PkeySetor().toStdString(), outro.toStdString());
         EXPECT_EQ(w->TextoStatus(3).toStdString(), "Setor Atual: Setor 2");
         QMdiSubWindow* ativa = w->mdiArea->activeSubWindow();
@@ -133,7 +134,8 @@ TEST_F(TreeClick, AQuickOrHeldClickOnANodeOpensWhatItNamesWhateverSheetIsInFront
             });
             ASSERT_NO_FATAL_FAILURE(Clica(no + outro, rapido));
             if (no == u"FR") {
-                EXPECT_EQ(rosto.toStdString(), outro.toStdString()) << "the click opened no cover sheet of its sector";
+                EXPECT_EQ(rosto.toStdString(), outro.toStdString())
+                    << "the click opened no cover sheet of its sector";
                 EXPECT_EQ(w->TextoStatus(3).toStdString(), "Setor Atual: Setor 2");
             } else {
                 AbertaNaFrente(no == u"DE" ? Tela::Itens : Tela::Resultados);
@@ -192,7 +194,8 @@ TEST_F(TreeClick, AQuickClickLeavingAnOpenEditActsAsAHeldOne) {
         EXPECT_EQ(res->jvk_oFlexGrid->Row(), 2);
         EXPECT_EQ(res->jvk_oFlexGrid->Col(), c);
         EXPECT_FALSE(Grade(Tela::Itens)->IsEditing()) << "the items sheet's edit stayed open";
-        EXPECT_EQ(Grade(Tela::Itens)->jvk_GetValue(1, Grade(Tela::Itens)->jvk_oFlexGrid->Col())
+        EXPECT_EQ(Grade(Tela::Itens)
+                      ->jvk_GetValue(1, Grade(Tela::Itens)->jvk_oFlexGrid->Col())
                       .right(1)
                       .toStdString(),
                   "a");

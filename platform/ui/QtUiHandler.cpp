@@ -69,13 +69,16 @@ QMessageBox::Icon iconFor(int style) {
 // Where a message box may break a line it could not break otherwise: a zero-width space, which
 // shows nothing.
 constexpr char16_t kQuebra = u'\u200B';
-// The longest run without a place to break: a message box breaks its lines at spaces only, and
-// a long path widened it past the main window, the name cut at the right edge.
-constexpr int kTrecho = 30;
+// A run without spaces longer than any word, a path above all: a message box breaks its lines
+// at spaces only, and a long path widened it past the main window, the name cut at the right
+// edge.
+constexpr int kCorrido = 30;
+// The characters of such a run between two places to break, so that its lines come out full.
+constexpr int kTrecho = 8;
 
-// prompt with places to break inside its long runs without spaces (paths, above all): after
-// each separator of a path, and after every kTrecho characters without one, never inside a
-// letter (before a combining accent or inside a surrogate pair).
+// prompt with places to break inside its runs longer than kCorrido: after each separator of a
+// path, and after every kTrecho characters without one, never inside a letter (before a
+// combining accent or inside a surrogate pair). The words keep their places to break.
 QString ComQuebras(const QString& prompt) {
     QString texto;
     texto.reserve(prompt.size() + prompt.size() / kTrecho);
@@ -89,8 +92,8 @@ QString ComQuebras(const QString& prompt) {
         for (qsizetype i = 0; i < trecho.size(); ++i) {
             texto += trecho[i];
             ++semQuebra;
-            if (trecho.size() <= kTrecho || i + 1 == trecho.size() || trecho[i].isHighSurrogate() ||
-                trecho[i + 1].isMark())
+            if (trecho.size() <= kCorrido || i + 1 == trecho.size() ||
+                trecho[i].isHighSurrogate() || trecho[i + 1].isMark())
                 continue;
             if (QStringView(u"/\\-_.").contains(trecho[i]) || semQuebra >= kTrecho) {
                 texto += QChar(kQuebra);

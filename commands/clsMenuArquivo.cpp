@@ -2,6 +2,7 @@
 #include "commands/clsMenu.h"
 
 #include "data/ArquivosRecentes.h"
+#include "data/MotivoArquivo.h"
 #include "data/cls_Estudo.h"
 #include "data/mod_Generic.h"
 #include "data/mod_Model.h"
@@ -103,6 +104,11 @@ void clsMenu::SalvarEstudoComo() {
         zk::ui::MsgBox(QStringLiteral("O arquivo escolhido é o próprio estudo aberto. Escolha "
                                       "outro nome para a cópia."),
                        zk::ui::vbInformation, kTituloArquivo);
+        return;
+    }
+    // A name no save could write is refused before asking to replace the file that has it.
+    if (const QString longo = MotivoArquivo::NomeLongo(destino); !longo.isEmpty()) {
+        zk::ui::MsgBox(longo, zk::ui::vbOKOnly | zk::ui::vbExclamation, kTituloArquivo);
         return;
     }
     const bool substitui = mod_Generic::ArquivoComConteudo(destino);

@@ -21,7 +21,6 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
-#include <QUrl>
 
 namespace {
 
@@ -50,16 +49,19 @@ QWidget* Pai() {
     return QApplication::activeWindow();
 }
 
-// A page of the program's help; a missing one is said, not opened.
+// A page of the program's help, the one road of F1 and of the Help menu; a missing one is said,
+// not opened, and so is one the desktop could not open, with the desktop's reason.
 void AbreAjuda(const QString& sArquivo) {
     if (!QFileInfo(sArquivo).isFile()) {
         zk::ui::MsgBox(QStringLiteral("O arquivo de ajuda não foi encontrado:\n") + sArquivo,
                        zk::ui::vbExclamation, kTituloExibir);
         return;
     }
-    if (!zk::shell::Open(QUrl::fromLocalFile(sArquivo)))
-        zk::ui::MsgBox(QStringLiteral("Não foi possível abrir o arquivo de ajuda:\n") + sArquivo,
+    zk::shell::OpenFile(sArquivo, [sArquivo](const QString& causa) {
+        zk::ui::MsgBox(QStringLiteral("Não foi possível abrir o arquivo de ajuda:\n") + sArquivo +
+                           QStringLiteral("\n\n") + causa,
                        zk::ui::vbExclamation, kTituloExibir);
+    });
 }
 
 } // namespace

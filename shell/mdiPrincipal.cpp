@@ -152,23 +152,40 @@ void mdiPrincipal::CriaMenus() {
         Menu(Q(nome))->setCheckable(true);
 
     // The frame's window list, made as the menu bar reaches "Janela" and before its menu opens:
-    // entries changed while a menu opens are not drawn on an X display, so Alt+J showed none.
+    // entries changed while a menu opens are not drawn on an X display, so Alt+J showed none. A
+    // menu bar the desktop draws itself never says it was reached, only that the menu opens:
+    // the list is made then too, where it is not already the list of the windows open.
     QMenu* janela = submenus.value(QStringLiteral("mnuJanela"));
     connect(menuBar(), &QMenuBar::hovered, this, [this, janela](QAction* acao) {
-        if (acao != janela->menuAction())
-            return;
-        janela->clear();
-        const auto filhas = mdiArea->subWindowList();
-        for (int i = 0; i < filhas.size(); ++i) {
-            QMdiSubWindow* filha = filhas[i];
-            QAction* a =
-                janela->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(filha->windowTitle()));
-            a->setCheckable(true);
-            a->setChecked(filha == mdiArea->activeSubWindow());
-            connect(a, &QAction::triggered, mdiArea,
-                    [this, filha] { mdiArea->setActiveSubWindow(filha); });
-        }
+        if (acao == janela->menuAction())
+            CriaListaJanelas(*janela);
     });
+    connect(janela, &QMenu::aboutToShow, this, [this, janela] { CriaListaJanelas(*janela); });
+}
+
+void mdiPrincipal::CriaListaJanelas(QMenu& janela) {
+    const auto filhas = mdiArea->subWindowList();
+    const auto entradas = janela.actions();
+    const auto texto = [&](int i) {
+        return QStringLiteral("&%1 %2").arg(i + 1).arg(filhas[i]->windowTitle());
+    };
+    bool igual = entradas.size() == filhas.size();
+    for (int i = 0; igual && i < filhas.size(); ++i)
+        igual = entradas[i]->text() == texto(i) &&
+                entradas[i]->isChecked() == (filhas[i] == mdiArea->activeSubWindow()) &&
+                entradas[i]->data().value<QMdiSubWindow*>() == filhas[i];
+    if (igual)
+        return;
+    janela.clear();
+    for (int i = 0; i < filhas.size(); ++i) {
+        QMdiSubWindow* filha = filhas[i];
+        QAction* a = janela.addAction(texto(i));
+        a->setCheckable(true);
+        a->setChecked(filha == mdiArea->activeSubWindow());
+        a->setData(QVariant::fromValue(filha));
+        connect(a, &QAction::triggered, mdiArea,
+                [this, filha] { mdiArea->setActiveSubWindow(filha); });
+    }
 }
 
 QAction* mdiPrincipal::Menu(const QString& nome) const {

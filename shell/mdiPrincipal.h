@@ -139,6 +139,8 @@ protected:
 
 private:
     void CriaMenus();
+    // Fills the "Janela" menu with one entry per sheet, unless it holds them already.
+    void CriaListaJanelas(QMenu& janela);
     void CriaBandas();
     void CriaPainel();
     void CriaStatus();

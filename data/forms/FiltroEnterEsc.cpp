@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QChildEvent>
 #include <QCoreApplication>
 #include <QDialog>
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -196,8 +198,10 @@ bool FiltroEnterEsc::Enter(QWidget* w, QWidget* ativo, const QKeyEvent& tecla) {
             return true;
         }
     }
-    // A window of one button is finished by Enter on it: there is nothing else to move on to.
-    if (QPushButton* unico = BotaoUnico(); unico && w == unico) {
+    // A window of one button is finished by Enter on it, and on a check box or option of it:
+    // they only choose how the window ends, and moving on could reach that button alone.
+    if (QPushButton* unico = BotaoUnico();
+        unico && (w == unico || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))) {
         unico->click();
         return true;
     }

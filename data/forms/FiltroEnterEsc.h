@@ -21,7 +21,8 @@ class QPushButton;
 // in, and the next Enter, with Shift or Ctrl or from the keypad as well, must not erase it; each
 // of them breaks the line as Enter does. Tab moves on from a multi-line box and from a table as
 // from every other control.
-// Enter on the only button a window has presses it. A grid keeps Enter for its cells, and Esc
+// Enter on the only button a window has presses it, and so does Enter on a check box or option
+// button of that window. A grid keeps Enter for its cells, and Esc
 // while a cell's editor is open. Alt+Down or F4 opens a button's drop-down, as a list's.
 class FiltroEnterEsc final : public QObject {
     Q_OBJECT

@@ -49,13 +49,16 @@ bool PlanilhaPHA::CalculaRisco(CelvixLib::Celvix& flx, int r, int k, const QStri
     auto valor = [&](int col) {
         return col == 0 ? QString() : col == k ? v : flx.jvk_GetValue(r, col);
     };
-    if (colR > 0) {
+    // The risk follows its frequency and severity only: a write elsewhere in the row (a
+    // replacement, a symbol, a guide) leaves it as it stands.
+    const bool bEntrada = k > 0 && (k == colF || k == colS);
+    if (colR > 0 && bEntrada) {
         QString risco;
         pha->RetornaRisco(valor(colF), valor(colS), risco);
         mod_Planilha::EscreveRisco(flx, r, colR, risco);
     }
     mod_Planilha::MarcaAlteracaoCelula(flx, r, k, v);
-    return k == colF || k == colS;
+    return bEntrada;
 }
 
 std::function<void()>& PlanilhaPHA::AbreFatoresSetor() {

@@ -9,8 +9,9 @@
 class PlanilhaPHA : public PlanilhaPadrao {
 public:
     PlanilhaPHA();
-    // Writes the matrix's risk (or "ND", or nothing) into the row's risk column, when the sheet
-    // has one, and colours the cells against the previous revision.
+    // A frequency or severity written: the matrix's risk (or "ND", or nothing) into the row's
+    // risk column, when the sheet has one. Any write: colours the cells against the previous
+    // revision. True when the risk was written.
     bool CalculaRisco(CelvixLib::Celvix& flxItem, int iRow, int iCol,
                       const QString& sValue) override;
     // A click in a hazard or event cell opens the sector's factors while the study asks for it.

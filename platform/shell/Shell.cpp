@@ -1,6 +1,9 @@
 #include "platform/shell/Shell.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace zk::shell {
 namespace {
@@ -10,12 +13,85 @@ std::function<bool(const QUrl&)>& Opener() {
     return opener;
 }
 
+// The desktop's own launcher, run by us rather than through QDesktopServices, which starts it
+// detached and so reports success whatever it then says.
+constexpr auto kLauncher = "xdg-open";
+
+// What the launcher's exit status says, as its manual gives them.
+QString CausaDoCodigo(int codigo) {
+    switch (codigo) {
+    case 1:
+        return QStringLiteral("O programa xdg-open recusou o pedido (erro na linha de comando).");
+    case 2:
+        return QStringLiteral("O arquivo não existe.");
+    case 3:
+        return QStringLiteral("Não há nenhum programa instalado para abrir este tipo de arquivo.");
+    case 4:
+        return QStringLiteral("O programa que deveria abrir o arquivo falhou.");
+    default:
+        return QStringLiteral("O programa xdg-open terminou com o código %1.").arg(codigo);
+    }
+}
+
+// The launcher of one file. It may wait for the program it started (a browser kept in front) as
+// long as that runs; when this program ends first the launcher is stopped without a word, and
+// the program it started goes on.
+class Abertura final : public QProcess {
+public:
+    using QProcess::QProcess;
+    ~Abertura() override {
+        disconnect();
+        if (state() != NotRunning) {
+            kill();
+            waitForFinished(1000);
+        }
+    }
+};
+
 } // namespace
 
 bool Open(const QUrl& url) {
     if (Opener())
         return Opener()(url);
     return QDesktopServices::openUrl(url);
+}
+
+void OpenFile(const QString& path, std::function<void(const QString& causa)> falhou) {
+    const QUrl url = QUrl::fromLocalFile(path);
+    const QString launcher = QStandardPaths::findExecutable(QString::fromLatin1(kLauncher));
+    if (Opener() || launcher.isEmpty() || !QCoreApplication::instance()) {
+        if (!Open(url))
+            falhou(QStringLiteral("Não foi encontrado nenhum programa para abrir o arquivo."));
+        return;
+    }
+    auto* abertura = new Abertura(QCoreApplication::instance());
+    abertura->setProgram(launcher);
+    abertura->setArguments({path});
+    // What it and the program it starts write goes where this program's own output goes, as a
+    // detached start would: a pipe of ours would break under them once this program ends.
+    abertura->setProcessChannelMode(QProcess::ForwardedChannels);
+    abertura->setStandardInputFile(QProcess::nullDevice());
+    const auto diz = [falhou](const QString& causa) {
+        if (!QCoreApplication::closingDown())
+            falhou(causa);
+    };
+    QObject::connect(abertura, &QProcess::errorOccurred, abertura,
+                     [abertura, diz](QProcess::ProcessError erro) {
+                         if (erro != QProcess::FailedToStart)
+                             return;
+                         diz(QStringLiteral("O programa xdg-open não pôde ser iniciado."));
+                         abertura->deleteLater();
+                     });
+    QObject::connect(abertura, &QProcess::finished, abertura,
+                     [abertura, diz](int codigo, QProcess::ExitStatus status) {
+                         if (status == QProcess::CrashExit)
+                             diz(QStringLiteral("O programa xdg-open terminou de forma "
+                                                "inesperada."));
+                         else if (codigo != 0)
+                             diz(CausaDoCodigo(codigo));
+                         abertura->deleteLater();
+                     });
+    abertura->start();
 }
 
 void setOpener(std::function<bool(const QUrl&)> opener) {

@@ -4,6 +4,7 @@
 #include "platform/ui/MsgBox.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
@@ -65,6 +66,48 @@ QMessageBox::Icon iconFor(int style) {
     }
 }
 
+// Where a message box may break a line it could not break otherwise: a zero-width space, which
+// shows nothing.
+constexpr char16_t kQuebra = u'\u200B';
+// A run without spaces longer than any word, a path above all: a message box breaks its lines
+// at spaces only, and a long path widened it past the main window, the name cut at the right
+// edge.
+constexpr int kCorrido = 30;
+// The characters of such a run between two places to break, so that its lines come out full.
+constexpr int kTrecho = 8;
+
+// prompt with places to break inside its runs longer than kCorrido: after each separator of a
+// path, and after every kTrecho characters without one, never inside a letter (before a
+// combining accent or inside a surrogate pair). The words keep their places to break.
+QString ComQuebras(const QString& prompt) {
+    QString texto;
+    texto.reserve(prompt.size() + prompt.size() / kTrecho);
+    qsizetype inicio = 0;
+    while (inicio < prompt.size()) {
+        qsizetype fim = inicio;
+        while (fim < prompt.size() && !prompt[fim].isSpace())
+            ++fim;
+        const QStringView trecho = QStringView(prompt).mid(inicio, fim - inicio);
+        int semQuebra = 0;
+        for (qsizetype i = 0; i < trecho.size(); ++i) {
+            texto += trecho[i];
+            ++semQuebra;
+            if (trecho.size() <= kCorrido || i + 1 == trecho.size() ||
+                trecho[i].isHighSurrogate() || trecho[i + 1].isMark())
+                continue;
+            if (QStringView(u"/\\-_.").contains(trecho[i]) || semQuebra >= kTrecho) {
+                texto += QChar(kQuebra);
+                semQuebra = 0;
+            }
+        }
+        // The spaces after the run, as they are.
+        inicio = fim;
+        while (inicio < prompt.size() && prompt[inicio].isSpace())
+            texto += prompt[inicio++];
+    }
+    return texto;
+}
+
 // Texts Qt's Brazilian translation lacks: the kinds the file dialogs show beside each entry.
 class TraducoesQtFaltantes : public QTranslator {
 public:
@@ -91,8 +134,8 @@ public:
 } // namespace
 
 int QtUiHandler::messageBox(const MessageRequest& request) {
-    QMessageBox box(iconFor(request.style), request.title, request.prompt, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox box(iconFor(request.style), request.title, ComQuebras(request.prompt),
+                    QMessageBox::NoButton, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     const auto defs = buttonsFor(request.style);
     std::vector<QPushButton*> buttons;
@@ -101,7 +144,15 @@ int QtUiHandler::messageBox(const MessageRequest& request) {
     const size_t def = static_cast<size_t>(defaultButtonOf(request.style));
     box.setDefaultButton(buttons[def < buttons.size() ? def : 0]);
     const CliqueDeOutraJanela segundoClique;
+    // What is copied of the text, by the keys or the mouse's selection, is the text as written.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMetaObject::Connection copia =
+        QObject::connect(clipboard, &QClipboard::changed, &box, [clipboard](QClipboard::Mode modo) {
+            if (const QString copiado = clipboard->text(modo); copiado.contains(QChar(kQuebra)))
+                clipboard->setText(QString(copiado).remove(QChar(kQuebra)), modo);
+        });
     box.exec();
+    QObject::disconnect(copia);
     for (size_t i = 0; i < buttons.size(); ++i) {
         if (box.clickedButton() == buttons[i])
             return defs[i].result;
@@ -132,7 +183,11 @@ QString QtUiHandler::saveFileName(const FileDialogRequest& r) {
     if (!r.fileName.isEmpty())
         start = r.directory.isEmpty() ? r.fileName : r.directory + "/" + r.fileName;
     const CliqueDeOutraJanela segundoClique;
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), r.title, start, r.filter);
+    // Each caller asks itself about replacing a file, once the name is whole (its extension
+    // added) and known to be one it can write: the dialog's own question came before, and asked
+    // twice, about a name that might then be refused.
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), r.title, start, r.filter,
+                                        nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
 std::optional<QFont> QtUiHandler::chooseFont(const QFont& initial) {

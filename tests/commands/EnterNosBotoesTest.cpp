@@ -41,10 +41,12 @@
 #include "worksheet/forms/frmFolhaRosto.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
@@ -298,15 +300,22 @@ void Mostra(QDialog& dlg, const Dialogo& d, QStringList& pressionados) {
         d.prepara(dlg);
 }
 
+// A check box or option button, which in a window of one button Enter finishes as that button.
+bool Opcao(const QWidget* w) {
+    return qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w);
+}
+
 // The buttons Enter can reach but the default one, the destructive ones first: those of the
-// table and any other whose caption or tip begins with Excluir, Remover, Apagar or Limpar.
+// table and any other whose caption or tip begins with Excluir, Remover, Apagar or Limpar. The
+// options of a window of one button press that button.
 QStringList Botoes(QDialog& dlg, const Dialogo& d) {
     static const QRegularExpression destrutivo(QStringLiteral("^(Excluir|Remover|Apagar|Limpar)"));
     QStringList primeiros = d.destrutivos, outros;
     for (const QAbstractButton* b : dlg.findChildren<QAbstractButton*>()) {
         if (!b->isVisible() || !b->isEnabled() || !(b->focusPolicy() & Qt::TabFocus) ||
             b->objectName().isEmpty() || primeiros.contains(b->objectName()) ||
-            b->objectName() == QLatin1String(d.padrao) || b->objectName() == QLatin1String(d.unico))
+            b->objectName() == QLatin1String(d.padrao) ||
+            b->objectName() == QLatin1String(d.unico) || (d.unico && Opcao(b)))
             continue;
         const QString texto = b->text().remove(u'&');
         if (destrutivo.match(texto).hasMatch() || destrutivo.match(b->toolTip()).hasMatch())
@@ -379,7 +388,8 @@ bool QuebraLinha(const QWidget* w) {
 
 // Enter in the first control presses the declared default button, unless that control is
 // another button, a box that takes line breaks or one the dialog does not press it from; in a
-// dialog without one it presses nothing, unless the first control is the window's only button.
+// dialog without one it presses nothing, unless the first control is the window's only button
+// or a check box or option beside it.
 TEST_F(EnterNosBotoes, EnterInTheFirstControlPressesOnlyTheDefaultButton) {
     NoPrimeiroControleDeCada(
         [](const Dialogo& d, QDialog&, QWidget* primeiro, const QStringList& pressionados) {
@@ -391,7 +401,8 @@ TEST_F(EnterNosBotoes, EnterInTheFirstControlPressesOnlyTheDefaultButton) {
                 d.padrao && !QuebraLinha(primeiro) &&
                 (botao ? primeiro->objectName() == QLatin1String(d.padrao)
                        : d.padraoEm.isEmpty() || d.padraoEm.contains(primeiro->objectName()));
-            const bool unico = primeiro->objectName() == QLatin1String(d.unico);
+            const bool unico =
+                primeiro->objectName() == QLatin1String(d.unico) || (d.unico && Opcao(primeiro));
             QTest::keyClick(primeiro, Qt::Key_Return);
             EXPECT_EQ(pressionados.join(u' ').toStdString(), unico       ? d.unico
                                                              : pressiona ? d.padrao
@@ -401,8 +412,8 @@ TEST_F(EnterNosBotoes, EnterInTheFirstControlPressesOnlyTheDefaultButton) {
 
 // Compaction, the splash, the welcome, the error window and the deviation information have one
 // button each, and Enter on it presses it (the compaction twice: Iniciar, then the Fechar it leaves
-// in its place), with Shift or from the keypad as well; the welcome's Enter gets there from its
-// check box.
+// in its place), with Shift or from the keypad as well; the welcome's Enter presses it from its
+// check box too.
 TEST_F(EnterNosBotoes, EnterOnTheOnlyButtonOfAWindowPressesIt) {
     for (const Dialogo& d : kDialogos) {
         if (!d.unico)

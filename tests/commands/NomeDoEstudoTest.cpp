@@ -251,4 +251,43 @@ TEST_F(NomeDoEstudo, ANameTooLongToSaveIsRefusedOnEveryRoadThatNamesAStudy) {
         }
 }
 
+// An existing file under a name too long to save: Salvar Como and a new study refuse the name
+// first, and nothing asks whether to replace the file, which stays as it was. Salvar Como asked
+// to replace it, then refused.
+TEST_F(NomeDoEstudo, ANameTooLongToSaveIsRefusedBeforeAskingToReplaceItsFile) {
+    const long maximo = ::pathconf(QFile::encodeName(folder.file("")).constData(), _PC_NAME_MAX);
+    ASSERT_GT(maximo, 40);
+    const QString aberto = CreateStudy("aberto.zuv", 1, {"Setor A"});
+    const struct {
+        const char* estrada;
+        char letra;
+        std::function<void(const QString&)> segue;
+    } estradas[] = {
+        {"Salvar Como", 'c', [&](const QString& p) { SalvaComo(aberto, p); }},
+        {"Arquivo > Novo", 'n',
+         [&](const QString& p) {
+             Abre(aberto);
+             NovoPeloAssistente(p);
+         }},
+    };
+    for (const auto& e : estradas) {
+        SCOPED_TRACE(e.estrada);
+        const QString p = folder.file(QString(int(maximo) - 4, QLatin1Char(e.letra)) + ".zuv");
+        {
+            QFile f(p);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("conteúdo de outro programa");
+        }
+        Limpa();
+        e.segue(p);
+        const QStringList avisos = Avisos();
+        ASSERT_EQ(avisos.size(), 1) << avisos.join(" | ").toStdString();
+        EXPECT_TRUE(avisos[0].contains("é longo demais")) << avisos[0].toStdString();
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("conteúdo de outro programa"));
+        EXPECT_EQ(gEstudo->FileName(), aberto);
+    }
+}
+
 } // namespace

@@ -9,11 +9,14 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 
@@ -197,6 +200,67 @@ TEST_F(HelpCommands, AMissingHelpFileIsSaidAndNothingOpens) {
     ASSERT_EQ(ui.messages.size(), 2);
     EXPECT_TRUE(ui.messages[0].prompt.startsWith("O arquivo de ajuda não foi encontrado"));
     EXPECT_TRUE(ui.messages[1].prompt.endsWith("indice.html"));
+}
+
+// The desktop's launcher runs, is handed the page and answers by its exit status: a page it has
+// no program for, or whose program fails, is said with the page and the cause, after the
+// launcher has answered; one it opens is not. With no launcher at all, the desktop's other
+// roads are tried, and their failure is said too. Nothing was said: the launcher is started
+// detached by the desktop services, which report success whatever it then says.
+TEST_F(HelpCommands, APageTheDesktopCannotOpenIsSaidWithItsCause) {
+    shell::setOpener(nullptr);
+    const QByteArray path = qgetenv("PATH");
+    struct Caso {
+        const char* nome;
+        int saida; // the launcher's exit status; -1: there is no launcher
+        const char* causa;
+    };
+    const Caso casos[] = {
+        {"no program for the page", 3,
+         "Não há nenhum programa instalado para abrir este tipo de arquivo."},
+        {"the program failed", 4, "O programa que deveria abrir o arquivo falhou."},
+        {"no launcher", -1, "Não foi encontrado nenhum programa para abrir o arquivo."},
+        {"opened", 0, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ui.messages.clear();
+        const QString pasta = folder.file(QStringLiteral("desktop-%1").arg(c.saida + 1));
+        ASSERT_TRUE(QDir().mkpath(pasta));
+        const QString recebido = pasta + "/recebido";
+        if (c.saida >= 0) {
+            QFile script(pasta + "/xdg-open");
+            ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+            script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\nexit %2\n")
+                             .arg(recebido)
+                             .arg(c.saida)
+                             .toUtf8());
+            script.close();
+            script.setPermissions(script.permissions() | QFile::ExeOwner);
+        }
+        qputenv("PATH", c.saida >= 0 ? pasta.toUtf8() + ":" + path : pasta.toUtf8());
+        Faz(301);
+        qputenv("PATH", path);
+        if (c.saida >= 0) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(recebido); }, 10000));
+            QFile f(recebido);
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(QString::fromUtf8(f.readAll()), Janelas().ArquivoAjuda);
+        }
+        if (c.causa) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !ui.messages.isEmpty(); }, 10000));
+            ASSERT_EQ(ui.messages.size(), 1);
+            EXPECT_EQ(ui.messages[0].prompt.toStdString(),
+                      ("Não foi possível abrir o arquivo de ajuda:\n" + Janelas().ArquivoAjuda +
+                       "\n\n" + c.causa)
+                          .toStdString());
+            EXPECT_EQ(ui.messages[0].style, zk::ui::vbExclamation);
+        } else {
+            QTest::qWait(300);
+            EXPECT_TRUE(ui.messages.isEmpty());
+        }
+    }
+    EXPECT_TRUE(abertas.isEmpty());
 }
 
 } // namespace

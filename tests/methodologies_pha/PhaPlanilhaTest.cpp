@@ -268,25 +268,37 @@ TEST_F(PhaItemsSheet, WritesTheMatrixRiskWhenAFrequencyOrSeverityIsChosen) {
     EXPECT_EQ(flx->jvk_GetValue(row, r), zk::test::RiscoPha(4, 3, 4));
 }
 
-// Every write into the row recomputes its risk (a symbol, a replacement, a list's pick): the
-// current cell stayed in the risk column, which takes no typing, and the keys went on from there.
+// A frequency or a severity written by the program (a symbol, a replacement, a list's pick)
+// recomputes the row's risk; the current cell stayed in the risk column, which takes no typing,
+// and the keys went on from there. A write into any other column leaves the risk as it stands,
+// even where the frequency and severity are texts the matrix does not know: a replacement in a
+// cause emptied it.
 TEST_F(PhaItemsSheet, LeavesTheCurrentCellWhereTheUserIsWhenTheRiskIsWritten) {
     auto flx = Planilha();
     const int row = NovaLinha(*flx, {{tc::Frequencia, "F2"}, {tc::Severidade, "S3"}});
     const int r = Coluna(*flx, tc::Risco);
-    const std::pair<int, QString> escritas[] = {
-        {Coluna(*flx, tc::Causas), "Causa §"},
-        {Coluna(*flx, tc::Frequencia), "F1"},
-        {Coluna(*flx, tc::Severidade), "S2"},
+    const struct {
+        int col;
+        QString texto;
+        QString risco;
+    } escritas[] = {
+        {Coluna(*flx, tc::Causas), "Causa §", "antes"},
+        {Coluna(*flx, tc::Frequencia), "F1", zk::test::RiscoPha(1, 3, 4)},
+        {Coluna(*flx, tc::Severidade), "S2", zk::test::RiscoPha(1, 2, 4)},
     };
-    for (const auto& [col, texto] : escritas) {
-        flx->jvk_SetValue(row, r, QString());
-        flx->jvk_SetValue(row, col, texto);
-        planilha.CalculaRisco(*flx, row, col, texto);
-        EXPECT_FALSE(flx->jvk_GetValue(row, r).isEmpty()) << col;
-        EXPECT_EQ(flx->jvk_oFlexGrid->Row(), row) << col;
-        EXPECT_EQ(flx->jvk_oFlexGrid->Col(), col) << col;
+    for (const auto& e : escritas) {
+        flx->jvk_SetValue(row, r, "antes");
+        flx->jvk_SetValue(row, e.col, e.texto);
+        EXPECT_EQ(planilha.CalculaRisco(*flx, row, e.col, e.texto), e.risco != "antes") << e.col;
+        EXPECT_EQ(flx->jvk_GetValue(row, r).toStdString(), e.risco.toStdString()) << e.col;
+        EXPECT_EQ(flx->jvk_oFlexGrid->Row(), row) << e.col;
+        EXPECT_EQ(flx->jvk_oFlexGrid->Col(), e.col) << e.col;
     }
+    flx->jvk_SetValue(row, Coluna(*flx, tc::Frequencia), "Campo 7");
+    flx->jvk_SetValue(row, Coluna(*flx, tc::Severidade), "Campo 8");
+    flx->jvk_SetValue(row, r, "Campo 9");
+    EXPECT_FALSE(planilha.CalculaRisco(*flx, row, Coluna(*flx, tc::Causas), "Causa"));
+    EXPECT_EQ(flx->jvk_GetValue(row, r).toStdString(), "Campo 9");
 }
 
 class PhaResultsSheet : public PhaSheet {};

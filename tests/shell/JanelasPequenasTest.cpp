@@ -91,6 +91,26 @@ TEST_F(JanelasPequenas, TheStartUpMessageChoiceIsStoredAndCheckedOnTheHelpMenu) 
     }
 }
 
+// One Enter closes the start-up message, from the control that has the focus as it opens and
+// from its check box after a click; the check box keeps what the user chose. The first Enter only
+// took the focus to Ok.
+TEST_F(JanelasPequenas, OneEnterClosesTheStartUpMessage) {
+    for (const bool clica : {false, true}) {
+        SCOPED_TRACE(clica);
+        frmInitMessage dlg;
+        dlg.show();
+        dlg.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        if (clica)
+            QTest::mouseClick(dlg.chkExibir, Qt::LeftButton);
+        QWidget* foco = dlg.focusWidget() ? dlg.focusWidget() : &dlg;
+        QTest::keyClick(foco, Qt::Key_Return);
+        EXPECT_FALSE(dlg.isVisible()) << foco->objectName().toStdString();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+        EXPECT_EQ(dlg.chkExibir->isChecked(), !clica);
+    }
+}
+
 TEST_F(JanelasPequenas, TheNewStudyNoticeFollowsItsSetting) {
     MostraAvisoNovoEstudo();
     ASSERT_EQ(ui.dialogs, QList<QString>({"FrmNovoEstudo"}));

@@ -683,6 +683,42 @@ TEST_F(MainWindow, TheWindowListIsMadeBeforeItsMenuOpens) {
     EXPECT_EQ(w->mdiArea->activeSubWindow(), primeira);
 }
 
+// A menu bar the desktop draws itself never says "Janela" was reached, only that its menu opens:
+// the list is made then, follows the sheets opened, closed and brought forward since, and a list
+// already made as the bar reached the menu is left as it is while the menu opens.
+TEST_F(MainWindow, TheWindowListIsMadeAsItsMenuOpensAlone) {
+    w->Carrega();
+    QMenu* janela = w->Menu("mnuJanela")->menu();
+    const auto lista = [&] {
+        QStringList textos;
+        for (QAction* a : janela->actions())
+            textos << a->text() + (a->isChecked() ? "*" : "");
+        return textos.join(u'|').toStdString();
+    };
+    auto* dados = new PlanilhaFalsa("frmCadItens");
+    dados->setWindowTitle("Dados do Estudo");
+    QMdiSubWindow* primeira = w->MostraFilha(dados);
+    auto* resultados = new PlanilhaFalsa("frmResultados");
+    resultados->setWindowTitle("Resultados");
+    QMdiSubWindow* segunda = w->MostraFilha(resultados);
+    w->mdiArea->setActiveSubWindow(segunda);
+
+    emit janela->aboutToShow();
+    ASSERT_EQ(lista(), "&1 Dados do Estudo|&2 Resultados*");
+    janela->actions().first()->trigger();
+    EXPECT_EQ(w->mdiArea->activeSubWindow(), primeira);
+
+    segunda->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    emit janela->aboutToShow();
+    EXPECT_EQ(lista(), "&1 Dados do Estudo*");
+
+    emit w->menuBar()->hovered(janela->menuAction());
+    const QList<QAction*> feitas = janela->actions();
+    emit janela->aboutToShow();
+    EXPECT_EQ(janela->actions(), feitas);
+}
+
 TEST_F(MainWindow, OpensTheSheetsOfTheClickedNodes) {
     QStringList abertos;
     Janelas().PlanilhaItens = [&](const QString& setor, const QString& desc) -> QWidget* {

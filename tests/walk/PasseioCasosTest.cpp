@@ -231,14 +231,33 @@ TEST_P(KeptWalkOnRisk, KeepsASymbolOutOfAList) {
         Refaz(hazop);
 }
 
-// Inserir Símbolo in a text column of the PHA sheet, which writes its risk whenever a cell
-// changes: the current cell went along to the risk column, which takes no typing (seed 1).
+// Inserir Símbolo in a text column of the PHA sheet, which then wrote its risk whenever a cell
+// changed: the current cell went along to the risk column, which takes no typing (seed 1).
 TEST_P(KeptWalkOnRisk, LeavesTheCurrentCellOffTheRiskColumn) {
     static const char* const passos[] = {
         "click 1 1",
         "key Esc",
         "menu mnuEditarInserirSimbolo => simbolo 3",
         "type x",
+    };
+    Refaz(passos);
+}
+
+// Substituir in a text column of the PHA sheet rewrote the row's risk from a frequency and a
+// severity that are no categories: "Campo 9" came out empty (seed 560041). The risk follows its
+// frequency and severity only.
+TEST_P(KeptWalkOnRisk, LeavesTheRiskOfARowReplacedElsewhere) {
+    static const char* const passos[] = {
+        "sector-new \"Setor 2\"",
+        "tree DE 102",
+        "menu mnuEditarCopiarItem",
+        "tree DE 101",
+        "click 2 1",
+        "menu mnuEditarColarItem",
+        "click 2 11",
+        "type água",
+        "key Home",
+        "replace água Causa todo - menu",
     };
     Refaz(passos);
 }

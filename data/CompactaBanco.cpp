@@ -126,8 +126,12 @@ QString Alvo(const QString& sPath) {
     return zk::folder::writeTarget(sPath).path;
 }
 
+// A link on the way that leads nowhere (Compacta/ kept on a backup disk not mounted) is named,
+// with where it leads.
 StepError NoFolder(const QString& folder) {
-    return StepError{76, QStringLiteral("Não foi possível criar a pasta ") + folder};
+    return StepError{
+        76, MotivoArquivo::ComMotivo(QStringLiteral("Não foi possível criar a pasta ") + folder,
+                                     zk::folder::linkToNothing(folder))};
 }
 
 // Creates folder when missing; a folder the program creates here is private.

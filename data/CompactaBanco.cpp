@@ -49,8 +49,9 @@ mode_t ModeOf(const QString& path) {
 
 // The finished copy at from takes to's name, on disk.
 void Rename(const QString& from, const QString& to) {
-    if (!zk::folder::putInPlace(from, to))
-        throw StepError{75, SystemError()};
+    zk::folder::CopyFailure failure;
+    if (!zk::folder::putInPlace(from, to, &failure))
+        throw StepError{75, failure.text, mod_Model::FaltouEspaco(failure)};
 }
 
 // A copy of the checked file reads whole with its key, which is not derived again.
@@ -80,6 +81,7 @@ void CopyWhole(const QString& src, const QString& dst, mode_t mode,
     if (zk::folder::copyWhole(src, dst, dst + QStringLiteral(".partial"), int(mode), &failure,
                               check))
         return;
+    const bool diskFull = mod_Model::FaltouEspaco(failure);
     switch (failure.step) {
     case Step::OpenSource:
         throw StepError{53, failure.text};
@@ -87,12 +89,13 @@ void CopyWhole(const QString& src, const QString& dst, mode_t mode,
         throw StepError{57, failure.text};
     case Step::Create:
     case Step::Rename:
-        throw WriteError(75, failure.text);
+    case Step::SyncFolder:
+        throw StepError{75, failure.text, diskFull};
     case Step::Write:
     case Step::Accept:
         break;
     }
-    throw WriteError(61, failure.text);
+    throw StepError{61, failure.text, diskFull};
 }
 
 // Puts the written file on disk before it takes another name.
@@ -123,8 +126,12 @@ QString Alvo(const QString& sPath) {
     return zk::folder::writeTarget(sPath).path;
 }
 
+// A link on the way that leads nowhere (Compacta/ kept on a backup disk not mounted) is named,
+// with where it leads.
 StepError NoFolder(const QString& folder) {
-    return StepError{76, QStringLiteral("Não foi possível criar a pasta ") + folder};
+    return StepError{
+        76, MotivoArquivo::ComMotivo(QStringLiteral("Não foi possível criar a pasta ") + folder,
+                                     zk::folder::linkToNothing(folder))};
 }
 
 // Creates folder when missing; a folder the program creates here is private.
@@ -197,6 +204,13 @@ QString mod_Model::CaminhoNovo(const QString& sPath) {
 int mod_Model::ModoDoArquivo(const QString& sPath) {
     struct stat info {};
     return ::stat(QFile::encodeName(sPath).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+}
+
+bool mod_Model::FaltouEspaco(const zk::folder::CopyFailure& falha) {
+    // After the rename the copy stands at the name: a folder then not put on disk kept nothing
+    // as it was.
+    return falha.step != zk::folder::CopyFailure::Step::SyncFolder &&
+           zk::db::isNoSpaceError(falha.error);
 }
 
 void mod_Model::CopiaModo(const QString& sDe, const QString& sPara) {

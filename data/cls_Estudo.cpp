@@ -67,10 +67,6 @@ const Metodologia* PorCodigo(int codigo) {
     return nullptr;
 }
 
-QString ErroDoSistema() {
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
 // Replaces the file at sPath by a whole copy of source: written beside it under another name and
 // renamed over it, so it is never half a file. A new file gets the user's umask, an existing one
 // keeps its own bits; the copy is never more open than that from its first byte.
@@ -83,11 +79,18 @@ bool CopiaArquivo(const QString& source, const QString& sPath, QString& erro, bo
     zk::folder::CopyFailure falha;
     if (zk::folder::copyWhole(source, target, parcial, mod_Model::ModoDoArquivo(target), &falha))
         return true;
-    using Passo = zk::folder::CopyFailure::Step;
     erro = falha.text;
-    discoCheio = (falha.step == Passo::Create || falha.step == Passo::Write) &&
-                 zk::db::isNoSpaceError(falha.error);
+    discoCheio = mod_Model::FaltouEspaco(falha);
     return false;
+}
+
+// A whole-file write of sPath that failed: a full disk in the user's words, anything else with
+// the system's text.
+void AvisaFalhaDeGravacao(const QString& sPath, const QString& erro, bool discoCheio) {
+    if (discoCheio)
+        estudo_interno::Aviso(MotivoArquivo::DiscoCheio(sPath));
+    else
+        ReportError(-101, erro);
 }
 
 // Paths that name one file, whether or not the second exists yet.
@@ -166,10 +169,7 @@ bool cls_Estudo::CriaArquivo(const QString& sFile, int Tipo) {
     }
     bool discoCheio = false;
     if (!CopiaArquivo(modelo, sFile, erro, discoCheio)) {
-        if (discoCheio)
-            Aviso(MotivoArquivo::DiscoCheio(sFile));
-        else
-            ReportError(-101, erro);
+        AvisaFalhaDeGravacao(sFile, erro, discoCheio);
         return false;
     }
     return true;
@@ -319,19 +319,14 @@ bool cls_Estudo::DuplicaArquivo(const QString& sNewFileName) {
     const int existente = mod_Model::ModoDoArquivo(destino);
     const int modo = existente >= 0 && estudo >= 0 ? (estudo & existente) : estudo;
     if (!Database->Connection().vacuumInto(parcial, modo)) {
-        erro = Database->Connection().lastError();
-        const bool discoCheio = Database->Connection().lastErrorWasDiskFull();
         QFile::remove(parcial);
-        if (discoCheio)
-            Aviso(MotivoArquivo::DiscoCheio(sNewFileName));
-        else
-            ReportError(-101, erro);
+        AvisaFalhaDeGravacao(sNewFileName, Database->Connection().lastError(),
+                             Database->Connection().lastErrorWasDiskFull());
         return false;
     }
-    if (!zk::folder::putInPlace(parcial, destino)) {
-        erro = ErroDoSistema();
-        QFile::remove(parcial);
-        ReportError(-101, erro);
+    zk::folder::CopyFailure falha;
+    if (!zk::folder::putInPlace(parcial, destino, &falha)) {
+        AvisaFalhaDeGravacao(sNewFileName, falha.text, mod_Model::FaltouEspaco(falha));
         return false;
     }
     return AbreArquivoDados(sNewFileName);

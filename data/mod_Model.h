@@ -3,6 +3,10 @@
 #include <QString>
 #include <QVariant>
 
+namespace zk::folder {
+struct CopyFailure;
+}
+
 // Value helpers shared by the statement builder and the forms.
 namespace mod_Model {
 
@@ -48,6 +52,9 @@ QString CaminhoNovo(const QString& sPath);
 QString ArquivoDaCopia(const QString& sPath);
 // The permission bits of the file at sPath; -1 when there is none.
 int ModoDoArquivo(const QString& sPath);
+// Whether a whole copy failed for want of room on the disk before it took its name, so that what
+// stood there is as it was.
+bool FaltouEspaco(const zk::folder::CopyFailure& falha);
 // Gives sPara the permission bits of sDe when sDe exists.
 void CopiaModo(const QString& sDe, const QString& sPara);
 // Removes what an interrupted save-as, creation or compaction of sPath left beside it, by those

@@ -1,6 +1,7 @@
 #include "wizard/CriacaoEstudo.h"
 
 #include "data/ErrorReporter.h"
+#include "data/MotivoArquivo.h"
 #include "data/cls_Estudo.h"
 #include "data/mod_Model.h"
 #include "methodologies/DefinicaoEstudo.h"
@@ -11,9 +12,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-
-#include <cerrno>
-#include <cstring>
 
 namespace mod_CriacaoEstudo {
 
@@ -125,10 +123,15 @@ bool CriaArquivoEstudo(const QString& sPath, int Tipo, const DefinicaoEstudo& de
     }
 
     gEstudo->Database->CloseDB();
-    if (!zk::folder::putInPlace(parcial, destino)) {
-        const QString erro = QString::fromLocal8Bit(std::strerror(errno));
+    zk::folder::CopyFailure falha;
+    if (!zk::folder::putInPlace(parcial, destino, &falha)) {
         Desfaz(parcial);
-        ReportError(-101, erro);
+        if (mod_Model::FaltouEspaco(falha))
+            zk::ui::MsgBox(MotivoArquivo::DiscoCheio(parcial),
+                           zk::ui::vbOKOnly | zk::ui::vbExclamation,
+                           QLatin1String(zk::ui::kAppTitle));
+        else
+            ReportError(-101, falha.text);
         return false;
     }
     if (!gEstudo->AbreArquivoDados(sPath)) {

@@ -174,14 +174,12 @@ QString newTempFile() {
 }
 
 void deleteOwnTempFiles() {
-    // Only names the program gives: its temporary files, the compacted copies and the partial
-    // backups that an interrupted compaction left, with the journals the engine keeps beside
-    // them while it writes.
+    // Only names the program gives: its temporary files and the partial backups that an
+    // interrupted compaction left, with the journals the engine keeps beside them while it
+    // writes. The top of Compacta/ gets no file of the program's, and may be the user's folder.
     static const QRegularExpression ownTemp(QStringLiteral("^zuv[A-Za-z0-9]{6}\\.tmp(-journal)?$"));
-    static const QRegularExpression compacted(QStringLiteral("^tmp[0-9]+\\.tmp(-journal)?$"));
     deleteNotedCopies();
     RemoveOwnFiles(tempFolder(), ownTemp);
-    RemoveOwnFiles(backupFolder(), compacted);
     for (const QString& folder : BackupFolders())
         RemoveOwnFiles(folder, PartialName());
 }

@@ -24,8 +24,8 @@ QString backupFolder(); // "Compacta"
 // A new, unique, empty temporary file of the program, with the ".tmp" extension.
 QString newTempFile();
 // Deletes what an earlier run left behind, by the names the program gives: its temporary
-// files, the leftovers of an interrupted compaction in Compacta/ and in the folders it names
-// there, and the copies that the notes of an earlier run name. Files only: no link is removed
+// files, the leftovers of an interrupted compaction in the folders it names inside Compacta/,
+// and the copies that the notes of an earlier run name. Files only: no link is removed
 // or followed below Compacta/. Called at start, after a second start is refused.
 void deleteOwnTempFiles();
 // What stands in the way of the backup at path, in a folder the program names inside Compacta/:

@@ -30,6 +30,13 @@ bool WriteAll(int fd, const char* data, ssize_t size) {
     return true;
 }
 
+// A file system whose folders take no sync (VirtualBox's shared folders, some network and FUSE
+// mounts) says so with these; it keeps its folders in its own way, and nothing more can be done
+// here, as the database engines also hold. Any other error is a disk that failed.
+bool SyncNotOffered(int error) {
+    return error == EINVAL || error == ENOTSUP || error == EOPNOTSUPP;
+}
+
 // Puts the folder of path on disk, so a rename in it outlives a power cut.
 bool SyncFolderOf(const QByteArray& path) {
     const int slash = path.lastIndexOf('/');
@@ -41,21 +48,30 @@ bool SyncFolderOf(const QByteArray& path) {
     const int error = errno;
     ::close(fd);
     errno = error;
-    return rc == 0;
+    return rc == 0 || SyncNotOffered(error);
+}
+
+void Failed(CopyFailure* failure, CopyFailure::Step step, int error) {
+    if (failure)
+        *failure = {step, error, error ? QString::fromLocal8Bit(std::strerror(error)) : ""};
+    errno = error;
 }
 
 } // namespace
 
-bool putInPlace(const QString& partial, const QString& target) {
+bool putInPlace(const QString& partial, const QString& target, CopyFailure* failure) {
     const QByteArray from = QFile::encodeName(partial);
     const QByteArray to = QFile::encodeName(target);
     if (std::rename(from.constData(), to.constData()) != 0) {
         const int error = errno;
         ::unlink(from.constData());
-        errno = error;
+        Failed(failure, CopyFailure::Step::Rename, error);
         return false;
     }
-    return SyncFolderOf(to);
+    if (SyncFolderOf(to))
+        return true;
+    Failed(failure, CopyFailure::Step::SyncFolder, errno);
+    return false;
 }
 
 bool copyWhole(const QString& source, const QString& target, const QString& partial, int mode,
@@ -72,9 +88,7 @@ bool copyWhole(const QString& source, const QString& target, const QString& part
             ::close(out);
             ::unlink(partialName.constData());
         }
-        if (failure)
-            *failure = {step, error, error ? QString::fromLocal8Bit(std::strerror(error)) : ""};
-        errno = error;
+        Failed(failure, step, error);
         return false;
     };
     // Not blocking on a pipe that the name might be.
@@ -133,9 +147,7 @@ bool copyWhole(const QString& source, const QString& target, const QString& part
         ::unlink(partialName.constData());
         return fail(Step::Accept);
     }
-    if (!putInPlace(partial, target))
-        return fail(Step::Rename);
-    return true;
+    return putInPlace(partial, target, failure);
 }
 
 } // namespace zk::folder

@@ -6,9 +6,10 @@
 
 namespace zk::folder {
 
-// Which step of a whole copy failed, with the system's error.
+// Which step of a whole copy failed, with the system's error. Up to Rename, target is as it was;
+// after SyncFolder the copy stands at target, its folder not put on disk.
 struct CopyFailure {
-    enum class Step { OpenSource, Create, Read, Write, Accept, Rename };
+    enum class Step { OpenSource, Create, Read, Write, Accept, Rename, SyncFolder };
     Step step = Step::OpenSource;
     int error = 0; // errno; 0 for a copy that accept refused
     QString text;  // the system's text
@@ -20,13 +21,15 @@ struct CopyFailure {
 // -1 gives a new file's bits under the user's umask. accept, when given, must pass the finished
 // copy before it takes target's name (what it throws passes through, partial gone). False when a
 // step fails, with partial gone and target as it was (unless only the folder could not be put on
-// disk after the rename); failure, when given, says which step and why.
+// disk after the rename: SyncFolder); failure, when given, says which step and why.
 bool copyWhole(const QString& source, const QString& target, const QString& partial, int mode,
                CopyFailure* failure = nullptr,
                const std::function<bool(const QString&)>& accept = {});
 
-// A finished copy at partial takes target's name, and the rename is put on disk. On failure
-// partial is gone and errno says why.
-bool putInPlace(const QString& partial, const QString& target);
+// A finished copy at partial takes target's name, and the rename is put on disk. A folder that
+// its file system cannot put on disk by itself (it offers no sync of folders) is no failure. On
+// failure partial is gone, errno says why and failure, when given, whether the rename was refused
+// (Rename) or only its folder's sync failed (SyncFolder).
+bool putInPlace(const QString& partial, const QString& target, CopyFailure* failure = nullptr);
 
 } // namespace zk::folder

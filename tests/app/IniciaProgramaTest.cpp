@@ -227,7 +227,10 @@ TEST_F(ProgramStart, ABackupLeftAsASecondNameIsACopyOfItsOwnMadeWithTheSplashOnS
         EXPECT_EQ(NomeDe(backup).nomes, nlink_t(1));
         EXPECT_NE(NomeDe(backup).inode, NomeDe(f).inode);
     }
-    EXPECT_EQ(Le(mod_Model::CaminhoCopiaCompactacao(vivos[0])), modelos);
+    // The models file is open from the start's first step: a write to it before the check
+    // would have reached its backup too.
+    EXPECT_EQ(Le(mod_Model::CaminhoCopiaCompactacao(vivos[0])), modelos)
+        << "the models file was written before its backup became a copy of its own";
 }
 
 // A models database that cannot be opened is named in the error window, with its cause in the

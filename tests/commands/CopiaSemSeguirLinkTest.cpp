@@ -194,6 +194,60 @@ TEST_F(CopiaSemSeguirLink, NoRoadWritesABackupThroughALinkBelowCompacta) {
     }
 }
 
+// Compacta/ kept on a backup disk that is not mounted, or a folder the program names inside it a
+// link to what is not there: every compaction is refused naming that link and where it leads,
+// nothing is made where it leads, and the live files are as they were.
+TEST_F(CopiaSemSeguirLink, ALinkToNothingOnTheBackupsWayIsNamedWithWhereItLeads) {
+    QTemporaryDir disco;
+    const QString ausente = disco.path() + "/desmontado/Compacta";
+    const QString compacta = zk::folder::backupFolder();
+    const struct {
+        const char* caso;
+        bool pasta; // the folder named for the files' folder, not Compacta/ itself
+    } casos[] = {{"Compacta/ a link to nothing", false},
+                 {"the folder named for the files' folder a link to nothing", true}};
+    for (const Estrada& e : Estradas()) {
+        if (!e.compacta)
+            continue;
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(e.nome) + ", " + c.caso);
+            const QStringList arquivos = e.arquivos();
+            QFile::remove(compacta);
+            QDir(compacta).removeRecursively();
+            QStringList esperadas;
+            for (const QString& f : arquivos) {
+                const QString link = c.pasta ? PastaDaCopia(f) : compacta;
+                if (!QFileInfo(link).isSymLink()) {
+                    QDir().mkpath(QFileInfo(link).absolutePath());
+                    Link(ausente, link);
+                }
+                esperadas << "Err 76: Não foi possível criar a pasta " + link + "\n\nO caminho \"" +
+                                 link + "\" é um link simbólico para \"" + ausente +
+                                 "\", que não existe.";
+            }
+            QStringList vivosAntes;
+            for (const QString& f : arquivos)
+                vivosAntes << Retrato(f);
+            ui.clear();
+
+            e.faz(arquivos);
+
+            QStringList mensagens;
+            for (const auto& m : std::as_const(ui.messages))
+                mensagens << m.prompt;
+            EXPECT_EQ(mensagens.join('\n').toStdString(), esperadas.join('\n').toStdString());
+            QStringList vivos;
+            for (const QString& f : arquivos)
+                vivos << Retrato(f);
+            EXPECT_EQ(vivos.join('\n').toStdString(), vivosAntes.join('\n').toStdString());
+            EXPECT_EQ(Arvore(disco.path()), QStringList());
+            QFile::remove(compacta);
+            QDir(compacta).removeRecursively();
+            QDir().mkpath(compacta);
+        }
+    }
+}
+
 // Compacta/ itself may be a link, to keep the backups on another disk: every road still takes
 // its backups there.
 TEST_F(CopiaSemSeguirLink, CompactaItselfALinkStillTakesTheBackups) {

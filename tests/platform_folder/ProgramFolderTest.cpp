@@ -27,12 +27,13 @@ TEST(ProgramFolder, RemovesOnlyItsOwnLeftoversAtStart) {
     const QString own[] = {
         zk::folder::newTempFile(),
         zk::folder::newTempFile(),
-        backupFolder() + "/tmp4371205.tmp",
-        backupFolder() + "/tmp4371205.tmp-journal",
         backupFolder() + "/0123456789abcdef/estudo.zuv.partial",
         backupFolder() + "/0123456789abcdef/estudo.zuv.partial-journal",
     };
+    // The top of Compacta/ gets no file of the program's: it may be a link to the user's folder.
     const QString others[] = {
+        backupFolder() + "/tmp4371205.tmp",
+        backupFolder() + "/tmp4371205.tmp-journal",
         programFolder() + "/notas.tmp",
         programFolder() + "/tmp/notas.tmp",
         backupFolder() + "/tmpcopia.tmp",

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include <cerrno>
+
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -20,6 +23,9 @@ struct Chamada {
 };
 
 bool gGrava = false;
+int gRecusaPastas = 0;   // errno of a refused folder sync; 0 for none
+std::string gRecusaAlvo; // the target of a refused rename, as the system names it
+int gRecusaRenomear = 0;
 std::vector<Chamada>& Chamadas() {
     static std::vector<Chamada> chamadas;
     return chamadas;
@@ -46,10 +52,24 @@ QString Canonico(const QString& path) {
     return (pasta.isEmpty() ? info.absolutePath() : pasta) + "/" + info.fileName();
 }
 
+// Whether the sync of fd is one that is refused, errno then saying why.
+bool Recusada(int fd) {
+    struct stat info {};
+    if (gRecusaPastas == 0 || ::fstat(fd, &info) != 0 || !S_ISDIR(info.st_mode))
+        return false;
+    errno = gRecusaPastas;
+    return true;
+}
+
 } // namespace
 
 extern "C" int rename(const char* de, const char* para) {
     static const auto real = Real<int (*)(const char*, const char*)>("rename");
+    if (gRecusaRenomear != 0 &&
+        QFile::encodeName(Canonico(QFile::decodeName(para))).toStdString() == gRecusaAlvo) {
+        errno = gRecusaRenomear;
+        return -1;
+    }
     const int rc = real(de, para);
     if (gGrava && rc == 0)
         Chamadas().push_back({true, de, para});
@@ -58,6 +78,8 @@ extern "C" int rename(const char* de, const char* para) {
 
 extern "C" int fsync(int fd) {
     static const auto real = Real<int (*)(int)>("fsync");
+    if (Recusada(fd))
+        return -1;
     const int rc = real(fd);
     Sincronizou(fd, rc);
     return rc;
@@ -65,6 +87,8 @@ extern "C" int fsync(int fd) {
 
 extern "C" int fdatasync(int fd) {
     static const auto real = Real<int (*)(int)>("fdatasync");
+    if (Recusada(fd))
+        return -1;
     const int rc = real(fd);
     Sincronizou(fd, rc);
     return rc;
@@ -79,6 +103,18 @@ RegistroDeDisco::RegistroDeDisco() {
 
 RegistroDeDisco::~RegistroDeDisco() {
     gGrava = false;
+    gRecusaPastas = 0;
+    gRecusaRenomear = 0;
+    gRecusaAlvo.clear();
+}
+
+void RegistroDeDisco::RecusaSincronizarPastas(int error) {
+    gRecusaPastas = error;
+}
+
+void RegistroDeDisco::RecusaRenomearPara(const QString& target, int error) {
+    gRecusaAlvo = QFile::encodeName(Canonico(target)).toStdString();
+    gRecusaRenomear = error;
 }
 
 QString RegistroDeDisco::FaltaNoDisco(const QString& target) const {

@@ -36,12 +36,16 @@ struct Placement {
     }
 };
 
+// A family name as a quoted CSS string, fit for a style attribute.
+QString FamilyCss(const QString& name) {
+    return QStringLiteral("'%1'").arg(
+        QString(name).replace(QLatin1Char('\''), QLatin1String("\\'")).toHtmlEscaped());
+}
+
 QString FontCss(const TextStyle& style) {
-    QString css = QStringLiteral("font-family:'%1';font-size:%2pt;color:%3;")
-                      .arg(QString(style.fontName)
-                               .replace(QLatin1Char('\''), QLatin1String("\\'"))
-                               .toHtmlEscaped(),
-                           QString::number(style.size), style.color.name());
+    QString css =
+        QStringLiteral("font-family:%1;font-size:%2pt;color:%3;")
+            .arg(FamilyCss(style.fontName), QString::number(style.size), style.color.name());
     if (style.bold)
         css += QStringLiteral("font-weight:bold;");
     if (style.italic)
@@ -101,7 +105,16 @@ QString Rich(const RichSlice& slice, Placement& place) {
     // Clipboard markers would make HTML readers keep only the marked part.
     inner.remove(QStringLiteral("<!--StartFragment-->"))
         .remove(QStringLiteral("<!--EndFragment-->"));
-    return QStringLiteral("<div style=\"%1\">%2</div>").arg(place(slice.rect), inner);
+    // What the text's own formats leave to its document is in the font it was laid out in, not
+    // in the reader's.
+    const QFont base = slice.doc->defaultFont();
+    TextStyle style;
+    style.fontName = base.family();
+    style.size = base.pointSizeF();
+    style.bold = base.bold();
+    style.italic = base.italic();
+    return QStringLiteral("<div style=\"%1\">%2</div>")
+        .arg(place(slice.rect) + FontCss(style), inner);
 }
 
 QString HtmlPicture(const PictureBox& picture, Placement& place) {
@@ -163,6 +176,7 @@ QString PageHtml(const Page& page) {
 }
 
 QByteArray Html(const QString& title, const QString& body) {
+    // The page list in the report's own font.
     return (QStringLiteral(
                 "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n"
                 "<title>%1</title>\n<style>\n"
@@ -172,10 +186,10 @@ QByteArray Html(const QString& title, const QString& body) {
                 ".pagina>div,.pagina>img{display:block}\n"
                 ".pagina table{border-collapse:collapse;table-layout:fixed}\n"
                 ".pagina td{box-sizing:border-box;overflow:hidden}\n"
-                ".navegacao{text-align:center;font-family:Arial;margin-bottom:12pt}\n"
+                ".navegacao{text-align:center;font-family:%3;margin-bottom:12pt}\n"
                 ".navegacao a{color:#fff;margin:0 12pt}\n"
                 "</style>\n</head>\n<body>\n%2</body>\n</html>\n")
-                .arg(title.toHtmlEscaped(), body))
+                .arg(title.toHtmlEscaped(), body, FamilyCss(TextStyle().fontName)))
         .toUtf8();
 }
 

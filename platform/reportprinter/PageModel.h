@@ -24,9 +24,12 @@ enum class VAlign { Top, Middle, Bottom };
 HAlign HorizontalOf(int code);
 VAlign VerticalOf(int code);
 
+// A document's font until a call names another, and so the font of every text that no format
+// names: Times New Roman 11, the font the report's area format dialog shows for an area without
+// a format of its own, so that the area prints as the user saw it.
 struct TextStyle {
-    QString fontName = QStringLiteral("Arial");
-    double size = 10.0; // points
+    QString fontName = QStringLiteral("Times New Roman");
+    double size = 11.0; // points
     bool bold = false;
     bool italic = false;
     bool underline = false;

@@ -242,7 +242,8 @@ QByteArray RichBlocks(RtfBuilder& rtf, const RichSlice& slice) {
 
 QByteArray ToRtf(const ReportDocument& document) {
     RtfBuilder rtf;
-    rtf.Font(QStringLiteral("Arial"));
+    // The default font (\deff0) is the document's, which the hairlines take.
+    rtf.Font(TextStyle().fontName);
     rtf.Color(Qt::black);
     QByteArray body;
     const std::vector<Page> pages = document.OutputPages();

@@ -319,8 +319,8 @@ void Document::addParagraph() {
     std::vector<Block> one;
     Paragraph p;
     // A paragraph begun at the insertion point takes its font, as in a word processor; the
-    // document's default font needs no mark of its own.
-    if (selectionFont != Font{})
+    // document's own font needs no mark.
+    if (selectionFont != font)
         p.mark = selectionFont;
     one.emplace_back(std::move(p));
     takeBookmarks(one.front());

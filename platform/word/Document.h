@@ -25,7 +25,7 @@ enum class Orientation { Portrait, Landscape };
 enum class FieldKind { Page, NumPages, PageRef };
 enum class HeaderFooterKind { Header, Footer };
 
-// The document's default font.
+// A new document's font, until it is given its own.
 inline constexpr auto kDefaultFontName = "Times New Roman";
 inline constexpr double kDefaultFontSize = 12.0;
 // The text width a new section gets on A4 with the default margins is 21 cm less 2 × 3 cm.
@@ -59,7 +59,7 @@ struct Paragraph {
     std::vector<Run> runs;
     std::optional<Align> align;
     QStringList bookmarks;    // bookmarks that start at this paragraph
-    std::optional<Font> mark; // the paragraph mark's font; none: the document's default
+    std::optional<Font> mark; // the paragraph mark's font; none: the document's
 
     bool isEmpty() const { return runs.empty(); }
     QString plainText() const;
@@ -114,17 +114,18 @@ struct Table {
                 fn(c);
     }
     double cellWidth(const Row& r, int index) const;
+    // The measures below take a paragraph without a font of its own in documentFont.
     // The height of the heading rows that repeat at the top of each page of textHeight; none
     // when they would take more than half of it.
-    double repeatedHeadingHeight(double textHeight) const;
+    double repeatedHeadingHeight(double textHeight, const Font& documentFont) const;
     // The room a row has on a page of textHeight: the page less the repeated heading rows.
-    double rowRoom(double textHeight) const {
-        return textHeight - repeatedHeadingHeight(textHeight);
+    double rowRoom(double textHeight, const Font& documentFont) const {
+        return textHeight - repeatedHeadingHeight(textHeight, documentFont);
     }
     // A row that fits in that room is kept whole: moved to the next page rather than split at
     // the page's foot, as the report printer moves it. The .docx marks it so for the reader,
     // and the page estimate moves it the same way.
-    bool keepsRowWhole(const Row& r, double room) const;
+    bool keepsRowWhole(const Row& r, double room, const Font& documentFont) const;
 };
 
 using Block = std::variant<Paragraph, Table>;
@@ -143,7 +144,7 @@ struct Story {
     // takes no page of its own after a table that fills a page.
     bool closesAfterTable(size_t i) const;
     // The height the story takes at that width, estimated as the pages are.
-    double estimateHeight(double widthPt) const;
+    double estimateHeight(double widthPt, const Font& documentFont) const;
 };
 inline constexpr double kHairlinePt = 1.0;
 // Every table cell's margins: left and right, top and bottom.
@@ -195,6 +196,9 @@ public:
 
     std::vector<Section> sections;
     std::vector<Media> media;
+    // The document's own font (its Normal style), which a paragraph mark without a font of its
+    // own takes, as a new cell's or the paragraph that ends a story.
+    Font font;
     Font selectionFont; // the font at the insertion point
 
     int sectionCount() const { return int(sections.size()); }

@@ -35,10 +35,11 @@ constexpr int kHeaderDistanceTwips = 709;
 // a page that fills the text area (a cover, a separator) then spills onto the next. Such a one
 // is centred in its margin instead, as the report printer draws it; one taller than the margin
 // stands at the edge.
-int HeaderFooterDistance(const Story* story, double marginPt, double widthPt) {
+int HeaderFooterDistance(const Story* story, double marginPt, double widthPt,
+                         const Font& documentFont) {
     if (!story)
         return kHeaderDistanceTwips;
-    const int height = PointsToTwips(story->estimateHeight(widthPt));
+    const int height = PointsToTwips(story->estimateHeight(widthPt, documentFont));
     const int margin = PointsToTwips(marginPt);
     if (height + kHeaderDistanceTwips <= margin)
         return kHeaderDistanceTwips;
@@ -456,10 +457,10 @@ private:
             x.writeAttribute(QStringLiteral("w:w"), twips(g));
         }
         x.writeEndElement();
-        const double room = t.rowRoom(pageTextHeight);
+        const double room = t.rowRoom(pageTextHeight, doc.font);
         for (const Row& r : t.rows) {
             x.writeStartElement(QStringLiteral("w:tr"));
-            const bool whole = pageTextHeight > 0 && t.keepsRowWhole(r, room);
+            const bool whole = pageTextHeight > 0 && t.keepsRowWhole(r, room, doc.font);
             if (r.heading || r.heightPt > 0 || whole) {
                 x.writeStartElement(QStringLiteral("w:trPr"));
                 if (whole)
@@ -530,7 +531,7 @@ QByteArray relsXml(const std::vector<Rel>& rels) {
     return out;
 }
 
-QByteArray stylesXml() {
+QByteArray stylesXml(const Font& font) {
     QByteArray out;
     XmlPart p(&out);
     QXmlStreamWriter& x = p.x;
@@ -541,9 +542,9 @@ QByteArray stylesXml() {
     x.writeStartElement(QStringLiteral("w:rPr"));
     x.writeEmptyElement(QStringLiteral("w:rFonts"));
     for (const char* a : {"w:ascii", "w:hAnsi", "w:cs", "w:eastAsia"})
-        x.writeAttribute(QLatin1String(a), QLatin1String(kDefaultFontName));
-    p.val(QStringLiteral("w:sz"), QString::number(qRound(kDefaultFontSize * 2)));
-    p.val(QStringLiteral("w:szCs"), QString::number(qRound(kDefaultFontSize * 2)));
+        x.writeAttribute(QLatin1String(a), XmlSafe(font.name));
+    p.val(QStringLiteral("w:sz"), QString::number(qRound(font.size * 2)));
+    p.val(QStringLiteral("w:szCs"), QString::number(qRound(font.size * 2)));
     p.val(QStringLiteral("w:lang"), QStringLiteral("pt-BR"));
     x.writeEndElement();
     x.writeEndElement();
@@ -637,7 +638,7 @@ public:
                        QStringLiteral("word/document.xml")}})});
         entries.push_back({main.name, body});
         entries.push_back({QStringLiteral("word/_rels/document.xml.rels"), relsXml(main.rels)});
-        entries.push_back({QStringLiteral("word/styles.xml"), stylesXml()});
+        entries.push_back({QStringLiteral("word/styles.xml"), stylesXml(doc.font)});
         bool updateFields = false;
         for (const Section& s : doc.sections)
             updateFields = updateFields || hasPageReference(s.body.blocks);
@@ -744,8 +745,9 @@ private:
                     ids[i][size_t(k)] = storyPart(main, kind, story);
                     shown[size_t(k)] = &story;
                 }
-                distances[i][size_t(k)] = HeaderFooterDistance(
-                    shown[size_t(k)], k == 0 ? s.page.top : s.page.bottom, s.page.textWidth());
+                distances[i][size_t(k)] =
+                    HeaderFooterDistance(shown[size_t(k)], k == 0 ? s.page.top : s.page.bottom,
+                                         s.page.textWidth(), doc.font);
             }
         }
         QByteArray out;

@@ -17,12 +17,12 @@ namespace {
 constexpr double kLineFactor = 1.15;
 constexpr double kCharFactor = 0.5; // average character width in ems
 
-double paragraphHeight(const Paragraph& p, double width) {
+double paragraphHeight(const Paragraph& p, double width, const Font& documentFont) {
     double size = 0;
     for (const Run& r : p.runs)
         size = std::max(size, r.font.size);
     if (size == 0)
-        size = p.mark ? p.mark->size : kDefaultFontSize;
+        size = p.mark.value_or(documentFont).size;
     const double perLine = std::max(1.0, width / (size * kCharFactor));
     int lines = 0;
     double chars = 0;
@@ -56,7 +56,7 @@ double paragraphHeight(const Paragraph& p, double width) {
 
 // The paragraph's lines wrapped at word boundaries in its largest font, as a reader wraps
 // them: slower than the estimate, for the few rows whose estimate is near a page's height.
-double measuredParagraphHeight(const Paragraph& p, double width) {
+double measuredParagraphHeight(const Paragraph& p, double width, const Font& documentFont) {
     const Font* largest = nullptr;
     QString text;
     double pictureHeight = 0;
@@ -81,7 +81,7 @@ double measuredParagraphHeight(const Paragraph& p, double width) {
             break;
         }
     }
-    const Font font = largest ? *largest : p.mark.value_or(Font{});
+    const Font font = largest ? *largest : p.mark.value_or(documentFont);
     // Measured in twentieths of a point, as the report printer measures its own lines.
     QFont f(font.name);
     f.setPixelSize(std::max(1, qRound(font.size * 20)));
@@ -108,20 +108,21 @@ double measuredParagraphHeight(const Paragraph& p, double width) {
     return std::max(lines * font.size * kLineFactor, pictureHeight);
 }
 
-double cellHeight(const Cell& c, double width, bool measured) {
+double cellHeight(const Cell& c, double width, const Font& documentFont, bool measured) {
     double h = 0;
     for (const Paragraph& p : c.paragraphs)
-        h += measured ? measuredParagraphHeight(p, width) : paragraphHeight(p, width);
+        h += measured ? measuredParagraphHeight(p, width, documentFont)
+                      : paragraphHeight(p, width, documentFont);
     return h;
 }
 
 // A row's lines and its cell margins, which take in its horizontal line.
-double rowHeight(const Table& t, const Row& r, bool measured = false) {
+double rowHeight(const Table& t, const Row& r, const Font& documentFont, bool measured = false) {
     double h = r.heightPt;
     for (int i = 0; i < int(r.cells.size()); ++i)
-        h = std::max(
-            h, cellHeight(r.cells[size_t(i)], t.cellWidth(r, i) - 2 * kCellPaddingXPt, measured) +
-                   2 * kCellPaddingYPt);
+        h = std::max(h, cellHeight(r.cells[size_t(i)], t.cellWidth(r, i) - 2 * kCellPaddingXPt,
+                                   documentFont, measured) +
+                            2 * kCellPaddingYPt);
     return h;
 }
 
@@ -158,34 +159,34 @@ int startPage(const PageCounter& counter, double h, bool whole = true) {
 
 } // namespace
 
-double Table::repeatedHeadingHeight(double textHeight) const {
+double Table::repeatedHeadingHeight(double textHeight, const Font& documentFont) const {
     double h = 0;
     for (const Row& r : rows)
         if (r.heading)
-            h += rowHeight(*this, r);
+            h += rowHeight(*this, r, documentFont);
     return h > textHeight / 2 ? 0 : h;
 }
 
-bool Table::keepsRowWhole(const Row& r, double room) const {
-    const double estimate = rowHeight(*this, r);
+bool Table::keepsRowWhole(const Row& r, double room, const Font& documentFont) const {
+    const double estimate = rowHeight(*this, r, documentFont);
     // The estimate decides far from the page's height; near it, the row's lines are wrapped
     // with their fonts, which needs the fonts of a running application.
     if (estimate < room / 2 || estimate > room * 2 ||
         !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return estimate <= room;
-    return rowHeight(*this, r, true) <= room;
+    return rowHeight(*this, r, documentFont, true) <= room;
 }
 
-double Story::estimateHeight(double widthPt) const {
+double Story::estimateHeight(double widthPt, const Font& documentFont) const {
     double h = 0;
     for (size_t i = 0; i < blocks.size(); ++i) {
         if (closesAfterTable(i))
             h += kHairlinePt;
         else if (const auto* p = std::get_if<Paragraph>(&blocks[i]))
-            h += paragraphHeight(*p, widthPt);
+            h += paragraphHeight(*p, widthPt, documentFont);
         else
             for (const Row& r : std::get<Table>(blocks[i]).rows)
-                h += rowHeight(std::get<Table>(blocks[i]), r);
+                h += rowHeight(std::get<Table>(blocks[i]), r, documentFont);
     }
     return h;
 }
@@ -221,18 +222,18 @@ std::vector<int> Document::estimateLayout(std::map<QString, int>* bookmarkPages)
             const Block& b = s.body.blocks[i];
             if (const auto* p = std::get_if<Paragraph>(&b)) {
                 const double h =
-                    s.body.closesAfterTable(i) ? kHairlinePt : paragraphHeight(*p, width);
+                    s.body.closesAfterTable(i) ? kHairlinePt : paragraphHeight(*p, width, font);
                 mark(*p, h);
                 counter.place(h);
                 continue;
             }
             const Table& t = std::get<Table>(b);
-            const double repeat = t.repeatedHeadingHeight(counter.usable);
+            const double repeat = t.repeatedHeadingHeight(counter.usable, font);
             bool first = true;
             double heading = 0;
             for (const Row& r : t.rows) {
-                const double h = rowHeight(t, r);
-                const bool whole = t.keepsRowWhole(r, counter.usable - repeat);
+                const double h = rowHeight(t, r, font);
+                const bool whole = t.keepsRowWhole(r, counter.usable - repeat, font);
                 if (first && !r.cells.empty() && !r.cells.front().paragraphs.empty())
                     mark(r.cells.front().paragraphs.front(), h, whole);
                 first = false;

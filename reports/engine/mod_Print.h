@@ -39,7 +39,8 @@ void FonteCelulaWord(clsWord& word, int sectionNo, int tableNo, int row, int col
 
 // The report printer's document font, which it gives every text a renderer leaves unformatted
 // (a table cell without an area, an empty paragraph): the report changes it only after its
-// body, for the index and the header and footer.
+// body, for the index and the header and footer. A report's Word document has it as its own
+// font, and the area format dialog shows it for an area without a stored format.
 FormatoArea FonteDocumentoImpressora();
 
 // A report-printer table length (4500 is 7.65 cm) in centimetres.

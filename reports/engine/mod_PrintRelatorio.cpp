@@ -227,6 +227,13 @@ void Execucao::Gera() {
 
     if (word_) {
         word_->StartDoc(1);
+        // What no format names is in the report printer's document font, in Word as in the
+        // PDF, the RTF and the HTML.
+        const FormatoArea fonte = FonteDocumentoImpressora();
+        zk::word::Font documento;
+        documento.name = fonte.fontName;
+        documento.size = fonte.fontSize;
+        word_->SetDocumentFont(documento);
         Margens();
     } else {
         vs_->ResetDocument();

@@ -15,12 +15,12 @@ void shade(zk::word::Cell& cell, const QString& sColor) {
 }
 
 // The paragraph marks too, as the word processor's cell range holds them: an empty cell's
-// height follows its mark.
-void applyFont(zk::word::Cell& cell, const FontChange& change) {
+// height follows its mark, which starts from the document's font.
+void applyFont(zk::word::Cell& cell, const FontChange& change, const zk::word::Font& documentFont) {
     for (zk::word::Paragraph& p : cell.paragraphs) {
         for (zk::word::Run& r : p.runs)
             change.applyTo(r.font);
-        zk::word::Font mark = p.mark.value_or(zk::word::Font{});
+        zk::word::Font mark = p.mark.value_or(documentFont);
         change.applyTo(mark);
         p.mark = mark;
     }
@@ -68,7 +68,7 @@ void clsCell::SetFont(const QString& FontName, int FontSize, bool FontBold, bool
                             FontUnderline, FontStrike, Color};
     zk::word::Cell& cell = Target();
     change.validate();
-    applyFont(cell, change);
+    applyFont(cell, change, Doc().font);
 }
 
 void clsCell::SetFontTable(const QString& FontName, int FontSize, bool FontBold, bool FontItalic,
@@ -77,7 +77,8 @@ void clsCell::SetFontTable(const QString& FontName, int FontSize, bool FontBold,
                             FontUnderline, FontStrike, Color};
     zk::word::Table& table = TargetTable();
     change.validate();
-    table.forEachCell([&](zk::word::Cell& c) { applyFont(c, change); });
+    const zk::word::Font& documentFont = Doc().font;
+    table.forEachCell([&](zk::word::Cell& c) { applyFont(c, change, documentFont); });
 }
 
 void clsCell::SetAlign(int TipoAlignHorizontal, int TipoAlingnVertical) {

@@ -62,6 +62,12 @@ void clsWord::SetFont(const QString& FontName, int FontSize, bool FontBold, bool
     change.applyTo(doc.selectionFont);
 }
 
+void clsWord::SetDocumentFont(const zk::word::Font& font) {
+    zk::word::Document& doc = objWord->ActiveDocument();
+    doc.font = font;
+    doc.selectionFont = font;
+}
+
 zk::word::Font clsWord::SelectionFont() {
     return objWord->ActiveDocument().selectionFont;
 }

@@ -30,6 +30,9 @@ public:
     clsHeaderFooter& ConfigureHeaderFooter();
     void SetFont(const QString& FontName, int FontSize, bool FontBold, bool FontUnderline,
                  bool FontStrike, const QString& Color);
+    // The document's own font (its Normal style), which every text and paragraph mark without a
+    // font of its own takes; the insertion point stands in it.
+    void SetDocumentFont(const zk::word::Font& font);
     // The font at the insertion point, which the texts and paragraphs written there take, and
     // that font given back whole.
     zk::word::Font SelectionFont();

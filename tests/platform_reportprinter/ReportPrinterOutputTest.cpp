@@ -444,3 +444,34 @@ TEST(ReportPrinterRichText, APictureWiderThanTheTextIsAsWideAsTheTextInEveryForm
         lido.contains(QStringLiteral("width=\"%1\" height=\"%2\"").arg(largura).arg(altura)));
     EXPECT_FALSE(lido.contains(QStringLiteral("width=\"1850\"")));
 }
+
+// Text of a rich text that names no font of its own is in the document's font, as on the page,
+// when the HTML is read back; text that names one keeps it.
+TEST(ReportPrinterRichText, TheHtmlGivesTextWithoutAFontOfItsOwnTheDocumentsFont) {
+    ReportDocument doc;
+    doc.StartDocument();
+    doc.SetFontName(QStringLiteral("Courier New"));
+    doc.SetFontSize(14);
+    doc.WriteRichText(QStringLiteral("<p>Sem fonte</p><p><span style=\"font-family:'Arial'; "
+                                     "font-size:9pt\">Com fonte</span></p>"));
+    doc.EndDocument();
+    QTemporaryDir dir;
+    const QString html = dir.filePath(QStringLiteral("fonte.html"));
+    WriteHtml(doc, html, false);
+    KeepOutput(html);
+    QTextDocument lido;
+    lido.setHtml(QString::fromUtf8(ReadAll(html)));
+    const struct {
+        const char* texto;
+        const char* familia;
+        double tamanho;
+    } casos[] = {{"Sem fonte", "Courier New", 14}, {"Com fonte", "Arial", 9}};
+    for (const auto& c : casos) {
+        const QTextCursor achado = lido.find(QLatin1String(c.texto));
+        ASSERT_FALSE(achado.isNull()) << c.texto;
+        const QTextCharFormat formato = achado.charFormat();
+        EXPECT_EQ(formato.fontFamilies().toStringList().value(0), QLatin1String(c.familia))
+            << c.texto;
+        EXPECT_EQ(formato.fontPointSize(), c.tamanho) << c.texto;
+    }
+}

@@ -133,6 +133,40 @@ TEST(WordDocument, EstimatesPagesFromSectionsAndLineHeights) {
     EXPECT_EQ(doc.estimateSectionPages(), (std::vector<int>{1, 3, 3}));
 }
 
+// Paragraphs and cells without a font of their own are measured in the document's font, and the
+// .docx gives them that font: a document in 24 points estimates as many pages as one whose
+// paragraphs and cells are marked with 24 points, where one in the default font needs fewer.
+TEST(WordDocument, MeasuresWhatHasNoFontOfItsOwnInTheDocumentsFont) {
+    const Font grande{QStringLiteral("Arial"), 24};
+    Document propria;
+    propria.font = grande;
+    propria.selectionFont = grande;
+    Document marcada;
+    marcada.selectionFont = grande;
+    Document padrao;
+    for (Document* doc : {&propria, &marcada, &padrao}) {
+        for (int i = 0; i < 20; ++i)
+            doc->addParagraph();
+        Table& t = doc->addTable(20, 1);
+        if (doc == &marcada)
+            t.forEachCell([&](Cell& c) { c.setFont(grande); });
+    }
+    EXPECT_EQ(propria.estimatePages(), marcada.estimatePages());
+    EXPECT_LT(padrao.estimatePages(), propria.estimatePages());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fonte.docx"));
+    propria.save(path);
+    const XmlNode estilos = Docx(path).xml(QStringLiteral("word/styles.xml"));
+    const XmlNode* padroes = estilos.child(QStringLiteral("w:docDefaults"));
+    ASSERT_TRUE(padroes);
+    ASSERT_EQ(padroes->all(QStringLiteral("w:rFonts")).size(), 1u);
+    EXPECT_EQ(padroes->all(QStringLiteral("w:rFonts")).front()->attr(QStringLiteral("w:ascii")),
+              QStringLiteral("Arial"));
+    EXPECT_EQ(padroes->all(QStringLiteral("w:sz")).front()->attr(QStringLiteral("w:val")),
+              QStringLiteral("48"));
+}
+
 // A table on A4 pages of 700.2 pt: rows that fit on a page are kept whole (the first fills
 // most of page 1, the second goes whole to page 2), a row taller than a page goes on from where
 // it stands and ends 8 pt above page 3's foot, where the paragraph that closes the section after
@@ -211,7 +245,8 @@ TEST(WordDocument, KeepsARowWholeExactlyWhenTheReportPrinterMovesIt) {
         t.setColumnWidth(1, kLargura / 20);
         t.cell(1, 1).setText(primeira, arial);
         t.cell(2, 1).setText(texto, arial);
-        EXPECT_EQ(t.keepsRowWhole(t.row(2), t.rowRoom(pagina.textHeight())), partes == 2);
+        EXPECT_EQ(t.keepsRowWhole(t.row(2), t.rowRoom(pagina.textHeight(), doc.font), doc.font),
+                  partes == 2);
     }
 }
 

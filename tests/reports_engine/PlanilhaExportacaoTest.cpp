@@ -4,6 +4,10 @@
 #include "platform/reportprinter/PdfConverter.h"
 
 #include <QFile>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <optional>
 
 namespace zk::test {
 namespace {
@@ -11,6 +15,100 @@ namespace {
 QString Le(const QString& caminho) {
     QFile f(caminho);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The families a file names, sorted, each Liberation face under the family it stands in for
+// (the PDF embeds the face the machine draws with) and without regard to case ("arial").
+QStringList Familias(const QStringList& nomes) {
+    static const struct {
+        const char* familia;
+        const char* nomes[2];
+    } gemeas[] = {{"Times New Roman", {"Times New Roman", "LiberationSerif"}},
+                  {"Arial", {"Arial", "LiberationSans"}},
+                  {"Courier New", {"Courier New", "LiberationMono"}}};
+    QStringList familias;
+    for (const QString& nome : nomes) {
+        QString familia = nome.trimmed();
+        for (const auto& g : gemeas)
+            for (const char* n : g.nomes)
+                if (familia.compare(QLatin1String(n), Qt::CaseInsensitive) == 0)
+                    familia = QLatin1String(g.familia);
+        if (!familias.contains(familia))
+            familias << familia;
+    }
+    familias.sort();
+    return familias;
+}
+
+// Every group of the first pattern's first capture in text.
+QStringList Capturas(const QString& texto, const QString& padrao) {
+    QStringList capturas;
+    for (const QRegularExpressionMatch& m : QRegularExpression(padrao).globalMatch(texto))
+        capturas << m.captured(1);
+    return capturas;
+}
+
+// Sizes in points, sorted, without repeats.
+QStringList Tamanhos(const QStringList& valores, double divisor) {
+    QList<double> numeros;
+    for (const QString& v : valores)
+        if (!numeros.contains(v.toDouble() / divisor))
+            numeros << v.toDouble() / divisor;
+    std::sort(numeros.begin(), numeros.end());
+    QStringList tamanhos;
+    for (double n : numeros)
+        tamanhos << QString::number(n);
+    return tamanhos;
+}
+
+// The fonts each format names, read as its own reader sees them: what pdffonts lists (subset
+// prefix and style dropped), the RTF font table, the HTML's font-family properties, the rFonts
+// of the .docx's document and its styles; and the sizes of the texts in the last three (a PDF
+// tells no sizes; its pages are those the RTF and the HTML are written from).
+QStringList FamiliasPdf(const QString& pdf) {
+    QStringList nomes;
+    // Below the two heading lines, a font a line: "ABCDEF+LiberationSerif-Bold  TrueType …".
+    for (const QString& linha :
+         RunTool(QStringLiteral("pdffonts"), {pdf}).split(u'\n', Qt::SkipEmptyParts).mid(2)) {
+        QString nome = linha.section(u' ', 0, 0, QString::SectionSkipEmpty);
+        nome = nome.mid(nome.indexOf(u'+') + 1).section(u'-', 0, 0);
+        nomes << nome;
+    }
+    return Familias(nomes);
+}
+QStringList FamiliasRtf(const QString& rtf) {
+    const QString texto = Le(rtf);
+    const int tabela = texto.indexOf(QStringLiteral("{\\fonttbl"));
+    const int fim = texto.indexOf(QStringLiteral("}}"), tabela);
+    return Familias(Capturas(texto.mid(tabela, fim - tabela + 1),
+                             QStringLiteral("\\{\\\\f\\d+[^ ]* ([^;]*);\\}")));
+}
+// A text's style opens with its font and size; the hairlines that hold the layout have no font.
+QStringList TamanhosRtf(const QString& rtf) {
+    return Tamanhos(Capturas(Le(rtf), QStringLiteral("\\\\f\\d+\\\\fs(\\d+)")), 2);
+}
+QStringList TamanhosHtml(const QString& html) {
+    return Tamanhos(Capturas(Le(html), QStringLiteral("font-size:([\\d.]+)pt")), 1);
+}
+QStringList FamiliasHtml(const QString& html) {
+    return Familias(Capturas(Le(html), QStringLiteral("font-family:\\s*'?([^';\"]+)")));
+}
+// Every value of an attribute of the elements of that name in the .docx's document and styles.
+QStringList ValoresDocx(const QString& docx, const QString& elemento, const QString& atributo) {
+    const Docx d(docx);
+    QStringList valores;
+    for (const char* parte : {"word/document.xml", "word/styles.xml"}) {
+        const XmlNode xml = d.xml(QLatin1String(parte));
+        for (const XmlNode* e : xml.all(elemento))
+            valores << e->attr(atributo);
+    }
+    return valores;
+}
+QStringList FamiliasDocx(const QString& docx) {
+    return Familias(ValoresDocx(docx, QStringLiteral("w:rFonts"), QStringLiteral("w:ascii")));
+}
+QStringList TamanhosDocx(const QString& docx) {
+    return Tamanhos(ValoresDocx(docx, QStringLiteral("w:sz"), QStringLiteral("w:val")), 2);
 }
 
 // The two-revision study with its results sheet, under revision control.
@@ -95,6 +193,61 @@ TEST_F(PlanilhaExportada, EachFormatReadsBackTheSectorTables) {
     const QString xml = QString::fromUtf8(Docx(docx).entry(QStringLiteral("word/document.xml")));
     EXPECT_TRUE(xml.contains(kExcluido));
     EXPECT_TRUE(xml.contains(QStringLiteral("w:fill=\"")));
+}
+
+// One report (cover, summary, worksheets, results and a custom section) in the four formats
+// the user exports: with no stored format every text is in one font, which the PDF embeds and
+// the RTF, the HTML and the .docx name alike, in one size; a font that an area's format stores
+// is named beside it in all four, in its size.
+TEST_F(PlanilhaExportada, EveryFormatNamesTheSameFonts) {
+    Exec(Estudo(), "DELETE FROM print_configureFont");
+    Ordem(kCapa, "prin0001", 4);
+    Ordem(kSumario, "prin0002", 5);
+    Custom(QStringLiteral("mtdo000001prin000701"), QStringLiteral("Procedimentos"), 6, true, false,
+           QStringLiteral("<p>Corpo da seção</p>"));
+    const struct {
+        const char* caso;
+        const char* fonte; // of the cover's title, 20 points
+        QStringList familias;
+        QStringList tamanhos;
+    } casos[] = {
+        {"sem-formato", nullptr, {"Times New Roman"}, {"11"}},
+        {"capa-courier", "Courier New", {"Courier New", "Times New Roman"}, {"11", "20"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (c.fonte) {
+            QString cor = QStringLiteral("0");
+            QString fundo = QStringLiteral("16777215");
+            ASSERT_TRUE(print.SetFontConfigure(kCapa, 1, QLatin1String(c.fonte), 20, true, false,
+                                               false, false, cor, fundo, 2));
+        }
+        const QString nome = QLatin1String(c.caso);
+        const QString pdf = dir.filePath(nome + QStringLiteral(".pdf"));
+        rp::PdfConverter::Convert(Exporta(0, QString()), pdf);
+        Exporta(2, nome + QStringLiteral(".rtf"));
+        Exporta(3, nome + QStringLiteral(".html"));
+        const QString docx =
+            GeraWord(nome + QStringLiteral(".docx"), nullptr, QStringLiteral("102"), true);
+        ASSERT_FALSE(docx.isEmpty());
+        const QString rtf = dir.filePath(nome + QStringLiteral(".rtf"));
+        const QString html = dir.filePath(nome + QStringLiteral(".html"));
+        for (const QString& a : {pdf, rtf, html})
+            KeepOutput(a);
+        const struct {
+            const char* formato;
+            QStringList familias;
+            std::optional<QStringList> tamanhos;
+        } lidas[] = {{"PDF", FamiliasPdf(pdf), std::nullopt},
+                     {"RTF", FamiliasRtf(rtf), TamanhosRtf(rtf)},
+                     {"HTML", FamiliasHtml(html), TamanhosHtml(html)},
+                     {"DOCX", FamiliasDocx(docx), TamanhosDocx(docx)}};
+        for (const auto& l : lidas) {
+            EXPECT_EQ(l.familias, c.familias) << l.formato;
+            if (l.tamanhos)
+                EXPECT_EQ(*l.tamanhos, c.tamanhos) << l.formato;
+        }
+    }
 }
 
 // 1,000 items in sector 2: every landscape page of its worksheet begins with the heading row,

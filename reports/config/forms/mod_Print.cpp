@@ -6,6 +6,7 @@
 #include "platform/ui/UiHandler.h"
 #include "reports/config/FormatoArea.h"
 #include "reports/config/forms/frmPrintFormat.h"
+#include "reports/engine/mod_Print.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -51,8 +52,10 @@ bool ConfiguraFonteArea(const QString& pkeySecao, bool habilitaFonte, bool habil
     frm.HabilitaFerramentas(habilitaFonte, habilitaAlinhamento, habilitaCorDeFundo);
     FormatoArea f;
     FormatoArea::Le(pkeySecao, area, f);
-    QFont fonte(TrimEspacos(f.fontName).isEmpty() ? QStringLiteral("Times New Roman") : f.fontName);
-    fonte.setPointSizeF(f.fontSize > 0 ? f.fontSize : 11);
+    // Without a stored format the area prints in the report's document font: the sample shows it.
+    const FormatoArea documento = FonteDocumentoImpressora();
+    QFont fonte(TrimEspacos(f.fontName).isEmpty() ? documento.fontName : f.fontName);
+    fonte.setPointSizeF(f.fontSize > 0 ? f.fontSize : documento.fontSize);
     fonte.setBold(f.bold);
     fonte.setItalic(f.italic);
     fonte.setStrikeOut(f.strikethrough);

@@ -8,7 +8,8 @@ namespace CelvixLib {
 // the cell's row, and pastes nothing when what it is given to paste holds nothing. Qt 6.4's text
 // boxes read the first format of a paste without checking there is one, and an X display's empty
 // clipboard (a fresh login, or one just cleared) offers none: Ctrl+V, Shift+Insert or the middle
-// button would end the program.
+// button would end the program. Ctrl+Y and Ctrl+Shift+Z redo in it, as Ctrl+Z undoes, whatever
+// the desktop calls redo: a window's shortcut on those keys would close the edit.
 class CellTextEdit : public QPlainTextEdit {
     Q_OBJECT
 
@@ -16,6 +17,8 @@ public:
     explicit CellTextEdit(QWidget* parent = nullptr);
 
 protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
 };
 

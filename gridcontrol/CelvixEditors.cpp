@@ -210,6 +210,11 @@ void Celvix::ConfirmaEdicao(qint16 iRow, qint16 icol, qint16& KeyCode, bool& bMa
             grdDados->setTextMatrix(iRow, icol, sTextoOriginal);
         }
     }
+    // The keys leave the editor before it goes: a hidden widget that held them would hand them
+    // on along the focus chain, which a sheet's frame hands on again.
+    if (focoAqui) {
+        grdDados->setFocus();
+    }
     if (isCombo) {
         cboCell->hidePopup();
     }

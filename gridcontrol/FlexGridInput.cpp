@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMetaObject>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -135,6 +137,15 @@ void FlexGrid::handleCommit(const QString& text) {
 bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
     if (watched == view_->viewport() && event->type() == QEvent::Resize) {
         layoutFrozen();
+        // A view made smaller (the study panel shown beside the sheet) keeps the current cell
+        // in sight when it was.
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        const QRect cell = view_->visualRect(model_->index(row_, col_));
+        if (cell.isValid() && cell.intersects(QRect(QPoint(), resize->oldSize())) &&
+            !cell.intersects(QRect(QPoint(), resize->size()))) {
+            QMetaObject::invokeMethod(
+                this, [this] { scrollToCurrent(); }, Qt::QueuedConnection);
+        }
     }
     // The view picks a current cell of its own on focus when it has none yet: give it ours.
     if (watched == view_ && event->type() == QEvent::FocusIn && syncPending_) {

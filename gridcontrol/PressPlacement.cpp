@@ -50,6 +50,7 @@ void PressPlacement::hold(const std::vector<QTableView*>& views) {
                          bandsOf<Band>(v->horizontalHeader(), size.width())});
     }
     pressDue_ = !held_.empty();
+    taker_ = QApplication::focusWidget();
     watch();
 }
 
@@ -213,10 +214,22 @@ bool PressPlacement::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     case QEvent::FocusOut:
-        // The window left (a switch to another program, a dialog shown): the press comes, if at
-        // all, to cells the user has seen move since.
-        if (holding() &&
-            static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason) {
+    case QEvent::FocusIn:
+        // Any move of the focus but the press's own (the window left, a dialog shown, a sheet
+        // brought forward from code): the press comes, if at all, to cells the user may have
+        // seen move since.
+        if (holding() && watched->isWidgetType()) {
+            // The focus coming to anything else, or leaving what the press gave it to.
+            const bool moved =
+                event->type() == QEvent::FocusIn ? watched != taker_ : watched == taker_;
+            if (moved) {
+                drop();
+            }
+        }
+        break;
+    case QEvent::Leave:
+        // The pointer went off the cells: it comes back to them as they lie now.
+        if (holding() && heldViewport(watched)) {
             drop();
         }
         break;

@@ -25,7 +25,8 @@ class PressPlacement : public QObject {
 public:
     // Notes where the cells of views lie now, for the press that is taking the focus. Kept
     // until that press reaches one of them, however the event loop turns before it does; a
-    // key, a move of the focus or a press elsewhere drops it when no such press comes.
+    // key, the wheel, any other move of the focus, the pointer leaving the cells or a press
+    // elsewhere drops it when no such press comes.
     void hold(const std::vector<QTableView*>& views);
     void drop();
     bool holding() const { return !held_.empty(); }
@@ -69,7 +70,8 @@ private:
     void watch();
 
     std::vector<Layout> held_;
-    bool pressDue_ = false; // the press that took the focus has not reached a view yet
+    bool pressDue_ = false;   // the press that took the focus has not reached a view yet
+    QPointer<QWidget> taker_; // what that press gave the focus to
     std::optional<Pressed> pressed_;
     QPointer<QWidget> takenBy_; // what took the double click, and takes the rest of it
     bool watching_ = false;

@@ -115,10 +115,18 @@ void PlanilhaMdi::Frente() {
     // grew one): the current cell comes back into sight.
     if (!grade->IsEditing())
         grade->jvk_oFlexGrid->showCurrent();
-    // The frame itself takes no keys: it may hold the focus as it comes forward.
+    // The frame itself takes no keys: it may hold the focus as it comes forward, or as the
+    // main window gets its activation back from a dialog over the sheet.
     const QWidget* moldura = Moldura(*grade);
     const QWidget* foco = QApplication::focusWidget();
-    if (!foco || foco == moldura || !moldura->isAncestorOf(foco))
+    if (foco && foco != moldura && moldura->isAncestorOf(foco))
+        return;
+    // An edit still open takes them where it stood.
+    if (!grade->jvk_oTextBox->isHidden())
+        grade->jvk_oTextBox->setFocus();
+    else if (!grade->jvk_oComboBox->isHidden())
+        grade->jvk_oComboBox->setFocus();
+    else
         grade->setFocus();
 }
 

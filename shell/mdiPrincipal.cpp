@@ -628,6 +628,20 @@ void mdiPrincipal::CriaPainel() {
         }
     });
 
+    // The frame of the sheet in front takes no keys, yet the window system's activation given
+    // back to the main window (a dialog closed over the sheet, a menu) may leave them there.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(agora);
+        if (!sub || sub != mdiArea->activeSubWindow() || !dynamic_cast<PlanilhaMdi*>(sub->widget()))
+            return;
+        // Once the frame has done with the focus it took; not while it closes.
+        QTimer::singleShot(0, sub, [sub] {
+            if (QApplication::focusWidget() == sub && sub->isVisible())
+                if (auto* planilha = dynamic_cast<PlanilhaMdi*>(sub->widget()))
+                    planilha->Frente();
+        });
+    });
+
     splitter->addWidget(panZUV);
     splitter->addWidget(mdiArea);
     splitter->setStretchFactor(1, 1);
@@ -672,13 +686,17 @@ QLabel* mdiPrincipal::Painel(int iPos) const {
 }
 
 void mdiPrincipal::InformaStatus(int iPos, const QString& sDesc) {
-    zk::ui::DoEvents();
     QLabel* painel = Painel(iPos);
     if (!painel)
         return;
     if (iPos == 2)
         painel->setVisible(!sDesc.trimmed().isEmpty());
     painel->setText(sDesc);
+    // Shown at once, before the work that follows ("Salvando....."); painted where it stands
+    // rather than by a turn of the event loop, which would run timers and posted work inside
+    // whatever called it (a focus change, a key).
+    if (painel->isVisible())
+        painel->repaint();
 }
 
 QString mdiPrincipal::TextoStatus(int iPos) const {

@@ -309,7 +309,7 @@ TEST_F(SheetReachedByKeys, ACostSheetGrowsAndShrinksByKeysAlone) {
 
 // Voltar and Avançar live on the tool band alone, which the keyboard never reaches: Ctrl+Z
 // and Ctrl+Y (or Ctrl+Shift+Z) take the sheet in front back and forth, the band shown or not.
-// In an open cell editor Ctrl+Z is the editor's own and leaves the sheet's history alone.
+// In an open cell editor they are the editor's own and leave the sheet's history alone.
 TEST_F(SheetReachedByKeys, UndoAndRedoTakeTheirKeysOnEverySheet) {
     const auto ctrl = [](Qt::Key tecla, Qt::KeyboardModifiers mais = Qt::NoModifier) {
         QWidget* foco = QApplication::focusWidget();
@@ -351,8 +351,15 @@ TEST_F(SheetReachedByKeys, UndoAndRedoTakeTheirKeysOnEverySheet) {
             ASSERT_NO_FATAL_FAILURE(Digita(Custo(f) ? QStringLiteral("9") : QStringLiteral("x")));
             ASSERT_TRUE(g->IsEditing());
             ASSERT_NO_FATAL_FAILURE(ctrl(Qt::Key_Z));
+            EXPECT_TRUE(g->IsEditing()) << "Ctrl+Z closed the editor";
+            // And Ctrl+Y, Ctrl+Shift+Z: the editor's own redo.
+            ASSERT_NO_FATAL_FAILURE(ctrl(Qt::Key_Y));
+            EXPECT_TRUE(g->IsEditing()) << "Ctrl+Y closed the editor";
+            ASSERT_NO_FATAL_FAILURE(ctrl(Qt::Key_Z, Qt::ShiftModifier));
+            EXPECT_TRUE(g->IsEditing()) << "Ctrl+Shift+Z closed the editor";
             ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Escape));
-            EXPECT_EQ(g->jvk_GetValue(r, c), texto) << "Ctrl+Z in an editor undid the sheet";
+            EXPECT_EQ(g->jvk_GetValue(r, c), texto)
+                << "undo or redo in an editor acted on the sheet";
 
             w->Banda(QStringLiteral("tbarRedoUndo"))->setVisible(true);
             DescartaCustos();

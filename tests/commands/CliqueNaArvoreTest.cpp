@@ -156,8 +156,10 @@ TEST_F(TreeClick, AQuickClickLeavingAnOpenEditActsAsAHeldOne) {
         ASSERT_NO_FATAL_FAILURE(EstudoSemPlanilha(1, false));
         gEstudo->SetPkeySetor(setor);
 
-        // The items band's NOVO: the edit stored, a new item's row with the keys.
+        // The items band's NOVO: the edit stored, a new item's row with the keys. The band lays
+        // its buttons out as the event loop turns.
         Faz(62);
+        QCoreApplication::processEvents();
         ASSERT_NO_FATAL_FAILURE(Edita(Tela::Itens, CelvixLib::Control_TextBox));
         Celvix* itensGrade = Grade(Tela::Itens);
         const int linhas = itensGrade->jvk_Rows();
@@ -203,6 +205,7 @@ TEST_F(TreeClick, AQuickClickLeavingAnOpenEditActsAsAHeldOne) {
 
         // The cost band's NOVO.
         ASSERT_NO_FATAL_FAILURE(AbreCusto(Tela::CustoPessoas));
+        QCoreApplication::processEvents();
         ASSERT_NO_FATAL_FAILURE(Edita(Tela::CustoPessoas, CelvixLib::Control_TextBox));
         const int custos = UltimaLinha(Tela::CustoPessoas);
         ASSERT_NO_FATAL_FAILURE(ClicaBotao("tBarCusto", "NOVO", rapido));

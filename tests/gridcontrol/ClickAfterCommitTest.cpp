@@ -6,6 +6,7 @@
 #include "CelvixInputFixture.h"
 
 #include <QAbstractItemView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWindow>
@@ -275,6 +276,22 @@ TEST_F(ClickAfterCommit, AFocusWhosePressNeverReachesTheCellsLeavesNothingHeld) 
              auto* button = new QPushButton(QStringLiteral("Ok"), &form);
              button->show();
              QTest::mouseClick(button, Qt::LeftButton);
+         }},
+        {"a focus moved by code, as a sheet activated from code moves it, and back",
+         [](QWidget& form) {
+             auto* box = new QLineEdit(&form);
+             box->show();
+             box->setFocus(Qt::OtherFocusReason);
+             QWidget* cells = form.findChild<QTableView*>();
+             ASSERT_NE(cells, nullptr);
+             cells->setFocus(Qt::OtherFocusReason);
+         }},
+        {"the pointer leaving the cells",
+         [](QWidget& form) {
+             for (QTableView* v : form.findChildren<QTableView*>()) {
+                 QEvent leave(QEvent::Leave);
+                 QApplication::sendEvent(v->viewport(), &leave);
+             }
          }},
         {"another window, and back",
          [](QWidget& form) {

@@ -57,6 +57,48 @@ TEST_F(CelvixShowCell, AFarCellComesOnViewAndAnOpenEditorIsCommittedFirst) {
     EXPECT_TRUE(v->visualRect(v->model()->index(78, 4)).intersects(v->viewport()->rect()));
 }
 
+// A view made narrower or shorter (the study panel shown beside the sheet) keeps the current
+// cell in sight when it was; a cell out of sight before stays where the user scrolled.
+TEST_F(CelvixShowCell, AViewMadeSmallerKeepsTheCurrentCellInSight) {
+    for (int r = 4; r <= 40; ++r) {
+        qint16 row = 0;
+        ASSERT_TRUE(grid->jvk_AddRow(row));
+    }
+    QTableView* v = flex().view();
+    const auto naVista = [v](int r, int c) {
+        return v->visualRect(v->model()->index(r, c)).intersects(v->viewport()->rect());
+    };
+    grid->resize(900, 700);
+    QCoreApplication::processEvents();
+    const struct {
+        const char* caso;
+        Cell celula;
+        QSize tamanho;
+    } casos[] = {{"narrower", {2, 5}, {140, 700}}, {"shorter", {30, 1}, {900, 120}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        grid->resize(900, 700);
+        v->scrollToTop();
+        v->horizontalScrollBar()->setValue(0);
+        goTo(c.celula.first, c.celula.second);
+        v->scrollTo(v->model()->index(c.celula.first, c.celula.second));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(naVista(c.celula.first, c.celula.second));
+        grid->resize(c.tamanho);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(naVista(c.celula.first, c.celula.second));
+    }
+    // Out of sight before: no scroll.
+    grid->resize(900, 120);
+    goTo(1, 1);
+    v->scrollToBottom();
+    QCoreApplication::processEvents();
+    const int topo = v->verticalScrollBar()->value();
+    grid->resize(900, 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v->verticalScrollBar()->value(), topo);
+}
+
 TEST_F(CelvixShowCell, FocusingTheControlFocusesItsCells) {
     flex().setCol(1);
     flex().setRow(1);

@@ -557,7 +557,10 @@ bool Passeio::ClicaNoArvore(const QString& chave) {
     const QRect r = w->trvEstudo->visualItemRect(no);
     if (r.isEmpty())
         return false;
-    // Its press and release together, as a touchpad's tap gives them.
+    // Its press and release together, as a touchpad's tap gives them. A list's drop-down open
+    // takes the first click, which only closes it: the user clicks again.
+    if (QApplication::activePopupWidget())
+        CliqueRapido(w->trvEstudo->viewport(), r.center());
     CliqueRapido(w->trvEstudo->viewport(), r.center());
     return true;
 }

@@ -101,3 +101,49 @@ TEST_F(AltInAnOpenEditor, KeepsTheTextTypedBeforeItAndAMenusLetterOpensTheMenu) 
 }
 
 } // namespace
+
+namespace {
+
+// A new item by Estudo › Dados do Estudo › Novo Item, its first cell typed, Alt+W, Right and the
+// next cell typed, each key queued as a quick typist's are: the first cell keeps its text and
+// Right takes the typing on to the next one. Right's release, let through while Right was still
+// being handled, left the current cell where it was, and the next text replaced the first.
+TEST_F(AltInAnOpenEditor, RightAfterAnAltLetterTakesTheTypingOnToTheNextCell) {
+    const QString primeiro = QStringLiteral("Bomba d'água");
+    const QString segundo = QStringLiteral("faltar 50% vazão: ação?");
+    for (int tipo = 1; tipo <= 7; ++tipo) {
+        SCOPED_TRACE("methodology " + std::to_string(tipo));
+        ASSERT_NO_FATAL_FAILURE(EstudoSemPlanilha(tipo, false));
+        gEstudo->SetPkeySetor(setor);
+        Faz(62);
+        w->Menu(QStringLiteral("mnuEstudoDadosDadosNovoItem1"))->trigger();
+        QCoreApplication::processEvents();
+        Celvix* g = Grade(Tela::Itens);
+        ASSERT_NE(g, nullptr);
+        const int r = g->jvk_oFlexGrid->Row();
+        const int c = g->jvk_oFlexGrid->Col();
+        ASSERT_EQ(g->jvk_GetControl(c), CelvixLib::Control_TextBox);
+        int proxima = c + 1;
+        while (proxima < g->jvk_Cols() && !g->jvk_oFlexGrid->ColShown(proxima))
+            ++proxima;
+        ASSERT_LT(proxima, g->jvk_Cols());
+        DigitaNaFila(w.get(), primeiro);
+        TeclaNaFila(w.get(), Qt::Key_W, Qt::AltModifier, QStringLiteral("w"));
+        TeclaNaFila(w.get(), Qt::Key_Right);
+        EXPECT_EQ(g->jvk_oFlexGrid->Col(), proxima) << "Right stayed on the cell";
+        // A list's cell takes no text: the typing goes only where it can.
+        const bool texto = g->jvk_GetControl(proxima) == CelvixLib::Control_TextBox;
+        if (texto) {
+            DigitaNaFila(w.get(), segundo);
+            TeclaNaFila(w.get(), Qt::Key_Right);
+        }
+        Faz(3);
+        EXPECT_EQ(Guardado(Tela::Itens, r, c).toStdString(), primeiro.toStdString());
+        if (texto)
+            EXPECT_EQ(Guardado(Tela::Itens, r, proxima).toStdString(), segundo.toStdString());
+        DescartaPlanilhas();
+        Fecha();
+    }
+}
+
+} // namespace

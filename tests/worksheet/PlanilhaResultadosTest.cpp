@@ -146,9 +146,9 @@ protected:
     std::unique_ptr<frmResultados> resultados;
 };
 
-// A new study of each kind made with its methodology's built-in field template, the user ticking
-// the two results-only fields the wizard's field list offers: its results sheet takes text typed
-// into both of them, and the save stores it.
+// A new study of each kind made with its methodology's built-in field template's fixed fields
+// and its two results-only fields: its results sheet takes text typed into both of them, and the
+// save stores it.
 TEST_F(ResultsSheetOfEachMethodology, TheBuiltInFieldTemplateGivesTwoResultsColumnsToTypeIn) {
     const QString textos[] = {QStringLiteral("Ana Luíza (manutenção)"),
                               QStringLiteral("Concluída")};

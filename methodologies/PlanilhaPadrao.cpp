@@ -356,10 +356,7 @@ void PlanilhaPadrao::MontaPlanilhaResultados(Celvix& flx, const QString& sPkeySe
         flx.jvk_oFlexGrid->setRowHeight(0, altura.toInt());
 
     for (const ColunaResultados& lugar : tabela_.resultados) {
-        QList<Coluna> achadas = colunasDos(lugar.tipos);
-        if (achadas.isEmpty() && lugar.sempre)
-            achadas.append({QString(), QString(), lugar.tipos.value(0)});
-        for (const Coluna& c : achadas) {
+        for (const Coluna& c : colunasDos(lugar.tipos)) {
             const qint16 col = AdicionaColuna(flx, c.descri, largura(c.chave, lugar.largura));
             flx.jvk_SetHideValue(0, col, c.chave);
             flx.jvk_SetHideValue2(0, col, c.tipo);

@@ -20,11 +20,10 @@ struct ColunaPlanilha {
 };
 
 // A place of the results sheet before its results-only columns: one column per study column of
-// the types, in column order; with sempre one column (empty caption and key, the first type) also
-// when the study has none of them.
+// the types, in column order; none when the study has none of them, since a column without a
+// study column would stand there without a heading and never hold a cell.
 struct ColunaResultados {
     QStringList tipos;
-    bool sempre = false;
     int largura = 0; // when the stored width is 0 or missing
 };
 

@@ -45,7 +45,7 @@ escreve 'Inspeção da caldeira'
 foto dados-do-estudo >/dev/null
 tecla alt+p
 tecla Down                                       # the built-in Check-List field template
-for y in 147 161 175 189 203 217 231 245; do em "$A" 33 "$y"; done # every field
+for y in 161 217; do em "$A" 33 "$y"; done     # the two it leaves unticked: every field
 em "$A" 29 646                                   # Utilizar a Planilha de Resultados
 foto campos >/dev/null
 tecla alt+p; sleep 1

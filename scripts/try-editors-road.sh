@@ -100,9 +100,9 @@ clica 972 611                                    # Fechar: Salvar keeps the edit
 edita 469
 espera 'Planilha de Resultados' resultados
 clica 763 234; digita 'Medidas Adicionais'
-larguras=(2 '6,5' 9)
+larguras=(2 '6,5' 9 4 3)                        # the follow-up pair too
 i=0
-for y in 338 352 366; do
+for y in 338 352 366 380 394; do
   clica 568 "$y"; clica 645 "$y"                 # ticked, selected
   clica 972 323; tecla ctrl+a; digita "${larguras[$i]}"
   i=$((i + 1))
@@ -123,7 +123,7 @@ confere_estudo largura "select group_concat(prco_value, ' ') from (select prco_v
   print_configure where prco_pkey like '%prin000801%' and prco_area in ('14', '15')
   order by prco_pkey)" '4,5 3'
 confere_estudo resultados "select group_concat(prcr_tama || ':' || prcr_imprime, ' ') from
-  (select * from print_ColunasResultados order by prcr_pkey)" '2.0:1 6.5:1 9.0:1'
+  (select * from print_ColunasResultados order by prcr_pkey)" '2.0:1 6.5:1 9.0:1 4.0:1 3.0:1'
 confere_estudo descricao "$(area prin00050104)" 'Medidas Adicionais'
 echo "screenshots in $fotos"
 exit $falhas

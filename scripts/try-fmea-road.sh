@@ -74,7 +74,7 @@ em "$C" 21 50; em "$C" 21 64                     # C2, C3
 foto categorias-marcadas >/dev/null
 em "$C" 403 267                                  # Ok
 sleep 1
-clica 682 156                                    # the effects cell's editor
+clica 816 156                                    # the effects cell's editor, past the causes
 clica 784 41                                     # the band's events picker
 E='Guias para FMEA'
 espera "$E" seletor-eventos
@@ -82,8 +82,8 @@ duplo 818 381                                    # Vazamento de produto para o m
 em "$E" 223 467                                  # Inserir
 sleep 1
 foto efeito-inserido >/dev/null
-clica 780 160; tecla Down; tecla Down; tecla Down # one click opens Frequência's list: F3
-clica 842 160; tecla Down; tecla Down; tecla Down # Severidade S3: R3 from the matrix
+clica 1046 160; tecla Down; tecla Down; tecla Down # past the detection: Frequência's list, F3
+clica 1108 160; tecla Down; tecla Down; tecla Down # Severidade S3: R3 from the matrix
 clica 500 500
 espera 'Dados do Estudo' item
 clica 90 41; sleep 1.5                           # Salvar

@@ -60,7 +60,7 @@ em "$A" 396 90; acentos 'Petroquímica São João'
 em "$A" 396 118; acentos 'Unidade de destilação'
 em "$A" 690 689
 em "$A" 354 91; tecla Down; tecla Return           # the shipped field template
-for y in 161 175 231 245 259 273 287; do em "$A" 33 $y; done
+for y in 161 175 245 259 273; do em "$A" 33 $y; done # parameter, guide word, the risk fields
 janela "$A" campos
 em "$A" 690 689
 em "$A" 396 91; tecla Down; tecla Return           # the shipped guide template

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Walks the PHA road as a user would, on a virtual display: a PHA study made through the chooser
-# and the wizard (hazard/event, frequency, severity, risk and recommendation fields; the shipped
+# and the wizard (the built-in template's fields with frequency, severity and risk; the shipped
 # guide template with one more cause kept as a new template; the shipped factor template with
 # one more factor kept as a new template), its first sector with a team member, two items (the
 # first one's hazard built from two guide entries in the picker, its factors marked in the
@@ -54,7 +54,7 @@ escreve 'Unidade de destilação - análise preliminar'
 foto dados-do-estudo >/dev/null
 tecla alt+p
 tecla Down                                       # the built-in PHA field template
-for y in 288 372 386 400 414; do clica 452 "$y"; done # hazard/event, freq., sev., risk, recomm.
+for y in 372 386 400; do clica 452 "$y"; done    # freq., sev., risk
 foto campos >/dev/null
 tecla alt+p; sleep 1
 clica 820 232; clica 820 232; sleep 1            # the shipped guide template
@@ -102,11 +102,11 @@ clica 160 218                                    # Dados do Estudo
 espera 'Dados do Estudo' planilha
 clica 556 41; sleep 1                            # new item
 clica 499 160; escreve 'Furo por corrosão'
-clica 632 160; escreve 'Incêndio em poça'
-lista 716 160
+clica 766 160; escreve 'Incêndio em poça'       # past the detection
+lista 849 160
 foto frequencias >/dev/null
 escolhe 3                                        # F3
-lista 755 160
+lista 888 160
 escolhe 3                                        # S3: R3 from the matrix
 abre 'Fatores Estudados' 366 156                  # the hazard cell: the factors checklist
 espera 'Fatores Estudados' checklist
@@ -128,10 +128,10 @@ clica 380 150; clica 1000 600                    # another cell, then outside: t
 tecla Down; tecla Left
 escreve 'Sobrepressão na torre'
 clica 499 292; escreve 'Falha no controle de pressão'
-clica 632 292; escreve 'Ruptura do vaso'
-lista 716 292
+clica 766 292; escreve 'Ruptura do vaso'
+lista 849 292
 escolhe 1                                        # F1
-lista 755 292
+lista 888 292
 escolhe 4                                        # S4: R2
 clica 1000 600
 foto dois-itens >/dev/null

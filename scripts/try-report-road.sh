@@ -71,7 +71,7 @@ em "$A" 396 118; escreve 'Unidade de destilação'
 foto assistente-dados >/dev/null
 em "$A" 690 689
 em "$A" 354 91; tecla Down; tecla Return         # the shipped field template
-for y in 161 175 231 245 259 273 287; do em "$A" 33 $y; done
+for y in 161 175 245 259 273; do em "$A" 33 $y; done # parameter, guide word, the risk fields
 em "$A" 690 689
 em "$A" 396 91; tecla Down; tecla Return         # the shipped guide template
 em "$A" 690 689
@@ -309,9 +309,9 @@ clica 827 625; sleep 1                           # Salvar
 # --- the results sheet's columns ----------------------------------------------------------------------
 clica 530 497; clica 707 367                     # Medidas Adicionais, Editar Seção
 espera 'Planilha de Resultados' resultados
-larguras=(1 '6,5' 9)
+larguras=(1 '6,5' 9 4 3)                        # with the follow-up pair
 i=0
-for y in 338 352 366; do
+for y in 338 352 366 380 394; do
   clica 568 "$y"; clica 645 "$y"                 # ticked, selected
   clica 972 323; tecla ctrl+a; digita "${larguras[$i]}"
   i=$((i + 1))
@@ -422,7 +422,7 @@ done
 confere_estudo margens "select group_concat(prcp_tamanho, ' ') from (select * from Print_ConfigurePagina
   order by prcp_pkey)" '3.0 2.5 2.0 2.5'
 confere_estudo resultados "select group_concat(prcr_tama || ':' || prcr_imprime, ' ') from
-  (select * from print_ColunasResultados order by prcr_pkey)" '1.0:1 6.5:1 9.0:1'
+  (select * from print_ColunasResultados order by prcr_pkey)" '1.0:1 6.5:1 9.0:1 4.0:1 3.0:1'
 confere_estudo capa "select prco_value from print_configure where prco_pkey like '%prin00010103'" \
   'Refinaria São José - emissão para comentários'
 confere_estudo anexos "select group_concat(pran_titulo, ' | ') from (select * from print_anexos

@@ -55,24 +55,27 @@ INSERT INTO MetodologiaCamposDefault
     ('mtdo0003esco0110', 'mtdo0003', 'esco0110', 0, 13),
     ('mtdo0003esco0111', 'mtdo0003', 'esco0111', 0, 14);
 
--- Built-in PHA field template.
+-- Built-in PHA field template: the usual worksheet (the combined hazard / event column, the
+-- causes, the detection, the consequences and the recommendations) and the follow-up pair of
+-- the results sheet are ticked; the separate hazard and event columns and the risk fields are
+-- offered unticked.
 INSERT INTO CamposTemplate (cate_pkey, cate_tipo_fkey, cate_sequen, cate_descri, Cate_Padrao)
 VALUES ('mtdo000300', 'mtdo0003', '00', 'Padrão PHA', 1);
 INSERT INTO Campos
     (camp_pkey, camp_cate_fkey, camp_tipo_fkey, camp_sequen, camp_descri, camp_utilizado) VALUES
     ('mtdo000300esco010001', 'mtdo000300', 'esco0100', '01', 'Nº', 1),
-    ('mtdo000300esco010102', 'mtdo000300', 'esco0101', '02', 'Perigo / Evento Indesejável', 0),
+    ('mtdo000300esco010102', 'mtdo000300', 'esco0101', '02', 'Perigo / Evento Indesejável', 1),
     ('mtdo000300esco011203', 'mtdo000300', 'esco0112', '03', 'Perigo', 0),
     ('mtdo000300esco011304', 'mtdo000300', 'esco0113', '04', 'Evento Indesejável', 0),
     ('mtdo000300esco010205', 'mtdo000300', 'esco0102', '05', 'Causas', 1),
-    ('mtdo000300esco010406', 'mtdo000300', 'esco0104', '06', 'Modos de Detecção', 0),
+    ('mtdo000300esco010406', 'mtdo000300', 'esco0104', '06', 'Modos de Detecção', 1),
     ('mtdo000300esco010307', 'mtdo000300', 'esco0103', '07', 'Consequências', 1),
     ('mtdo000300esco010608', 'mtdo000300', 'esco0106', '08', 'Freq.', 0),
     ('mtdo000300esco010709', 'mtdo000300', 'esco0107', '09', 'Sev.', 0),
     ('mtdo000300esco010810', 'mtdo000300', 'esco0108', '10', 'Risco', 0),
-    ('mtdo000300esco010511', 'mtdo000300', 'esco0105', '11', 'Recomendações / Observações', 0),
-    ('mtdo000300esco010912', 'mtdo000300', 'esco0109', '12', 'Responsável', 0),
-    ('mtdo000300esco011013', 'mtdo000300', 'esco0110', '13', 'Situação', 0);
+    ('mtdo000300esco010511', 'mtdo000300', 'esco0105', '11', 'Recomendações / Observações', 1),
+    ('mtdo000300esco010912', 'mtdo000300', 'esco0109', '12', 'Responsável', 1),
+    ('mtdo000300esco011013', 'mtdo000300', 'esco0110', '13', 'Situação', 1);
 
 -- Default factor template.
 INSERT INTO Fatores_Template (fate_pkey, fate_desc, fate_Padrao) VALUES ('01', 'Padrão PHA', 1);

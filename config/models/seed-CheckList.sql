@@ -29,21 +29,22 @@ INSERT INTO MetodologiaCamposDefault
     ('mtdo0007esco0508', 'mtdo0007', 'esco0508', 0, 9),
     ('mtdo0007esco0509', 'mtdo0007', 'esco0509', 0, 10);
 
--- Built-in Check-List field template: the number alone fixed, the other fields offered for the
--- user to tick.
+-- Built-in Check-List field template: the usual list (the item checked, its reference, the
+-- conformity and the recommendations) and the two results fields are ticked; the requirement
+-- and the observations are offered unticked.
 INSERT INTO CamposTemplate (cate_pkey, cate_tipo_fkey, cate_sequen, cate_descri, Cate_Padrao)
 VALUES ('mtdo000700', 'mtdo0007', '00', 'Padrão CHECK-LIST', 1);
 INSERT INTO Campos
     (camp_pkey, camp_cate_fkey, camp_tipo_fkey, camp_sequen, camp_descri, camp_utilizado) VALUES
     ('mtdo000700esco050001', 'mtdo000700', 'esco0500', '01', 'Nº', 1),
-    ('mtdo000700esco050102', 'mtdo000700', 'esco0501', '02', 'Item de Verificação', 0),
+    ('mtdo000700esco050102', 'mtdo000700', 'esco0501', '02', 'Item de Verificação', 1),
     ('mtdo000700esco050203', 'mtdo000700', 'esco0502', '03', 'Requisito', 0),
-    ('mtdo000700esco050304', 'mtdo000700', 'esco0503', '04', 'Referência', 0),
-    ('mtdo000700esco050405', 'mtdo000700', 'esco0504', '05', 'Conformidade', 0),
-    ('mtdo000700esco050506', 'mtdo000700', 'esco0505', '06', 'Recomendações', 0),
+    ('mtdo000700esco050304', 'mtdo000700', 'esco0503', '04', 'Referência', 1),
+    ('mtdo000700esco050405', 'mtdo000700', 'esco0504', '05', 'Conformidade', 1),
+    ('mtdo000700esco050506', 'mtdo000700', 'esco0505', '06', 'Recomendações', 1),
     ('mtdo000700esco050607', 'mtdo000700', 'esco0506', '07', 'Observações', 0),
-    ('mtdo000700esco050708', 'mtdo000700', 'esco0507', '08', 'Responsável', 0),
-    ('mtdo000700esco050809', 'mtdo000700', 'esco0508', '09', 'Situação', 0);
+    ('mtdo000700esco050708', 'mtdo000700', 'esco0507', '08', 'Responsável', 1),
+    ('mtdo000700esco050809', 'mtdo000700', 'esco0508', '09', 'Situação', 1);
 
 -- Built-in conformity template.
 INSERT INTO Conformidade_Template (cote_pkey, cote_desc, cote_padrao)

@@ -46,8 +46,9 @@ INSERT INTO MetodologiaCamposDefault
     ('mtdo0004esco0216', 'mtdo0004', 'esco0216', 0, 17),
     ('mtdo0004esco0217', 'mtdo0004', 'esco0217', 0, 18);
 
--- Built-in FMEA field template: the fixed fields are ticked, the others offered unticked,
--- the two results-only follow-up fields last.
+-- Built-in FMEA field template: the usual worksheet (the fixed fields, the causes, the
+-- detection, the safeguards and the recommendations) and the two results-only follow-up fields,
+-- last, are ticked; the others are offered unticked.
 INSERT INTO CamposTemplate (cate_pkey, cate_tipo_fkey, cate_sequen, cate_descri, Cate_Padrao)
 VALUES ('mtdo000400', 'mtdo0004', '00', 'Padrão FMEA', 1);
 INSERT INTO Campos
@@ -58,17 +59,17 @@ INSERT INTO Campos
     ('mtdo000400esco020304', 'mtdo000400', 'esco0203', '04', 'Função', 0),
     ('mtdo000400esco020405', 'mtdo000400', 'esco0204', '05', 'Modos de Falha', 1),
     ('mtdo000400esco020506', 'mtdo000400', 'esco0205', '06', 'Categoria', 0),
-    ('mtdo000400esco020607', 'mtdo000400', 'esco0206', '07', 'Causas', 0),
+    ('mtdo000400esco020607', 'mtdo000400', 'esco0206', '07', 'Causas', 1),
     ('mtdo000400esco020708', 'mtdo000400', 'esco0207', '08', 'Efeitos', 1),
-    ('mtdo000400esco020809', 'mtdo000400', 'esco0208', '09', 'Detecção', 0),
+    ('mtdo000400esco020809', 'mtdo000400', 'esco0208', '09', 'Detecção', 1),
     ('mtdo000400esco021010', 'mtdo000400', 'esco0210', '10', 'Frequência', 0),
     ('mtdo000400esco020911', 'mtdo000400', 'esco0209', '11', 'Severidade', 0),
     ('mtdo000400esco021112', 'mtdo000400', 'esco0211', '12', 'Risco', 0),
-    ('mtdo000400esco021213', 'mtdo000400', 'esco0212', '13', 'Salvaguardas', 0),
-    ('mtdo000400esco021314', 'mtdo000400', 'esco0213', '14', 'Recomendações', 0),
+    ('mtdo000400esco021213', 'mtdo000400', 'esco0212', '13', 'Salvaguardas', 1),
+    ('mtdo000400esco021314', 'mtdo000400', 'esco0213', '14', 'Recomendações', 1),
     ('mtdo000400esco021415', 'mtdo000400', 'esco0214', '15', 'Observações', 0),
-    ('mtdo000400esco021516', 'mtdo000400', 'esco0215', '16', 'Responsável', 0),
-    ('mtdo000400esco021617', 'mtdo000400', 'esco0216', '17', 'Situação', 0);
+    ('mtdo000400esco021516', 'mtdo000400', 'esco0215', '16', 'Responsável', 1),
+    ('mtdo000400esco021617', 'mtdo000400', 'esco0216', '17', 'Situação', 1);
 
 -- Default failure-mode library template: it cannot be changed or deleted.
 INSERT INTO ModosFalha_Template (mote_Pkey, mote_Desc, mote_Padrao)

@@ -41,8 +41,9 @@ INSERT INTO MetodologiaCamposDefault
     ('mtdo0005esco0314', 'mtdo0005', 'esco0314', 0, 15),
     ('mtdo0005esco0315', 'mtdo0005', 'esco0315', 0, 16);
 
--- Built-in HACCP field template: the fixed fields are ticked, the others offered unticked,
--- the two results-only follow-up fields last.
+-- Built-in HACCP field template: the usual worksheet (the fixed fields, the preventive and the
+-- additional protective measures) and the two results-only follow-up fields, last, are ticked;
+-- the others are offered unticked.
 INSERT INTO CamposTemplate (cate_pkey, cate_tipo_fkey, cate_sequen, cate_descri, Cate_Padrao)
 VALUES ('mtdo000500', 'mtdo0005', '00', 'Padrão HACCP', 1);
 INSERT INTO Campos
@@ -60,8 +61,8 @@ INSERT INTO Campos
     ('mtdo000500esco030711', 'mtdo000500', 'esco0307', '11', 'Medidas de Proteção Adicionais', 1),
     ('mtdo000500esco031112', 'mtdo000500', 'esco0311', '12', 'Limites Críticos', 0),
     ('mtdo000500esco031213', 'mtdo000500', 'esco0312', '13', 'Monitoramento', 0),
-    ('mtdo000500esco031314', 'mtdo000500', 'esco0313', '14', 'Responsável', 0),
-    ('mtdo000500esco031415', 'mtdo000500', 'esco0314', '15', 'Situação', 0);
+    ('mtdo000500esco031314', 'mtdo000500', 'esco0313', '14', 'Responsável', 1),
+    ('mtdo000500esco031415', 'mtdo000500', 'esco0314', '15', 'Situação', 1);
 
 -- Built-in HACCP hazard-guide template: "degu0030" biological, "degu0031" physical,
 -- "degu0032" chemical and "degu0033" other hazards.

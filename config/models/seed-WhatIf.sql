@@ -36,8 +36,9 @@ INSERT INTO MetodologiaCamposDefault
     ('mtdo0006esco0411', 'mtdo0006', 'esco0411', 0, 12),
     ('mtdo0006esco0412', 'mtdo0006', 'esco0412', 0, 13);
 
--- Built-in What-If field template: the fixed fields are ticked, the others offered unticked,
--- the two results-only follow-up fields last.
+-- Built-in What-If field template: the usual worksheet (the fixed fields, the item, the
+-- safeguards and the recommendations) and the two results-only follow-up fields, last, are
+-- ticked; the others are offered unticked.
 INSERT INTO CamposTemplate (cate_pkey, cate_tipo_fkey, cate_sequen, cate_descri, Cate_Padrao)
 VALUES ('mtdo000600', 'mtdo0006', '00', 'Padrão WHAT-IF', 1);
 INSERT INTO Campos
@@ -52,8 +53,8 @@ INSERT INTO Campos
     ('mtdo000600esco040708', 'mtdo000600', 'esco0407', '08', 'Risco', 0),
     ('mtdo000600esco040909', 'mtdo000600', 'esco0409', '09', 'Salvaguardas', 1),
     ('mtdo000600esco040810', 'mtdo000600', 'esco0408', '10', 'Recomendações', 1),
-    ('mtdo000600esco041011', 'mtdo000600', 'esco0410', '11', 'Responsável', 0),
-    ('mtdo000600esco041112', 'mtdo000600', 'esco0411', '12', 'Situação', 0);
+    ('mtdo000600esco041011', 'mtdo000600', 'esco0410', '11', 'Responsável', 1),
+    ('mtdo000600esco041112', 'mtdo000600', 'esco0411', '12', 'Situação', 1);
 
 -- Built-in What-If events-guide template, "degu0040" the events and consequences.
 INSERT INTO GuiaTemplate (gute_pkey, gute_tipo_fkey, gute_sequen, gute_descri, gute_padrao)

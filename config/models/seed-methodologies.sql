@@ -134,8 +134,10 @@ INSERT INTO DefaultCategorias (deca_pkey, deca_colun, deca_cate, deca_deno, deca
     ('riR4', 'ri', 'R4', 'Não tolerável',
      'A operação não deve prosseguir sem medidas imediatas de redução do risco.');
 
--- Built-in HAZOP field template: the number, the item, the deviation, the causes and the
--- consequences are fixed; the other fields are offered unticked.
+-- Built-in HAZOP field template: the usual worksheet (the fixed fields, the safeguards and the
+-- recommendations) and the follow-up pair of the results sheet are ticked, so a study made as
+-- offered can be filled and followed up. Ticked fields cannot be unticked in the wizard, so the
+-- parameter, the guide word and the risk fields are offered unticked for the user to choose.
 INSERT INTO CamposTemplate (cate_pkey, cate_tipo_fkey, cate_sequen, cate_descri, Cate_Padrao)
 VALUES ('mtdo000000', 'mtdo0000', '00', 'Padrão HAZOP', 1);
 INSERT INTO Campos
@@ -147,10 +149,10 @@ INSERT INTO Campos
     ('mtdo000000esco000305', 'mtdo000000', 'esco0003', '05', 'Desvio', 1),
     ('mtdo000000esco000406', 'mtdo000000', 'esco0004', '06', 'Causas', 1),
     ('mtdo000000esco000507', 'mtdo000000', 'esco0005', '07', 'Conseqüências', 1),
-    ('mtdo000000esco000608', 'mtdo000000', 'esco0006', '08', 'Salvaguardas', 0),
+    ('mtdo000000esco000608', 'mtdo000000', 'esco0006', '08', 'Salvaguardas', 1),
     ('mtdo000000esco001009', 'mtdo000000', 'esco0010', '09', 'Frequência', 0),
     ('mtdo000000esco000910', 'mtdo000000', 'esco0009', '10', 'Severidade', 0),
     ('mtdo000000esco001111', 'mtdo000000', 'esco0011', '11', 'Risco', 0),
-    ('mtdo000000esco000712', 'mtdo000000', 'esco0007', '12', 'Recomendações', 0),
-    ('mtdo000000esco001313', 'mtdo000000', 'esco0013', '13', 'Responsável', 0),
-    ('mtdo000000esco001414', 'mtdo000000', 'esco0014', '14', 'Situação', 0);
+    ('mtdo000000esco000712', 'mtdo000000', 'esco0007', '12', 'Recomendações', 1),
+    ('mtdo000000esco001313', 'mtdo000000', 'esco0013', '13', 'Responsável', 1),
+    ('mtdo000000esco001414', 'mtdo000000', 'esco0014', '14', 'Situação', 1);

@@ -24,10 +24,10 @@ TabelaPlanilha TabelaPlanilhaFMEA() {
         {t.Chave(tc::Acompanhamento2), C::Texto, 2000, false, true,
          t.LarguraPadrao(t.Chave(tc::Acompanhamento2), 2)},
     };
-    // The component and the text the results sheet shows too: always a column each.
+    // The component and the text the results sheet shows too, when the study has them.
     tabela.resultados = {
-        {{t.Chave(tc::Componente1)}, true, 1700},
-        {{t.Chave(tc::Resultado)}, true, 3500},
+        {{t.Chave(tc::Componente1)}, 1700},
+        {{t.Chave(tc::Resultado)}, 3500},
     };
     return tabela;
 }

@@ -20,11 +20,11 @@ TabelaPlanilha TabelaPlanilhaHACCP() {
         {t.Chave(tc::Resultado2), C::Texto, 2000, false, true,
          t.LarguraPadrao(t.Chave(tc::Resultado2), 2)},
     };
-    // The four reference columns stand whether or not the study has them.
+    // The reference columns the study has.
     tabela.resultados = {
-        {{t.Chave(tc::Etapa)}, true, 1700},
-        {{t.Chave(tc::Medidas)}, true, 3500},
-        {{t.Chave(tc::PCC)}, true, 550},
+        {{t.Chave(tc::Etapa)}, 1700},
+        {{t.Chave(tc::Medidas)}, 3500},
+        {{t.Chave(tc::PCC)}, 550},
     };
     return tabela;
 }

@@ -25,8 +25,8 @@ TabelaPlanilha TabelaPlanilhaHazop() {
          resultados(tc::Acompanhamento2)},
     };
     t.resultados = {
-        {{tc::Chave(tc::Item)}, true, resultados(tc::Item)},
-        {{tc::Chave(tc::Resultado)}, true, resultados(tc::Resultado)},
+        {{tc::Chave(tc::Item)}, resultados(tc::Item)},
+        {{tc::Chave(tc::Resultado)}, resultados(tc::Resultado)},
     };
     // A deleted item's row shows only its merged text.
     t.numeroDoExcluido = false;

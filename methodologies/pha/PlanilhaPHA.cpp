@@ -22,8 +22,8 @@ TabelaPlanilha TabelaPlanilhaPHA() {
          tc::LarguraPadrao(tc::Chave(tc::Resultado2), 2)},
     };
     t.resultados = {
-        {{tc::Chave(tc::PerigoEvento), tc::Chave(tc::Perigo), tc::Chave(tc::Evento)}, false, 1700},
-        {{tc::Chave(tc::TextoResultados)}, true, 3500},
+        {{tc::Chave(tc::PerigoEvento), tc::Chave(tc::Perigo), tc::Chave(tc::Evento)}, 1700},
+        {{tc::Chave(tc::TextoResultados)}, 3500},
     };
     t.numeroLarguraFixa = true;
     return t;

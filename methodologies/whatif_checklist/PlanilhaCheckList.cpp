@@ -20,10 +20,10 @@ TabelaPlanilha TabelaPlanilhaCheckList() {
         {tcl::Chave(tcl::Resultado2), C::Texto, 2000, false, true,
          t.LarguraPadrao(tcl::Chave(tcl::Resultado2), 2)},
     };
-    // Fields 2 and 6 only when the study has them; the columns after an absent one shift left.
+    // Fields 2 and 6 when the study has them; the columns after an absent one shift left.
     tabela.resultados = {
-        {{tcl::Chave(tcl::Texto1)}, false, t.LarguraPadrao(tcl::Chave(tcl::Texto1), 2)},
-        {{tcl::Chave(tcl::Texto4)}, false, t.LarguraPadrao(tcl::Chave(tcl::Texto4), 2)},
+        {{tcl::Chave(tcl::Texto1)}, t.LarguraPadrao(tcl::Chave(tcl::Texto1), 2)},
+        {{tcl::Chave(tcl::Texto4)}, t.LarguraPadrao(tcl::Chave(tcl::Texto4), 2)},
     };
     // A deleted item's row is merged and its number cell left empty.
     tabela.numeroDoExcluido = false;

@@ -18,11 +18,11 @@ TabelaPlanilha TabelaPlanilhaWhatIf() {
         {twi::Chave(twi::Resultado2), C::Texto, 2000, false, true,
          t.LarguraPadrao(twi::Chave(twi::Resultado2), 2)},
     };
-    // Field 2 only when the study has it; fields 3 and 10 always stand.
+    // Fields 2, 3 and 10 when the study has them.
     tabela.resultados = {
-        {{twi::Chave(twi::Texto1)}, false, 1700},
-        {{twi::Chave(twi::Texto2)}, true, 2850},
-        {{twi::Chave(twi::Texto4)}, true, 3500},
+        {{twi::Chave(twi::Texto1)}, 1700},
+        {{twi::Chave(twi::Texto2)}, 2850},
+        {{twi::Chave(twi::Texto4)}, 3500},
     };
     return tabela;
 }

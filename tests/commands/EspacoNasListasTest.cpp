@@ -178,7 +178,7 @@ public:
         return {std::move(frm), lista};
     }
 
-    // The new-study wizard on its field page with the shipped HAZOP template, "Salvaguardas"
+    // The new-study wizard on its field page with the shipped HAZOP template, "Parâmetro"
     // ticked.
     Aberta Campos() {
         auto frm = std::make_unique<frmHAZOPCadEstudo>();
@@ -190,7 +190,7 @@ public:
         frm->txtPlanta->setText("U-100");
         frm->cmdProximo->click();
         frm->cboTemplates->setCurrentIndex(0);
-        EntradaDoCampo(*frm, "esco0006")->setCheckState(0, Qt::Checked);
+        EntradaDoCampo(*frm, "esco0012")->setCheckState(0, Qt::Checked);
         QTreeWidget* lista = frm->lvwCamposUtilizados;
         return {std::move(frm), lista};
     }
@@ -283,13 +283,13 @@ TEST_F(EspacoNasListas, SpaceTogglesTheCurrentEntryAsAClickOnItsBoxDoes) {
         {"failure categories, unticks", &EspacoNasListas::Categorias, fixa(1), categorias, ""},
         {"sector factors, ticks", &EspacoNasListas::Fatores, fixa(0), fatores, "01 02"},
         {"sector factors, unticks", &EspacoNasListas::Fatores, fixa(1), fatores, ""},
-        {"wizard fields, ticks", &EspacoNasListas::Campos, campo("esco0007"), campos,
-         "01 02 03 04 05 06 07"},
-        {"wizard fields, unticks", &EspacoNasListas::Campos, campo("esco0006"), campos,
-         "01 02 03 04 05"},
+        {"wizard fields, ticks", &EspacoNasListas::Campos, campo("esco0008"), campos,
+         "01 02 12 08 03 04 05 06 07 13 14"},
+        {"wizard fields, unticks", &EspacoNasListas::Campos, campo("esco0012"), campos,
+         "01 02 03 04 05 06 07 13 14"},
         // The list's own refusal, shown once, and the box ticked again.
         {"wizard fields, a fixed one", &EspacoNasListas::Campos, campo("esco0003"), campos,
-         "Não é possível remover campos fixos ao estudo.|01 02 03 04 05 06"},
+         "Não é possível remover campos fixos ao estudo.|01 02 12 03 04 05 06 07 13 14"},
     };
     for (const Lista& l : listas) {
         SCOPED_TRACE(l.nome);

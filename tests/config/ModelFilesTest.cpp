@@ -402,12 +402,13 @@ TEST(ModelsDatabase, ShipsTheFmeaRowsAndTheFailureModeLibrary) {
                   "1")
             << key.toStdString();
     }
-    // The built-in field template's fields are FMEA types, fixed as the methodology fixes them.
+    // The built-in field template's fields are FMEA types, fixed wherever the methodology fixes
+    // them.
     EXPECT_EQ(scalar(db, "SELECT count(*) FROM Campos c LEFT JOIN MetodologiaCamposDefault m "
                          "ON m.meca_tipo_mtdo_fkey = 'mtdo0004' "
                          "AND m.meca_tipo_camp_fkey = c.camp_tipo_fkey "
-                         "WHERE c.camp_cate_fkey = 'mtdo000400' "
-                         "AND (m.meca_pkey IS NULL OR m.meca_utilizado <> c.camp_utilizado)"),
+                         "WHERE c.camp_cate_fkey = 'mtdo000400' AND (m.meca_pkey IS NULL OR "
+                         "(m.meca_utilizado = 1 AND c.camp_utilizado = 0))"),
               "0");
     const int fa = scalar(db, "SELECT count(*) FROM DefaultCategorias WHERE deca_colun = 'fa' "
                               "AND deca_pkey = 'fa' || deca_cate AND trim(deca_desc) <> ''")
@@ -533,9 +534,10 @@ TEST(ModelsDatabase, ShipsTheCheckListRows) {
     EXPECT_EQ(scalar(db, "SELECT camp_tipo_fkey FROM Campos WHERE camp_cate_fkey = 'mtdo000700' "
                          "AND camp_sequen = '01'"),
               "esco0500");
-    // Only the number is fixed, so a study of the number alone can be refused.
-    EXPECT_EQ(scalar(db, "SELECT group_concat(camp_tipo_fkey) FROM Campos "
-                         "WHERE camp_cate_fkey = 'mtdo000700' AND camp_utilizado = 1"),
+    // The methodology fixes only the number, so a template may hold a study of the number
+    // alone, which the wizard refuses.
+    EXPECT_EQ(scalar(db, "SELECT group_concat(meca_tipo_camp_fkey) FROM MetodologiaCamposDefault "
+                         "WHERE meca_tipo_mtdo_fkey = 'mtdo0007' AND meca_utilizado = 1"),
               "esco0500");
 
     // The default conformity template and its three values, keyed template & position.
@@ -715,7 +717,7 @@ TEST(MakeConfigTool, AFailedBuildLeavesNoFile) {
     EXPECT_EQ(QDir(dir.filePath("config")).entryList(QDir::Files), QStringList());
 }
 
-TEST(ModelsDatabase, ShipsTheHazopFieldTemplateNumberFirstAndFixedAsItsMethodology) {
+TEST(ModelsDatabase, ShipsTheHazopFieldTemplateNumberFirstAndFixedWhereItsMethodologyFixes) {
     Connection db;
     ASSERT_TRUE(db.open(builtFile(kModelsFile), zk::db::databaseKey()))
         << db.lastError().toStdString();
@@ -725,13 +727,60 @@ TEST(ModelsDatabase, ShipsTheHazopFieldTemplateNumberFirstAndFixedAsItsMethodolo
     EXPECT_EQ(scalar(db, "SELECT camp_tipo_fkey FROM Campos WHERE camp_cate_fkey = 'mtdo000000' "
                          "AND camp_sequen = '01'"),
               "esco0001");
-    // Every field is a HAZOP type, fixed exactly when the methodology fixes it.
+    // Every field is a HAZOP type, fixed wherever the methodology fixes it.
     EXPECT_EQ(scalar(db, "SELECT count(*) FROM Campos c LEFT JOIN MetodologiaCamposDefault m "
                          "ON m.meca_tipo_mtdo_fkey = 'mtdo0000' "
                          "AND m.meca_tipo_camp_fkey = c.camp_tipo_fkey "
-                         "WHERE c.camp_cate_fkey = 'mtdo000000' "
-                         "AND (m.meca_pkey IS NULL OR m.meca_utilizado <> c.camp_utilizado)"),
+                         "WHERE c.camp_cate_fkey = 'mtdo000000' AND (m.meca_pkey IS NULL OR "
+                         "(m.meca_utilizado = 1 AND c.camp_utilizado = 0))"),
               "0");
+}
+
+// Every built-in field template ticks its methodology's two results-only fields, "Responsável"
+// and "Situação", so a study made with it as offered has its follow-up columns; its fields are
+// its methodology's, the number first, and the ones the methodology fixes are ticked.
+TEST(ModelsDatabase, ShipsEveryBuiltInFieldTemplateWithBothResultsOnlyFieldsTicked) {
+    Connection db;
+    ASSERT_TRUE(db.open(builtFile(kModelsFile), zk::db::databaseKey()))
+        << db.lastError().toStdString();
+    const struct {
+        const char *modelo, *metodologia, *numero, *responsavel, *situacao;
+    } modelos[] = {
+        {"mtdo000000", "mtdo0000", "esco0001", "esco0013", "esco0014"}, // HAZOP, both kinds
+        {"mtdo000300", "mtdo0003", "esco0100", "esco0109", "esco0110"}, // PHA
+        {"mtdo000400", "mtdo0004", "esco0200", "esco0215", "esco0216"}, // FMEA
+        {"mtdo000500", "mtdo0005", "esco0300", "esco0313", "esco0314"}, // HACCP
+        {"mtdo000600", "mtdo0006", "esco0400", "esco0410", "esco0411"}, // What-If
+        {"mtdo000700", "mtdo0007", "esco0500", "esco0507", "esco0508"}, // Check-List
+    };
+    for (const auto& m : modelos) {
+        SCOPED_TRACE(m.modelo);
+        const QString modelo = QString::fromLatin1(m.modelo);
+        EXPECT_EQ(
+            scalar(db, "SELECT Cate_Padrao FROM CamposTemplate WHERE cate_pkey = ?", {modelo}),
+            "true");
+        EXPECT_EQ(scalar(db,
+                         "SELECT camp_tipo_fkey FROM Campos WHERE camp_cate_fkey = ? "
+                         "ORDER BY camp_sequen LIMIT 1",
+                         {modelo}),
+                  QString::fromLatin1(m.numero));
+        for (const auto& [tipo, descricao] :
+             {std::pair{m.responsavel, "Responsável"}, std::pair{m.situacao, "Situação"}})
+            EXPECT_EQ(scalar(db,
+                             "SELECT camp_descri FROM Campos WHERE camp_cate_fkey = ? "
+                             "AND camp_tipo_fkey = ? AND camp_utilizado = 1",
+                             {modelo, QString::fromLatin1(tipo)}),
+                      QString::fromUtf8(descricao))
+                << tipo;
+        EXPECT_EQ(scalar(db,
+                         "SELECT count(*) FROM Campos c LEFT JOIN MetodologiaCamposDefault m "
+                         "ON m.meca_tipo_mtdo_fkey = ? "
+                         "AND m.meca_tipo_camp_fkey = c.camp_tipo_fkey "
+                         "WHERE c.camp_cate_fkey = ? AND (m.meca_pkey IS NULL OR "
+                         "(m.meca_utilizado = 1 AND c.camp_utilizado = 0))",
+                         {QString::fromLatin1(m.metodologia), modelo}),
+                  "0");
+    }
 }
 
 } // namespace

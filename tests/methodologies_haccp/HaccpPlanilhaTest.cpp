@@ -216,17 +216,16 @@ TEST_F(HaccpResultsSheet, ShowsTheReferenceColumnsAndEditsOnlyTheResultsOnes) {
     EXPECT_EQ(res->jvk_oFlexGrid->ColAlignment(3), 4);
 }
 
-TEST_F(HaccpResultsSheet, KeepsAReferenceColumnTheStudyLacksWithAnEmptyKey) {
+TEST_F(HaccpResultsSheet, LeavesOutTheReferenceColumnsTheStudyLacks) {
     TearDown();
     HaccpStudy::SetUp();
     Cria({tc::Numero, tc::Perigo, tc::PCC, tc::Resultado1}, false);
     auto res = Resultados();
-    ASSERT_EQ(res->jvk_Cols(), 5);
-    EXPECT_EQ(res->jvk_GetHideValue(0, 1), ""); // no field 2
-    EXPECT_EQ(res->jvk_GetHideValue2(0, 1), "esco0301");
-    EXPECT_EQ(res->jvk_GetHideValue(0, 2), ""); // no measures
-    EXPECT_EQ(res->jvk_GetHideValue(0, 3), "103");
-    EXPECT_EQ(res->jvk_GetHideValue(0, 4), "104");
+    // No field 2 and no measures: the PCC, then the result.
+    ASSERT_EQ(res->jvk_Cols(), 3);
+    EXPECT_EQ(res->jvk_GetHideValue(0, 1), "103");
+    EXPECT_EQ(res->jvk_GetHideValue2(0, 1), "esco0306");
+    EXPECT_EQ(res->jvk_GetHideValue(0, 2), "104");
 }
 
 } // namespace

@@ -243,17 +243,16 @@ TEST_F(WhatIfSheets, ItemsOfferTheColumnsOwnCodesAndResultsSkipAMissingFieldTwo)
     EXPECT_EQ(res.jvk_GetControl(3), CelvixLib::Control_TextBox);
 }
 
-TEST_F(WhatIfSheets, ResultsKeepFieldsThreeAndTenTheStudyLacksWithAnEmptyKeyAndNoWidth) {
+TEST_F(WhatIfSheets, ResultsLeaveOutFieldsThreeAndTenTheStudyLacks) {
     const QString setor = Cria({twi::Numero, twi::Texto1, twi::Eventos, twi::Frequencia,
                                 twi::Severidade, twi::Risco, twi::Resultado1});
     Celvix res;
     planilha.MontaPlanilhaResultados(res, setor);
-    ASSERT_EQ(res.jvk_Cols(), 5);
+    ASSERT_EQ(res.jvk_Cols(), 3);
     const struct {
         qint16 col;
         const char *chave, *tipo;
-    } cases[] = {
-        {1, "102", "esco0401"}, {2, "", "esco0402"}, {3, "", "esco0408"}, {4, "107", "esco0410"}};
+    } cases[] = {{1, "102", "esco0401"}, {2, "107", "esco0410"}};
     for (const auto& c : cases) {
         EXPECT_EQ(res.jvk_GetHideValue(0, c.col), c.chave) << c.col;
         EXPECT_EQ(res.jvk_GetHideValue2(0, c.col), c.tipo) << c.col;

@@ -163,8 +163,11 @@ TEST_F(CheckListWizard, ListsTheFirstTemplateKeepsAChangedListAsANewTemplateAndC
 
 TEST_F(CheckListWizard, GoesStraightToTheLastPageWithoutTheConformityFieldAndRefusesOneField) {
     ui.fileAnswers.push_back(path);
+    // The built-in template ticks the conformity field; the user's ticks the number alone.
+    zk::test::ModeloSoComOsFixos("mtdo0007");
     Mostra([&](frmHAZOPCadEstudo& f) {
         AteOsCampos(f);
+        f.cboTemplates->setCurrentIndex(1);
         // The fixed number alone is not a study.
         ui.messages.clear();
         f.cmdProximo->click();

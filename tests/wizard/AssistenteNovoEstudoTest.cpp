@@ -245,7 +245,8 @@ TEST_F(NewStudyWizard, WalksTheHazopRoadWithItsRefusalsAndCreatesTheStudy) {
     for (; rs && !rs->eof(); rs->moveNext())
         colunas << rs->value("esco_Descri").toString();
     EXPECT_EQ(colunas, QStringList({"Nº", "Item / Nó", "Desvio", "Causas", "Proteções",
-                                    "Conseqüências", "Frequência", "Severidade", "Risco"}));
+                                    "Conseqüências", "Frequência", "Severidade", "Risco",
+                                    "Recomendações", "Responsável", "Situação"}));
     auto n = db.query("SELECT count(*) AS n FROM MatrizRisco");
     EXPECT_EQ(n->value("n").toInt(), 16);
     n = db.query("SELECT count(*) AS n FROM ColunaCategorias");

@@ -78,6 +78,9 @@ protected:
 
 TEST_F(PhaWizard, WalksThePhaRoadWithItsFieldRulesGuidesAndFactors) {
     ui.fileAnswers.push_back(path);
+    // The built-in template ticks the combined hazard / event field; the user's leaves every
+    // choice open.
+    zk::test::ModeloSoComOsFixos("mtdo0003");
     Mostra([this](frmHAZOPCadEstudo& f) {
         EXPECT_EQ(f.panMetodologia->text(), "PHA");
         EXPECT_EQ(f.cboGuiasTemplatePHA->currentIndex(), -1);
@@ -88,7 +91,7 @@ TEST_F(PhaWizard, WalksThePhaRoadWithItsFieldRulesGuidesAndFactors) {
         f.txtPlanta->setText("Esferas");
         f.cmdProximo->click();
         ASSERT_EQ(Pagina(f), 2);
-        f.cboTemplates->setCurrentIndex(0);
+        f.cboTemplates->setCurrentIndex(1);
         ASSERT_EQ(f.lvwCamposUtilizados->topLevelItemCount(), 13);
 
         // Neither the combined nor the separate hazard / event fields.

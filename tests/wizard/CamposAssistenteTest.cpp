@@ -22,7 +22,8 @@ TEST_F(WizardFieldTemplates, ReadsTheShippedHazopTemplateInItsOrderWithTheFixedF
     for (const CampoTemplate& c : campos)
         if (c.fixo)
             fixos << c.tipo;
-    EXPECT_EQ(fixos, QStringList({"esco0001", "esco0002", "esco0003", "esco0004", "esco0005"}));
+    EXPECT_EQ(fixos, QStringList({"esco0001", "esco0002", "esco0003", "esco0004", "esco0005",
+                                  "esco0006", "esco0007", "esco0013", "esco0014"}));
     EXPECT_TRUE(CamposDoTemplate("mtdo009999").isEmpty());
     EXPECT_TRUE(CamposDoTemplate("' or '1'='1").isEmpty());
 }

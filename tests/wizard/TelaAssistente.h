@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/ModelsDatabase.h"
+#include "data/cls_Database.h"
 #include "gridcontrol/Celvix.h"
 #include "platform/ui/UiHandler.h"
 #include "tests/support/RecordingUiHandler.h"
@@ -24,6 +26,26 @@ inline QTreeWidgetItem* CampoDoTipo(frmHAZOPCadEstudo& f, const QString& tipo) {
             return item;
     }
     return nullptr;
+}
+
+// A user's field template of the methodology sMetodologia ("mtdo0003"), listed after the
+// built-in one: its fields, ticked only where the methodology fixes them, so a test can untick
+// what the built-in template ticks. Gives back its key.
+inline QString ModeloSoComOsFixos(const QString& sMetodologia) {
+    const QString padrao = sMetodologia + "00";
+    const QString modelo = sMetodologia + "01";
+    cls_Database& db = *ModelsDatabase();
+    EXPECT_TRUE(db.sqlExec("insert into CamposTemplate (cate_pkey, cate_tipo_fkey, cate_sequen, "
+                           "cate_descri) values (?, ?, '01', 'Só os campos fixos')",
+                           {modelo, sMetodologia}));
+    EXPECT_TRUE(db.sqlExec(
+        "insert into Campos (camp_pkey, camp_cate_fkey, camp_tipo_fkey, camp_sequen, camp_descri, "
+        "camp_utilizado) select ? || camp_tipo_fkey || camp_sequen, ?, camp_tipo_fkey, "
+        "camp_sequen, camp_descri, meca_utilizado from Campos inner join "
+        "MetodologiaCamposDefault on meca_tipo_mtdo_fkey = ? and meca_tipo_camp_fkey = "
+        "camp_tipo_fkey where camp_cate_fkey = ?",
+        {modelo, modelo, sMetodologia, padrao}));
+    return modelo;
 }
 
 inline QStringList Textos(const QTreeWidget& lista) {

@@ -9,6 +9,7 @@
 #include "tests/support/EstudoCompleto.h"
 #include "tests/support/OutputFiles.h"
 #include "tests/support/TecladoAbnt2.h"
+#include "tests/worksheet/FolhasDoSetor.h"
 #include "wizard/CamposAssistente.h"
 #include "wizard/cls_CadCampos.h"
 #include "worksheet/FolhaRosto.h"
@@ -54,17 +55,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(zk::test::CriaEstudoCompleto(path, tipo, setor, definicao));
         ui.clear();
     }
-    void AbreItens() {
-        itens = std::make_unique<frmCadItens>();
-        itens->psPkeySetor = setor;
-        itens->psSetorDesc = "Setor 1";
-        itens->Carrega();
-    }
-    void AbreResultados() {
-        resultados = std::make_unique<frmResultados>();
-        resultados->psPkeySetor = setor;
-        resultados->Carrega();
-    }
+    void AbreItens() { itens = zk::test::AbreItensDoSetor(setor); }
+    void AbreResultados() { resultados = zk::test::AbreResultadosDoSetor(setor); }
     // A study of the methodology with one saved item, open on both sheets.
     void AbreAsDuasComUmItem(int tipo) {
         CriaDaMetodologia(tipo);
@@ -154,9 +146,9 @@ protected:
     std::unique_ptr<frmResultados> resultados;
 };
 
-// A new study of each kind made with its methodology's built-in field template, the user ticking
-// the two results-only fields the wizard's field list offers: its results sheet takes text typed
-// into both of them, and the save stores it.
+// A new study of each kind made with its methodology's built-in field template's fixed fields
+// and its two results-only fields: its results sheet takes text typed into both of them, and the
+// save stores it.
 TEST_F(ResultsSheetOfEachMethodology, TheBuiltInFieldTemplateGivesTwoResultsColumnsToTypeIn) {
     const QString textos[] = {QStringLiteral("Ana Luíza (manutenção)"),
                               QStringLiteral("Concluída")};
@@ -428,6 +420,49 @@ TEST_F(ResultsSheetOfEachMethodology, ItemNumberColumnTakesItsStoredWidthButOnAP
         ASSERT_EQ(Largura(numero, "plan0002").toInt(), 900);
         AbreResultados();
         EXPECT_EQ(resultados->flxItem->jvk_GetColWidth(0), tipo == 3 ? 400 : 900);
+    }
+}
+
+// A study without the worksheet text its results sheet repeats (an FMEA study without
+// Recomendações, ...) gets no column for it: every column of its results sheet has a heading and
+// a study column behind it, and an item's text still lands under its own heading.
+TEST_F(ResultsSheetOfEachMethodology,
+       LeavesOutTheRepeatedTextTheStudyLacksInsteadOfAHeadlessColumn) {
+    const struct {
+        int tipo;
+        const char* semTipo; // the text the results sheet repeats, left out of the study
+    } casos[] = {{1, "esco0007"}, {2, "esco0007"}, {3, "esco0105"}, {4, "esco0213"},
+                 {5, "esco0307"}, {6, "esco0408"}, {7, "esco0505"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tipo);
+        ASSERT_NO_FATAL_FAILURE(CriaDaMetodologia(caso.tipo, [&caso](cls_Metodologia& m) {
+            DefinicaoEstudo def = zk::test::DefinicaoCompleta(m);
+            def.campos.removeIf([&caso](const DefinicaoEstudo::Campo& c) {
+                return c.tipo.right(8) == QLatin1String(caso.semTipo);
+            });
+            return def;
+        }));
+        AbreItens();
+        qint16 row = 0;
+        ASSERT_TRUE(itens->NovoItem(row, true));
+        // Each cell of the item holds its own column's key.
+        Celvix& flx = *itens->flxItem;
+        for (qint16 c = 1; c < flx.jvk_Cols(); ++c)
+            flx.jvk_SetValue(row, c, "texto " + flx.jvk_GetHideValue(0, c));
+        ASSERT_TRUE(itens->SalvaItens());
+        AbreResultados();
+        const Celvix& res = *resultados->flxItem;
+        ASSERT_GE(res.jvk_Cols(), 3);
+        for (qint16 c = 0; c < res.jvk_Cols(); ++c) {
+            SCOPED_TRACE(c);
+            const QString chave = res.jvk_GetHideValue(0, c);
+            EXPECT_FALSE(res.jvk_GetValue(0, c).trimmed().isEmpty());
+            EXPECT_FALSE(chave.trimmed().isEmpty());
+            EXPECT_NE(res.jvk_GetHideValue2(0, c), QLatin1String(caso.semTipo));
+            if (c > 0)
+                EXPECT_EQ(res.jvk_GetValue(1, c), "texto " + chave);
+        }
+        EXPECT_EQ(ColunasResultado().size(), 2);
     }
 }
 

@@ -47,8 +47,7 @@ TEST_F(AltInAnOpenEditor, KeepsTheTextTypedBeforeItAndAMenusLetterOpensTheMenu) 
                              (f == Tela::Itens ? ", items sheet" : ", results sheet") +
                              (novo ? ", new item" : ", existing item"));
                 ASSERT_NO_FATAL_FAILURE(EstudoSemPlanilha(tipo, false));
-                gEstudo->SetPkeySetor(setor);
-                Faz(f == Tela::Itens ? 62 : 63);
+                ASSERT_NO_FATAL_FAILURE(AbreFolha(f));
                 if (novo)
                     Faz(96);
                 Celvix* g = Grade(f);
@@ -79,9 +78,10 @@ TEST_F(AltInAnOpenEditor, KeepsTheTextTypedBeforeItAndAMenusLetterOpensTheMenu) 
                     };
                     for (int esc = 0; esc < 2 && !devolvido(); ++esc) {
                         TeclaNaFila(w.get(), Qt::Key_Escape);
-                        // The next key comes later than the window's activation back from the menu.
-                        QTest::qWaitFor(
-                            [g] { return g->isAncestorOf(QApplication::focusWidget()); }, 300);
+                        // The next key comes later than the window's activation back from the
+                        // menu, and than what the window does once it has it back.
+                        QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 300);
+                        QCoreApplication::processEvents();
                     }
                     ASSERT_TRUE(g->IsEditing()) << "the editor closed";
                     ASSERT_EQ(QApplication::focusWidget(), g->jvk_oTextBox)
@@ -114,8 +114,7 @@ TEST_F(AltInAnOpenEditor, RightAfterAnAltLetterTakesTheTypingOnToTheNextCell) {
     for (int tipo = 1; tipo <= 7; ++tipo) {
         SCOPED_TRACE("methodology " + std::to_string(tipo));
         ASSERT_NO_FATAL_FAILURE(EstudoSemPlanilha(tipo, false));
-        gEstudo->SetPkeySetor(setor);
-        Faz(62);
+        ASSERT_NO_FATAL_FAILURE(AbreFolha(Tela::Itens));
         w->Menu(QStringLiteral("mnuEstudoDadosDadosNovoItem1"))->trigger();
         QCoreApplication::processEvents();
         Celvix* g = Grade(Tela::Itens);

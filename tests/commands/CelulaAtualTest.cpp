@@ -322,11 +322,7 @@ TEST_F(SheetReachedByKeys, UndoAndRedoTakeTheirKeysOnEverySheet) {
             ASSERT_NO_FATAL_FAILURE(Analises());
             ASSERT_NO_FATAL_FAILURE(EstudoSemPlanilha(1, false));
             w->Banda(QStringLiteral("tbarRedoUndo"))->setVisible(!bandaOculta);
-            gEstudo->SetPkeySetor(setor);
-            if (Custo(f))
-                ASSERT_NO_FATAL_FAILURE(AbreCusto(f));
-            else
-                Faz(f == Tela::Itens ? 62 : 63);
+            ASSERT_NO_FATAL_FAILURE(AbreFolha(f));
             Celvix* g = Grade(f);
             ASSERT_NE(g, nullptr);
             ASSERT_EQ(QApplication::focusWidget(), g->jvk_oFlexGrid->view());

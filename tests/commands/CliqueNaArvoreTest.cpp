@@ -36,11 +36,7 @@ protected:
     }
     // The sheet f of the first sector in front, a cell of its first row clicked.
     void NaFrente(Tela f) {
-        gEstudo->SetPkeySetor(setor);
-        if (Custo(f))
-            ASSERT_NO_FATAL_FAILURE(AbreCusto(f));
-        else
-            Faz(f == Tela::Itens ? 62 : 63);
+        ASSERT_NO_FATAL_FAILURE(AbreFolha(f));
         Celvix* g = Grade(f);
         ASSERT_NE(g, nullptr);
         QTableView* v = g->jvk_oFlexGrid->view();

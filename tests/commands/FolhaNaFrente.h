@@ -165,6 +165,15 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Ativa());
     }
 
+    // The sheet f of the study's sector, shown by its road: Navegar's entry, or the analysis.
+    void AbreFolha(Tela f) {
+        gEstudo->SetPkeySetor(setor);
+        if (Custo(f))
+            ASSERT_NO_FATAL_FAILURE(AbreCusto(f));
+        else
+            Faz(f == Tela::Itens ? 62 : 63);
+    }
+
     // What the stored file or models database holds in the cell (r, c) of the sheet.
     QString Guardado(Tela f, int r, int c) {
         Celvix* g = Grade(f);

@@ -231,10 +231,13 @@ TEST_F(HelpCommands, APageTheDesktopCannotOpenIsSaidWithItsCause) {
         if (c.saida >= 0) {
             QFile script(pasta + "/xdg-open");
             ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-            script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\nexit %2\n")
-                             .arg(recebido)
-                             .arg(c.saida)
-                             .toUtf8());
+            // Written aside and renamed, so the file is never seen before it is whole.
+            script.write(
+                QStringLiteral(
+                    "#!/bin/sh\nprintf '%s' \"$1\" > '%1.tmp' && mv '%1.tmp' '%1'\nexit %2\n")
+                    .arg(recebido)
+                    .arg(c.saida)
+                    .toUtf8());
             script.close();
             script.setPermissions(script.permissions() | QFile::ExeOwner);
         }

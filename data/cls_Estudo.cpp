@@ -84,15 +84,6 @@ bool CopiaArquivo(const QString& source, const QString& sPath, QString& erro, bo
     return false;
 }
 
-// A whole-file write of sPath that failed: a full disk in the user's words, anything else with
-// the system's text.
-void AvisaFalhaDeGravacao(const QString& sPath, const QString& erro, bool discoCheio) {
-    if (discoCheio)
-        estudo_interno::Aviso(MotivoArquivo::DiscoCheio(sPath));
-    else
-        ReportError(-101, erro);
-}
-
 // Paths that name one file, whether or not the second exists yet.
 bool MesmoArquivo(const QString& a, const QString& b) {
     auto normal = [](const QString& p) {
@@ -108,6 +99,14 @@ bool MesmoArquivo(const QString& a, const QString& b) {
 void estudo_interno::Aviso(const QString& sTexto) {
     zk::ui::MsgBox(sTexto, zk::ui::vbOKOnly | zk::ui::vbExclamation,
                    QLatin1String(zk::ui::kAppTitle));
+}
+
+void estudo_interno::AvisaFalhaDeGravacao(const QString& sPath, const QString& erro,
+                                          bool discoCheio) {
+    if (discoCheio)
+        Aviso(MotivoArquivo::DiscoCheio(sPath));
+    else
+        ReportError(-101, erro);
 }
 
 bool estudo_interno::EmTransacao(cls_Database& db, const std::function<bool()>& body) {

@@ -1,7 +1,7 @@
 #include "wizard/CriacaoEstudo.h"
 
 #include "data/ErrorReporter.h"
-#include "data/MotivoArquivo.h"
+#include "data/EstudoInterno.h"
 #include "data/cls_Estudo.h"
 #include "data/mod_Model.h"
 #include "methodologies/DefinicaoEstudo.h"
@@ -126,12 +126,7 @@ bool CriaArquivoEstudo(const QString& sPath, int Tipo, const DefinicaoEstudo& de
     zk::folder::CopyFailure falha;
     if (!zk::folder::putInPlace(parcial, destino, &falha)) {
         Desfaz(parcial);
-        if (mod_Model::FaltouEspaco(falha))
-            zk::ui::MsgBox(MotivoArquivo::DiscoCheio(parcial),
-                           zk::ui::vbOKOnly | zk::ui::vbExclamation,
-                           QLatin1String(zk::ui::kAppTitle));
-        else
-            ReportError(-101, falha.text);
+        estudo_interno::AvisaFalhaDeGravacao(parcial, falha.text, mod_Model::FaltouEspaco(falha));
         return false;
     }
     if (!gEstudo->AbreArquivoDados(sPath)) {

@@ -4,6 +4,7 @@
 #include "methodologies/hazop/mod_HazopPalavraGuiaPlanilha.h"
 #include "tests/support/OutputFiles.h"
 #include "tests/support/TecladoAbnt2.h"
+#include "tests/worksheet/FolhasDoSetor.h"
 #include "worksheet/forms/frmCadItens.h"
 
 #include <QPushButton>
@@ -27,10 +28,7 @@ protected:
 
     void Abre(int kind) {
         Cria(kind);
-        form = std::make_unique<frmCadItens>();
-        form->psPkeySetor = setor;
-        form->psSetorDesc = "Setor 1";
-        form->Carrega();
+        form = zk::test::AbreItensDoSetor(setor);
         form->resize(1400, 700);
         form->show();
         form->activateWindow();

@@ -4,6 +4,7 @@
 #include "gridcontrol/FlexGridModel.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/frmFindReplace.h"
+#include "tests/worksheet/FolhasDoSetor.h"
 #include "worksheet/forms/SalvaTelaAtiva.h"
 #include "worksheet/forms/frmCadItens.h"
 #include "worksheet/forms/frmResultados.h"
@@ -23,13 +24,7 @@ using zk::test::HazopSheet;
 
 class ItemsWorksheetWindow : public HazopSheet {
 protected:
-    std::unique_ptr<frmCadItens> Abre() {
-        auto form = std::make_unique<frmCadItens>();
-        form->psPkeySetor = setor;
-        form->psSetorDesc = "Setor 1";
-        form->Carrega();
-        return form;
-    }
+    std::unique_ptr<frmCadItens> Abre() { return zk::test::AbreItensDoSetor(setor); }
     // The texts of a column, row by row ("AAA|BBB").
     static std::string Textos(const Celvix& flx, int col) {
         QStringList out;
@@ -142,9 +137,7 @@ TEST_F(ItemsWorksheetWindow, ResultsAndItemsOfOneSectorKeepEachOthersNewerTexts)
     ASSERT_TRUE(form->NovoItem(row, true));
     ASSERT_TRUE(form->NovoItem(row, true));
     ASSERT_TRUE(form->SalvaItens());
-    auto res = std::make_unique<frmResultados>();
-    res->psPkeySetor = setor;
-    res->Carrega();
+    auto res = zk::test::AbreResultadosDoSetor(setor);
     Digita(*res->flxItem, 2, 3, "Ação do item 2");
     EXPECT_FALSE(res->bResultadosSalvos);
     ASSERT_TRUE(res->SalvaDadosResultado());

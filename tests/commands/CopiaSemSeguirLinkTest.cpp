@@ -182,10 +182,7 @@ TEST_F(CopiaSemSeguirLink, NoRoadWritesABackupThroughALinkBelowCompacta) {
             for (const QString& f : arquivos)
                 vivos << Retrato(f);
             EXPECT_EQ(vivos.join('\n').toStdString(), vivosAntes.join('\n').toStdString());
-            QStringList mensagens;
-            for (const auto& m : std::as_const(ui.messages))
-                mensagens << m.prompt;
-            EXPECT_EQ(mensagens.join('\n').toStdString(),
+            EXPECT_EQ(ui.prompts().join('\n').toStdString(),
                       (e.compacta ? esperadas : QStringList()).join('\n').toStdString());
             // The links go before their folder, so that nothing of the user's is reached.
             for (const QString& l : std::as_const(links))
@@ -232,10 +229,7 @@ TEST_F(CopiaSemSeguirLink, ALinkToNothingOnTheBackupsWayIsNamedWithWhereItLeads)
 
             e.faz(arquivos);
 
-            QStringList mensagens;
-            for (const auto& m : std::as_const(ui.messages))
-                mensagens << m.prompt;
-            EXPECT_EQ(mensagens.join('\n').toStdString(), esperadas.join('\n').toStdString());
+            EXPECT_EQ(ui.prompts().join('\n').toStdString(), esperadas.join('\n').toStdString());
             QStringList vivos;
             for (const QString& f : arquivos)
                 vivos << Retrato(f);

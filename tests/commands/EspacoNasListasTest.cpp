@@ -218,11 +218,7 @@ public:
 
     // What each message said, then the result.
     QString ComMensagens(const QString& resultado) {
-        QStringList v;
-        for (const auto& m : ui.messages)
-            v << m.prompt;
-        v << resultado;
-        return v.join(u'|');
+        return (ui.prompts() << resultado).join(u'|');
     }
 
     struct Lista {

@@ -90,12 +90,7 @@ protected:
         QDropEvent solta(QPointF(10, 10), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(w.get(), &solta);
     }
-    QStringList Avisos() const {
-        QStringList t;
-        for (const auto& m : ui.messages)
-            t << m.prompt;
-        return t + erros;
-    }
+    QStringList Avisos() const { return ui.prompts() + erros; }
     void Limpa() {
         ui.clear();
         erros.clear();

@@ -114,10 +114,7 @@ TEST_F(ExportDialog, AnExistingFileIsReplacedOnlyAfterYes) {
     ui.fileAnswers = {existente, existente};
     ui.messageAnswers = {ui::vbYes, ui::vbNo, ui::vbYes, ui::vbYes};
     EXPECT_TRUE(exportacao.Exporta(kRtf));
-    QStringList perguntas;
-    for (const auto& m : ui.messages)
-        perguntas << m.prompt;
-    EXPECT_EQ(perguntas, (QStringList{kPerguntaRtf, kSubstituir, kPerguntaRtf, kSubstituir}));
+    EXPECT_EQ(ui.prompts(), (QStringList{kPerguntaRtf, kSubstituir, kPerguntaRtf, kSubstituir}));
     EXPECT_EQ(ui.fileRequests.size(), 2);
     EXPECT_TRUE(Le(existente).startsWith("{\\rtf"));
     EXPECT_TRUE(Le(existente).contains("de Riscos"));

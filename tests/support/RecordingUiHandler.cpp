@@ -81,6 +81,13 @@ void RecordingUiHandler::setBusy(bool) {
     ++busyChanges;
 }
 
+QStringList RecordingUiHandler::prompts() const {
+    QStringList out;
+    for (const ui::MessageRequest& m : messages)
+        out << m.prompt;
+    return out;
+}
+
 void RecordingUiHandler::clear() {
     messages.clear();
     dialogs.clear();

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QStringList>
 
 #include <deque>
 #include <functional>
@@ -45,6 +46,8 @@ public:
     void setBusy(bool busy) override;
 
     QString lastPrompt() const { return messages.isEmpty() ? QString() : messages.last().prompt; }
+    // What each message box said, in order.
+    QStringList prompts() const;
     void clear();
 };
 

@@ -161,9 +161,7 @@ TEST_F(SubstituicaoNoDisco, ARenameRefusedForSpaceIsAFullDiskThatLostNothing) {
         }
         EXPECT_FALSE(fez);
         EXPECT_EQ(ui.dialogs.join(' ').toStdString(), "");
-        QStringList mensagens;
-        for (const auto& m : std::as_const(ui.messages))
-            mensagens << m.prompt;
+        const QStringList mensagens = ui.prompts();
         EXPECT_EQ(mensagens.join('\n').toStdString(),
                   MotivoArquivo::DiscoCheio(e.alvo).toStdString());
         EXPECT_TRUE(mensagens.join('\n').contains("Nada foi perdido"));

@@ -19,6 +19,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 
 QString ArquivoTrava() {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -85,6 +86,9 @@ int IniciaPrograma() {
     InstalaPrograma();
 
     Janelas().ArquivoAjuda = zk::folder::helpFolder() + QStringLiteral("/ajuda.html");
+    // What the user types or clicks while the program starts reaches none of what it then shows.
+    std::optional<zk::ui::TrabalhoLongo> inicio;
+    inicio.emplace();
     zk::ui::DoEvents();
 
     // Only a start that was not refused tidies the program's files, which the running copy may
@@ -107,6 +111,7 @@ int IniciaPrograma() {
     const QStringList args = QCoreApplication::arguments();
     janela.Carrega(args.size() > 1 ? args.at(1) : QString());
     janela.AplicaTamanhoInicial();
+    inicio.reset();
 
     if (gZuv->Setting(QStringLiteral("ShowInitMessage")).toInt() == 1 && Janelas().MensagemInicial)
         Janelas().MensagemInicial();

@@ -265,6 +265,8 @@ bool cls_Estudo::AbrirEstudo(const QString& sFileName,
 }
 
 void cls_Estudo::FecharEstudo() {
+    // The close may compact the study: nothing done meanwhile acts on the window it leaves.
+    zk::ui::TrabalhoLongo trabalho;
     MainWindowHook* janela = MainWindow();
     if (janela)
         janela->ControlaMenu(2);

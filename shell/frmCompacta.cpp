@@ -103,6 +103,9 @@ void frmCompacta::reject() {
 void frmCompacta::cmdCompacta_Click() {
     if (executando_)
         return;
+    // A second press of Iniciar, or a key pressed during the run, must not press the Fechar that
+    // takes its place: the outcome stays until the user acts after it is shown.
+    zk::ui::TrabalhoLongo trabalho;
     executando_ = true;
     cmdCompacta->setEnabled(false);
     falhas_.clear();

@@ -525,6 +525,7 @@ void mdiPrincipal::RefreshIcones() {
 }
 
 void mdiPrincipal::AplicaTamanhoInicial() {
+    zk::ui::TrabalhoLongo trabalho;
     cBarCustom->hide();
     tbarCustom->hide();
     zk::ui::DoEvents();

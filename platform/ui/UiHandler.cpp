@@ -1,9 +1,6 @@
 #include "platform/ui/UiHandler.h"
 #include "platform/ui/MsgBox.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-
 #include <cstdio>
 
 #include <dlfcn.h>
@@ -83,15 +80,27 @@ UiHandler& handler() {
     return installed() ? *installed() : fallback;
 }
 
+namespace {
+
+// A window shown in the middle of long work answers only what the user does once it is there.
+UiHandler& handlerParaMostrar() {
+    if (TrabalhoLongo::EmCurso())
+        TrabalhoLongo::DescartaEntrada();
+    return handler();
+}
+
+} // namespace
+
 int MsgBox(const QString& prompt, int style, const QString& title) {
-    return handler().messageBox({prompt, style, title.isEmpty() ? QString(kAppTitle) : title});
+    return handlerParaMostrar().messageBox(
+        {prompt, style, title.isEmpty() ? QString(kAppTitle) : title});
 }
 
 int ShowModal(QDialog& dlg) {
-    return handler().showModal(dlg);
+    return handlerParaMostrar().showModal(dlg);
 }
 QString OpenFileDialog(const FileDialogRequest& r) {
-    return handler().openFileName(r);
+    return handlerParaMostrar().openFileName(r);
 }
 QString QtFilter(const QString& commonDialogFilter) {
     const QStringList partes = commonDialogFilter.split(QLatin1Char('|'));
@@ -109,13 +118,13 @@ QString QtFilter(const QString& commonDialogFilter) {
 }
 
 QString SaveFileDialog(const FileDialogRequest& r) {
-    return handler().saveFileName(r);
+    return handlerParaMostrar().saveFileName(r);
 }
 std::optional<QFont> FontDialog(const QFont& initial) {
-    return handler().chooseFont(initial);
+    return handlerParaMostrar().chooseFont(initial);
 }
 std::optional<QColor> ColorDialog(const QColor& initial) {
-    return handler().chooseColor(initial);
+    return handlerParaMostrar().chooseColor(initial);
 }
 
 std::optional<FontWithColor> FontDialogWithColor(const QFont& initial, const QColor& initialColor) {
@@ -138,14 +147,6 @@ Hourglass::~Hourglass() {
 void ResetMousePointer() {
     busyDepth() = 0;
     handler().setBusy(false);
-}
-
-void DoEvents() {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-void DoEventsComEntrada() {
-    QCoreApplication::processEvents();
 }
 
 } // namespace zk::ui

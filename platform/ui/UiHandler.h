@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/ui/TrabalhoLongo.h"
+
 #include <optional>
 
 class QDialog;
@@ -75,13 +77,5 @@ public:
 };
 // Sets the mouse pointer back to the default (an operation that showed the hourglass failed).
 void ResetMousePointer();
-
-// Lets the windows repaint and the timers run inside long work. The user's input waits for the
-// handler under way: a click's release taken while its press is still being handled leaves the
-// control with half a click, and a key typed ahead would land before the work is done.
-void DoEvents();
-// The same, and the user's input too: only inside long work that offers a button to stop it,
-// and only while that work runs.
-void DoEventsComEntrada();
 
 } // namespace zk::ui

@@ -83,21 +83,29 @@ void DigitaNaFila(QWidget* alvo, const QString& texto) {
     QCoreApplication::processEvents();
 }
 
+void EnfileiraTecla(QWidget* alvo, Qt::Key key, Qt::KeyboardModifiers mods, const QString& texto) {
+    if (QWindow* janela = alvo->window()->windowHandle())
+        Enfileira(janela, key, mods, texto);
+}
+
 void TeclaNaFila(QWidget* alvo, Qt::Key key, Qt::KeyboardModifiers mods, const QString& texto) {
-    QWindow* janela = alvo->window()->windowHandle();
-    if (!janela)
-        return;
-    Enfileira(janela, key, mods, texto);
+    EnfileiraTecla(alvo, key, mods, texto);
     QCoreApplication::processEvents();
 }
 
-void CliqueRapido(QWidget* alvo, QPoint pos) {
+void EnfileiraClique(QWidget* alvo, QPoint pos, int vezes) {
     const Alvo a = Onde(alvo, pos);
     if (!a.janela)
         return;
     const ulong t = Instante();
-    Aperta(a, t);
-    Solta(a, t);
+    for (int i = 0; i < vezes; ++i) {
+        Aperta(a, t + ulong(i) * 50);
+        Solta(a, t + ulong(i) * 50);
+    }
+}
+
+void CliqueRapido(QWidget* alvo, QPoint pos) {
+    EnfileiraClique(alvo, pos);
     QCoreApplication::processEvents();
 }
 

@@ -14,6 +14,14 @@ namespace zk::test {
 // later than the one before by more than a double click's interval, so two never make one.
 void CliqueRapido(QWidget* alvo, QPoint pos);
 
+// Clicks left waiting in the window system's queue for the next turn of the event loop, as a
+// user's clicks made while the program works: vezes clicks, each within a double click's interval
+// of the one before.
+void EnfileiraClique(QWidget* alvo, QPoint pos, int vezes = 1);
+// A key left waiting the same way (see TeclaNaFila).
+void EnfileiraTecla(QWidget* alvo, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier,
+                    const QString& texto = QString());
+
 // The same click with the button held: the press handled whole before the release comes.
 void CliqueSegurado(QWidget* alvo, QPoint pos);
 

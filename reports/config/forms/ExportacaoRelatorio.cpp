@@ -82,6 +82,9 @@ bool ExportacaoRelatorio::Exporta(int iFormato) {
             if (mod_Generic::ArquivoComConteudo(sArquivo) &&
                 Pergunta("Deseja substituir o arquivo existente?") != zk::ui::vbYes)
                 continue;
+            // Nothing clicked or typed during the run acts: not on this dialog, which stays in
+            // front, nor on the print dialog behind it, nor on the outcome's message.
+            zk::ui::TrabalhoLongo trabalho;
             if (formato.tipo != kExportaWord)
                 zk::ui::DoEvents();
             return Gera(formato, sArquivo);

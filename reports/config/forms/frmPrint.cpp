@@ -36,14 +36,17 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -62,6 +65,33 @@ template <class Editor> frmPrint::AbreEditor Editor_() {
         frm.psPkeySecao = sPkeySecao;
         zk::ui::ShowModal(frm);
         return false;
+    };
+}
+
+// What a preview lets through: the mouse on its "Fechar", and Esc or the window's close button,
+// which close the dialog as "Fechar" does.
+zk::ui::EntradaPermitida SoFechar(const QPushButton* fechar) {
+    return [fechar](const QObject* alvo, const QEvent* e) {
+        const QWidget* dialogo = fechar->window();
+        if (alvo != static_cast<const QObject*>(dialogo->windowHandle()))
+            return false;
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: {
+            const QPointF pos = static_cast<const QMouseEvent*>(e)->position();
+            return fechar->isEnabled() &&
+                   fechar->rect().contains(fechar->mapFrom(dialogo, pos.toPoint()));
+        }
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            return static_cast<const QKeyEvent*>(e)->key() == Qt::Key_Escape;
+        case QEvent::Close:
+            return true;
+        default:
+            return false;
+        }
     };
 }
 
@@ -354,11 +384,10 @@ void frmPrint::EscondeProgresso() {
 }
 
 void frmPrint::ExibeProgresso(const QString& sSecao) {
-    // "Fechar" stops the run: it is pressed between two sections.
-    zk::ui::DoEventsComEntrada();
+    zk::ui::DoEvents();
     panSecao->setText(QStringLiteral("Gerando Seção.....") + sSecao);
     pgbImpressaoSecao->setValue(pgbImpressaoSecao->value() + 1);
-    zk::ui::DoEventsComEntrada();
+    zk::ui::DoEvents();
 }
 
 void frmPrint::Imprimir() {
@@ -395,20 +424,26 @@ void frmPrint::Imprimir() {
     execucao.sRevisao = RevisaoSelecionada();
     execucao.bControleRevisao = chkImprimeControleRevisao->isChecked();
     preview = std::make_unique<frmPrintConfigure>(this);
-    Ocupado(true);
     bool bConcluido = false;
     mod_Print::RegistroIndice registro;
-    try {
-        bConcluido = mod_Print::Imprime(execucao, *preview->vp, this, &registro);
-    } catch (const std::exception& erro) {
+    QString sErro;
+    {
+        // "Fechar" stops the preview, pressed between two sections; nothing else gets through.
+        zk::ui::TrabalhoLongo trabalho(SoFechar(cmdCancela));
+        Ocupado(true);
+        try {
+            bConcluido = mod_Print::Imprime(execucao, *preview->vp, this, &registro);
+        } catch (const std::exception& erro) {
+            sErro = QString::fromStdString(erro.what());
+        }
         Ocupado(false);
+    }
+    if (!sErro.isNull()) {
         preview.reset();
         fim();
-        MsgBox(QString::fromStdString(erro.what()), zk::ui::vbCritical,
-               QString::fromLatin1(zk::ui::kAppTitle));
+        MsgBox(sErro, zk::ui::vbCritical, QString::fromLatin1(zk::ui::kAppTitle));
         return;
     }
-    Ocupado(false);
     if (m_bFechar) {
         // Closed while the report ran: the run stopped, the dialog goes.
         preview.reset();

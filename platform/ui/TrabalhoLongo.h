@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+
+class QEvent;
+class QObject;
+
+namespace zk::ui {
+
+// What input a run that can be stopped lets through: the event as it reaches the program's
+// window (receiver the window), or a shortcut or composed text as it reaches its object.
+using EntradaPermitida = std::function<bool(const QObject* receiver, const QEvent* event)>;
+
+// Long work that holds the user's input back while it runs (a compaction, a study's close, a
+// report's run). A click or a key made meanwhile must not act on what the work leaves on screen
+// when it ends: DoEvents inside it drops the input it finds, and the outermost one's end drops
+// what is still on its way, before the user can see the outcome.
+//
+// A release whose press reached the program before the work is not dropped: it waits for the
+// end and reaches its window once the handler that began the work has returned, so a control
+// is never left with half a click.
+class TrabalhoLongo {
+public:
+    TrabalhoLongo();
+    // A run that can be stopped: the input permitida accepts gets through, as long as no work
+    // that cannot be stopped runs inside it.
+    explicit TrabalhoLongo(EntradaPermitida permitida);
+    ~TrabalhoLongo();
+    TrabalhoLongo(const TrabalhoLongo&) = delete;
+    TrabalhoLongo& operator=(const TrabalhoLongo&) = delete;
+
+    static bool EmCurso();
+    // Drops the input on its way now: a window shown in the middle of the work (a message box,
+    // a dialog) answers only what the user does once it is there.
+    static void DescartaEntrada();
+};
+
+// Lets the windows repaint and the timers run inside long work, dropping the user's input found
+// meanwhile (see TrabalhoLongo). Outside a TrabalhoLongo, the call is one of its own.
+void DoEvents();
+
+} // namespace zk::ui

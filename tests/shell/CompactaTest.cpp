@@ -2,6 +2,7 @@
 #include "platform/folder/ProgramFolder.h"
 #include "shell/cls_Zuv.h"
 #include "shell/frmCompacta.h"
+#include "tests/support/CliqueRapido.h"
 #include "tests/support/ZuvFixture.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <unistd.h>
 
@@ -199,3 +202,64 @@ TEST_F(Compacta, FecharTakesTheFocusSoTheKeyboardClosesTheWindow) {
 }
 
 } // namespace
+
+// Input made during the run, waiting as a user's does while the program works: a double click on
+// Iniciar, or a key or a click at the first step or at the last. None of it presses the Fechar
+// that takes Iniciar's place: the outcome stays on screen, a failure's included.
+TEST_F(Compacta, InputMadeDuringTheRunLeavesTheOutcomeOnScreen) {
+    enum Quando { AntesDeIniciar, NoPrimeiroPasso, NoUltimoPasso };
+    struct Caso {
+        const char* nome;
+        Quando quando;
+        std::function<void(frmCompacta&)> entrada;
+    };
+    const auto tecla = [](Qt::Key k, const char* texto) {
+        return [k, texto](frmCompacta& f) {
+            zk::test::EnfileiraTecla(f.cmdCompacta, k, {}, QString::fromLatin1(texto));
+        };
+    };
+    const auto clique = [](frmCompacta& f) {
+        zk::test::EnfileiraClique(f.cmdCompacta, f.cmdCompacta->rect().center());
+    };
+    const Caso casos[] = {
+        {"a double click on Iniciar", AntesDeIniciar,
+         [](frmCompacta& f) {
+             zk::test::EnfileiraClique(f.cmdCompacta, f.cmdCompacta->rect().center(), 2);
+         }},
+        {"Space at the first step", NoPrimeiroPasso, tecla(Qt::Key_Space, " ")},
+        {"Esc at the first step", NoPrimeiroPasso, tecla(Qt::Key_Escape, "\x1b")},
+        {"Enter at the last step", NoUltimoPasso, tecla(Qt::Key_Return, "\r")},
+        {"Space at the last step", NoUltimoPasso, tecla(Qt::Key_Space, " ")},
+        {"a click at the last step", NoUltimoPasso, clique},
+    };
+    // One model that cannot be compacted: a folder stands where its file should be.
+    const QString whatIf = zk::folder::findFileNoCase(zk::folder::configFolder(), "zuv-WhatIf.cfg");
+    ASSERT_TRUE(QFile::remove(whatIf));
+    ASSERT_TRUE(QDir().mkpath(whatIf));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        frmCompacta f;
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        f.cmdCompacta->setFocus();
+        QObject::connect(f.pgbCompact, &QProgressBar::valueChanged, &f, [&](int passo) {
+            if ((c.quando == NoPrimeiroPasso && passo == 1) ||
+                (c.quando == NoUltimoPasso && passo == frmCompacta::kPassos))
+                c.entrada(f);
+        });
+        if (c.quando == AntesDeIniciar)
+            c.entrada(f);
+        else
+            zk::test::EnfileiraClique(f.cmdCompacta, f.cmdCompacta->rect().center());
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        QTest::qWait(50);
+        EXPECT_EQ(f.lblProgress->text(),
+                  "Não foi possível compactar: Modelo da Metodologia WhatIf.");
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(f.cmdFechar->isVisible());
+        EXPECT_EQ(f.result(), 0);
+        f.reject();
+    }
+}

@@ -8,12 +8,15 @@
 #include "reports/config/forms/frmPrintConfigureCapa.h"
 #include "reports/config/forms/frmPrintConfigureItem.h"
 #include "reports/config/forms/frmPrintConfigureNovaSecao.h"
+#include "reports/config/forms/frmPrintExport.h"
 #include "reports/config/forms/frmPrintInformaTemplate.h"
 #include "reports/config/forms/frmPrintNovoTemplate.h"
 #include "shell/JanelasExternas.h"
 #include "tests/reports_config/PrintFixture.h"
+#include "tests/support/CliqueRapido.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -21,8 +24,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace zk::test {
@@ -425,6 +431,149 @@ TEST_F(PrintDialog, ThePrintCommandOpensTheDialog) {
     ASSERT_TRUE(bool(Janelas().Impressao));
     Janelas().Impressao();
     EXPECT_EQ(ui.dialogs, (QStringList{"frmPrint"}));
+}
+
+// A report of a cover and the sectors' worksheets, two sectors, the input of a case queued as the
+// worksheet of sector nSetor is made: after that sector's progress step, so only the run's end
+// takes it when the sector is the last.
+class PrintRunInput : public PrintDialog {
+protected:
+    void SetUp() override {
+        PrintDialog::SetUp();
+        Exec(Estudo(), "DELETE FROM print");
+        Secao(kCapaPrint, "prin0001", 1);
+        Secao(kPlanilhasPrint, "prin0004", 2);
+        Exec(Estudo(), "INSERT INTO setor (seto_pkey, seto_sequen, seto_descri) VALUES ('1', "
+                       "'01', 'Setor'), ('2', '02', 'Outro')");
+    }
+    // A print dialog of its own for each case, shown as the print command shows it.
+    frmPrint& NovaJanela() {
+        janela = std::make_unique<frmPrint>();
+        janela->show();
+        janela->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        return *janela;
+    }
+    void TearDown() override {
+        mod_Print::Renderizadores() = {};
+        janela.reset();
+        PrintDialog::TearDown();
+    }
+    // Runs the worksheets with entrada queued at sector nSetor ("1" or "2").
+    void AoFazerPlanilha(const QString& nSetor, const std::function<void()>& entrada) {
+        mod_Print::Renderizadores().planilha =
+            [this, nSetor, entrada](mod_Print::Saida, const QString& sSetor, const QString&) {
+                ++planilhas;
+                if (sSetor == nSetor)
+                    entrada();
+            };
+    }
+    static void Escoa() {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        QTest::qWait(50);
+        QApplication::processEvents();
+    }
+    static QPoint Meio(const QWidget* w) { return w->rect().center(); }
+    std::unique_ptr<frmPrint> janela;
+    int planilhas = 0;
+};
+
+// "Fechar", clicked or Esc, waiting in the queue while a preview runs: the run stops, no preview,
+// the dialog closes. Anything else waiting starts no second run and leaves the preview to show.
+TEST_F(PrintRunInput, APreviewStopsOnlyAtFecharOrEscWaitingInTheQueue) {
+    struct Caso {
+        const char* nome;
+        std::function<void(frmPrint&)> entrada;
+        bool para;
+    };
+    const Caso casos[] = {
+        {"a click on Fechar",
+         [](frmPrint& f) { EnfileiraClique(f.cmdCancela, Meio(f.cmdCancela)); }, true},
+        {"Esc", [](frmPrint& f) { EnfileiraTecla(f.cmdImprimir, Qt::Key_Escape); }, true},
+        {"a double click on Imprimir",
+         [](frmPrint& f) { EnfileiraClique(f.cmdImprimir, Meio(f.cmdImprimir), 2); }, false},
+        {"Enter", [](frmPrint& f) { EnfileiraTecla(f.cmdImprimir, Qt::Key_Return, {}, "\r"); },
+         false},
+        {"Space", [](frmPrint& f) { EnfileiraTecla(f.cmdImprimir, Qt::Key_Space, {}, " "); },
+         false},
+        {"a click on Exportar", [](frmPrint& f) { EnfileiraClique(f.Command2, Meio(f.Command2)); },
+         false},
+    };
+    for (const Caso& c : casos)
+        for (const QString& nSetor : {QStringLiteral("1"), QStringLiteral("2")}) {
+            SCOPED_TRACE(testing::Message() << c.nome << " at sector " << nSetor.toStdString());
+            ui.clear();
+            planilhas = 0;
+            frmPrint& frm = NovaJanela();
+            AoFazerPlanilha(nSetor, [&] { c.entrada(frm); });
+            frm.cmdImprimir->setFocus();
+            EnfileiraClique(frm.cmdImprimir, Meio(frm.cmdImprimir));
+            Escoa();
+            EXPECT_EQ(frm.isVisible(), !c.para);
+            EXPECT_EQ(frm.CancelaImpressao, c.para);
+            EXPECT_EQ(ui.dialogs, c.para ? QStringList() : QStringList{"frmPrintConfigure"});
+            EXPECT_EQ(planilhas, 2) << "one run";
+            EXPECT_TRUE(frm.cmdImprimir->isEnabled());
+        }
+}
+
+// While a report is exported nothing clicked or typed acts, during the run or after it: not on
+// the export dialog (a second export, its closing), nor on the print dialog behind it, nor on the
+// outcome's message.
+TEST_F(PrintRunInput, AnExportTakesNoInputDuringItsRun) {
+    struct Caso {
+        const char* nome;
+        std::function<void(frmPrintExport&, frmPrint&)> entrada;
+    };
+    const Caso casos[] = {
+        {"a click on Exportar",
+         [](frmPrintExport& e, frmPrint&) { EnfileiraClique(e.cmdOK, Meio(e.cmdOK)); }},
+        {"a double click on Exportar",
+         [](frmPrintExport& e, frmPrint&) { EnfileiraClique(e.cmdOK, Meio(e.cmdOK), 2); }},
+        {"Enter",
+         [](frmPrintExport& e, frmPrint&) { EnfileiraTecla(e.cmdOK, Qt::Key_Return, {}, "\r"); }},
+        {"a click on Fechar",
+         [](frmPrintExport& e, frmPrint&) { EnfileiraClique(e.cmdCancelar, Meio(e.cmdCancelar)); }},
+        {"Esc", [](frmPrintExport& e, frmPrint&) { EnfileiraTecla(e.cmdOK, Qt::Key_Escape); }},
+        {"the print dialog's buttons",
+         [](frmPrintExport&, frmPrint& f) {
+             EnfileiraClique(f.cmdImprimir, Meio(f.cmdImprimir));
+             EnfileiraClique(f.Command2, Meio(f.Command2));
+             EnfileiraClique(f.cmdCancela, Meio(f.cmdCancela));
+         }},
+    };
+    int n = 0;
+    for (const Caso& c : casos)
+        for (const QString& nSetor : {QStringLiteral("1"), QStringLiteral("2")}) {
+            SCOPED_TRACE(testing::Message() << c.nome << " at sector " << nSetor.toStdString());
+            ui.clear();
+            planilhas = 0;
+            frmPrint& frm = NovaJanela();
+            const QString arquivo = folder.file(QStringLiteral("exportado%1.pdf").arg(++n));
+            ui.fileAnswers = {arquivo, folder.file(QStringLiteral("segundo.pdf"))};
+            frmPrintExport* exportacao = nullptr;
+            AoFazerPlanilha(nSetor, [&] { c.entrada(*exportacao, frm); });
+            ui.dialogScripts.push_back([&](QDialog& d) {
+                exportacao = &dynamic_cast<frmPrintExport&>(d);
+                exportacao->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(exportacao));
+                exportacao->cboFile->setCurrentIndex(3); // PDF
+                EnfileiraClique(exportacao->cmdOK, Meio(exportacao->cmdOK));
+                Escoa();
+                EXPECT_EQ(planilhas, 2) << "one run, whole";
+                return exportacao->result();
+            });
+            frm.Command2->click();
+            Escoa();
+            EXPECT_EQ(ui.dialogs, QStringList{"frmPrintExport"});
+            EXPECT_EQ(ui.fileRequests.size(), 1);
+            EXPECT_EQ(ui.prompts(), QStringList{"Exportação realizada com sucesso."});
+            EXPECT_GT(PdfPages(arquivo), 0);
+            EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("segundo.pdf"))));
+            EXPECT_TRUE(frm.isVisible());
+            EXPECT_FALSE(frm.CancelaImpressao);
+        }
 }
 
 } // namespace

@@ -27,6 +27,16 @@ using zk::test::ZuvFixture;
 
 class Compacta : public ZuvFixture {};
 
+// The window in front, Iniciar with the keys, as the menu leaves it.
+bool MostraComIniciar(frmCompacta& f) {
+    f.show();
+    f.activateWindow();
+    if (!QTest::qWaitForWindowActive(&f))
+        return false;
+    f.cmdCompacta->setFocus();
+    return true;
+}
+
 TEST_F(Compacta, CompactsTheSevenFilesAndNamesTheOneThatFailed) {
     const QString config = zk::folder::configFolder();
     const QString pha = zk::folder::findFileNoCase(config, "zuv-PHA.cfg");
@@ -188,10 +198,7 @@ TEST_F(Compacta, FecharTakesTheFocusSoTheKeyboardClosesTheWindow) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         frmCompacta f;
-        f.show();
-        f.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-        f.cmdCompacta->setFocus();
+        ASSERT_TRUE(MostraComIniciar(f));
         QTest::keyClick(f.cmdCompacta, Qt::Key_Space);
         ASSERT_EQ(f.lblProgress->text(), "Arquivos Compactados com Sucesso");
         ASSERT_EQ(f.focusWidget(), f.cmdFechar);
@@ -239,10 +246,7 @@ TEST_F(Compacta, InputMadeDuringTheRunLeavesTheOutcomeOnScreen) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         frmCompacta f;
-        f.show();
-        f.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-        f.cmdCompacta->setFocus();
+        ASSERT_TRUE(MostraComIniciar(f));
         QObject::connect(f.pgbCompact, &QProgressBar::valueChanged, &f, [&](int passo) {
             if ((c.quando == NoPrimeiroPasso && passo == 1) ||
                 (c.quando == NoUltimoPasso && passo == frmCompacta::kPassos))

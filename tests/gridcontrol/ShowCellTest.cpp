@@ -4,6 +4,8 @@
 
 #include <QScrollBar>
 
+#include <functional>
+
 namespace {
 
 using Cell = std::pair<int, int>;
@@ -261,6 +263,51 @@ TEST_F(CelvixCellInView, ARowTheHostAddsForDownOnTheLastRowComesIntoSight) {
         QTest::keyClick(textEditor(), Qt::Key_Down);
         EXPECT_EQ(current(), Cell(last + 1, 3));
         EXPECT_TRUE(wholly({last + 1, 3})) << where({last + 1, 3});
+    }
+}
+
+// An editor opened on a current cell scrolled out of sight, on any side: the cell comes into
+// sight and the editor lies over it within the cells' view, never over the fixed number column.
+TEST_F(CelvixCellInView, AnEditorOpensOnItsCellBroughtIntoSight) {
+    const struct {
+        const char* name;
+        int col;
+        std::function<void()> open;
+    } roads[] = {
+        {"a letter typed", 3, [this] { QTest::keyClick(gridView(), Qt::Key_X); }},
+        {"Enter", 3, [this] { QTest::keyClick(gridView(), Qt::Key_Return); }},
+        {"Enter on a list", 5, [this] { QTest::keyClick(gridView(), Qt::Key_Return); }},
+        {"the host reopening the edit", 3, [this] { grid->openTextEditorAt(20, 3); }},
+    };
+    // The neighbour at the view's edge, the cell just past it.
+    const struct {
+        const char* name;
+        int dr;
+        int dc;
+    } sides[] = {{"left", 0, 1}, {"right", 0, -1}, {"above", 1, 0}, {"below", -1, 0}};
+    for (const auto& road : roads) {
+        for (const auto& side : sides) {
+            SCOPED_TRACE(std::string(road.name) + ", the cell hidden " + side.name);
+            const Cell cell{20, road.col};
+            goTo(cell.first, cell.second);
+            atEdge({cell.first + side.dr, cell.second + side.dc}, side.dr < 0 || side.dc < 0);
+            ASSERT_FALSE(wholly(cell)) << where(cell);
+            road.open();
+            ASSERT_TRUE(grid->IsEditing());
+            EXPECT_TRUE(wholly(cell)) << where(cell);
+            QWidget* editor = road.col == 5 ? static_cast<QWidget*>(listEditor()) : textEditor();
+            const QRect cells(v()->viewport()->mapTo(grid, QPoint()), v()->viewport()->size());
+            const QRect at = editor->geometry();
+            EXPECT_TRUE(at.left() >= cells.left() && at.right() <= cells.right() &&
+                        at.top() >= cells.top())
+                << "the editor at " << at.x() << "," << at.y() << " " << at.width() << "x"
+                << at.height() << ", the cells at " << cells.x() << "," << cells.y();
+            const QWidget* numbers = flex().fixedColsView();
+            EXPECT_FALSE(at.intersects(QRect(numbers->mapTo(grid, QPoint()), numbers->size())))
+                << "the editor covers the fixed column";
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            ASSERT_FALSE(grid->IsEditing());
+        }
     }
 }
 

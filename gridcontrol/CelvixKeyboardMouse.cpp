@@ -21,8 +21,9 @@ using namespace KeyCodes;
 
 namespace {
 
-// The control handling the user's input: a scroll it causes meanwhile is not the user's, and
-// the grid brings a current cell it leaves elsewhere into sight as it ends, still counted in.
+// The control handling the user's input: a scroll it causes meanwhile is not the user's. As it
+// ends, the grid brings a current cell the input moved into sight before the count drops, so
+// that scroll is the control's own too.
 class DepthScope {
 public:
     DepthScope(int& depth, FlexGrid& grid) : count_(depth), input_(grid) {}

@@ -107,7 +107,7 @@ public:
         InputScope& operator=(const InputScope&) = delete;
 
     private:
-        FlexGrid& grid_;
+        QPointer<FlexGrid> grid_; // a host may close the grid's window in answer to the input
     };
 
     // Cells.

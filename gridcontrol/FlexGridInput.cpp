@@ -117,20 +117,20 @@ void FlexGrid::showCurrent() {
     scrollToCurrent();
 }
 
-FlexGrid::InputScope::InputScope(FlexGrid& grid) : grid_(grid) {
-    if (grid_.inputDepth_++ == 0) {
-        grid_.inputRow_ = grid_.row_;
-        grid_.inputCol_ = grid_.col_;
+FlexGrid::InputScope::InputScope(FlexGrid& grid) : grid_(&grid) {
+    if (grid.inputDepth_++ == 0) {
+        grid.inputRow_ = grid.row_;
+        grid.inputCol_ = grid.col_;
     }
 }
 
 FlexGrid::InputScope::~InputScope() {
-    if (--grid_.inputDepth_ > 0 ||
-        (grid_.row_ == grid_.inputRow_ && grid_.col_ == grid_.inputCol_)) {
+    if (!grid_ || --grid_->inputDepth_ > 0 ||
+        (grid_->row_ == grid_->inputRow_ && grid_->col_ == grid_->inputCol_)) {
         return;
     }
     try {
-        grid_.showCurrent();
+        grid_->showCurrent();
     } catch (const std::exception&) {
         // Sizes that cannot be settled leave the view where it is; the move itself stands.
     }

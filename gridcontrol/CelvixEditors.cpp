@@ -131,6 +131,9 @@ void Celvix::AbreEditor(QWidget* editor, qint16 icol, const QString& key) {
         f.setPointSizeF(g->Size() > 0 ? g->Size() : 8.25);
         editor->setFont(f);
 
+        // Laid over a cell scrolled out of sight, the editor would cover the fixed column beside
+        // it and take typing nobody sees: the cell comes into sight first.
+        grdDados->showCurrent();
         const QRect cell = grdDados->cellRectPx().translated(grdDados->pos());
         if (editor == txtCell) {
             txtCell->setGeometry(cell);

@@ -21,15 +21,23 @@ using namespace KeyCodes;
 
 namespace {
 
+// The control handling the user's input: a scroll it causes meanwhile is not the user's. As it
+// ends, the grid brings a current cell the input moved into sight before the count drops, so
+// that scroll is the control's own too.
 class DepthScope {
 public:
-    explicit DepthScope(int& depth) : depth_(depth) { ++depth_; }
-    ~DepthScope() { --depth_; }
-    DepthScope(const DepthScope&) = delete;
-    DepthScope& operator=(const DepthScope&) = delete;
+    DepthScope(int& depth, FlexGrid& grid) : count_(depth), input_(grid) {}
 
 private:
-    int& depth_;
+    struct Count {
+        explicit Count(int& n) : n_(n) { ++n_; }
+        ~Count() { --n_; }
+        Count(const Count&) = delete;
+        Count& operator=(const Count&) = delete;
+        int& n_;
+    };
+    Count count_;
+    FlexGrid::InputScope input_;
 };
 
 } // namespace
@@ -51,7 +59,7 @@ void Celvix::onGridRowColChange() {
 // --- the grid --------------------------------------------------------------------------------
 
 void Celvix::onGridClick() {
-    DepthScope depth(handlingInput_);
+    DepthScope depth(handlingInput_, *grdDados);
     // An editor still open here never saw its focus go (a window coming back from a dialog
     // gives its focus without telling the editor): the click elsewhere commits it all the same.
     commitOpenEditor();
@@ -78,7 +86,7 @@ void Celvix::onGridClick() {
 }
 
 void Celvix::onGridDblClick() {
-    DepthScope depth(handlingInput_);
+    DepthScope depth(handlingInput_, *grdDados);
     qint16 r = static_cast<qint16>(grdDados->RowSel());
     qint16 c = static_cast<qint16>(grdDados->ColSel());
     if (r < grdDados->FixedRows() || autoEditMode_) {
@@ -94,7 +102,7 @@ void Celvix::onGridDblClick() {
 }
 
 void Celvix::onGridKeyDown(qint16& KeyCode) {
-    DepthScope depth(handlingInput_);
+    DepthScope depth(handlingInput_, *grdDados);
     qint16 r = static_cast<qint16>(grdDados->RowSel());
     qint16 c = static_cast<qint16>(grdDados->ColSel());
     emit jvkKeyPress(r, c, KeyCode);
@@ -105,7 +113,7 @@ void Celvix::onGridKeyDown(qint16& KeyCode) {
 }
 
 void Celvix::onGridKeyPress(qint16& KeyAscii, const QString& typed) {
-    DepthScope depth(handlingInput_);
+    DepthScope depth(handlingInput_, *grdDados);
     // Esc does nothing; a key whose key-down opened an editor already is the editor's.
     if (KeyAscii == kEscape || IsEditing()) {
         return;
@@ -191,7 +199,7 @@ void Celvix::onGridScroll() {
 // --- the text editor -------------------------------------------------------------------------
 
 bool Celvix::onTextKey(qint16 code, qint16 character) {
-    DepthScope depth(handlingInput_);
+    DepthScope depth(handlingInput_, *grdDados);
     bValidateKey = true;
     {
         qint16 r = static_cast<qint16>(grdDados->RowSel());
@@ -321,7 +329,7 @@ void Celvix::onTextKeyRelease() {
         bValidateKey = true;
         return;
     }
-    DepthScope depth(handlingInput_);
+    DepthScope depth(handlingInput_, *grdDados);
     sTextoAtual = editorText(txtCell);
     grdDados->setRow(iLinhaEdicao);
     grdDados->setCol(iColunaEdicao);
@@ -332,7 +340,7 @@ void Celvix::onTextChange() {
     if (!txtAutoSize_ || txtCell->isHidden()) {
         return;
     }
-    DepthScope depth(handlingInput_);
+    DepthScope depth(handlingInput_, *grdDados);
     const qint32 widthTwips =
         static_cast<qint32>(VbConvert::roundEven(grdDados->pxToTwipsX(txtCell->width())));
     const qint32 h = lineCount(editorText(txtCell), widthTwips) * MedeAlturaTexto();
@@ -344,7 +352,7 @@ void Celvix::onTextLostFocus() {
     if (committing_ || txtCell->isHidden()) {
         return;
     }
-    DepthScope depth(handlingInput_);
+    DepthScope depth(handlingInput_, *grdDados);
     qint16 key = 0;
     bool keepPosition = true;
     ConfirmaEdicao(iLinhaEdicao, iColunaEdicao, key, keepPosition);
@@ -443,7 +451,7 @@ void Celvix::MoveCelula(qint16 KeyCode) {
 // --- the list editor -------------------------------------------------------------------------
 
 bool Celvix::onComboKeyPress(QKeyEvent* event) {
-    DepthScope depth(handlingInput_);
+    DepthScope depth(handlingInput_, *grdDados);
     qint16 code = virtualKey(event);
     {
         qint16 r = static_cast<qint16>(grdDados->RowSel());
@@ -473,7 +481,7 @@ void Celvix::onComboValidate() {
     if (committing_ || cboCell->isHidden()) {
         return;
     }
-    DepthScope depth(handlingInput_);
+    DepthScope depth(handlingInput_, *grdDados);
     qint16 key = 0;
     bool keepPosition = true;
     ConfirmaEdicao(iLinhaEdicao, iColunaEdicao, key, keepPosition);

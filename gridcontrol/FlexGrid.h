@@ -94,6 +94,21 @@ public:
     // Scrolls the current cell into sight, as the user's own moves do, with the view told of
     // every change first.
     void showCurrent();
+    // While one lives the grid is handling the user's input (a key on the cells or in an
+    // editor, a click). When the outermost ends with the current cell moved, by whatever road
+    // (the grid's own keys, an editor the keys left, the host answering the input), that cell
+    // is scrolled into sight: the user sees where typing goes next. A host's passing moves that
+    // end where they began (its writes) scroll nothing; nor does code outside of input.
+    class InputScope {
+    public:
+        explicit InputScope(FlexGrid& grid);
+        ~InputScope();
+        InputScope(const InputScope&) = delete;
+        InputScope& operator=(const InputScope&) = delete;
+
+    private:
+        QPointer<FlexGrid> grid_; // a host may close the grid's window in answer to the input
+    };
 
     // Cells.
     Q_INVOKABLE QString TextMatrix(int row, int col) const;
@@ -283,6 +298,10 @@ private:
     bool syncPending_ = false;
     bool spansDirty_ = false;
     bool syncing_ = false;
+    // Depth of the user's input being handled, and the current cell as the outermost began.
+    int inputDepth_ = 0;
+    int inputRow_ = 0;
+    int inputCol_ = 0;
     // Inside a view's own handling of a mouse press, and whether the current cell moved there.
     int pressing_ = 0;
     bool movedInPress_ = false;

@@ -36,6 +36,7 @@ std::optional<QPoint> FlexGrid::placePress(QTableView* v, const QMouseEvent& eve
 
 bool FlexGrid::handleKey(QKeyEvent* ke) {
     model_->flushChanges();
+    InputScope input(*this);
     using namespace KeyCodes;
     qint16 code = virtualKey(ke);
     if (code == kTab) {
@@ -50,8 +51,6 @@ bool FlexGrid::handleKey(QKeyEvent* ke) {
         emit KeyPress(ascii, ke->text());
     }
     // The grid's own moves of the current cell, unless the host took the key.
-    const int row = row_;
-    const int col = col_;
     const int page =
         std::max(1, view_->viewport()->height() / std::max(1, twipsToPxY(defaultRowHeight())));
     // Sideways moves pass over hidden columns and stay put when only hidden ones lie that way.
@@ -101,9 +100,6 @@ bool FlexGrid::handleKey(QKeyEvent* ke) {
     default:
         break;
     }
-    if (row != row_ || col != col_) {
-        scrollToCurrent();
-    }
     return true;
 }
 
@@ -121,6 +117,25 @@ void FlexGrid::showCurrent() {
     scrollToCurrent();
 }
 
+FlexGrid::InputScope::InputScope(FlexGrid& grid) : grid_(&grid) {
+    if (grid.inputDepth_++ == 0) {
+        grid.inputRow_ = grid.row_;
+        grid.inputCol_ = grid.col_;
+    }
+}
+
+FlexGrid::InputScope::~InputScope() {
+    if (!grid_ || --grid_->inputDepth_ > 0 ||
+        (grid_->row_ == grid_->inputRow_ && grid_->col_ == grid_->inputCol_)) {
+        return;
+    }
+    try {
+        grid_->showCurrent();
+    } catch (const std::exception&) {
+        // Sizes that cannot be settled leave the view where it is; the move itself stands.
+    }
+}
+
 void FlexGrid::handleCommit(const QString& text) {
     using namespace KeyCodes;
     const qint16 ascii0 = characterCode(text);
@@ -128,6 +143,7 @@ void FlexGrid::handleCommit(const QString& text) {
         return; // a composition still going on, or nothing a cell shows
     }
     model_->flushChanges();
+    InputScope input(*this);
     qint16 code = kProcessKey;
     emit KeyDown(code, 0);
     qint16 ascii = ascii0;

@@ -6,6 +6,8 @@
 // Down moves it, typing opens its editor, and a save stores what was typed there.
 #include "tests/commands/FolhaNaFrente.h"
 
+#include <tuple>
+
 namespace {
 
 using namespace zk;
@@ -362,6 +364,230 @@ TEST_F(SheetReachedByKeys, UndoAndRedoTakeTheirKeysOnEverySheet) {
             DescartaPlanilhas();
             Fecha();
         }
+}
+
+using Cell = std::pair<int, int>;
+
+// A sheet moved about by the keys keeps the current cell where the user sees it: each key that
+// moves it (leaving an open editor by Right at the end of its text, Left and Up at its start,
+// Down at its end, or the grid's own arrows) brings it wholly into sight, and the editor that
+// typing opens lies over it in sight, never over the item's number.
+class CurrentCellInSight : public FolhaNaFrente {
+protected:
+    // What is wrong with where g's current cell lies; empty when it is wholly in sight (a cell
+    // larger than the view from its start).
+    static std::string ForaDaVista(Celvix& g) {
+        CelvixLib::FlexGrid* grade = g.jvk_oFlexGrid;
+        QTableView* v = grade->view();
+        grade->flushView();
+        const QRect vista = v->viewport()->rect();
+        const QRect celula = v->visualRect(v->model()->index(grade->Row(), grade->Col()));
+        const QRect inicio(celula.topLeft(),
+                           celula.size().boundedTo(vista.size()).expandedTo(QSize(1, 1)));
+        if (vista.contains(inicio))
+            return {};
+        return QStringLiteral("the current cell (%1,%2) \"%3\" lies at %4,%5 %6x%7 in a view "
+                              "%8x%9")
+            .arg(grade->Row())
+            .arg(grade->Col())
+            .arg(g.jvk_GetValue(0, grade->Col()))
+            .arg(celula.x())
+            .arg(celula.y())
+            .arg(celula.width())
+            .arg(celula.height())
+            .arg(vista.width())
+            .arg(vista.height())
+            .toStdString();
+    }
+    // What is wrong with where g's open text editor lies; empty when it is over the cells in
+    // sight and clear of the fixed number column.
+    static std::string EditorForaDaVista(Celvix& g) {
+        QWidget* editor = g.jvk_oTextBox;
+        if (editor->isHidden())
+            return "no editor open";
+        const QWidget* celulas = g.jvk_oFlexGrid->view()->viewport();
+        const QWidget* numeros = g.jvk_oFlexGrid->fixedColsView();
+        const QRect vista(celulas->mapTo(&g, QPoint()), celulas->size());
+        const QRect fixa(numeros->mapTo(&g, QPoint()), numeros->size());
+        const QRect e = editor->geometry();
+        const QString onde = QStringLiteral("the editor at %1,%2 %3x%4")
+                                 .arg(e.x())
+                                 .arg(e.y())
+                                 .arg(e.width())
+                                 .arg(e.height());
+        if (e.left() < vista.left() || e.right() > vista.right() || e.top() < vista.top())
+            return (onde + QStringLiteral(", the cells' view at %1,%2 %3x%4")
+                               .arg(vista.x())
+                               .arg(vista.y())
+                               .arg(vista.width())
+                               .arg(vista.height()))
+                .toStdString();
+        if (numeros->isVisible() && e.intersects(fixa))
+            return (onde + QStringLiteral(" covers the item's number")).toStdString();
+        return {};
+    }
+    // One step of a road on g: "goto r c" (as a host shows a cell), "click r c", "key <Right,
+    // Left, Up, Down, Home>", "type <text>", "scroll c": the view's bar moved so that column c
+    // is the first shown, the current cell left where it is; or "narrow c": the sheet's window
+    // made so narrow that the view ends halfway across column c.
+    void Passo(Celvix& g, const QString& passo) {
+        const QString verbo = passo.section(QLatin1Char(' '), 0, 0);
+        const QString resto = passo.section(QLatin1Char(' '), 1);
+        QTableView* v = g.jvk_oFlexGrid->view();
+        if (verbo == u"goto") {
+            g.jvk_GoTo(qint16(resto.section(' ', 0, 0).toInt()),
+                       qint16(resto.section(' ', 1, 1).toInt()));
+        } else if (verbo == u"click") {
+            g.jvk_oFlexGrid->flushView();
+            const QModelIndex i = v->model()->index(resto.section(' ', 0, 0).toInt(),
+                                                    resto.section(' ', 1, 1).toInt());
+            const QRect celula = v->visualRect(i) & v->viewport()->rect();
+            ASSERT_FALSE(celula.isEmpty()) << "the cell clicked is out of sight";
+            QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, celula.center());
+        } else if (verbo == u"key") {
+            static const QHash<QString, Qt::Key> teclas = {{"Right", Qt::Key_Right},
+                                                           {"Left", Qt::Key_Left},
+                                                           {"Up", Qt::Key_Up},
+                                                           {"Down", Qt::Key_Down},
+                                                           {"Home", Qt::Key_Home}};
+            ASSERT_TRUE(teclas.contains(resto)) << resto.toStdString();
+            ASSERT_NO_FATAL_FAILURE(Tecla(teclas.value(resto)));
+        } else if (verbo == u"type") {
+            ASSERT_NO_FATAL_FAILURE(Digita(resto));
+        } else if (verbo == u"narrow") {
+            QMdiSubWindow* sub = w->mdiArea->activeSubWindow();
+            ASSERT_NE(sub, nullptr);
+            v->horizontalScrollBar()->setValue(0);
+            const QRect coluna = v->visualRect(v->model()->index(1, resto.toInt()));
+            sub->resize(sub->width() - v->viewport()->width() + coluna.center().x(), sub->height());
+        } else if (verbo == u"scroll") {
+            QScrollBar* lado = v->horizontalScrollBar();
+            lado->setValue(lado->maximum());
+            v->scrollTo(v->model()->index(g.jvk_oFlexGrid->Row(), resto.toInt()));
+        } else {
+            FAIL() << "no such step: " << passo.toStdString();
+        }
+        QCoreApplication::processEvents();
+    }
+    // Passo, then where the current cell and an editor typing opened lie.
+    void Segue(Celvix& g, const QString& passo) {
+        SCOPED_TRACE(passo.toStdString());
+        ASSERT_NO_FATAL_FAILURE(Passo(g, passo));
+        if (passo.startsWith(u"scroll") || passo.startsWith(u"narrow"))
+            return;
+        EXPECT_EQ(ForaDaVista(g), "");
+        if (passo.startsWith(u"type") &&
+            g.jvk_GetControl(g.jvk_oFlexGrid->Col()) == CelvixLib::Control_TextBox)
+            EXPECT_EQ(EditorForaDaVista(g), "");
+    }
+    // The main window's sheet maximised, as it opens, or restored to a window smaller than the
+    // sheet's columns and rows.
+    void Mostra(bool maximizada) {
+        if (!maximizada)
+            Restaura();
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(CurrentCellInSight, TheRoadsThatLeftItOutOfSight) {
+    const struct {
+        const char* nome;
+        int tipo;
+        bool maximizada;
+        std::vector<const char*> passos;
+        Cell fim; // where "zz", typed last, goes
+    } estradas[] = {
+        {"FMEA: a click on a cell near the view's right edge, Right, typing, Right",
+         4,
+         true,
+         {"click 2 12", "key Right", "type a 12,5 d'Oeste", "key Right", "type zz"},
+         {2, 14}},
+        {"HAZOP tradicional, restored: Right on the grid, then out of the editor to a cell half "
+         "in sight, and on to one out of sight",
+         2,
+         false,
+         {"narrow 5", "goto 1 1", "key Right", "key Right", "key Right", "type a", "key Right",
+          "type b", "key Right", "type zz"},
+         {1, 6}},
+        {"PHA, restored: Causas scrolled just out of sight on the left, typing, Left, Left",
+         3,
+         false,
+         {"goto 1 2", "scroll 3", "type l", "key Left", "key Left", "type zz"},
+         {1, 1}},
+    };
+    for (const auto& e : estradas) {
+        SCOPED_TRACE(e.nome);
+        ASSERT_NO_FATAL_FAILURE(Analises());
+        ASSERT_NO_FATAL_FAILURE(EstudoSemPlanilha(e.tipo, false));
+        ASSERT_NO_FATAL_FAILURE(AbreFolha(Tela::Itens));
+        Mostra(e.maximizada);
+        Celvix* g = Grade(Tela::Itens);
+        ASSERT_NE(g, nullptr);
+        for (const char* passo : e.passos)
+            ASSERT_NO_FATAL_FAILURE(Segue(*g, QString::fromUtf8(passo)));
+        qint16 r = 0, c = 0;
+        ASSERT_TRUE(g->openEditorCell(r, c)) << "typing opened no editor";
+        EXPECT_EQ(Cell(r, c), e.fim);
+        EXPECT_EQ(g->jvk_GetValue(r, c), QStringLiteral("zz"));
+        DescartaPlanilhas();
+        Fecha();
+    }
+}
+
+// Across the sheet and back in every kind, maximised and restored; restored, also down past its
+// last row (each Down there adds an item) and up again: a text cell takes a letter and is left by
+// the arrow (Right and Down at the end of the text, Left and Up at its start), any other by the
+// grid's.
+TEST_F(CurrentCellInSight, EveryArrowAcrossAndDownEverySheet) {
+    for (int tipo = 1; tipo <= 7; ++tipo) {
+        for (const bool maximizada : {true, false}) {
+            SCOPED_TRACE("methodology " + std::to_string(tipo) +
+                         (maximizada ? ", maximised" : ", restored"));
+            ASSERT_NO_FATAL_FAILURE(Analises());
+            ASSERT_NO_FATAL_FAILURE(EstudoSemPlanilha(tipo, false));
+            ASSERT_NO_FATAL_FAILURE(AbreFolha(Tela::Itens));
+            Mostra(maximizada);
+            Celvix* g = Grade(Tela::Itens);
+            ASSERT_NE(g, nullptr);
+            CelvixLib::FlexGrid* grade = g->jvk_oFlexGrid;
+            int primeira = grade->FixedCols();
+            while (!g->typingColumn(qint16(primeira)))
+                ++primeira;
+            ASSERT_NO_FATAL_FAILURE(Segue(*g, QStringLiteral("goto 1 %1").arg(primeira)));
+            // One key of the arrow's direction, out of an editor where the cell takes typing.
+            const auto seta = [&](const char* tecla, bool volta) {
+                if (g->jvk_GetControl(grade->Col()) == CelvixLib::Control_TextBox) {
+                    Segue(*g, volta ? QStringLiteral("type b") : QStringLiteral("type a"));
+                    if (volta)
+                        Passo(*g, QStringLiteral("key Home"));
+                }
+                Segue(*g, QStringLiteral("key ") + QLatin1String(tecla));
+            };
+            for (const auto& [tecla, volta, cols] :
+                 {std::tuple{"Right", false, true}, std::tuple{"Left", true, true},
+                  std::tuple{"Down", false, false}, std::tuple{"Up", true, false}}) {
+                SCOPED_TRACE(tecla);
+                if (!cols && maximizada)
+                    continue; // the maximised sheet shows every row
+                // Across: to the last column and back to the first. Down: 16 rows, the sheet's
+                // two and 14 it adds; up to the first again.
+                for (int i = 0; i < (cols ? 40 : 15); ++i) {
+                    const Cell antes(grade->Row(), grade->Col());
+                    ASSERT_NO_FATAL_FAILURE(seta(tecla, volta));
+                    // Told once; the keys after it would only repeat it.
+                    if (!ForaDaVista(*g).empty())
+                        break;
+                    if (cols && Cell(grade->Row(), grade->Col()) == antes)
+                        break;
+                }
+            }
+            EXPECT_EQ(Cell(grade->Row(), grade->Col()), Cell(1, primeira));
+            if (!maximizada)
+                EXPECT_GE(g->jvk_Rows(), 17);
+            DescartaPlanilhas();
+            Fecha();
+        }
+    }
 }
 
 } // namespace

@@ -578,6 +578,19 @@ TEST_P(KeptWalkFmea, ShowsTheCurrentCellOfASheetKeptOpen) {
     Refaz(passos);
 }
 
+// Right out of an open editor near the view's right edge moved the current cell onto a column
+// barely in sight, and Right out of the next edit onto one wholly out of it, where the typing
+// after it went unseen (cut down to four steps).
+TEST_P(KeptWalkFmea, BringsTheCellAnArrowOutOfAnEditorMovesToIntoSight) {
+    static const char* const passos[] = {
+        "click 3 12",
+        "key Right",
+        "type \"a 12,5 d'Oeste\"",
+        "key Right",
+    };
+    Refaz(passos);
+}
+
 INSTANTIATE_TEST_SUITE_P(Methodologies, KeptWalkFmea, testing::Values(4), NomeDaMetodologia);
 
 } // namespace

@@ -4,9 +4,9 @@
 #include "data/cls_Estudo.h"
 #include "data/forms/frmSenhaArquivoAlterar.h"
 #include "data/forms/frmSenhaArquivoNovo.h"
-#include "platform/shell/Shell.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
+#include "shell/AbreNoDesktop.h"
 #include "shell/cls_Zuv.h"
 #include "shell/frmAbout.h"
 #include "shell/frmAutoSalvamento.h"
@@ -57,11 +57,7 @@ void AbreAjuda(const QString& sArquivo) {
                        zk::ui::vbExclamation, kTituloExibir);
         return;
     }
-    zk::shell::OpenFile(sArquivo, [sArquivo](const QString& causa) {
-        zk::ui::MsgBox(QStringLiteral("Não foi possível abrir o arquivo de ajuda:\n") + sArquivo +
-                           QStringLiteral("\n\n") + causa,
-                       zk::ui::vbExclamation, kTituloExibir);
-    });
+    AbreNoDesktop(QUrl::fromLocalFile(sArquivo), QStringLiteral("o arquivo de ajuda"));
 }
 
 } // namespace

@@ -127,11 +127,12 @@ QString Alvo(const QString& sPath) {
 }
 
 // A link on the way that leads nowhere (Compacta/ kept on a backup disk not mounted) is named,
-// with where it leads.
-StepError NoFolder(const QString& folder) {
+// with where it leads; otherwise the cause given, if any.
+StepError NoFolder(const QString& folder, const QString& causa = {}) {
+    const QString nada = zk::folder::linkToNothing(folder);
     return StepError{
         76, MotivoArquivo::ComMotivo(QStringLiteral("Não foi possível criar a pasta ") + folder,
-                                     zk::folder::linkToNothing(folder))};
+                                     nada.isEmpty() ? causa : nada)};
 }
 
 // Creates folder when missing; a folder the program creates here is private.
@@ -149,7 +150,7 @@ void CheckBackupPlace(const QString& backup) {
     if (taken.isEmpty())
         return;
     if (taken == QFileInfo(backup).absolutePath())
-        throw NoFolder(taken);
+        throw NoFolder(taken, zk::folder::backupLinkRefused(taken));
     throw StepError{75, QStringLiteral("Não foi possível criar o arquivo ") + taken};
 }
 

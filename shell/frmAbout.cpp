@@ -1,8 +1,8 @@
 #include "shell/frmAbout.h"
 
 #include "data/forms/FiltroEnterEsc.h"
-#include "platform/shell/Shell.h"
 #include "platform/ui/MsgBox.h"
+#include "shell/AbreNoDesktop.h"
 #include "shell/JanelaPequena.h"
 #include "shell/VersaoPrograma.h"
 
@@ -86,7 +86,7 @@ void frmAbout::showEvent(QShowEvent* event) {
 bool frmAbout::eventFilter(QObject* obj, QEvent* event) {
     if (obj == Label6 && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        zk::shell::Open(EnderecoWeb());
+        AbreNoDesktop(EnderecoWeb(), QStringLiteral("o endereço"));
         return true;
     }
     return QDialog::eventFilter(obj, event);

@@ -202,6 +202,16 @@ QString backupPlaceTaken(const QString& path) {
     return {};
 }
 
+QString backupLinkRefused(const QString& place) {
+    const QFileInfo info(place);
+    if (!info.isSymLink() || !info.exists())
+        return {};
+    return QStringLiteral("O caminho \"%1\" é um link simbólico para \"%2\". As cópias da "
+                          "compactação são gravadas somente em pastas do próprio programa, "
+                          "nunca através de um link: o que ele alcança é do usuário.")
+        .arg(QDir::toNativeSeparators(place), QDir::toNativeSeparators(info.symLinkTarget()));
+}
+
 bool backupSharesData(const QString& path) {
     return SharedBackupMode(path) >= 0;
 }

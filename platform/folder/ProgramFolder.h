@@ -33,6 +33,10 @@ void deleteOwnTempFiles();
 // anything but a real folder and files. A link there is the user's, and so is what it leads to;
 // no backup lands through it. Empty when the place is the program's (or not made yet).
 QString backupPlaceTaken(const QString& path);
+// When place, one backupPlaceTaken names, is a symbolic link that leads somewhere: the link,
+// where it leads and why no backup goes through it, in the user's words. Empty otherwise (a link
+// to nothing is linkToNothing's to name).
+QString backupLinkRefused(const QString& place);
 // Whether the backup at path shares its data with another file, and so takes that file's
 // writes: a second name that a compaction killed between its link and its final rename left.
 // A symbolic link is never a backup the program made, and is left alone.

@@ -1,5 +1,6 @@
 #include "platform/reportprinter/HtmlWriter.h"
 
+#include "platform/folder/LinkedFiles.h"
 #include "platform/reportprinter/PdfConverter.h"
 #include "platform/reportprinter/ReportDocument.h"
 #include "platform/reportprinter/RichText.h"
@@ -200,6 +201,22 @@ QString HtmlPageFile(const QString& path, int number) {
     const QString suffix = info.suffix().isEmpty() ? QStringLiteral("htm") : info.suffix();
     return info.dir().filePath(
         QStringLiteral("%1_%2.%3").arg(info.completeBaseName()).arg(number).arg(suffix));
+}
+
+QStringList HtmlPageFilesPresent(const QString& givenPath) {
+    // A path the write refuses finds none here: the write itself says why.
+    const folder::WriteTarget target = folder::writeTarget(givenPath);
+    const QFileInfo info(target.refusal.isEmpty() ? target.path : givenPath);
+    const QString suffix = QFileInfo(HtmlPageFile(info.filePath(), 1)).suffix();
+    const QRegularExpression page(QStringLiteral("^%1_[1-9][0-9]*\\.%2$")
+                                      .arg(QRegularExpression::escape(info.completeBaseName()),
+                                           QRegularExpression::escape(suffix)));
+    QStringList present;
+    const QDir dir = info.dir();
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name))
+        if (page.match(name).hasMatch())
+            present << dir.filePath(name);
+    return present;
 }
 
 void WriteHtml(const ReportDocument& document, const QString& givenPath, bool severalPages) {

@@ -17,4 +17,9 @@ void WriteHtml(const ReportDocument& document, const QString& path, bool several
 // The file of page number of a several-pages export to path.
 QString HtmlPageFile(const QString& path, int number);
 
+// The page files a several-pages export to path could replace that are there now: every
+// numbered page file beside where it writes, since the number of pages is known only when the
+// run ends.
+QStringList HtmlPageFilesPresent(const QString& path);
+
 } // namespace zk::reportprinter

@@ -17,25 +17,26 @@ std::function<bool(const QUrl&)>& Opener() {
 // detached and so reports success whatever it then says.
 constexpr auto kLauncher = "xdg-open";
 
-// What the launcher's exit status says, as its manual gives them.
-QString CausaDoCodigo(int codigo) {
+// What the launcher's exit status says, as its manual gives them, of what (a file, an address).
+QString CausaDoCodigo(int codigo, const QString& oQue) {
     switch (codigo) {
     case 1:
         return QStringLiteral("O programa xdg-open recusou o pedido (erro na linha de comando).");
     case 2:
-        return QStringLiteral("O arquivo não existe.");
+        return QStringLiteral("O %1 não existe.").arg(oQue);
     case 3:
-        return QStringLiteral("Não há nenhum programa instalado para abrir este tipo de arquivo.");
+        return QStringLiteral("Não há nenhum programa instalado para abrir este tipo de %1.")
+            .arg(oQue);
     case 4:
-        return QStringLiteral("O programa que deveria abrir o arquivo falhou.");
+        return QStringLiteral("O programa que deveria abrir o %1 falhou.").arg(oQue);
     default:
         return QStringLiteral("O programa xdg-open terminou com o código %1.").arg(codigo);
     }
 }
 
-// The launcher of one file. It may wait for the program it started (a browser kept in front) as
-// long as that runs; when this program ends first the launcher is stopped without a word, and
-// the program it started goes on.
+// The launcher of one file or address. It may wait for the program it started (a browser kept in
+// front) as long as that runs; when this program ends first the launcher is stopped without a word,
+// and the program it started goes on.
 class Abertura final : public QProcess {
 public:
     using QProcess::QProcess;
@@ -56,17 +57,18 @@ bool Open(const QUrl& url) {
     return QDesktopServices::openUrl(url);
 }
 
-void OpenFile(const QString& path, std::function<void(const QString& causa)> falhou) {
-    const QUrl url = QUrl::fromLocalFile(path);
+void Open(const QUrl& url, std::function<void(const QString& causa)> falhou) {
+    const QString oQue = url.isLocalFile() ? QStringLiteral("arquivo") : QStringLiteral("endereço");
     const QString launcher = QStandardPaths::findExecutable(QString::fromLatin1(kLauncher));
     if (Opener() || launcher.isEmpty() || !QCoreApplication::instance()) {
         if (!Open(url))
-            falhou(QStringLiteral("Não foi encontrado nenhum programa para abrir o arquivo."));
+            falhou(QStringLiteral("Não foi encontrado nenhum programa para abrir o %1.").arg(oQue));
         return;
     }
     auto* abertura = new Abertura(QCoreApplication::instance());
     abertura->setProgram(launcher);
-    abertura->setArguments({path});
+    abertura->setArguments(
+        {url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
     // What it and the program it starts write goes where this program's own output goes, as a
     // detached start would: a pipe of ours would break under them once this program ends.
     abertura->setProcessChannelMode(QProcess::ForwardedChannels);
@@ -83,12 +85,12 @@ void OpenFile(const QString& path, std::function<void(const QString& causa)> fal
                          abertura->deleteLater();
                      });
     QObject::connect(abertura, &QProcess::finished, abertura,
-                     [abertura, diz](int codigo, QProcess::ExitStatus status) {
+                     [abertura, diz, oQue](int codigo, QProcess::ExitStatus status) {
                          if (status == QProcess::CrashExit)
                              diz(QStringLiteral("O programa xdg-open terminou de forma "
                                                 "inesperada."));
                          else if (codigo != 0)
-                             diz(CausaDoCodigo(codigo));
+                             diz(CausaDoCodigo(codigo, oQue));
                          abertura->deleteLater();
                      });
     abertura->start();

@@ -101,7 +101,8 @@ void ComandoFixture::DescartaPlanilhas() {
         itens->SetItensSalvos(true);
     if (frmResultados* res = frmResultados::Aberta())
         res->bResultadosSalvos = true;
-    DescartaJanelas(*w);
+    if (w)
+        DescartaJanelas(*w);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

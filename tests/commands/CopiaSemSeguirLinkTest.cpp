@@ -148,7 +148,12 @@ TEST_F(CopiaSemSeguirLink, NoRoadWritesABackupThroughALinkBelowCompacta) {
                         Link(u, pasta);
                         links << pasta;
                     }
-                    esperadas << "Err 76: Não foi possível criar a pasta " + pasta;
+                    esperadas << "Err 76: Não foi possível criar a pasta " + pasta +
+                                     "\n\nO caminho \"" + pasta + "\" é um link simbólico para \"" +
+                                     u +
+                                     "\". As cópias da compactação são gravadas somente em pastas "
+                                     "do próprio programa, nunca através de um link: o que ele "
+                                     "alcança é do usuário.";
                     break;
                 case Onde::Copia:
                     QDir().mkpath(pasta);

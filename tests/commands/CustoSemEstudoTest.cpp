@@ -41,7 +41,9 @@ protected:
         w->show(); // a sheet loads its rows when first shown
     }
     void TearDown() override {
-        zk::test::DescartaJanelas(*w);
+        // No main window when the set-up failed before making it.
+        if (w)
+            zk::test::DescartaJanelas(*w);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         frmCustoPlanilha::SetMostra(nullptr);
         ComandoFixture::TearDown();

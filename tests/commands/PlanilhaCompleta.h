@@ -53,7 +53,9 @@ protected:
         seletores = SeletoresGuia();
     }
     void TearDown() override {
-        Fecha();
+        // No study object when the set-up failed before making it.
+        if (gEstudo)
+            Fecha();
         mod_HazopPalavraGuia::InstalaAssistenteDesvio({});
         SeletoresGuia() = seletores;
         DefinePCCHACCP() = nullptr;

@@ -4,6 +4,7 @@
 #include "platform/shell/Shell.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/cls_Zuv.h"
+#include "shell/frmAbout.h"
 #include "shell/frmAutoSalvamento.h"
 #include "tests/commands/ComandoFixture.h"
 
@@ -202,65 +203,85 @@ TEST_F(HelpCommands, AMissingHelpFileIsSaidAndNothingOpens) {
     EXPECT_TRUE(ui.messages[1].prompt.endsWith("indice.html"));
 }
 
-// The desktop's launcher runs, is handed the page and answers by its exit status: a page it has
-// no program for, or whose program fails, is said with the page and the cause, after the
-// launcher has answered; one it opens is not. With no launcher at all, the desktop's other
-// roads are tried, and their failure is said too. Nothing was said: the launcher is started
-// detached by the desktop services, which report success whatever it then says.
+// The desktop's launcher runs, is handed the page or the address and answers by its exit
+// status: one it has no program for, or whose program fails, is said with what it is, where,
+// and the cause, after the launcher has answered; one it opens is not. With no launcher at all,
+// the desktop's other roads are tried, and their failure is said too. Nothing was said: the
+// launcher is started detached by the desktop services, which report success whatever it then
+// says. Help (F1) and Sobre's web address take the same road.
 TEST_F(HelpCommands, APageTheDesktopCannotOpenIsSaidWithItsCause) {
     shell::setOpener(nullptr);
     const QByteArray path = qgetenv("PATH");
+    struct Estrada {
+        const char* nome;
+        std::function<void()> abre;
+        QString entregue; // what the launcher is handed, and the message names
+        QString oQue;     // what the message says could not be opened
+        QString tipo;     // how the causes name it
+    };
+    const Estrada estradas[] = {
+        {"help", [this] { Faz(301); }, Janelas().ArquivoAjuda, "o arquivo de ajuda", "arquivo"},
+        {"Sobre's web address",
+         [] {
+             frmAbout sobre;
+             sobre.show();
+             QTest::mouseClick(sobre.Label6, Qt::LeftButton);
+         },
+         frmAbout::EnderecoWeb().toString(), "o endereço", "endereço"},
+    };
     struct Caso {
         const char* nome;
         int saida; // the launcher's exit status; -1: there is no launcher
         const char* causa;
     };
     const Caso casos[] = {
-        {"no program for the page", 3,
-         "Não há nenhum programa instalado para abrir este tipo de arquivo."},
-        {"the program failed", 4, "O programa que deveria abrir o arquivo falhou."},
-        {"no launcher", -1, "Não foi encontrado nenhum programa para abrir o arquivo."},
+        {"no program for it", 3, "Não há nenhum programa instalado para abrir este tipo de %1."},
+        {"the program failed", 4, "O programa que deveria abrir o %1 falhou."},
+        {"no launcher", -1, "Não foi encontrado nenhum programa para abrir o %1."},
         {"opened", 0, nullptr},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        ui.messages.clear();
-        const QString pasta = folder.file(QStringLiteral("desktop-%1").arg(c.saida + 1));
-        ASSERT_TRUE(QDir().mkpath(pasta));
-        const QString recebido = pasta + "/recebido";
-        if (c.saida >= 0) {
-            QFile script(pasta + "/xdg-open");
-            ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-            // Written aside and renamed, so the file is never seen before it is whole.
-            script.write(
-                QStringLiteral(
-                    "#!/bin/sh\nprintf '%s' \"$1\" > '%1.tmp' && mv '%1.tmp' '%1'\nexit %2\n")
-                    .arg(recebido)
-                    .arg(c.saida)
-                    .toUtf8());
-            script.close();
-            script.setPermissions(script.permissions() | QFile::ExeOwner);
-        }
-        qputenv("PATH", c.saida >= 0 ? pasta.toUtf8() + ":" + path : pasta.toUtf8());
-        Faz(301);
-        qputenv("PATH", path);
-        if (c.saida >= 0) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(recebido); }, 10000));
-            QFile f(recebido);
-            EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-            EXPECT_EQ(QString::fromUtf8(f.readAll()), Janelas().ArquivoAjuda);
-        }
-        if (c.causa) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !ui.messages.isEmpty(); }, 10000));
-            ASSERT_EQ(ui.messages.size(), 1);
-            EXPECT_EQ(ui.messages[0].prompt.toStdString(),
-                      ("Não foi possível abrir o arquivo de ajuda:\n" + Janelas().ArquivoAjuda +
-                       "\n\n" + c.causa)
-                          .toStdString());
-            EXPECT_EQ(ui.messages[0].style, zk::ui::vbExclamation);
-        } else {
-            QTest::qWait(300);
-            EXPECT_TRUE(ui.messages.isEmpty());
+    int n = 0;
+    for (const Estrada& e : estradas) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(e.nome) + ", " + c.nome);
+            ui.messages.clear();
+            const QString pasta = folder.file(QStringLiteral("desktop-%1").arg(++n));
+            ASSERT_TRUE(QDir().mkpath(pasta));
+            const QString recebido = pasta + "/recebido";
+            if (c.saida >= 0) {
+                QFile script(pasta + "/xdg-open");
+                ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+                // Written aside and renamed, so the file is never seen before it is whole.
+                script.write(
+                    QStringLiteral(
+                        "#!/bin/sh\nprintf '%s' \"$1\" > '%1.tmp' && mv '%1.tmp' '%1'\nexit %2\n")
+                        .arg(recebido)
+                        .arg(c.saida)
+                        .toUtf8());
+                script.close();
+                script.setPermissions(script.permissions() | QFile::ExeOwner);
+            }
+            qputenv("PATH", c.saida >= 0 ? pasta.toUtf8() + ":" + path : pasta.toUtf8());
+            e.abre();
+            qputenv("PATH", path);
+            if (c.saida >= 0) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(recebido); }, 10000));
+                QFile f(recebido);
+                EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+                EXPECT_EQ(QString::fromUtf8(f.readAll()), e.entregue);
+            }
+            if (c.causa) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !ui.messages.isEmpty(); }, 10000));
+                ASSERT_EQ(ui.messages.size(), 1);
+                EXPECT_EQ(ui.messages[0].prompt.toStdString(),
+                          ("Não foi possível abrir " + e.oQue + ":\n" + e.entregue + "\n\n" +
+                           QString::fromUtf8(c.causa).arg(e.tipo))
+                              .toStdString());
+                EXPECT_EQ(ui.messages[0].style, zk::ui::vbExclamation);
+            } else {
+                QTest::qWait(300);
+                EXPECT_TRUE(ui.messages.isEmpty());
+            }
         }
     }
     EXPECT_TRUE(abertas.isEmpty());

@@ -130,6 +130,41 @@ TEST(LinkToNothing, NamesTheLinkOnThePathThatLeadsNowhere) {
     }
 }
 
+// A link where the program would make a folder of its backups is named with where it leads and
+// why it is not used, whether it leads to a folder or a file; a link to nothing is named by
+// linkToNothing, and a real place needs no word.
+TEST(BackupLinkRefused, NamesALinkThatLeadsSomewhereAndWhyItIsNotUsed) {
+    QTemporaryDir dir;
+    const QString d = QDir(dir.path()).canonicalPath();
+    const QString compacta = d + "/Compacta/";
+    QDir().mkpath(d + "/usuario/fotos");
+    Write(d + "/usuario/nota.txt", "x");
+    QDir().mkpath(compacta + "00112233445566ff");
+    Link(d + "/usuario/fotos", compacta + "0123456789abcdef");
+    Link("../usuario/nota.txt", compacta + "fedcba9876543210");
+    Link(d + "/desmontado", compacta + "aaaaaaaaaaaaaaaa");
+    const QString texto = "O caminho \"%1\" é um link simbólico para \"%2\". As cópias da "
+                          "compactação são gravadas somente em pastas do próprio programa, nunca "
+                          "através de um link: o que ele alcança é do usuário.";
+    const struct {
+        const char* caso;
+        QString place;
+        QString motivo;
+    } casos[] = {
+        {"a link to a folder", compacta + "0123456789abcdef",
+         texto.arg(compacta + "0123456789abcdef", d + "/usuario/fotos")},
+        {"a relative link to a file", compacta + "fedcba9876543210",
+         texto.arg(compacta + "fedcba9876543210", d + "/usuario/nota.txt")},
+        {"a link to nothing", compacta + "aaaaaaaaaaaaaaaa", ""},
+        {"a real folder", compacta + "00112233445566ff", ""},
+        {"nothing there", compacta + "bbbbbbbbbbbbbbbb", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(zk::folder::backupLinkRefused(c.place).toStdString(), c.motivo.toStdString());
+    }
+}
+
 // A backup that shares its data with the live file by a second name takes every write of it;
 // the start makes it a copy of its own. A link is none of the program's and stays a link.
 TEST(DetachBackups, MakesEachBackupThatFollowsAnotherFileACopyOfItsOwn) {

@@ -6,6 +6,7 @@
 #include "reports/config/forms/frmPrint.h"
 #include "tests/platform_word/DocxReader.h"
 #include "tests/reports_config/PrintFixture.h"
+#include "tests/support/RetratoDeArquivos.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -119,6 +120,70 @@ TEST_F(ExportDialog, AnExistingFileIsReplacedOnlyAfterYes) {
     EXPECT_TRUE(Le(existente).startsWith("{\\rtf"));
     EXPECT_TRUE(Le(existente).contains("de Riscos"));
     KeepOutput(existente);
+}
+
+// Several pages write the chosen file and a file per page beside it: any of them holding the
+// user's work is asked about once, No leaving every file as it was; files the export never
+// writes ask nothing. The report has two pages.
+TEST_F(ExportDialog, AnyFileTheExportWritesIsAskedAboutOnce) {
+    ExportacaoRelatorio exportacao(painel);
+    const struct {
+        int formato;
+        const char* nome; // as typed in Save As
+        QStringList doUsuario;
+        bool pergunta;
+    } casos[] = {
+        {kHtmlVarias, "pg", {"pg_1.HTML", "pg_2.HTML"}, true},
+        {kHtmlVarias, "pg.HTML", {"pg_2.HTML"}, true},
+        {kHtmlVarias, "pg", {"pg_7.HTML"}, true},
+        {kHtmlVarias, "p+g (1)", {"p+g (1)_1.HTML"}, true},
+        {kHtmlVarias, "pg", {"pg.HTML"}, true},
+        {kHtmlVarias,
+         "pg",
+         {"pg_1.html", "pg_01.HTML", "pg_.HTML", "pgx_1.HTML", "pg_1.HTML.bak", "pg_0.HTML"},
+         false},
+        {kHtmlUnica, "pg", {"pg_1.HTML", "pg_2.HTML"}, false},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        const QString pasta = Arquivo(QString::number(++n));
+        ASSERT_TRUE(QDir().mkpath(pasta));
+        for (const QString& nome : c.doUsuario) {
+            QFile f(QDir(pasta).filePath(nome));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("do usuário: " + nome.toUtf8());
+        }
+        const QString digitado = QDir(pasta).filePath(QString::fromUtf8(c.nome));
+        const QStringList antes = Arvore(pasta);
+
+        // No, then Save As cancelled.
+        ui.clear();
+        ui.fileAnswers = {digitado};
+        ui.messageAnswers = {ui::vbNo};
+        EXPECT_EQ(exportacao.Exporta(c.formato), !c.pergunta) << c.nome << n;
+        EXPECT_EQ(ui.prompts(), c.pergunta ? QStringList{kSubstituir} : QStringList()) << n;
+        if (!c.pergunta) {
+            // Only what the export writes is new; the user's files are as they were.
+            const QStringList depois = Arvore(pasta);
+            for (const QString& arquivo : antes)
+                EXPECT_TRUE(depois.contains(arquivo)) << qPrintable(arquivo);
+            continue;
+        }
+        EXPECT_EQ(ui.fileRequests.size(), 2) << n;
+        EXPECT_EQ(Arvore(pasta), antes) << n;
+
+        // Yes: every page written, the list naming them.
+        ui.clear();
+        ui.fileAnswers = {digitado};
+        ui.messageAnswers = {ui::vbYes};
+        ASSERT_TRUE(exportacao.Exporta(c.formato)) << n;
+        EXPECT_EQ(ui.prompts(), QStringList{kSubstituir}) << n;
+        const QString escrito =
+            digitado.endsWith(QStringLiteral(".HTML")) ? digitado : digitado + ".HTML";
+        EXPECT_TRUE(Le(escrito).contains("Página 2")) << n;
+        EXPECT_TRUE(Le(zk::reportprinter::HtmlPageFile(escrito, 2)).contains("Página 2 de 2")) << n;
+    }
+    EXPECT_TRUE(erros.isEmpty());
 }
 
 // A failed write, a Word save given up: error -102, the dialog open, no file.

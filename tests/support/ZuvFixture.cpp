@@ -10,12 +10,22 @@
 #include <QDateTime>
 #include <QFile>
 
+#include <stdexcept>
+
 namespace zk::test {
 
 void ZuvFixture::SetUp() {
     gModel = std::make_unique<cls_Model>();
     gZuv = std::make_unique<cls_Zuv>();
-    ASSERT_TRUE(gZuv->Database.Connected()) << "models database did not open";
+    // Thrown, not asserted: an assertion would end this function only, and the fixture built on
+    // this one would go on without the models database. gtest reports the throw as the test's
+    // failure and runs TearDown, which finds no study.
+    if (!gZuv->Database.Connected())
+        throw std::runtime_error(
+            ("the models database did not open: " + gZuv->MotivoFalhaModelos() +
+             "\n(the model files are built with the database key in force at build time: "
+             "ZUVKEL_DB_KEY)")
+                .toStdString());
     gEstudo = std::make_unique<cls_Estudo>();
     InstalaMetodologias();
     InstalaPedidoSenha();

@@ -132,7 +132,8 @@ void Passeio::TearDown() {
     ui.messageAnswerer = {};
     ui.dialogRunner = {};
     DescartaPlanilhas();
-    if (gEstudo->EstudoAtual() != 0)
+    // No study object when the set-up failed before making it.
+    if (gEstudo && gEstudo->EstudoAtual() != 0)
         gEstudo->FecharEstudo();
     brasil.reset();
     ComandoFixture::TearDown();

@@ -6,6 +6,7 @@
 // lines of a kept walk; ZUVKEL_WALK_REPLAY names a file of such lines to replay instead of the
 // seeds, to cut a long walk down to the steps its fault needs.
 #include "tests/walk/Passeio.h"
+#include "tests/support/OutraChave.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -64,6 +65,13 @@ TEST_P(SheetWalk, KeepsTheSheetsRulesOnEveryRoad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Methodologies, SheetWalk, testing::Range(1, 8), NomeDaMetodologia);
+
+// Model files built with another database key: every walk fails at its set-up saying so, and
+// none takes the run down with it. The walks of one methodology are enough: every walk has the
+// one set-up and tear-down.
+TEST(WalkWithAnotherKey, EachWalkFailsAtItsSetUpAndTheRunEnds) {
+    FalhamComOutraChave(QStringLiteral("Methodologies/*/Pha"));
+}
 
 } // namespace
 } // namespace zk::test

@@ -9,6 +9,7 @@
 #include "platform/db/Recordset.h"
 #include "tests/support/DiscoRecusa.h"
 #include "tests/support/OutputFiles.h"
+#include "tests/support/OutraChave.h"
 #include "tests/support/ZuvFixture.h"
 
 #include <QDir>
@@ -288,6 +289,12 @@ TEST_F(StudyCreation, GivesEachMethodologyItsFileFilter) {
     for (const auto& [codigo, filtro] : filtros)
         EXPECT_EQ(FiltroArquivo(codigo), filtro);
     EXPECT_EQ(FiltroDialogo(2), "ZUV File (*.zuv)");
+}
+
+// Model files built with another database key: every test of the wizard's windows fails at its
+// set-up saying so, and none takes the run down with it.
+TEST(WizardWithAnotherKey, EachTestFailsAtItsSetUpAndTheRunEnds) {
+    zk::test::FalhamComOutraChave(QStringLiteral("-WizardWithAnotherKey.*"));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "tests/data/LocaleGuard.h"
 #include "tests/support/DescartaJanelas.h"
 #include "tests/support/OutputFiles.h"
+#include "tests/support/OutraChave.h"
 #include "worksheet/PlanilhaMetodologia.h"
 #include "worksheet/forms/JanelasPlanilha.h"
 #include "worksheet/forms/SalvaTelaAtiva.h"
@@ -54,7 +55,9 @@ protected:
         w->show();
     }
     void TearDown() override {
-        zk::test::DescartaJanelas(*w);
+        // No main window when the set-up failed before making it.
+        if (w)
+            zk::test::DescartaJanelas(*w);
         w.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Janelas() = JanelasExternas{};
@@ -465,6 +468,12 @@ TEST_F(SheetsInTheMainWindow, ClosingARevisionSavesTheOpenSheetsOrRefuses) {
     EXPECT_FALSE(SalvaPlanilhasAntesDeFecharRevisao());
     EXPECT_FALSE(itens->bItensSalvos());
     EXPECT_EQ(Item("esco0002"), "Bomba");
+}
+
+// Model files built with another database key: every test of the worksheet that needs them fails
+// at its set-up saying so, and none takes the run down with it.
+TEST(WorksheetWithAnotherKey, EachTestFailsAtItsSetUpAndTheRunEnds) {
+    zk::test::FalhamComOutraChave(QStringLiteral("-WorksheetWithAnotherKey.*"));
 }
 
 } // namespace

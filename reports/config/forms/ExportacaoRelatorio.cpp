@@ -2,6 +2,7 @@
 
 #include "data/ErrorReporter.h"
 #include "data/mod_Generic.h"
+#include "platform/reportprinter/HtmlWriter.h"
 #include "platform/reportprinter/PdfConverter.h"
 #include "platform/reportprinter/ReportDocument.h"
 #include "platform/ui/MsgBox.h"
@@ -9,6 +10,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -18,6 +20,17 @@ namespace rp = zk::reportprinter;
 int Pergunta(const char* texto) {
     return zk::ui::MsgBox(QString::fromUtf8(texto), zk::ui::vbQuestion | zk::ui::vbYesNo,
                           QString::fromLatin1(zk::ui::kAppTitle));
+}
+
+// True when writing the export to sArquivo would replace something of the user's: the file named
+// or, for several pages, any page file beside it.
+bool SubstituiAlgo(const FormatoExportacao& formato, const QString& sArquivo) {
+    if (mod_Generic::ArquivoComConteudo(sArquivo))
+        return true;
+    if (formato.tipo != kExportaHtmlVarias)
+        return false;
+    const QStringList paginas = rp::HtmlPageFilesPresent(sArquivo);
+    return std::any_of(paginas.begin(), paginas.end(), mod_Generic::ArquivoComConteudo);
 }
 
 } // namespace
@@ -79,7 +92,7 @@ bool ExportacaoRelatorio::Exporta(int iFormato) {
             }
             sArquivo =
                 mod_Generic::ComExtensaoDoFiltro(sArquivo, QString::fromUtf8(formato.filtro));
-            if (mod_Generic::ArquivoComConteudo(sArquivo) &&
+            if (SubstituiAlgo(formato, sArquivo) &&
                 Pergunta("Deseja substituir o arquivo existente?") != zk::ui::vbYes)
                 continue;
             // Nothing clicked or typed during the run acts: not on this dialog, which stays in

@@ -15,10 +15,11 @@ struct FormatoExportacao {
 };
 inline constexpr int kExportaWord = 5;
 inline constexpr int kExportaPdf = 1;
+inline constexpr int kExportaHtmlVarias = 4;
 inline constexpr std::array<FormatoExportacao, 5> kFormatosExportacao{{
     {"DOC", "DOC | *.docx", kExportaWord},
     {"HTML - Única Página", "HTML | *.HTML", 3},
-    {"HTML - Várias Páginas", "HTML | *.HTML", 4},
+    {"HTML - Várias Páginas", "HTML | *.HTML", kExportaHtmlVarias},
     {"PDF", "PDF | *.PDF", kExportaPdf},
     {"RTF", "RTF | *.RTF", 2},
 }};

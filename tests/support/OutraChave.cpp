@@ -1,6 +1,7 @@
 #include "tests/support/OutraChave.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -10,6 +11,9 @@
 namespace zk::test {
 
 void FalhamComOutraChave(const QString& filtro) {
+    // The run it makes is offscreen whatever this one's platform: the offscreen pass covers it.
+    if (QGuiApplication::platformName() != u"offscreen")
+        GTEST_SKIP() << "run by the offscreen pass";
     QString chave = QStringLiteral("outra#chave#01234567");
     if (qEnvironmentVariable("ZUVKEL_DB_KEY") == chave)
         chave = QStringLiteral("outra#chave#76543210");

@@ -181,6 +181,9 @@ void Celvix::ConfirmaEdicao(qint16 iRow, qint16 icol, qint16& KeyCode, bool& bMa
     // nowhere: the grid's window dropped it as another one came to the front.
     const QWidget* foco = QApplication::focusWidget();
     const bool focoAqui = foco ? holdsFocus(foco) : !focusLost_;
+    // A window over the grid's (a replacement over the whole sheet) holds the keys: the grid's
+    // window still keeps them for the editor, and gets them back when it is active again.
+    const bool guardadoAqui = !focoAqui && !isActiveWindow() && holdsFocus(window()->focusWidget());
     const int r0 = grdDados->RowSel();
     const int c0 = grdDados->ColSel();
     bool confirm = true;
@@ -212,7 +215,7 @@ void Celvix::ConfirmaEdicao(qint16 iRow, qint16 icol, qint16& KeyCode, bool& bMa
     }
     // The keys leave the editor before it goes: a hidden widget that held them would hand them
     // on along the focus chain, which a sheet's frame hands on again.
-    if (focoAqui) {
+    if (focoAqui || guardadoAqui) {
         grdDados->setFocus();
     }
     if (isCombo) {

@@ -619,8 +619,10 @@ void mdiPrincipal::CriaPainel() {
         QWidget* nova = sub ? sub->widget() : nullptr;
         if (nova == folhaAtiva_)
             return;
-        if (auto* anterior = dynamic_cast<PlanilhaMdi*>(folhaAtiva_.data()))
+        if (auto* anterior = dynamic_cast<PlanilhaMdi*>(folhaAtiva_.data())) {
             anterior->Ativada(false);
+            anterior->Atras();
+        }
         folhaAtiva_ = nova;
         if (auto* planilha = dynamic_cast<PlanilhaMdi*>(nova)) {
             planilha->Ativada(true);

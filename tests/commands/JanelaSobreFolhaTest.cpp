@@ -24,13 +24,6 @@ protected:
         dlg.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
     }
-    // The frame around the sheet of grade.
-    static QMdiSubWindow* Moldura(Celvix& grade) {
-        for (QWidget* p = &grade; p; p = p->parentWidget())
-            if (auto* sub = qobject_cast<QMdiSubWindow*>(p))
-                return sub;
-        return nullptr;
-    }
 };
 
 // What takes the keys from the sheet and gives them back.
@@ -79,7 +72,7 @@ TEST_F(KeysBackToTheSheet, TheNextKeysReachTheOpenEditOrTheCurrentCell) {
     };
     const auto barraDeTitulo = [this] {
         Celvix* g = Grade(Tela::Itens);
-        QMdiSubWindow* sub = Moldura(*g);
+        QMdiSubWindow* sub = Moldura(g);
         ASSERT_NE(sub, nullptr);
         // Above the sheet, on its frame's title bar.
         CliqueSegurado(sub, QPoint(sub->width() / 2, sub->widget()->y() / 2));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 #include <functional>
 #include <optional>
 
@@ -57,6 +59,9 @@ public:
     virtual bool EditandoCelula() const = 0;
     // The main window's active child became this sheet (True) or another one (False).
     virtual void Ativada(bool /*bAtiva*/) {}
+    // The sheet's size as designed, in twips: its window restored from maximised takes it until
+    // the user gives it another. Empty for none.
+    virtual QSize TamanhoProjeto() const { return {}; }
 
 protected:
     // The sheet's own steps, run by the operations above once the edit is committed.

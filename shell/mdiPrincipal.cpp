@@ -767,6 +767,13 @@ QMdiSubWindow* mdiPrincipal::MostraFilha(QWidget* w) {
     if (!sub) {
         sub = mdiArea->addSubWindow(w);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        // Restored from maximised, a sheet takes its design size, else its window would keep
+        // the size of its layout's hint, too small for a row of its grid.
+        if (auto* planilha = dynamic_cast<PlanilhaMdi*>(w)) {
+            if (const QSize t = planilha->TamanhoProjeto(); !t.isEmpty())
+                sub->resize(sub->sizeHint() - w->sizeHint() +
+                            QSize(Pixels(t.width()), Pixels(t.height())));
+        }
         // Sheets open filling the work area.
         sub->showMaximized();
     }

@@ -47,7 +47,7 @@ void Celvix::jvk_CancelEdit() {
     cboCell->hide();
     txtCell->hide();
     if (focusHere) {
-        focusGrid();
+        takeKeys();
     }
 }
 
@@ -58,6 +58,16 @@ bool Celvix::inListEntries(const QWidget* focus) const {
 
 bool Celvix::holdsFocus(const QWidget* focus) const {
     return focus && (focus == this || isAncestorOf(focus) || inListEntries(focus));
+}
+
+void Celvix::takeKeys(Qt::FocusReason reason) {
+    if (!txtCell->isHidden()) {
+        txtCell->setFocus(reason);
+    } else if (!cboCell->isHidden()) {
+        cboCell->setFocus(reason);
+    } else {
+        grdDados->setFocus(reason);
+    }
 }
 
 QWidget* Celvix::editorOfColumn(qint16 icol) const {
@@ -99,7 +109,7 @@ void Celvix::ContinuaEdicaoComTexto(const QString& text) {
     txtCell->raise();
     // A picker's window took the focus: keys come back to the editor, never to the grid
     // under it, where they would reach no cell.
-    txtCell->setFocus();
+    takeKeys();
 }
 
 void Celvix::setEditorBackColor(QWidget* editor, qint32 bgr) {
@@ -254,7 +264,7 @@ void Celvix::CancelaEdicao() {
     grdDados->setTextMatrix(iLinhaEdicao, col, sTextoOriginal);
     editor->hide();
     grdDados->keepCurrentShown();
-    focusGrid();
+    takeKeys();
 }
 
 void Celvix::AvancaCelula() {

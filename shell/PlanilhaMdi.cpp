@@ -154,12 +154,7 @@ void PlanilhaMdi::Frente() {
     if (foco && foco != moldura && moldura->isAncestorOf(foco))
         return;
     // An edit still open takes them where it stood.
-    if (!grade->jvk_oTextBox->isHidden())
-        grade->jvk_oTextBox->setFocus();
-    else if (!grade->jvk_oComboBox->isHidden())
-        grade->jvk_oComboBox->setFocus();
-    else
-        grade->setFocus();
+    grade->takeKeys();
 }
 
 bool PlanilhaCustoMdi::AddRow(bool bInsereRedoUndo) {

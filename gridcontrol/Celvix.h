@@ -207,6 +207,10 @@ public:
     bool openEditorCell(qint16& iRow, qint16& icol) const;
     // Whether the user types in column icol: a shown scrolling column with an editor kind.
     bool typingColumn(qint16 icol) const;
+    // Gives the keys to the grid: to its open editor, or to its cells when none is open. What a
+    // host, or the menu bar handing the keys back, calls to have the user type on where they
+    // were; reachable by name for code that does not know the control.
+    Q_INVOKABLE void takeKeys(Qt::FocusReason reason = Qt::OtherFocusReason);
     // Makes a cell of row iRow (kept within the scrolling rows) the current one where the user
     // can type and sees it: column icol when the user types there, else the nearest such column
     // of the row, the right first (with none, icol or the nearest shown scrolling column); the
@@ -265,7 +269,7 @@ private:
     void ConfirmaEdicao(qint16 iRow, qint16 icol, qint16& KeyCode, bool& bMantemPosicao);
     void CancelaEdicao();
     void AvancaCelula();
-    // Gives the grid the focus; an open text editor commits as it loses it.
+    // Gives the cells the keys, closing an open editor: it commits as it loses them.
     void focusGrid();
     // Whether focus is in the list's entries, which show in a window of their own.
     bool inListEntries(const QWidget* focus) const;

@@ -47,7 +47,7 @@ void Celvix::jvk_CancelEdit() {
     cboCell->hide();
     txtCell->hide();
     if (focusHere) {
-        focusGrid();
+        takeKeys();
     }
 }
 
@@ -58,6 +58,16 @@ bool Celvix::inListEntries(const QWidget* focus) const {
 
 bool Celvix::holdsFocus(const QWidget* focus) const {
     return focus && (focus == this || isAncestorOf(focus) || inListEntries(focus));
+}
+
+void Celvix::takeKeys(Qt::FocusReason reason) {
+    if (!txtCell->isHidden()) {
+        txtCell->setFocus(reason);
+    } else if (!cboCell->isHidden()) {
+        cboCell->setFocus(reason);
+    } else {
+        grdDados->setFocus(reason);
+    }
 }
 
 QWidget* Celvix::editorOfColumn(qint16 icol) const {
@@ -99,7 +109,7 @@ void Celvix::ContinuaEdicaoComTexto(const QString& text) {
     txtCell->raise();
     // A picker's window took the focus: keys come back to the editor, never to the grid
     // under it, where they would reach no cell.
-    txtCell->setFocus();
+    takeKeys();
 }
 
 void Celvix::setEditorBackColor(QWidget* editor, qint32 bgr) {
@@ -184,6 +194,9 @@ void Celvix::ConfirmaEdicao(qint16 iRow, qint16 icol, qint16& KeyCode, bool& bMa
     // nowhere: the grid's window dropped it as another one came to the front.
     const QWidget* foco = QApplication::focusWidget();
     const bool focoAqui = foco ? holdsFocus(foco) : !focusLost_;
+    // A window over the grid's (a replacement over the whole sheet) holds the keys: the grid's
+    // window still keeps them for the editor, and gets them back when it is active again.
+    const bool guardadoAqui = !focoAqui && !isActiveWindow() && holdsFocus(window()->focusWidget());
     const int r0 = grdDados->RowSel();
     const int c0 = grdDados->ColSel();
     bool confirm = true;
@@ -215,7 +228,7 @@ void Celvix::ConfirmaEdicao(qint16 iRow, qint16 icol, qint16& KeyCode, bool& bMa
     }
     // The keys leave the editor before it goes: a hidden widget that held them would hand them
     // on along the focus chain, which a sheet's frame hands on again.
-    if (focoAqui) {
+    if (focoAqui || guardadoAqui) {
         grdDados->setFocus();
     }
     if (isCombo) {
@@ -254,7 +267,7 @@ void Celvix::CancelaEdicao() {
     grdDados->setTextMatrix(iLinhaEdicao, col, sTextoOriginal);
     editor->hide();
     grdDados->keepCurrentShown();
-    focusGrid();
+    takeKeys();
 }
 
 void Celvix::AvancaCelula() {

@@ -4,10 +4,14 @@
 #include "gridcontrol/FlexGrid.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QTableView>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -67,6 +71,8 @@ bool PlanilhaMdi::PodeFechar() {
     // The user chose to stay on the sheet, wherever the road that asked had the keys (the tree,
     // the revision selector, a sheet in front of it): it comes forward and takes them.
     if (CelvixLib::Celvix* grade = Grade()) {
+        // The edit committed above may have grown its row: the current cell comes into sight.
+        grade->jvk_oFlexGrid->showCurrent();
         if (auto* sub = qobject_cast<QMdiSubWindow*>(Moldura(*grade)); sub && sub->mdiArea())
             sub->mdiArea()->setActiveSubWindow(sub);
         if (NaFrente(*grade))
@@ -107,14 +113,40 @@ void PlanilhaMdi::Mostrada() {
         MostraCelula(grade->jvk_oFlexGrid->TopRow(), grade->jvk_FixedCols());
 }
 
+PlanilhaMdi::Conteudo PlanilhaMdi::ConteudoAtual(CelvixLib::Celvix& grade) const {
+    CelvixLib::FlexGrid& flex = *grade.jvk_oFlexGrid;
+    flex.settleLayout();
+    const QTableView* v = flex.view();
+    return {flex.Row(), flex.Col(), flex.Rows(), v->verticalHeader()->length(),
+            v->horizontalHeader()->length()};
+}
+
+void PlanilhaMdi::Atras() {
+    CelvixLib::Celvix* grade = Grade();
+    if (!grade)
+        return;
+    const QTableView* v = grade->jvk_oFlexGrid->view();
+    deixada_ = Deixada{ConteudoAtual(*grade), v->horizontalScrollBar()->value(),
+                       v->verticalScrollBar()->value()};
+}
+
 void PlanilhaMdi::Frente() {
     CelvixLib::Celvix* grade = Grade();
     if (!grade)
         return;
-    // Its rows may have changed while it was behind (an edit committed as it left the front
-    // grew one): the current cell comes back into sight.
-    if (!grade->IsEditing())
-        grade->jvk_oFlexGrid->showCurrent();
+    // The window behind may have been resized under the view (a maximised sheet behind another
+    // one takes its restored size): the view is put back where the user had it. A sheet that
+    // stayed in front (its frame took the keys) keeps the view the user sees.
+    const auto deixada = std::exchange(deixada_, std::nullopt);
+    if (deixada && !grade->IsEditing()) {
+        if (deixada->conteudo == ConteudoAtual(*grade)) {
+            QTableView* v = grade->jvk_oFlexGrid->view();
+            v->horizontalScrollBar()->setValue(deixada->x);
+            v->verticalScrollBar()->setValue(deixada->y);
+        } else {
+            grade->jvk_oFlexGrid->showCurrent();
+        }
+    }
     // The frame itself takes no keys: it may hold the focus as it comes forward, or as the
     // main window gets its activation back from a dialog over the sheet.
     const QWidget* moldura = Moldura(*grade);
@@ -122,12 +154,7 @@ void PlanilhaMdi::Frente() {
     if (foco && foco != moldura && moldura->isAncestorOf(foco))
         return;
     // An edit still open takes them where it stood.
-    if (!grade->jvk_oTextBox->isHidden())
-        grade->jvk_oTextBox->setFocus();
-    else if (!grade->jvk_oComboBox->isHidden())
-        grade->jvk_oComboBox->setFocus();
-    else
-        grade->setFocus();
+    grade->takeKeys();
 }
 
 bool PlanilhaCustoMdi::AddRow(bool bInsereRedoUndo) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QSize>
+
 #include <functional>
+#include <optional>
 
 namespace CelvixLib {
 class Celvix;
@@ -42,9 +45,13 @@ public:
     // The sheet was just shown (opened, or brought back by the road that opened it): the
     // current cell goes to the first item row on view, in the first column the user types in.
     void Mostrada();
-    // The sheet came to the front of the work area: its current cell comes into sight and the
-    // keys go to its grid, unless the focus is inside it already.
+    // The sheet came to the front of the work area: the keys go to its grid, unless the focus
+    // is inside it already. Its view is where the user left it, unless its current cell or its
+    // rows changed while it was behind (an edit committed as it left the front grew a row, a
+    // save rewrote its rows): its current cell then comes into sight.
     void Frente();
+    // The sheet went behind another one: what the user saw of it is kept for Frente.
+    void Atras();
 
     // The sheet's grid "flxItem"; null when it has none.
     virtual CelvixLib::Celvix* Grade() = 0;
@@ -52,6 +59,9 @@ public:
     virtual bool EditandoCelula() const = 0;
     // The main window's active child became this sheet (True) or another one (False).
     virtual void Ativada(bool /*bAtiva*/) {}
+    // The sheet's size as designed, in twips: its window restored from maximised takes it until
+    // the user gives it another. Empty for none.
+    virtual QSize TamanhoProjeto() const { return {}; }
 
 protected:
     // The sheet's own steps, run by the operations above once the edit is committed.
@@ -66,6 +76,26 @@ protected:
     // cell on the row the step left it on: in the column the step left it in when the user types
     // there, else in the one the user was in.
     void Opera(const std::function<void()>& passo);
+
+private:
+    // What the sheet shows: its current cell and the extent of its rows and columns.
+    struct Conteudo {
+        int linha = 0;
+        int coluna = 0;
+        int linhas = 0;
+        int altura = 0;
+        int largura = 0;
+        bool operator==(const Conteudo&) const = default;
+    };
+    Conteudo ConteudoAtual(CelvixLib::Celvix& grade) const;
+    // The sheet as it went behind, and where the user had scrolled its view; none while it is
+    // in front.
+    struct Deixada {
+        Conteudo conteudo;
+        int x = 0;
+        int y = 0;
+    };
+    std::optional<Deixada> deixada_;
 };
 
 // The items worksheet of one sector ("frmCadItens").

@@ -620,8 +620,10 @@ void mdiPrincipal::CriaPainel() {
         QWidget* nova = sub ? sub->widget() : nullptr;
         if (nova == folhaAtiva_)
             return;
-        if (auto* anterior = dynamic_cast<PlanilhaMdi*>(folhaAtiva_.data()))
+        if (auto* anterior = dynamic_cast<PlanilhaMdi*>(folhaAtiva_.data())) {
             anterior->Ativada(false);
+            anterior->Atras();
+        }
         folhaAtiva_ = nova;
         if (auto* planilha = dynamic_cast<PlanilhaMdi*>(nova)) {
             planilha->Ativada(true);
@@ -766,6 +768,13 @@ QMdiSubWindow* mdiPrincipal::MostraFilha(QWidget* w) {
     if (!sub) {
         sub = mdiArea->addSubWindow(w);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        // Restored from maximised, a sheet takes its design size, else its window would keep
+        // the size of its layout's hint, too small for a row of its grid.
+        if (auto* planilha = dynamic_cast<PlanilhaMdi*>(w)) {
+            if (const QSize t = planilha->TamanhoProjeto(); !t.isEmpty())
+                sub->resize(sub->sizeHint() - w->sizeHint() +
+                            QSize(Pixels(t.width()), Pixels(t.height())));
+        }
         // Sheets open filling the work area.
         sub->showMaximized();
     }

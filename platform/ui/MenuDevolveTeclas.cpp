@@ -46,13 +46,20 @@ void MenuDevolveTeclas::Confere() {
     if (!barra || barra->activeAction() || QApplication::activePopupWidget() || !origem_ ||
         origem_->window() != barra->window())
         return;
-    // A cell's editor closed meanwhile: its grid, which gives its cells the keys.
-    QWidget* destino = origem_;
-    while (destino && (!destino->isVisible() || !destino->isEnabled() ||
-                       destino->focusPolicy() == Qt::NoFocus))
-        destino = destino->isWindow() ? nullptr : destino->parentWidget();
-    if (destino)
-        destino->setFocus(Qt::MenuBarFocusReason);
+    // The control itself, or the nearest parent that takes keys when it has gone meanwhile. A
+    // grid met on the way takes them itself, into its open editor or onto its cells, as it does
+    // for a sheet coming to the front.
+    for (QWidget* w = origem_; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        if (w->metaObject()->indexOfMethod("takeKeys(Qt::FocusReason)") >= 0) {
+            QMetaObject::invokeMethod(w, "takeKeys",
+                                      Q_ARG(Qt::FocusReason, Qt::MenuBarFocusReason));
+            return;
+        }
+        if (w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus) {
+            w->setFocus(Qt::MenuBarFocusReason);
+            return;
+        }
+    }
 }
 
 } // namespace zk::ui

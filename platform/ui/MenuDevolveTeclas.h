@@ -7,11 +7,14 @@ class QWidget;
 
 namespace zk::ui {
 
-// Installed on the application: the menu bar gives the keys back to where they were when it
-// took them (Alt and a menu's letter) once it holds them with no menu open and no menu lit. Qt
-// gives them back itself as its menus close, but forgets where when the window's activation goes
-// to a menu and comes back, as on an X display: the bar kept the keys, the letters typed next
-// opened menus instead of reaching the cell being typed in, and Esc gave nothing back.
+// Installed on the application: once the menu bar holds the keys with no menu open and none lit
+// (its menus closed by Esc), it gives them back to the control it took them from (Alt and a
+// menu's letter) or, when that control has gone meanwhile (a cell's editor closed), to the
+// nearest parent that takes keys; a parent that offers "takeKeys(Qt::FocusReason)" (a grid)
+// takes them itself. Qt gives them back itself only while it knows that control, which it no
+// longer does once the window's activation went to a menu and came back, as on an X display:
+// the bar would keep the keys, and the letters typed next would open menus instead of reaching
+// the cell being typed in.
 class MenuDevolveTeclas : public QObject {
 public:
     explicit MenuDevolveTeclas(QObject* parent = nullptr);

@@ -69,16 +69,17 @@ QMessageBox::Icon iconFor(int style) {
 // Where a message box may break a line it could not break otherwise: a zero-width space, which
 // shows nothing.
 constexpr char16_t kQuebra = u'\u200B';
-// A run without spaces longer than any word, a path above all: a message box breaks its lines
-// at spaces only, and a long path widened it past the main window, the name cut at the right
-// edge.
+// A run without spaces longer than any word, a path above all. A message box breaks its lines
+// at spaces only, and grows as wide as its longest line: such a run gets places to break, so
+// the box stays within the screen and shows the whole name.
 constexpr int kCorrido = 30;
 // The characters of such a run between two places to break, so that its lines come out full.
 constexpr int kTrecho = 8;
 
 // prompt with places to break inside its runs longer than kCorrido: after each separator of a
 // path, and after every kTrecho characters without one, never inside a letter (before a
-// combining accent or inside a surrogate pair). The words keep their places to break.
+// combining accent or inside a surrogate pair). The words and spaces stay as they are; the
+// places to break show nothing, and a copy of the box's text leaves them out.
 QString ComQuebras(const QString& prompt) {
     QString texto;
     texto.reserve(prompt.size() + prompt.size() / kTrecho);
@@ -183,9 +184,8 @@ QString QtUiHandler::saveFileName(const FileDialogRequest& r) {
     if (!r.fileName.isEmpty())
         start = r.directory.isEmpty() ? r.fileName : r.directory + "/" + r.fileName;
     const CliqueDeOutraJanela segundoClique;
-    // Each caller asks itself about replacing a file, once the name is whole (its extension
-    // added) and known to be one it can write: the dialog's own question came before, and asked
-    // twice, about a name that might then be refused.
+    // The dialog asks nothing about replacing a file: each caller asks once, about the name it
+    // will write (its extension added) and only when that name is one it can write.
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), r.title, start, r.filter,
                                         nullptr, QFileDialog::DontConfirmOverwrite);
 }

@@ -137,6 +137,13 @@ protected:
         }
     }
 
+    // The frame around w in the main window's work area.
+    static QMdiSubWindow* Moldura(QWidget* w) {
+        for (QWidget* p = w; p; p = p->parentWidget())
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(p))
+                return sub;
+        return nullptr;
+    }
     // Brings the open sheet folha to the front, as the Janela menu does.
     void Janela(QWidget* folha) {
         for (QMdiSubWindow* sub : w->mdiArea->subWindowList())

@@ -135,6 +135,46 @@ TEST_F(CelvixTextEditor, KeepsTheEditOpenWhileAMenuOrAnotherWindowHasTheKeys) {
     }
 }
 
+// The keys handed back to the grid (a sheet coming to the front, the menu bar done with them)
+// go into the open editor, its text as typed, else onto the cells; code that does not know the
+// control reaches the same member by its name.
+TEST_F(CelvixTextEditor, TakesTheKeysIntoTheOpenEditorElseOntoTheCells) {
+    const struct {
+        const char* name;
+        int col; // the text editor's, the list editor's, or 0: no editor open
+    } cases[] = {{"no editor", 0}, {"text editor", 1}, {"list editor", 3}};
+    QLineEdit other(form.get());
+    other.show();
+    for (const bool byName : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (byName ? ", by name" : ""));
+            goTo(2, c.col ? c.col : 1);
+            if (c.col) {
+                QTest::keyClick(gridView(), Qt::Key_Return);
+                ASSERT_TRUE(grid->IsEditing());
+            }
+            if (c.col == 1)
+                QTest::keyClicks(textEditor(), QStringLiteral(" x"));
+            // Elsewhere with the edit kept open, as while a menu has them.
+            other.setFocus(Qt::MenuBarFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), &other);
+            if (byName)
+                ASSERT_TRUE(QMetaObject::invokeMethod(
+                    grid, "takeKeys", Q_ARG(Qt::FocusReason, Qt::MenuBarFocusReason)));
+            else
+                grid->takeKeys();
+            QWidget* keys = c.col == 1   ? static_cast<QWidget*>(textEditor())
+                            : c.col == 3 ? static_cast<QWidget*>(listEditor())
+                                         : gridView();
+            EXPECT_EQ(QApplication::focusWidget(), keys);
+            EXPECT_EQ(grid->IsEditing(), c.col != 0);
+            if (c.col == 1)
+                EXPECT_EQ(grid->jvk_GetEditValue(), QStringLiteral("r2c1 x"));
+            if (grid->IsEditing())
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }
+}
+
 TEST_F(CelvixTextEditor, ATextEqualToTheOriginalIsNotValidatedAndATrailingSpaceIs) {
     openTextEditor(1, 1);
     grid->jvk_GoTo(2, 1);

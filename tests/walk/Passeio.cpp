@@ -681,14 +681,18 @@ void Passeio::SemeiaGuias() {
                            "('99001002', '99001', '002', 'Travamento')"));
 }
 
+QString Passeio::Extensao(int iTipo) {
+    static const char* const extensoes[] = {"", "zuv", "zuv", "pha", "fme", "hac", "whf", "chl"};
+    return QString::fromLatin1(extensoes[iTipo]);
+}
+
 void Passeio::Prepara(const QString& nome) {
     DescartaPlanilhas();
     if (gEstudo->EstudoAtual() != 0)
         gEstudo->FecharEstudo();
     static QHash<QString, QString> modelos; // methodology and program folder -> model study
     const QString chaveModelo = QString::number(GetParam()) + folder.path();
-    static const char* const extensoes[] = {"", "zuv", "zuv", "pha", "fme", "hac", "whf", "chl"};
-    const QString extensao = QString::fromLatin1(extensoes[GetParam()]);
+    const QString extensao = Extensao(GetParam());
     if (!modelos.contains(chaveModelo)) {
         const QString modelo =
             folder.file(QStringLiteral("modelo-%1.%2").arg(GetParam()).arg(extensao));

@@ -129,6 +129,8 @@ protected:
     // The study the walks start from: sector 1 with three saved items, the first two with
     // their results saved; its items worksheet open.
     void Prepara(const QString& nome);
+    // The extension of a study file of methodology iTipo.
+    static QString Extensao(int iTipo);
     // Entries for every picker of the open study.
     void SemeiaGuias();
 

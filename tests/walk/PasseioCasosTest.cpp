@@ -36,6 +36,19 @@ TEST_P(KeptWalk, ReplacesAResultStillBeingTyped) {
     Refaz(passos);
 }
 
+// Salvar Estudo Como saves the sheet in front into the copy, the edit still open on it
+// included, as Salvar does: the results sheet the items save builds again shows the item as
+// typed there (seed 870007 in HAZOP tradicional). The copy is named as the walk names it.
+TEST_P(KeptWalk, CountsSaveAsAsASaveOfTheSheetInFront) {
+    const std::string copia = "save-as copia-870007-1." + Extensao(GetParam()).toStdString();
+    const std::vector<const char*> passos = {
+        "window results",           "type \"Ôx d'Oeste água\"",
+        "button tbarRedoUndo UNDO", "menu mnuNavegarDadosEstudo keys",
+        "type \"ü Menos\"",         copia.c_str(),
+    };
+    Refaz(passos);
+}
+
 // Inserir Símbolo in a closed revision wrote the symbol into the sheet, which can never be
 // saved there: the cell stays as it was.
 TEST_P(KeptWalk, KeepsASymbolOffAClosedRevision) {

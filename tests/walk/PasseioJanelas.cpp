@@ -377,6 +377,9 @@ void Passeio::SalvaComo(const Passo& p) {
     // Over a file that holds something, the user is asked.
     if (QFileInfo(novo).size() > 0)
         Exige("Deseja substituir o arquivo existente?");
+    // The sheet in front is saved into the copy, an edit still open on it included, as Salvar
+    // saves it.
+    const std::optional<Folha> salvar = RevisaoAberta() ? Ativa() : std::nullopt;
     ui.fileAnswers.push_back(novo);
     const bool escolheu = EscolheMenu("mnuArquivoSalvarComo");
     ui.fileAnswers.clear();
@@ -389,11 +392,17 @@ void Passeio::SalvaComo(const Passo& p) {
         if (m.texto.startsWith(QStringLiteral("Deseja substituir")) && m.resposta != ui::vbYes)
             return;
     // The study goes on in the copy.
-    if (QFileInfo(gEstudo->FileName()).absoluteFilePath() != QFileInfo(novo).absoluteFilePath())
+    if (QFileInfo(gEstudo->FileName()).absoluteFilePath() != QFileInfo(novo).absoluteFilePath()) {
         erroDoPasso =
             QStringLiteral("after save-as the study is %1, not %2").arg(gEstudo->FileName(), novo);
-    else
-        path = novo;
+        return;
+    }
+    path = novo;
+    if (!salvar)
+        return;
+    if (!Salva(*salvar))
+        erroDoPasso = QStringLiteral("the %1 save failed").arg(Nome(*salvar));
+    salvas << *salvar;
 }
 
 void Passeio::Compacta() {

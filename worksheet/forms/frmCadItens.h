@@ -61,6 +61,8 @@ public:
     int IncluiItem() override;
     bool EditandoCelula() const override;
     void Ativada(bool bAtiva) override;
+    // The title strip, the grid and the revision strip.
+    QSize TamanhoProjeto() const override { return {9135, 5895}; }
     void MarcaNaoSalva() override;
     void EscritaNaoRegistrada(int iRow) override;
     bool EscreveCelula(CelvixLib::Celvix& grade, int r, int c, const QString& texto) override;

@@ -44,6 +44,8 @@ public:
     CelvixLib::Celvix* Grade() override;
     bool EditandoCelula() const override;
     void Ativada(bool bAtiva) override;
+    // The panels and the grid, with the margin they keep on every side.
+    QSize TamanhoProjeto() const override { return {9135, 5955}; }
     void MarcaNaoSalva() override;
     // The results history holds text changes only: any of them may name a cell the write
     // changed or sit beside it, so the whole history goes.

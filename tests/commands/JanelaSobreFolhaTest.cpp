@@ -20,7 +20,7 @@ protected:
         QCoreApplication::processEvents();
     }
     // A window over the sheet active, as the window manager makes it when it comes up.
-    static void Ativa(QDialog& dlg) {
+    static void AtivaJanela(QDialog& dlg) {
         dlg.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
     }
@@ -40,7 +40,7 @@ TEST_F(KeysBackToTheSheet, TheNextKeysReachTheOpenEditOrTheCurrentCell) {
     const auto simbolo = [this] {
         ui.dialogScripts.push_back([](QDialog& d) {
             auto& f = static_cast<frmSimbolos&>(d);
-            Ativa(f);
+            AtivaJanela(f);
             f.lvwSimbolos->setCurrentRow(169 - 123);
             QTest::mouseClick(f.cmdOK, Qt::LeftButton);
             return f.result();
@@ -50,7 +50,7 @@ TEST_F(KeysBackToTheSheet, TheNextKeysReachTheOpenEditOrTheCurrentCell) {
     const auto localizar = [this] {
         ui.dialogScripts.push_back([](QDialog& d) {
             auto& f = static_cast<frmFindReplace&>(d);
-            Ativa(f);
+            AtivaJanela(f);
             f.txtSearch->setText(QStringLiteral("Dois"));
             QTest::mouseClick(f.cmdCancelar, Qt::LeftButton);
             return f.result();
@@ -60,7 +60,7 @@ TEST_F(KeysBackToTheSheet, TheNextKeysReachTheOpenEditOrTheCurrentCell) {
     const auto substituir = [this] {
         ui.dialogScripts.push_back([](QDialog& d) {
             auto& f = static_cast<frmFindReplace&>(d);
-            Ativa(f);
+            AtivaJanela(f);
             f.txtTextoProcurar->setText(QStringLiteral("Um"));
             f.txtTextoSubstituir->setText(QStringLiteral("Uma"));
             f.optTodoDocSubst->click();

@@ -140,17 +140,20 @@ void MakePrivateFolder(const QString& folder) {
     if (QFileInfo(folder).isDir())
         return;
     if (!QDir().mkpath(folder))
-        throw NoFolder(folder);
+        throw NoFolder(folder, MotivoArquivo::NaoEhPasta(folder));
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-// A link below Compacta/ is the user's: a backup that would land through it cannot be made.
+// A link below Compacta/ is the user's: a backup that would land through it cannot be made. Nor
+// can one where a file stands in place of its folder.
 void CheckBackupPlace(const QString& backup) {
     const QString taken = zk::folder::backupPlaceTaken(backup);
     if (taken.isEmpty())
         return;
-    if (taken == QFileInfo(backup).absolutePath())
-        throw NoFolder(taken, zk::folder::backupLinkRefused(taken));
+    if (taken == QFileInfo(backup).absolutePath()) {
+        const QString link = zk::folder::backupLinkRefused(taken);
+        throw NoFolder(taken, link.isEmpty() ? MotivoArquivo::NaoEhPasta(taken) : link);
+    }
     throw StepError{75, QStringLiteral("Não foi possível criar o arquivo ") + taken};
 }
 

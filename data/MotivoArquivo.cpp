@@ -21,6 +21,16 @@ QString Nome(const QString& path) {
     return QDir::toNativeSeparators(QDir::cleanPath(QDir(path).absolutePath()));
 }
 
+// What a file of mode st_mode is, in the user's words.
+const char* OQueEh(mode_t modo) {
+    return S_ISREG(modo)                    ? "um arquivo"
+           : S_ISDIR(modo)                  ? "uma pasta"
+           : S_ISFIFO(modo)                 ? "um pipe nomeado (FIFO)"
+           : S_ISCHR(modo) || S_ISBLK(modo) ? "um dispositivo"
+           : S_ISSOCK(modo)                 ? "um socket"
+                                            : "um objeto especial do sistema";
+}
+
 // What path is when it names something other than a file; empty for a file or for nothing.
 QString NaoEhArquivo(const QString& path) {
     struct stat info {};
@@ -28,15 +38,10 @@ QString NaoEhArquivo(const QString& path) {
         return errno == ELOOP    ? zk::folder::loopOfLinks(path)
                : errno == ENOENT ? zk::folder::linkToNothing(path)
                                  : QString();
-    const char* oQue = S_ISDIR(info.st_mode)                            ? "uma pasta"
-                       : S_ISFIFO(info.st_mode)                         ? "um pipe nomeado (FIFO)"
-                       : S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) ? "um dispositivo"
-                       : S_ISSOCK(info.st_mode)                         ? "um socket"
-                                                                        : nullptr;
-    if (!oQue)
+    if (S_ISREG(info.st_mode))
         return {};
     return QStringLiteral("O caminho \"%1\" é %2, não um arquivo.")
-        .arg(Nome(path), QString::fromUtf8(oQue));
+        .arg(Nome(path), QString::fromUtf8(OQueEh(info.st_mode)));
 }
 
 // Bytes of the longest name written beside path while it is saved, created or compacted: a
@@ -144,6 +149,15 @@ QString MotivoArquivo::NomeForaDoUtf8(const QString& path) {
                           "um caractere que não pôde ser lido), e o ZUV-KEL não consegue abrir o "
                           "arquivo por esse nome. Renomeie o arquivo e abra-o novamente.")
         .arg(Nome(path), QString(QChar::ReplacementCharacter));
+}
+
+QString MotivoArquivo::NaoEhPasta(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || S_ISDIR(info.st_mode))
+        return {};
+    return QStringLiteral("O caminho \"%1\" é %2, não uma pasta. Renomeie-o ou mova-o para outra "
+                          "pasta e tente novamente.")
+        .arg(Nome(path), QString::fromUtf8(OQueEh(info.st_mode)));
 }
 
 QString MotivoArquivo::ComMotivo(const QString& mensagem, const QString& motivo) {

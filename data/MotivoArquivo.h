@@ -30,6 +30,9 @@ QString NomeLongo(const QString& path);
 // path cannot be found because a name in it is not in the system's encoding (UTF-8): it
 // reached the program with "\uFFFD" in place of what could not be read. Empty otherwise.
 QString NomeForaDoUtf8(const QString& path);
+// path names something other than a folder where one must be made (a file, say). Empty for a
+// folder, or where there is nothing to name.
+QString NaoEhPasta(const QString& path);
 // The main message with its cause beneath it.
 QString ComMotivo(const QString& mensagem, const QString& motivo);
 

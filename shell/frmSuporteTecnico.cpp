@@ -1,7 +1,7 @@
 #include "shell/frmSuporteTecnico.h"
 
 #include "data/forms/FiltroEnterEsc.h"
-#include "platform/shell/Shell.h"
+#include "shell/AbreNoDesktop.h"
 #include "shell/JanelaPequena.h"
 #include "shell/cls_Zuv.h"
 
@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 frmSuporteTecnico::frmSuporteTecnico(QWidget* parent) : QDialog(parent) {
@@ -53,6 +55,10 @@ frmSuporteTecnico::frmSuporteTecnico(QWidget* parent) : QDialog(parent) {
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
     connect(cmdEnviar, &QPushButton::clicked, this, &frmSuporteTecnico::cmdEnviar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    esperaDesktop_ = new QTimer(this);
+    esperaDesktop_->setSingleShot(true);
+    esperaDesktop_->setInterval(kEsperaDesktopMs);
+    connect(esperaDesktop_, &QTimer::timeout, this, &QDialog::accept);
 
     auto* botoes = JanelaPequena::LinhaBotoes({cmdEnviar, cmdCancelar});
     auto* raiz = new QVBoxLayout(this);
@@ -106,7 +112,20 @@ void frmSuporteTecnico::cmdEnviar_Click() {
     QString problema = txtProblema->toPlainText();
     problema.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     problema.replace(u'\n', QStringLiteral("\r\n"));
-    zk::shell::Open(UrlSuporte(txtNome->text(), txtTel->text(), txtFax->text(), txtEmail->text(),
-                               problema, QDate::currentDate()));
-    accept();
+    // The window closes once the mail program has the request. When the desktop cannot hand it
+    // over, that is said and the window stays with what was typed, to try again or copy it.
+    cmdEnviar->setEnabled(false);
+    esperaDesktop_->start();
+    const QPointer<frmSuporteTecnico> janela(this);
+    AbreNoDesktop(UrlSuporte(txtNome->text(), txtTel->text(), txtFax->text(), txtEmail->text(),
+                             problema, QDate::currentDate()),
+                  QStringLiteral("a mensagem para o Suporte Técnico"), [janela](bool abriu) {
+                      if (!janela)
+                          return;
+                      janela->esperaDesktop_->stop();
+                      if (abriu)
+                          janela->accept();
+                      else
+                          janela->cmdEnviar->setEnabled(true);
+                  });
 }

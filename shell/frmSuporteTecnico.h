@@ -7,6 +7,7 @@
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 
 // A support request, handed to the user's mail program.
 class frmSuporteTecnico : public QDialog {
@@ -19,6 +20,10 @@ public:
     // The mail address of the request, every typed value percent-encoded.
     static QUrl UrlSuporte(const QString& sNome, const QString& sTelefone, const QString& sFax,
                            const QString& sEmail, const QString& sProblema, const QDate& dEnvio);
+    // How long Enviar waits for the desktop's answer before the window closes: a launcher that
+    // has not refused the request by then has started the mail program, and may wait for it as
+    // long as it runs.
+    static constexpr int kEsperaDesktopMs = 5000;
 
     QLineEdit* txtNome;
     QLineEdit* txtTel;
@@ -33,4 +38,6 @@ protected:
 
 private:
     void cmdEnviar_Click();
+
+    QTimer* esperaDesktop_;
 };

@@ -208,7 +208,8 @@ QString backupLinkRefused(const QString& place) {
         return {};
     return QStringLiteral("O caminho \"%1\" é um link simbólico para \"%2\". As cópias da "
                           "compactação são gravadas somente em pastas do próprio programa, "
-                          "nunca através de um link: o que ele alcança é do usuário.")
+                          "nunca através de um link, para não alterar pastas ou arquivos do "
+                          "usuário.")
         .arg(QDir::toNativeSeparators(place), QDir::toNativeSeparators(info.symLinkTarget()));
 }
 

@@ -1,6 +1,7 @@
 #include "platform/reportprinter/HtmlWriter.h"
 
 #include "platform/folder/LinkedFiles.h"
+#include "platform/reportprinter/FileSetWriter.h"
 #include "platform/reportprinter/PdfConverter.h"
 #include "platform/reportprinter/ReportDocument.h"
 #include "platform/reportprinter/RichText.h"
@@ -240,10 +241,9 @@ void WriteHtml(const ReportDocument& document, const QString& givenPath, bool se
                      QUrl::toPercentEncoding(QFileInfo(HtmlPageFile(path, number)).fileName())),
                  text);
     };
-    QString list = QStringLiteral("<div class=\"navegacao\">\n");
-    for (int n = 1; n <= count; ++n)
-        list += link(n, QStringLiteral("Página %1").arg(n)) + QStringLiteral("<br>\n");
-    WriteWhole(path, Html(title, list + QStringLiteral("</div>\n")));
+    // The pages and their list stand or fall together: a run that fails leaves no page of its
+    // own, and no list leading to pages that are not there. The list takes its name last.
+    FileSetWriter files;
     for (int n = 1; n <= count; ++n) {
         QString nav = QStringLiteral("<div class=\"navegacao\">");
         if (n > 1)
@@ -252,9 +252,14 @@ void WriteHtml(const ReportDocument& document, const QString& givenPath, bool se
         if (n < count)
             nav += link(n + 1, QStringLiteral("Próxima"));
         nav += QStringLiteral("</div>\n");
-        WriteWhole(HtmlPageFile(path, n), Html(QStringLiteral("%1 - Página %2").arg(title).arg(n),
-                                               nav + PageHtml(pages[size_t(n - 1)])));
+        files.Add(HtmlPageFile(path, n), Html(QStringLiteral("%1 - Página %2").arg(title).arg(n),
+                                              nav + PageHtml(pages[size_t(n - 1)])));
     }
+    QString list = QStringLiteral("<div class=\"navegacao\">\n");
+    for (int n = 1; n <= count; ++n)
+        list += link(n, QStringLiteral("Página %1").arg(n)) + QStringLiteral("<br>\n");
+    files.Add(path, Html(title, list + QStringLiteral("</div>\n")));
+    files.Commit();
 }
 
 } // namespace zk::reportprinter

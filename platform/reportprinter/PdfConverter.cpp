@@ -30,9 +30,16 @@ QPageLayout LayoutOf(const Page& page) {
 } // namespace
 
 QString CannotWriteMessage(const QString& path) {
+    const QFileInfo info(path);
+    const QString name = QDir::toNativeSeparators(info.absoluteFilePath());
+    if (info.isDir())
+        return QStringLiteral("Não foi possível gravar o arquivo \"%1\": já existe uma pasta com "
+                              "esse nome. Renomeie ou mova a pasta, ou escolha outro nome para o "
+                              "arquivo.")
+            .arg(name);
     return QStringLiteral("Não foi possível gravar o arquivo \"%1\". Verifique se a pasta existe, "
                           "se há permissão de escrita e espaço em disco.")
-        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+        .arg(name);
 }
 
 QString WritePath(const QString& path) {

@@ -22,7 +22,7 @@ void PrintDocument(const ReportDocument& document, QPrinter& printer);
 // Draws every page on device, starting a device page per document page.
 void RenderPages(const ReportDocument& document, QPagedPaintDevice& device);
 
-// Message of a file that could not be written.
+// Message of a file that could not be written; it names a folder that stands at its name.
 QString CannotWriteMessage(const QString& path);
 
 // Where a report file meant for path is written: the file its symbolic links lead to, so that a

@@ -57,12 +57,15 @@ bool Open(const QUrl& url) {
     return QDesktopServices::openUrl(url);
 }
 
-void Open(const QUrl& url, std::function<void(const QString& causa)> falhou) {
+void Open(const QUrl& url, std::function<void(const QString& causa)> falhou,
+          std::function<void()> abriu) {
     const QString oQue = url.isLocalFile() ? QStringLiteral("arquivo") : QStringLiteral("endereço");
     const QString launcher = QStandardPaths::findExecutable(QString::fromLatin1(kLauncher));
     if (Opener() || launcher.isEmpty() || !QCoreApplication::instance()) {
         if (!Open(url))
             falhou(QStringLiteral("Não foi encontrado nenhum programa para abrir o %1.").arg(oQue));
+        else if (abriu)
+            abriu();
         return;
     }
     auto* abertura = new Abertura(QCoreApplication::instance());
@@ -85,12 +88,14 @@ void Open(const QUrl& url, std::function<void(const QString& causa)> falhou) {
                          abertura->deleteLater();
                      });
     QObject::connect(abertura, &QProcess::finished, abertura,
-                     [abertura, diz, oQue](int codigo, QProcess::ExitStatus status) {
+                     [abertura, diz, oQue, abriu](int codigo, QProcess::ExitStatus status) {
                          if (status == QProcess::CrashExit)
                              diz(QStringLiteral("O programa xdg-open terminou de forma "
                                                 "inesperada."));
                          else if (codigo != 0)
                              diz(CausaDoCodigo(codigo, oQue));
+                         else if (abriu && !QCoreApplication::closingDown())
+                             abriu();
                          abertura->deleteLater();
                      });
     abertura->start();

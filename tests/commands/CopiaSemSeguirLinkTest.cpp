@@ -1,7 +1,8 @@
 // A link below Compacta/ at a name the program gives its backups is the user's: on every road that
 // writes a backup there, the link and what it leads to stay exactly as they were, no backup lands
 // through it, and the live file is as it was. The compaction is refused with the message of a
-// backup that cannot be made.
+// backup that cannot be made. So it is, naming the file, where a file stands in a backup
+// folder's place.
 #include "data/cls_Estudo.h"
 #include "data/mod_Model.h"
 #include "platform/folder/ProgramFolder.h"
@@ -152,8 +153,8 @@ TEST_F(CopiaSemSeguirLink, NoRoadWritesABackupThroughALinkBelowCompacta) {
                                      "\n\nO caminho \"" + pasta + "\" é um link simbólico para \"" +
                                      u +
                                      "\". As cópias da compactação são gravadas somente em pastas "
-                                     "do próprio programa, nunca através de um link: o que ele "
-                                     "alcança é do usuário.";
+                                     "do próprio programa, nunca através de um link, para não "
+                                     "alterar pastas ou arquivos do usuário.";
                     break;
                 case Onde::Copia:
                     QDir().mkpath(pasta);
@@ -198,16 +199,20 @@ TEST_F(CopiaSemSeguirLink, NoRoadWritesABackupThroughALinkBelowCompacta) {
 
 // Compacta/ kept on a backup disk that is not mounted, or a folder the program names inside it a
 // link to what is not there: every compaction is refused naming that link and where it leads,
-// nothing is made where it leads, and the live files are as they were.
-TEST_F(CopiaSemSeguirLink, ALinkToNothingOnTheBackupsWayIsNamedWithWhereItLeads) {
+// nothing is made where it leads, and the live files are as they were. So with a file standing
+// in the place of either folder: the message says a file stands there, and the file is as it was.
+TEST_F(CopiaSemSeguirLink, ALinkToNothingOrAFileOnTheBackupsWayIsNamed) {
     QTemporaryDir disco;
     const QString ausente = disco.path() + "/desmontado/Compacta";
     const QString compacta = zk::folder::backupFolder();
     const struct {
         const char* caso;
-        bool pasta; // the folder named for the files' folder, not Compacta/ itself
-    } casos[] = {{"Compacta/ a link to nothing", false},
-                 {"the folder named for the files' folder a link to nothing", true}};
+        bool pasta;   // the folder named for the files' folder, not Compacta/ itself
+        bool arquivo; // a file there, not a link to nothing
+    } casos[] = {{"Compacta/ a link to nothing", false, false},
+                 {"the folder named for the files' folder a link to nothing", true, false},
+                 {"Compacta/ a file", false, true},
+                 {"the folder named for the files' folder a file", true, true}};
     for (const Estrada& e : Estradas()) {
         if (!e.compacta)
             continue;
@@ -217,16 +222,28 @@ TEST_F(CopiaSemSeguirLink, ALinkToNothingOnTheBackupsWayIsNamedWithWhereItLeads)
             QFile::remove(compacta);
             QDir(compacta).removeRecursively();
             QStringList esperadas;
+            QStringList noCaminho; // what the case put in the backups' way
             for (const QString& f : arquivos) {
-                const QString link = c.pasta ? PastaDaCopia(f) : compacta;
-                if (!QFileInfo(link).isSymLink()) {
-                    QDir().mkpath(QFileInfo(link).absolutePath());
-                    Link(ausente, link);
+                const QString lugar = c.pasta ? PastaDaCopia(f) : compacta;
+                if (!noCaminho.contains(lugar)) {
+                    QDir().mkpath(QFileInfo(lugar).absolutePath());
+                    if (c.arquivo)
+                        Escreve(lugar, "do usuário");
+                    else
+                        Link(ausente, lugar);
+                    noCaminho << lugar;
                 }
-                esperadas << "Err 76: Não foi possível criar a pasta " + link + "\n\nO caminho \"" +
-                                 link + "\" é um link simbólico para \"" + ausente +
-                                 "\", que não existe.";
+                esperadas << "Err 76: Não foi possível criar a pasta " + lugar +
+                                 "\n\nO caminho \"" + lugar +
+                                 (c.arquivo
+                                      ? "\" é um arquivo, não uma pasta. Renomeie-o ou mova-o "
+                                        "para outra pasta e tente novamente."
+                                      : "\" é um link simbólico para \"" + ausente +
+                                            "\", que não existe.");
             }
+            QStringList antes;
+            for (const QString& l : std::as_const(noCaminho))
+                antes << Retrato(l);
             QStringList vivosAntes;
             for (const QString& f : arquivos)
                 vivosAntes << Retrato(f);
@@ -235,6 +252,10 @@ TEST_F(CopiaSemSeguirLink, ALinkToNothingOnTheBackupsWayIsNamedWithWhereItLeads)
             e.faz(arquivos);
 
             EXPECT_EQ(ui.prompts().join('\n').toStdString(), esperadas.join('\n').toStdString());
+            QStringList depois;
+            for (const QString& l : std::as_const(noCaminho))
+                depois << Retrato(l);
+            EXPECT_EQ(depois, antes);
             QStringList vivos;
             for (const QString& f : arquivos)
                 vivos << Retrato(f);

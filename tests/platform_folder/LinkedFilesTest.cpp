@@ -145,7 +145,7 @@ TEST(BackupLinkRefused, NamesALinkThatLeadsSomewhereAndWhyItIsNotUsed) {
     Link(d + "/desmontado", compacta + "aaaaaaaaaaaaaaaa");
     const QString texto = "O caminho \"%1\" é um link simbólico para \"%2\". As cópias da "
                           "compactação são gravadas somente em pastas do próprio programa, nunca "
-                          "através de um link: o que ele alcança é do usuário.";
+                          "através de um link, para não alterar pastas ou arquivos do usuário.";
     const struct {
         const char* caso;
         QString place;

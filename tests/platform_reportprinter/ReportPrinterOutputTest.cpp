@@ -5,7 +5,9 @@
 #include "platform/reportprinter/RichText.h"
 #include "platform/reportprinter/RtfWriter.h"
 #include "tests/platform_reportprinter/OutputReaders.h"
+#include "tests/support/LimiteTamanho.h"
 #include "tests/support/OutroUsuario.h"
+#include "tests/support/RetratoDeArquivos.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -24,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -296,6 +299,110 @@ TEST_F(ReportPrinterOutput, AFileThatCannotBeWrittenRaisesAMessageAndLeavesNothi
     EXPECT_TRUE(QDir(readOnly).entryList(QDir::Files | QDir::Hidden).isEmpty());
     QFile::setPermissions(readOnly,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// A report on several pages whose run fails at one of its files leaves none of its own pages
+// behind, nor a list leading to pages that are not there; the user's files beside it (a page of
+// an earlier export among them) are as they were, and the message names the cause. The report
+// has four pages.
+TEST_F(ReportPrinterOutput, AnHtmlOnSeveralPagesThatFailsLeavesNoneOfItsPages) {
+    const QString pastaNoLugar = QStringLiteral(
+        "Não foi possível gravar o arquivo \"%1\": já existe uma pasta com esse nome. Renomeie ou "
+        "mova a pasta, ou escolha outro nome para o arquivo.");
+    const QString semGravar =
+        QStringLiteral("Não foi possível gravar o arquivo \"%1\". Verifique se a pasta existe, se "
+                       "há permissão de escrita e espaço em disco.");
+    // The size of each file of a whole run, to find a limit that only a later page passes.
+    const QString inteira = File(QStringLiteral("inteira/rel.HTML"));
+    QDir().mkpath(QFileInfo(inteira).absolutePath());
+    WriteHtml(doc, inteira, true);
+    qint64 maior = 0;
+    int paginaMaior = 0;
+    for (int n = 1; n <= 4; ++n)
+        if (QFileInfo(HtmlPageFile(inteira, n)).size() > maior) {
+            maior = QFileInfo(HtmlPageFile(inteira, n)).size();
+            paginaMaior = n;
+        }
+    ASSERT_GT(paginaMaior, 1) << "the first page is the largest: no failure in the middle";
+    ASSERT_GT(maior, QFileInfo(inteira).size());
+
+    const struct {
+        const char* caso;
+        const char* pasta;   // the user's folder at one of the names the run writes
+        qint64 limite;       // the file-size limit during the run; 0: none
+        const char* culpado; // the file the message names
+        QString mensagem;
+    } casos[] = {
+        {"a folder at the first page's name", "rel_1.HTML", 0, "rel_1.HTML", pastaNoLugar},
+        {"a folder at a middle page's name", "rel_3.HTML", 0, "rel_3.HTML", pastaNoLugar},
+        {"a folder at the last page's name", "rel_4.HTML", 0, "rel_4.HTML", pastaNoLugar},
+        {"a folder at the list's name", "rel.HTML", 0, "rel.HTML", pastaNoLugar},
+        {"a page larger than the file-size limit", nullptr, maior - 1, nullptr, semGravar},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString pasta = File(QStringLiteral("caso%1").arg(++n));
+        QDir().mkpath(pasta);
+        QDir d(pasta);
+        // The user's: a page and a list of an earlier export, a page beyond this one's, a note.
+        for (const char* nome : {"rel_2.HTML", "rel_7.HTML", "rel.HTML", "nota.txt"}) {
+            if (c.pasta && QString::fromLatin1(nome) == QLatin1String(c.pasta))
+                continue;
+            QFile f(d.filePath(QString::fromLatin1(nome)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("do usuário: ") + nome);
+        }
+        if (c.pasta) {
+            QDir().mkpath(d.filePath(QString::fromLatin1(c.pasta)));
+            QFile f(d.filePath(QString::fromLatin1(c.pasta)) + QStringLiteral("/dentro.txt"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("do usuário");
+        }
+        const QStringList antes = zk::test::Arvore(pasta);
+        QString dito;
+        {
+            std::optional<zk::test::LimiteTamanho> limite;
+            if (c.limite)
+                limite.emplace(c.limite);
+            try {
+                WriteHtml(doc, d.filePath(QStringLiteral("rel.HTML")), true);
+            } catch (const ReportPrinterError& erro) {
+                dito = erro.message();
+            }
+        }
+        EXPECT_EQ(zk::test::Arvore(pasta).join(u'\n').toStdString(),
+                  antes.join(u'\n').toStdString());
+        const QString culpado = c.culpado
+                                    ? d.filePath(QString::fromLatin1(c.culpado))
+                                    : d.filePath(QStringLiteral("rel_%1.HTML").arg(paginaMaior));
+        EXPECT_EQ(dito.toStdString(),
+                  c.mensagem.arg(QDir::toNativeSeparators(culpado)).toStdString());
+    }
+}
+
+// The pages of a report on several pages are readable as any new file is (the user's umask), and
+// a page it replaces keeps its permission bits, as a replaced single file does.
+TEST_F(ReportPrinterOutput, AnHtmlOnSeveralPagesGivesItsPagesTheBitsOfANewOrTheReplacedFile) {
+    const QString path = File(QStringLiteral("bits.HTML"));
+    {
+        QFile f(HtmlPageFile(path, 2));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("antiga");
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(HtmlPageFile(path, 2)).constData(), 0640), 0);
+    const mode_t mascara = ::umask(022);
+    ::umask(mascara);
+    WriteHtml(doc, path, true);
+    const auto bits = [](const QString& p) {
+        struct stat info {};
+        ::stat(QFile::encodeName(p).constData(), &info);
+        return info.st_mode & 07777;
+    };
+    EXPECT_EQ(bits(path), 0666 & ~mascara);
+    EXPECT_EQ(bits(HtmlPageFile(path, 1)), 0666 & ~mascara);
+    EXPECT_EQ(bits(HtmlPageFile(path, 2)), 0640u);
+    EXPECT_TRUE(ReadAll(HtmlPageFile(path, 2)).startsWith("<!DOCTYPE html>"));
 }
 
 // A report saved through a symbolic link (a report folder shared elsewhere) is written where the

@@ -27,7 +27,10 @@ class PrintFixture : public ZuvFixture {
 protected:
     void SetUp() override {
         ZuvFixture::SetUp();
-        SetErrorReporter(this, [this](int codigo, const QString&) { erros << codigo; });
+        SetErrorReporter(this, [this](int codigo, const QString& descricao) {
+            erros << codigo;
+            descricoesErros << descricao;
+        });
         AbreEstudo(1, QStringLiteral("estudo.zuv"));
     }
 
@@ -105,6 +108,7 @@ protected:
 
     cls_Print print;
     QList<int> erros;
+    QStringList descricoesErros;
 };
 
 // Ticks the entries of a column list (the worksheet or results editor's) with their widths.

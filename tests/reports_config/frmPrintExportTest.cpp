@@ -211,6 +211,37 @@ TEST_F(ExportDialog, AFailedExportShowsError102AndWritesNothing) {
     }
 }
 
+// Several pages whose run fails at a page (a folder of the user's at the last page's name): error
+// -102 names the folder, and the user's page files, which the user agreed to replace, are as they
+// were, with no file of the run beside them.
+TEST_F(ExportDialog, AFailedExportOnSeveralPagesLeavesTheUsersPagesAndNoneOfItsOwn) {
+    ExportacaoRelatorio exportacao(painel);
+    const QString pasta = Arquivo(QStringLiteral("paginas"));
+    ASSERT_TRUE(QDir().mkpath(pasta + "/pg_2.HTML"));
+    for (const QString& nome : {QStringLiteral("pg_1.HTML"), QStringLiteral("pg_2.HTML/nota.txt"),
+                                QStringLiteral("pg_5.HTML")}) {
+        QFile f(pasta + "/" + nome);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("do usuário: " + nome.toUtf8());
+    }
+    const QStringList antes = Arvore(pasta);
+    ui.fileAnswers = {pasta + "/pg"};
+    ui.messageAnswers = {ui::vbYes};
+
+    EXPECT_FALSE(exportacao.Exporta(kHtmlVarias));
+
+    EXPECT_EQ(ui.prompts(), QStringList{kSubstituir});
+    EXPECT_EQ(erros, QList<int>{-102});
+    ASSERT_EQ(descricoesErros.size(), 1);
+    EXPECT_EQ(descricoesErros[0].toStdString(),
+              ("Não foi possível gravar o arquivo \"" + pasta +
+               "/pg_2.HTML\": já existe uma pasta com esse nome. Renomeie ou mova a pasta, ou "
+               "escolha outro nome para o arquivo.")
+                  .toStdString());
+    EXPECT_EQ(Arvore(pasta).join(u'\n').toStdString(), antes.join(u'\n').toStdString());
+    EXPECT_FALSE(painel.visivel);
+}
+
 // Each format written and read back by its own reader; a name not ending with the format's
 // extension gets it.
 TEST_F(ExportDialog, WritesEachFormatWhole) {

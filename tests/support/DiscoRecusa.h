@@ -3,6 +3,8 @@
 // The system refusing to let a file grow, for one scope, in the two ways a user meets as a full
 // disk: the process's file-size limit and a disk quota reached.
 
+#include "tests/support/LimiteTamanho.h"
+
 #include <QtGlobal>
 
 #include <gtest/gtest.h>
@@ -10,41 +12,13 @@
 
 #include <array>
 #include <cerrno>
-#include <csignal>
-#include <cstring>
 #include <functional>
 #include <memory>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace zk::test {
-
-// The process's file-size limit (ulimit -f) lowered, SIGXFSZ ignored as the program's start
-// ignores it: a write past the limit then fails with EFBIG.
-class LimiteTamanho {
-public:
-    explicit LimiteTamanho(qint64 bytes) {
-        struct sigaction ignora {};
-        ignora.sa_handler = SIG_IGN;
-        ::sigaction(SIGXFSZ, &ignora, &sinal_);
-        ::getrlimit(RLIMIT_FSIZE, &antes_);
-        rlimit limite = antes_;
-        limite.rlim_cur = rlim_t(bytes);
-        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0) << std::strerror(errno);
-    }
-    ~LimiteTamanho() {
-        ::setrlimit(RLIMIT_FSIZE, &antes_);
-        ::sigaction(SIGXFSZ, &sinal_, nullptr);
-    }
-    LimiteTamanho(const LimiteTamanho&) = delete;
-    LimiteTamanho& operator=(const LimiteTamanho&) = delete;
-
-private:
-    rlimit antes_{};
-    struct sigaction sinal_ {};
-};
 
 // A user's disk quota reached, as the system reports it (EDQUOT): the database engine's writes
 // that would grow a file fail, rewrites inside a file go through. The engine's own write calls

@@ -1,0 +1,87 @@
+#include "platform/reportprinter/FileSetWriter.h"
+
+#include "platform/reportprinter/Measure.h"
+#include "platform/reportprinter/PdfConverter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zk::reportprinter {
+
+namespace {
+
+// Opens a new file beside target under a hidden name no file has, with the permission bits of a
+// new file (or of target, when it is there, as a replacing save keeps them). -1 on failure.
+int OpenAside(const QString& target, const struct stat* existing, QString& aside) {
+    const QFileInfo info(target);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        aside = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') +
+                QString::number(QRandomGenerator::global()->generate(), 36);
+        const int fd = ::open(QFile::encodeName(aside).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            if (existing)
+                ::fchmod(fd, existing->st_mode & 07777);
+            return fd;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    aside.clear();
+    return -1;
+}
+
+} // namespace
+
+FileSetWriter::~FileSetWriter() {
+    for (const Entry& e : entries_)
+        if (!e.inPlace)
+            ::unlink(QFile::encodeName(e.aside).constData());
+}
+
+void FileSetWriter::Add(const QString& path, const QByteArray& data) {
+    const QString target = WritePath(path);
+    struct stat info {};
+    const bool existed = ::lstat(QFile::encodeName(target).constData(), &info) == 0;
+    if (existed && S_ISDIR(info.st_mode))
+        throw ReportPrinterError(CannotWriteMessage(target));
+    QString aside;
+    const int fd = OpenAside(target, existed ? &info : nullptr, aside);
+    if (fd < 0)
+        throw ReportPrinterError(CannotWriteMessage(target));
+    entries_.push_back({target, aside, existed});
+    QFile file;
+    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw ReportPrinterError(CannotWriteMessage(target));
+    }
+    const bool written = file.write(data) == data.size() && file.flush() && ::fsync(fd) == 0;
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError)
+        throw ReportPrinterError(CannotWriteMessage(target));
+}
+
+void FileSetWriter::Commit() {
+    for (Entry& e : entries_) {
+        if (std::rename(QFile::encodeName(e.aside).constData(),
+                        QFile::encodeName(e.target).constData()) == 0) {
+            e.inPlace = true;
+            continue;
+        }
+        const QString message = CannotWriteMessage(e.target);
+        for (const Entry& feito : entries_)
+            if (feito.inPlace && !feito.existed)
+                QFile::remove(feito.target);
+        throw ReportPrinterError(message);
+    }
+}
+
+} // namespace zk::reportprinter

@@ -113,6 +113,15 @@ void PlanilhaMdi::MostraCelula(int iLinha, int iColuna) {
         grade->setFocus();
 }
 
+QSize PlanilhaMdi::PixelsProjeto() {
+    const QSize t = TamanhoProjeto();
+    CelvixLib::Celvix* grade = Grade();
+    if (t.isEmpty() || !grade)
+        return {};
+    const CelvixLib::FlexGrid& flex = *grade->jvk_oFlexGrid;
+    return {flex.twipsToPxX(t.width()), flex.twipsToPxY(t.height())};
+}
+
 void PlanilhaMdi::Mostrada() {
     if (CelvixLib::Celvix* grade = Grade())
         MostraCelula(grade->jvk_oFlexGrid->TopRow(), grade->jvk_FixedCols());

@@ -67,6 +67,8 @@ public:
     // The sheet's size as designed, in twips: its window restored from maximised takes it until
     // the user gives it another. Empty for none.
     virtual QSize TamanhoProjeto() const { return {}; }
+    // The same in pixels of the screen, by the grid's own rule; empty for none.
+    QSize PixelsProjeto();
 
 protected:
     // The sheet's own steps, run by the operations above once the edit is committed.

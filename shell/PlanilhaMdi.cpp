@@ -3,6 +3,7 @@
 #include "gridcontrol/Celvix.h"
 #include "gridcontrol/FlexGrid.h"
 
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QHeaderView>
 #include <QMdiArea>
@@ -32,6 +33,10 @@ bool NaFrente(QWidget& grade) {
 }
 
 } // namespace
+
+PlanilhaMdi::~PlanilhaMdi() {
+    Retoma();
+}
 
 void PlanilhaMdi::ConfirmaEdicao() {
     if (CelvixLib::Celvix* grade = Grade())
@@ -108,6 +113,15 @@ void PlanilhaMdi::MostraCelula(int iLinha, int iColuna) {
         grade->setFocus();
 }
 
+QSize PlanilhaMdi::PixelsProjeto() {
+    const QSize t = TamanhoProjeto();
+    CelvixLib::Celvix* grade = Grade();
+    if (t.isEmpty() || !grade)
+        return {};
+    const CelvixLib::FlexGrid& flex = *grade->jvk_oFlexGrid;
+    return {flex.twipsToPxX(t.width()), flex.twipsToPxY(t.height())};
+}
+
 void PlanilhaMdi::Mostrada() {
     if (CelvixLib::Celvix* grade = Grade())
         MostraCelula(grade->jvk_oFlexGrid->TopRow(), grade->jvk_FixedCols());
@@ -121,13 +135,33 @@ PlanilhaMdi::Conteudo PlanilhaMdi::ConteudoAtual(CelvixLib::Celvix& grade) const
             v->horizontalHeader()->length()};
 }
 
+std::optional<PlanilhaMdi::Deixada> PlanilhaMdi::Retoma() {
+    auto deixada = std::exchange(deixada_, std::nullopt);
+    if (deixada)
+        for (const QMetaObject::Connection& c : deixada->rolagens)
+            QObject::disconnect(c);
+    return deixada;
+}
+
 void PlanilhaMdi::Atras() {
+    Retoma();
     CelvixLib::Celvix* grade = Grade();
     if (!grade)
         return;
     const QTableView* v = grade->jvk_oFlexGrid->view();
-    deixada_ = Deixada{ConteudoAtual(*grade), v->horizontalScrollBar()->value(),
-                       v->verticalScrollBar()->value()};
+    QScrollBar* barras[] = {v->horizontalScrollBar(), v->verticalScrollBar()};
+    deixada_ = Deixada{grade, ConteudoAtual(*grade), barras[0]->value(), barras[1]->value(), {}};
+    // Only the user's own scrolls: a resize of the window behind moves the view by itself.
+    for (int i = 0; i < 2; ++i) {
+        QScrollBar* barra = barras[i];
+        int Deixada::*eixo = i == 0 ? &Deixada::x : &Deixada::y;
+        // The action has moved the slider; its value follows once the signal returns.
+        deixada_->rolagens[i] =
+            QObject::connect(barra, &QAbstractSlider::actionTriggered, barra, [this, barra, eixo] {
+                if (deixada_)
+                    (*deixada_).*eixo = barra->sliderPosition();
+            });
+    }
 }
 
 void PlanilhaMdi::Frente() {
@@ -136,10 +170,12 @@ void PlanilhaMdi::Frente() {
         return;
     // The window behind may have been resized under the view (a maximised sheet behind another
     // one takes its restored size): the view is put back where the user had it. A sheet that
-    // stayed in front (its frame took the keys) keeps the view the user sees.
-    const auto deixada = std::exchange(deixada_, std::nullopt);
-    if (deixada && !grade->IsEditing()) {
-        if (deixada->conteudo == ConteudoAtual(*grade)) {
+    // stayed in front (its frame took the keys) keeps the view the user sees, and so does one
+    // a press on its grid brings forward: that press is placed on the view it was made on.
+    const auto deixada = Retoma();
+    const bool clicada = QGuiApplication::mouseButtons() != Qt::NoButton && grade->underMouse();
+    if (deixada && !grade->IsEditing() && !clicada) {
+        if (deixada->grade == grade && deixada->conteudo == ConteudoAtual(*grade)) {
             QTableView* v = grade->jvk_oFlexGrid->view();
             v->horizontalScrollBar()->setValue(deixada->x);
             v->verticalScrollBar()->setValue(deixada->y);

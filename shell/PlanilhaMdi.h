@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaObject>
+#include <QPointer>
 #include <QSize>
 
 #include <functional>
@@ -24,7 +26,7 @@ class Celvix;
 // the user types in, with the keyboard focus in the grid when the sheet is the one in front.
 class PlanilhaMdi {
 public:
-    virtual ~PlanilhaMdi() = default;
+    virtual ~PlanilhaMdi();
 
     // Undo and redo.
     void OperacaoVoltar();
@@ -46,11 +48,14 @@ public:
     // current cell goes to the first item row on view, in the first column the user types in.
     void Mostrada();
     // The sheet came to the front of the work area: the keys go to its grid, unless the focus
-    // is inside it already. Its view is where the user left it, unless its current cell or its
-    // rows changed while it was behind (an edit committed as it left the front grew a row, a
-    // save rewrote its rows): its current cell then comes into sight.
+    // is inside it already. Its view is the one the user last saw of it, a scroll made while it
+    // was behind included, unless its current cell or its rows changed while it was behind (an
+    // edit committed as it left the front grew a row, a save rewrote its rows): its current cell
+    // then comes into sight. Brought forward by a press on its grid, it keeps the view the press
+    // was made on: the click acts on the cell the user saw under the pointer.
     void Frente();
-    // The sheet went behind another one: what the user saw of it is kept for Frente.
+    // The sheet went behind another one: what the user saw of it is kept for Frente, and so is
+    // each scroll the user makes of it while it stays behind (the wheel, its scroll bars).
     void Atras();
 
     // The sheet's grid "flxItem"; null when it has none.
@@ -62,6 +67,8 @@ public:
     // The sheet's size as designed, in twips: its window restored from maximised takes it until
     // the user gives it another. Empty for none.
     virtual QSize TamanhoProjeto() const { return {}; }
+    // The same in pixels of the screen, by the grid's own rule; empty for none.
+    QSize PixelsProjeto();
 
 protected:
     // The sheet's own steps, run by the operations above once the edit is committed.
@@ -88,13 +95,19 @@ private:
         bool operator==(const Conteudo&) const = default;
     };
     Conteudo ConteudoAtual(CelvixLib::Celvix& grade) const;
-    // The sheet as it went behind, and where the user had scrolled its view; none while it is
-    // in front.
+    // The sheet as it went behind, and where the user has scrolled its view since; none while it
+    // is in front.
     struct Deixada {
+        // A sheet whose rows were rewritten may have a new grid.
+        QPointer<CelvixLib::Celvix> grade;
         Conteudo conteudo;
         int x = 0;
         int y = 0;
+        // The user's scrolls of the view while the sheet is behind.
+        QMetaObject::Connection rolagens[2];
     };
+    // Ends the record of what the user saw of the sheet behind.
+    std::optional<Deixada> Retoma();
     std::optional<Deixada> deixada_;
 };
 

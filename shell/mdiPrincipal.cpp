@@ -768,13 +768,24 @@ QMdiSubWindow* mdiPrincipal::MostraFilha(QWidget* w) {
     if (!sub) {
         sub = mdiArea->addSubWindow(w);
         sub->setAttribute(Qt::WA_DeleteOnClose);
-        // Restored from maximised, a sheet takes its design size, else its window would keep
-        // the size of its layout's hint, too small for a row of its grid.
         if (auto* planilha = dynamic_cast<PlanilhaMdi*>(w)) {
-            if (const QSize t = planilha->TamanhoProjeto(); !t.isEmpty())
-                sub->resize(sub->sizeHint() - w->sizeHint() +
-                            QSize(Pixels(t.width()), Pixels(t.height())));
+            // Restored from maximised, a sheet takes its design size, else its window would
+            // keep the size of its layout's hint, too small for a row of its grid. The frame's
+            // title bar and borders are its margins.
+            if (const QSize t = planilha->PixelsProjeto(); !t.isEmpty())
+                sub->resize(t.grownBy(sub->contentsMargins()));
+            // However narrow the work area, the sheet fits in it: its captions give way and its
+            // grid scrolls, the buttons beside them and the grid's scroll bars in sight.
+            w->setMinimumSize(1, 1);
         }
+        // Restored, a window comes back whole into the work area, its right side and its
+        // title bar's buttons within reach, whatever size the work area has now.
+        connect(sub, &QMdiSubWindow::windowStateChanged, this,
+                [this, sub](Qt::WindowStates antes, Qt::WindowStates agora) {
+                    constexpr Qt::WindowStates kCheia = Qt::WindowMaximized | Qt::WindowMinimized;
+                    if ((antes & kCheia) && !(agora & kCheia))
+                        Encaixa(*sub);
+                });
         // Sheets open filling the work area.
         sub->showMaximized();
     }
@@ -785,6 +796,16 @@ QMdiSubWindow* mdiPrincipal::MostraFilha(QWidget* w) {
     else
         w->setFocus();
     return sub;
+}
+
+void mdiPrincipal::Encaixa(QMdiSubWindow& sub) {
+    const QSize area = mdiArea->viewport()->size();
+    QRect g = sub.geometry();
+    g.setSize(g.size().boundedTo(area).expandedTo(sub.minimumSizeHint()));
+    g.moveTo(std::clamp(g.x(), 0, std::max(area.width() - g.width(), 0)),
+             std::clamp(g.y(), 0, std::max(area.height() - g.height(), 0)));
+    if (g != sub.geometry())
+        sub.setGeometry(g);
 }
 
 QString mdiPrincipal::NomeJanelaAtiva() const {

@@ -141,6 +141,8 @@ private:
     void CriaMenus();
     // Fills the "Janela" menu with one entry per sheet, unless it holds them already.
     void CriaListaJanelas(QMenu& janela);
+    // Brings the window sub whole into the work area, made smaller where the area is.
+    void Encaixa(QMdiSubWindow& sub);
     void CriaBandas();
     void CriaPainel();
     void CriaStatus();

@@ -22,6 +22,8 @@ namespace {
 constexpr qint16 kCentro = 4;
 constexpr int kDireitaTopo = 6;
 constexpr qint32 kBranco = 16777215;
+// The items sheet's height as designed, in twips.
+constexpr int kAlturaProjeto = 5895;
 
 std::map<QString, QPointer<frmCustoPlanilha>>& Abertas() {
     static std::map<QString, QPointer<frmCustoPlanilha>> abertas;
@@ -290,6 +292,13 @@ void frmCustoPlanilha::Ativada(bool bAtiva) {
     // In the main window's work area the sheet hears of its activation from there.
     if (bAtiva)
         Avisa(true);
+}
+
+QSize frmCustoPlanilha::TamanhoProjeto() const {
+    int largura = 0;
+    for (const ColunaCusto& col : m_planilha.Definicao().colunas)
+        largura += col.largura;
+    return {largura, kAlturaProjeto};
 }
 
 void frmCustoPlanilha::MarcaNaoSalva() {

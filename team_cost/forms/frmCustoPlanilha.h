@@ -31,6 +31,9 @@ public:
     CelvixLib::Celvix* Grade() override { return flxItem; }
     bool EditandoCelula() const override;
     void Ativada(bool bAtiva) override;
+    // The window is its grid, as wide as its columns side by side and as high as the study's
+    // items sheet.
+    QSize TamanhoProjeto() const override;
     void MarcaNaoSalva() override;
     // Every write by code reaches the sheet through EscreveCelula, whose step the model records:
     // the history holds it, and nothing else is left to do.

@@ -104,6 +104,15 @@ void EnfileiraClique(QWidget* alvo, QPoint pos, int vezes) {
     }
 }
 
+void EnfileiraRoda(QWidget* alvo, QPoint pos, int vezes, QPoint angulo) {
+    const Alvo a = Onde(alvo, pos);
+    if (!a.janela)
+        return;
+    // The wheel's events take the default delivery, which queues them.
+    for (int i = 0; i < vezes; ++i)
+        QWindowSystemInterface::handleWheelEvent(a.janela, a.local, a.global, QPoint(), angulo);
+}
+
 void CliqueRapido(QWidget* alvo, QPoint pos) {
     EnfileiraClique(alvo, pos);
     QCoreApplication::processEvents();

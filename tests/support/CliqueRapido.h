@@ -22,6 +22,10 @@ void EnfileiraClique(QWidget* alvo, QPoint pos, int vezes = 1);
 void EnfileiraTecla(QWidget* alvo, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier,
                     const QString& texto = QString());
 
+// The wheel turned vezes notches over pos of alvo, left waiting in the window system's queue as a
+// mouse's wheel leaves them: sideways to the right (an X display's button 7) unless told.
+void EnfileiraRoda(QWidget* alvo, QPoint pos, int vezes, QPoint angulo = QPoint(-120, 0));
+
 // The same click with the button held: the press handled whole before the release comes.
 void CliqueSegurado(QWidget* alvo, QPoint pos);
 

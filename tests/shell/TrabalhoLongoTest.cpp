@@ -111,7 +111,7 @@ TEST(LongWork, TheInputMadeWhileItRunsActsNeitherDuringItNorAfterIt) {
          empurrou, clique},
         {"Space", [](Janela& j) { EnfileiraTecla(j.botao, Qt::Key_Space, {}, " "); }, empurrou,
          clique},
-        {"Enter", [](Janela& j) { EnfileiraTecla(j.botao, Qt::Key_Return, {}, "\\r"); }, empurrou,
+        {"Enter", [](Janela& j) { EnfileiraTecla(j.botao, Qt::Key_Return, {}, "\r"); }, empurrou,
          clique},
         {"Alt and a letter", [](Janela& j) { EnfileiraTecla(j.botao, Qt::Key_F, Qt::AltModifier); },
          empurrou, clique},
@@ -194,7 +194,9 @@ TEST(LongWork, AReleaseWhosePressStartedItReachesItsWidgetOnceThePressIsHandled)
 }
 
 // A button or key pressed during one work and let go after it: the next work, begun by a press
-// of the same button or key, still owes its release to the control pressed.
+// of the same button or key, still owes its release to the control pressed. (The offscreen
+// platform hands over no key while a key's press is being handled, so the key's case is put to
+// the test by the xcb run.)
 TEST(LongWork, APressHeldAcrossTheEndOfOneWorkLeavesTheNextOneItsRelease) {
     struct Caso {
         const char* nome;

@@ -1,12 +1,14 @@
 #include "platform/ui/TrabalhoLongo.h"
 
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QEvent>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QWindow>
+#include <QtGui/private/qwindow_p.h>
 
 #include <memory>
 #include <set>
@@ -16,10 +18,19 @@
 namespace zk::ui {
 namespace {
 
+// The close a window gets from the window manager (its close button, Alt+F4): the user's. The
+// program's own QWidget::close() or QDialog::done() on a window reaches it the same way on this
+// Qt, but from inside QWindow::close().
+bool FechamentoDoUsuario(QObject* alvo, const QEvent* e) {
+    return e->spontaneous() && !QWindowPrivate::get(static_cast<QWindow*>(alvo))->inClose;
+}
+
 // The user's input as the window system delivers it: to the program's window first, from where
 // it goes on to the widget under the pointer or with the keys.
-bool EntradaDaJanela(QEvent::Type tipo) {
-    switch (tipo) {
+bool EntradaDaJanela(QObject* alvo, const QEvent* e) {
+    if (!alvo->isWindowType())
+        return false;
+    switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
@@ -39,9 +50,15 @@ bool EntradaDaJanela(QEvent::Type tipo) {
     case QEvent::NonClientAreaMouseButtonRelease:
     case QEvent::NonClientAreaMouseButtonDblClick:
     case QEvent::NonClientAreaMouseMove:
-    // The window manager's close button is the user's too.
-    case QEvent::Close:
+        return e->spontaneous();
+    // A drag reaches the window sent, not posted, and only ever from the user's hand. Its leave
+    // is not here: it only ends a drag, one that entered before the work or none.
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
         return true;
+    case QEvent::Close:
+        return FechamentoDoUsuario(alvo, e);
     default:
         return false;
     }
@@ -54,22 +71,36 @@ bool EntradaDoObjeto(QEvent::Type tipo) {
            tipo == QEvent::InputMethod;
 }
 
+// A work under way, or a window shown in the middle of one; the innermost last.
+struct Nivel {
+    EntradaPermitida permitida;
+    bool janela = false;
+};
+
+std::vector<Nivel>& pilha() {
+    static std::vector<Nivel> p;
+    return p;
+}
+
 struct Devido {
     QPointer<QObject> alvo;
     std::unique_ptr<QEvent> evento;
 };
 
-// Drops the user's input while it is installed on the application.
+// Drops the user's input while it is installed on the application, but what the innermost work
+// lets through, and everything while a window shown during the work is up.
 class Descarte final : public QObject {
 public:
-    EntradaPermitida permitida;
+    int instalado = 0;
 
     bool eventFilter(QObject* alvo, QEvent* e) override {
         const QEvent::Type tipo = e->type();
-        const bool daJanela = EntradaDaJanela(tipo) && e->spontaneous() && alvo->isWindowType();
-        if (!daJanela && !EntradaDoObjeto(tipo))
+        if (!EntradaDaJanela(alvo, e) && !EntradaDoObjeto(tipo))
             return false;
-        if (permitida && permitida(alvo, e))
+        if (pilha().empty() || pilha().back().janela)
+            return false;
+        if (const EntradaPermitida& permitida = pilha().back().permitida;
+            permitida && permitida(alvo, e))
             return false;
         switch (tipo) {
         case QEvent::MouseButtonPress:
@@ -89,6 +120,21 @@ public:
                 Deve(alvo, e);
             break;
         }
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+            // Refused: the drag's source shows that nothing takes it here.
+            static_cast<QDropEvent*>(e)->setDropAction(Qt::IgnoreAction);
+            e->ignore();
+            break;
+        case QEvent::Drop: {
+            static_cast<QDropEvent*>(e)->setDropAction(Qt::IgnoreAction);
+            e->ignore();
+            // The drag ends without its drop: a widget it entered before the work hears that it
+            // left.
+            QDragLeaveEvent saida;
+            QCoreApplication::sendEvent(alvo, &saida);
+            break;
+        }
         case QEvent::Close:
             // Refused, not taken: the window stays.
             e->ignore();
@@ -100,8 +146,10 @@ public:
     }
 
     // The releases owed to presses that came before the work, handed to their windows once the
-    // event loop runs again.
+    // event loop runs again. What was pressed during the work goes with it.
     void Entrega() {
+        botoes_.clear();
+        teclas_.clear();
         for (Devido& d : std::exchange(devidos_, {}))
             if (d.alvo)
                 QCoreApplication::postEvent(d.alvo, d.evento.release());
@@ -122,51 +170,25 @@ Descarte& descarte() {
     return d;
 }
 
-// What each work under way lets through, the innermost last.
-std::vector<EntradaPermitida>& pilha() {
-    static std::vector<EntradaPermitida> p;
-    return p;
-}
-
-// Runs processa with the input dropped, but what the innermost work lets through.
+// Runs processa with the input dropped.
 template <typename F> void SemEntrada(F&& processa) {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app)
         return;
     Descarte& d = descarte();
-    EntradaPermitida antes = std::exchange(d.permitida, pilha().back());
-    // Installed again on each call, so it comes before any filter installed meanwhile.
+    // Installed again on each call, so it comes before any filter installed meanwhile; an inner
+    // call leaves it in place, first again, for the call around it.
     app->installEventFilter(&d);
+    ++d.instalado;
     processa();
-    app->removeEventFilter(&d);
-    d.permitida = std::move(antes);
+    if (--d.instalado > 0)
+        app->installEventFilter(&d);
+    else
+        app->removeEventFilter(&d);
 }
 
-} // namespace
-
-TrabalhoLongo::TrabalhoLongo() : TrabalhoLongo(EntradaPermitida()) {}
-
-TrabalhoLongo::TrabalhoLongo(EntradaPermitida permitida) {
-    pilha().push_back(std::move(permitida));
-}
-
-TrabalhoLongo::~TrabalhoLongo() {
-    if (pilha().size() == 1) {
-        // What the user did while the work ran goes before the outcome can be seen; what is
-        // owed to a press from before reaches its window after.
-        DescartaEntrada();
-        descarte().Entrega();
-    }
-    pilha().pop_back();
-}
-
-bool TrabalhoLongo::EmCurso() {
-    return !pilha().empty();
-}
-
-void TrabalhoLongo::DescartaEntrada() {
-    if (!EmCurso())
-        return;
+// Drops the input on its way now.
+void Descarta() {
     SemEntrada([] {
         // A round trip with the window system first: what the user did before it is then in
         // the queue, and goes with the rest.
@@ -175,6 +197,40 @@ void TrabalhoLongo::DescartaEntrada() {
         else
             QCoreApplication::processEvents();
     });
+}
+
+} // namespace
+
+TrabalhoLongo::TrabalhoLongo() : TrabalhoLongo(EntradaPermitida()) {}
+
+TrabalhoLongo::TrabalhoLongo(EntradaPermitida permitida) {
+    pilha().push_back({std::move(permitida)});
+}
+
+TrabalhoLongo::~TrabalhoLongo() {
+    // The outermost work, or the outermost of those begun from a window shown during work.
+    if (pilha().size() == 1 || pilha()[pilha().size() - 2].janela) {
+        // What the user did while the work ran goes before the outcome can be seen; what is
+        // owed to a press from before reaches its window after.
+        Descarta();
+        descarte().Entrega();
+    }
+    pilha().pop_back();
+}
+
+bool TrabalhoLongo::EmCurso() {
+    return !pilha().empty() && !pilha().back().janela;
+}
+
+TrabalhoLongo::JanelaMostrada::JanelaMostrada() {
+    // The window answers only what the user does once it is there.
+    if (EmCurso())
+        Descarta();
+    pilha().push_back({{}, true});
+}
+
+TrabalhoLongo::JanelaMostrada::~JanelaMostrada() {
+    pilha().pop_back();
 }
 
 void DoEvents() {

@@ -12,13 +12,15 @@ namespace zk::ui {
 using EntradaPermitida = std::function<bool(const QObject* receiver, const QEvent* event)>;
 
 // Long work that holds the user's input back while it runs (a compaction, a study's close, a
-// report's run). A click or a key made meanwhile must not act on what the work leaves on screen
-// when it ends: DoEvents inside it drops the input it finds, and the outermost one's end drops
-// what is still on its way, before the user can see the outcome.
+// report's run). A click, a key, a file dropped or the window manager's close made meanwhile
+// must not act on what the work leaves on screen when it ends: DoEvents inside it drops the
+// input it finds, and the outermost one's end drops what is still on its way, before the user
+// can see the outcome. The program's own closing of a window is not the user's, and goes on.
 //
 // A release whose press reached the program before the work is not dropped: it waits for the
 // end and reaches its window once the handler that began the work has returned, so a control
-// is never left with half a click.
+// is never left with half a click. What was pressed during the work is forgotten with it: the
+// release that comes after belongs to no work.
 class TrabalhoLongo {
 public:
     TrabalhoLongo();
@@ -29,10 +31,20 @@ public:
     TrabalhoLongo(const TrabalhoLongo&) = delete;
     TrabalhoLongo& operator=(const TrabalhoLongo&) = delete;
 
+    // Whether the input is held back now: a work under way, and no window shown during it up.
     static bool EmCurso();
-    // Drops the input on its way now: a window shown in the middle of the work (a message box,
-    // a dialog) answers only what the user does once it is there.
-    static void DescartaEntrada();
+
+    // Alive while a window shown in the middle of the work (a message box, a dialog) is up: the
+    // input on its way when it appears is dropped, and what the user does once it is there
+    // reaches it. The window is modal, so nothing gets past it to the windows of the work; a
+    // work begun from it is one of its own.
+    class JanelaMostrada {
+    public:
+        JanelaMostrada();
+        ~JanelaMostrada();
+        JanelaMostrada(const JanelaMostrada&) = delete;
+        JanelaMostrada& operator=(const JanelaMostrada&) = delete;
+    };
 };
 
 // Lets the windows repaint and the timers run inside long work, dropping the user's input found

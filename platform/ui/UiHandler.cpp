@@ -80,27 +80,20 @@ UiHandler& handler() {
     return installed() ? *installed() : fallback;
 }
 
-namespace {
-
-// A window shown in the middle of long work answers only what the user does once it is there.
-UiHandler& handlerParaMostrar() {
-    if (TrabalhoLongo::EmCurso())
-        TrabalhoLongo::DescartaEntrada();
-    return handler();
-}
-
-} // namespace
-
+// Each window shown here in the middle of long work takes the user's input once it is up, and
+// only that.
 int MsgBox(const QString& prompt, int style, const QString& title) {
-    return handlerParaMostrar().messageBox(
-        {prompt, style, title.isEmpty() ? QString(kAppTitle) : title});
+    const TrabalhoLongo::JanelaMostrada janela;
+    return handler().messageBox({prompt, style, title.isEmpty() ? QString(kAppTitle) : title});
 }
 
 int ShowModal(QDialog& dlg) {
-    return handlerParaMostrar().showModal(dlg);
+    const TrabalhoLongo::JanelaMostrada janela;
+    return handler().showModal(dlg);
 }
 QString OpenFileDialog(const FileDialogRequest& r) {
-    return handlerParaMostrar().openFileName(r);
+    const TrabalhoLongo::JanelaMostrada janela;
+    return handler().openFileName(r);
 }
 QString QtFilter(const QString& commonDialogFilter) {
     const QStringList partes = commonDialogFilter.split(QLatin1Char('|'));
@@ -118,13 +111,16 @@ QString QtFilter(const QString& commonDialogFilter) {
 }
 
 QString SaveFileDialog(const FileDialogRequest& r) {
-    return handlerParaMostrar().saveFileName(r);
+    const TrabalhoLongo::JanelaMostrada janela;
+    return handler().saveFileName(r);
 }
 std::optional<QFont> FontDialog(const QFont& initial) {
-    return handlerParaMostrar().chooseFont(initial);
+    const TrabalhoLongo::JanelaMostrada janela;
+    return handler().chooseFont(initial);
 }
 std::optional<QColor> ColorDialog(const QColor& initial) {
-    return handlerParaMostrar().chooseColor(initial);
+    const TrabalhoLongo::JanelaMostrada janela;
+    return handler().chooseColor(initial);
 }
 
 std::optional<FontWithColor> FontDialogWithColor(const QFont& initial, const QColor& initialColor) {

@@ -273,8 +273,11 @@ void Execucao::Gera() {
     Progresso(QStringLiteral("Cabeçalho e Rodapé"));
     // Drawn once over the final pages, before the export file is written from them. Word
     // carries no stamp.
-    ImprimeCabecalhoRodape(word_ ? nullptr : vs_, e_.sRevisao, logoUsuario, logoEstudo,
-                           !word_ && sMaior != e_.sRevisao, word_, 2);
+    if (Renderizadores().cabecalhoRodape)
+        Renderizadores().cabecalhoRodape(Destino());
+    else
+        ImprimeCabecalhoRodape(word_ ? nullptr : vs_, e_.sRevisao, logoUsuario, logoEstudo,
+                               !word_ && sMaior != e_.sRevisao, word_, 2);
     if (word_) {
         if (secaoIndice_ > 0)
             word_->DeleteLastPage();

@@ -164,15 +164,17 @@ public:
     virtual bool Cancelada() = 0;
 };
 
-// Stand-ins for the renderers of sector pages and annexes (tests put their own here); an
-// empty one leaves the program's own. The annex renderer opens its own pages, using and
-// setting the run's started flag.
+// Stand-ins for the renderers of sector pages, annexes and the headers and footers drawn over
+// the finished pages, the run's last pass (tests put their own here); an empty one leaves the
+// program's own. The annex renderer opens its own pages, using and setting the run's started
+// flag.
 struct RenderizadoresSetor {
     std::function<void(Saida, const QString& sPkeyFolhaRosto, const QString& sSetor)> folhaRosto;
     std::function<void(Saida, const QString& sSetor, const QString& sRevisao)> planilha;
     std::function<void(Saida, const QString& sSetor, const QString& sRevisao)> medidas;
     std::function<void(Saida, const QString& sRevisao, ListaIndice& anexos, bool& bIniciado)>
         anexos;
+    std::function<void(Saida)> cabecalhoRodape;
 };
 RenderizadoresSetor& Renderizadores();
 

@@ -433,16 +433,21 @@ TEST_F(PrintDialog, ThePrintCommandOpensTheDialog) {
     EXPECT_EQ(ui.dialogs, (QStringList{"frmPrint"}));
 }
 
-// A report of a cover and the sectors' worksheets, two sectors, the input of a case queued as the
-// worksheet of sector nSetor is made: after that sector's progress step, so only the run's end
-// takes it when the sector is the last.
+// A report of a cover, the sectors' worksheets and their results, two sectors, the input of a
+// case queued at one of two places of the run: as the first sector's worksheet is made, with the
+// results' progress step and a test of the stop still to come; or in the run's last pass, the
+// headers and footers drawn over the finished pages, after its last progress step, where only
+// the run's end takes it.
 class PrintRunInput : public PrintDialog {
 protected:
+    enum class Onde { PrimeiraPlanilha, CabecalhoRodape };
+
     void SetUp() override {
         PrintDialog::SetUp();
         Exec(Estudo(), "DELETE FROM print");
         Secao(kCapaPrint, "prin0001", 1);
         Secao(kPlanilhasPrint, "prin0004", 2);
+        Secao(kResultadosPrint, "prin0005", 3);
         Exec(Estudo(), "INSERT INTO setor (seto_pkey, seto_sequen, seto_descri) VALUES ('1', "
                        "'01', 'Setor'), ('2', '02', 'Outro')");
     }
@@ -459,14 +464,28 @@ protected:
         janela.reset();
         PrintDialog::TearDown();
     }
-    // Runs the worksheets with entrada queued at sector nSetor ("1" or "2").
-    void AoFazerPlanilha(const QString& nSetor, const std::function<void()>& entrada) {
-        mod_Print::Renderizadores().planilha =
-            [this, nSetor, entrada](mod_Print::Saida, const QString& sSetor, const QString&) {
-                ++planilhas;
-                if (sSetor == nSetor)
-                    entrada();
-            };
+    // Runs the report with entrada queued at onde in the first run, counting the sheets made.
+    void Durante(Onde onde, const std::function<void()>& entrada) {
+        planilhas = 0;
+        medidas = 0;
+        const auto vez = [this, entrada] {
+            if (planilhas <= 2)
+                entrada();
+        };
+        auto& r = mod_Print::Renderizadores();
+        r.planilha = [this, onde, vez](mod_Print::Saida, const QString& sSetor, const QString&) {
+            ++planilhas;
+            if (onde == Onde::PrimeiraPlanilha && sSetor == QLatin1String("1"))
+                vez();
+        };
+        r.medidas = [this](mod_Print::Saida, const QString&, const QString&) { ++medidas; };
+        r.cabecalhoRodape = [onde, vez](mod_Print::Saida) {
+            if (onde == Onde::CabecalhoRodape)
+                vez();
+        };
+    }
+    static const char* Nome(Onde onde) {
+        return onde == Onde::PrimeiraPlanilha ? "at the first worksheet" : "in the last pass";
     }
     static void Escoa() {
         for (int i = 0; i < 5; ++i)
@@ -477,9 +496,12 @@ protected:
     static QPoint Meio(const QWidget* w) { return w->rect().center(); }
     std::unique_ptr<frmPrint> janela;
     int planilhas = 0;
+    int medidas = 0;
 };
 
-// "Fechar", clicked or Esc, waiting in the queue while a preview runs: the run stops, no preview,
+// "Fechar", clicked or pressed by Space or Enter as it holds the keys (the run leaves them
+// there), or Esc, waiting in the queue while a preview runs: the run stops at its next test of
+// the stop, leaving the results unmade when the input came with the first worksheet, no preview,
 // the dialog closes. Anything else waiting starts no second run and leaves the preview to show.
 TEST_F(PrintRunInput, APreviewStopsOnlyAtFecharOrEscWaitingInTheQueue) {
     struct Caso {
@@ -491,22 +513,25 @@ TEST_F(PrintRunInput, APreviewStopsOnlyAtFecharOrEscWaitingInTheQueue) {
         {"a click on Fechar",
          [](frmPrint& f) { EnfileiraClique(f.cmdCancela, Meio(f.cmdCancela)); }, true},
         {"Esc", [](frmPrint& f) { EnfileiraTecla(f.cmdImprimir, Qt::Key_Escape); }, true},
+        {"Space on Fechar",
+         [](frmPrint& f) { EnfileiraTecla(f.cmdCancela, Qt::Key_Space, {}, " "); }, true},
+        {"Enter on Fechar",
+         [](frmPrint& f) { EnfileiraTecla(f.cmdCancela, Qt::Key_Return, {}, "\r"); }, true},
         {"a double click on Imprimir",
          [](frmPrint& f) { EnfileiraClique(f.cmdImprimir, Meio(f.cmdImprimir), 2); }, false},
-        {"Enter", [](frmPrint& f) { EnfileiraTecla(f.cmdImprimir, Qt::Key_Return, {}, "\r"); },
-         false},
-        {"Space", [](frmPrint& f) { EnfileiraTecla(f.cmdImprimir, Qt::Key_Space, {}, " "); },
-         false},
         {"a click on Exportar", [](frmPrint& f) { EnfileiraClique(f.Command2, Meio(f.Command2)); },
          false},
+        {"Delete", [](frmPrint& f) { EnfileiraTecla(f.lvwSecoes, Qt::Key_Delete); }, false},
     };
     for (const Caso& c : casos)
-        for (const QString& nSetor : {QStringLiteral("1"), QStringLiteral("2")}) {
-            SCOPED_TRACE(testing::Message() << c.nome << " at sector " << nSetor.toStdString());
+        for (const Onde onde : {Onde::PrimeiraPlanilha, Onde::CabecalhoRodape}) {
+            SCOPED_TRACE(testing::Message() << c.nome << " " << Nome(onde));
             ui.clear();
-            planilhas = 0;
             frmPrint& frm = NovaJanela();
-            AoFazerPlanilha(nSetor, [&] { c.entrada(frm); });
+            Durante(onde, [&] {
+                EXPECT_EQ(frm.focusWidget(), frm.cmdCancela) << "Fechar holds the keys";
+                c.entrada(frm);
+            });
             frm.cmdImprimir->setFocus();
             EnfileiraClique(frm.cmdImprimir, Meio(frm.cmdImprimir));
             Escoa();
@@ -514,6 +539,9 @@ TEST_F(PrintRunInput, APreviewStopsOnlyAtFecharOrEscWaitingInTheQueue) {
             EXPECT_EQ(frm.CancelaImpressao, c.para);
             EXPECT_EQ(ui.dialogs, c.para ? QStringList() : QStringList{"frmPrintConfigure"});
             EXPECT_EQ(planilhas, 2) << "one run";
+            EXPECT_EQ(medidas, c.para && onde == Onde::PrimeiraPlanilha ? 0 : 2)
+                << (c.para ? "stopped where the input came" : "made whole");
+            EXPECT_EQ(frm.SecoesListadas(), 3);
             EXPECT_TRUE(frm.cmdImprimir->isEnabled());
         }
 }
@@ -545,15 +573,14 @@ TEST_F(PrintRunInput, AnExportTakesNoInputDuringItsRun) {
     };
     int n = 0;
     for (const Caso& c : casos)
-        for (const QString& nSetor : {QStringLiteral("1"), QStringLiteral("2")}) {
-            SCOPED_TRACE(testing::Message() << c.nome << " at sector " << nSetor.toStdString());
+        for (const Onde onde : {Onde::PrimeiraPlanilha, Onde::CabecalhoRodape}) {
+            SCOPED_TRACE(testing::Message() << c.nome << " " << Nome(onde));
             ui.clear();
-            planilhas = 0;
             frmPrint& frm = NovaJanela();
             const QString arquivo = folder.file(QStringLiteral("exportado%1.pdf").arg(++n));
             ui.fileAnswers = {arquivo, folder.file(QStringLiteral("segundo.pdf"))};
             frmPrintExport* exportacao = nullptr;
-            AoFazerPlanilha(nSetor, [&] { c.entrada(*exportacao, frm); });
+            Durante(onde, [&] { c.entrada(*exportacao, frm); });
             ui.dialogScripts.push_back([&](QDialog& d) {
                 exportacao = &dynamic_cast<frmPrintExport&>(d);
                 exportacao->activateWindow();
@@ -562,6 +589,7 @@ TEST_F(PrintRunInput, AnExportTakesNoInputDuringItsRun) {
                 EnfileiraClique(exportacao->cmdOK, Meio(exportacao->cmdOK));
                 Escoa();
                 EXPECT_EQ(planilhas, 2) << "one run, whole";
+                EXPECT_EQ(medidas, 2);
                 return exportacao->result();
             });
             frm.Command2->click();

@@ -211,8 +211,9 @@ TEST_F(Compacta, FecharTakesTheFocusSoTheKeyboardClosesTheWindow) {
 } // namespace
 
 // Input made during the run, waiting as a user's does while the program works: a double click on
-// Iniciar, or a key or a click at the first step or at the last. None of it presses the Fechar
-// that takes Iniciar's place: the outcome stays on screen, a failure's included.
+// Iniciar, or a key, a click or the window manager's close at the first step or at the last. None
+// of it presses the Fechar that takes Iniciar's place or closes the window: the outcome stays on
+// screen, a failure's included.
 TEST_F(Compacta, InputMadeDuringTheRunLeavesTheOutcomeOnScreen) {
     enum Quando { AntesDeIniciar, NoPrimeiroPasso, NoUltimoPasso };
     struct Caso {
@@ -238,6 +239,8 @@ TEST_F(Compacta, InputMadeDuringTheRunLeavesTheOutcomeOnScreen) {
         {"Enter at the last step", NoUltimoPasso, tecla(Qt::Key_Return, "\r")},
         {"Space at the last step", NoUltimoPasso, tecla(Qt::Key_Space, " ")},
         {"a click at the last step", NoUltimoPasso, clique},
+        {"the window manager's close at the last step", NoUltimoPasso,
+         [](frmCompacta& f) { zk::test::EnfileiraFechamento(&f); }},
     };
     // One model that cannot be compacted: a folder stands where its file should be.
     const QString whatIf = zk::folder::findFileNoCase(zk::folder::configFolder(), "zuv-WhatIf.cfg");

@@ -11,6 +11,7 @@
 #include "shell/JanelasExternas.h"
 #include "shell/MenuPrincipal.h"
 #include "shell/cls_Zuv.h"
+#include "tests/support/CliqueRapido.h"
 #include "tests/support/OutputFiles.h"
 #include "tests/support/ZuvFixture.h"
 
@@ -475,6 +476,31 @@ TEST_F(MainWindow, OpensAStudyFileDroppedOnIt) {
     QApplication::sendEvent(w.get(), &solta);
     EXPECT_TRUE(solta.isAccepted());
     EXPECT_EQ(gEstudo->FileName(), p);
+    EXPECT_EQ(w->windowTitle(), "ZUV-KEL - solto.zuv");
+}
+
+// A study file dropped on the window while the open study closes, the drag reaching the program
+// during the close: nothing opens. Dropped once the close is over, it opens.
+TEST_F(MainWindow, AStudyFileDroppedWhileTheStudyClosesOpensNothing) {
+    QString aberto = CriaEstudo("aberto.zuv", 1, {"S"}, 1);
+    const QString solto = CriaEstudo("solto.zuv", 1, {"S"}, 1);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    w->Abre(aberto);
+    ASSERT_EQ(gEstudo->FileName(), aberto);
+    const QPoint meio = w->rect().center();
+    zk::test::EnfileiraArrasto(w.get(), meio, solto);
+    gEstudo->FecharEstudo();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(gEstudo->EstudoAtual(), 0);
+    EXPECT_NE(gEstudo->FileName(), solto);
+    EXPECT_FALSE(w->Menu("mnuArquivoFechar")->isEnabled());
+
+    zk::test::EnfileiraArrasto(w.get(), meio, solto);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(gEstudo->FileName(), solto);
     EXPECT_EQ(w->windowTitle(), "ZUV-KEL - solto.zuv");
 }
 

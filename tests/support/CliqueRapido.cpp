@@ -4,12 +4,18 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMimeData>
+#include <QPointer>
 #include <QStyleHints>
+#include <QTimer>
+#include <QUrl>
 #include <QWidget>
 #include <QWindow>
+#include <qpa/qplatformdrag.h>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <iterator>
+#include <memory>
 
 namespace zk::test {
 namespace {
@@ -127,6 +133,54 @@ void CliqueSegurado(QWidget* alvo, QPoint pos) {
     QCoreApplication::processEvents();
     Solta(a, t + 150);
     QCoreApplication::processEvents();
+}
+
+void EnfileiraAperto(QWidget* alvo, QPoint pos) {
+    const Alvo a = Onde(alvo, pos);
+    if (a.janela)
+        Aperta(a, Instante());
+}
+
+void EnfileiraSoltura(QWidget* alvo, QPoint pos) {
+    const Alvo a = Onde(alvo, pos);
+    if (a.janela)
+        Solta(a, Instante());
+}
+
+void EnfileiraTeclaDescida(QWidget* alvo, Qt::Key key, const QString& texto) {
+    if (QWindow* janela = alvo->window()->windowHandle())
+        Poe(janela, QEvent::KeyPress, key, Qt::NoModifier, texto);
+}
+
+void EnfileiraTeclaSubida(QWidget* alvo, Qt::Key key, const QString& texto) {
+    if (QWindow* janela = alvo->window()->windowHandle())
+        Poe(janela, QEvent::KeyRelease, key, Qt::NoModifier, texto);
+}
+
+void EnfileiraArrasto(QWidget* alvo, QPoint pos, const QString& arquivo, bool solta) {
+    const Alvo a = Onde(alvo, pos);
+    if (!a.janela)
+        return;
+    auto dados = std::make_shared<QMimeData>();
+    dados->setUrls({QUrl::fromLocalFile(arquivo)});
+    // The window system hands a drag over as the loop reads its messages, not through the
+    // queue of the mouse and keys.
+    QTimer::singleShot(
+        0, a.janela,
+        [janela = QPointer<QWindow>(a.janela), dados, ponto = a.local.toPoint(), solta] {
+            if (!janela)
+                return;
+            QWindowSystemInterface::handleDrag(janela, dados.get(), ponto, Qt::CopyAction,
+                                               Qt::LeftButton, Qt::NoModifier);
+            if (solta)
+                QWindowSystemInterface::handleDrop(janela, dados.get(), ponto, Qt::CopyAction,
+                                                   Qt::LeftButton, Qt::NoModifier);
+        });
+}
+
+void EnfileiraFechamento(QWidget* alvo) {
+    if (QWindow* janela = alvo->window()->windowHandle())
+        QWindowSystemInterface::handleCloseEvent<Fila>(janela);
 }
 
 } // namespace zk::test

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <Qt>
 
 class QWidget;
 
@@ -28,6 +29,21 @@ void EnfileiraRoda(QWidget* alvo, QPoint pos, int vezes, QPoint angulo = QPoint(
 
 // The same click with the button held: the press handled whole before the release comes.
 void CliqueSegurado(QWidget* alvo, QPoint pos);
+
+// Half a click or half a stroke left waiting in the queue: the button or key pressed and held
+// (`xdotool mousedown`, `xdotool keydown`), or its release alone.
+void EnfileiraAperto(QWidget* alvo, QPoint pos);
+void EnfileiraSoltura(QWidget* alvo, QPoint pos);
+void EnfileiraTeclaDescida(QWidget* alvo, Qt::Key key, const QString& texto = QString());
+void EnfileiraTeclaSubida(QWidget* alvo, Qt::Key key, const QString& texto = QString());
+
+// A file dragged from the desktop to pos on alvo's window, left for the next turn of the event
+// loop as the window system's drag messages are: the drag comes over the window and, if
+// solta, the file is dropped there.
+void EnfileiraArrasto(QWidget* alvo, QPoint pos, const QString& arquivo, bool solta = true);
+
+// The window manager's close of alvo's window (its close button, Alt+F4), left in the queue.
+void EnfileiraFechamento(QWidget* alvo);
 
 // Keys typed faster than the program takes them: every stroke of texto (as a Brazilian keyboard
 // gives them, the accented letters from their dead keys) waits in the window system's queue

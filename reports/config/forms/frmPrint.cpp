@@ -68,8 +68,9 @@ template <class Editor> frmPrint::AbreEditor Editor_() {
     };
 }
 
-// What a preview lets through: the mouse on its "Fechar", and Esc or the window's close button,
-// which close the dialog as "Fechar" does.
+// What a preview lets through: "Fechar", by the mouse or by Space or Enter while it has the keys
+// (the only button left to press, Enter presses it), and Esc or the window's close button, which
+// close the dialog as "Fechar" does.
 zk::ui::EntradaPermitida SoFechar(const QPushButton* fechar) {
     return [fechar](const QObject* alvo, const QEvent* e) {
         const QWidget* dialogo = fechar->window();
@@ -86,7 +87,16 @@ zk::ui::EntradaPermitida SoFechar(const QPushButton* fechar) {
         }
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-            return static_cast<const QKeyEvent*>(e)->key() == Qt::Key_Escape;
+            switch (static_cast<const QKeyEvent*>(e)->key()) {
+            case Qt::Key_Escape:
+                return true;
+            case Qt::Key_Space:
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                return fechar->isEnabled() && dialogo->focusWidget() == fechar;
+            default:
+                return false;
+            }
         case QEvent::Close:
             return true;
         default:
@@ -436,8 +446,10 @@ void frmPrint::Imprimir() {
         } catch (const std::exception& erro) {
             sErro = QString::fromStdString(erro.what());
         }
-        Ocupado(false);
     }
+    // Not before the run's end has taken what waits: "Fechar" is still the only button, which
+    // Enter presses.
+    Ocupado(false);
     if (!sErro.isNull()) {
         preview.reset();
         fim();

@@ -13,6 +13,9 @@ namespace {
 
 using Cell = std::pair<int, int>;
 
+// Right and Bottom: cut by the view's edge, which scrolls to show the cell whole. Left: the view
+// scrolls by whole columns, so a cell shows cut at the left only where the grid itself is cut,
+// as a sheet's window moved partly out of the work area is; nothing scrolls.
 enum class CutAt { Whole, Right, Bottom, Left };
 enum class Kind { Text, List };
 // Drag: a click, then the second press held and moved a little within the cell's shown part.
@@ -48,12 +51,17 @@ protected:
     }
 
     QTableView* view() { return flex().view(); }
+    // The part of the cell the user sees: within the view and within the form.
+    QRect shownPart(Cell cell) {
+        const QRect inForm(view()->viewport()->mapFrom(form.get(), QPoint()), form->size());
+        return cellRect(cell) & view()->viewport()->rect() & inForm;
+    }
     QRect cellRect(Cell cell) {
         flex().flushView();
         return view()->visualRect(view()->model()->index(cell.first, cell.second));
     }
 
-    // Sizes the grid so that cell shows cut at the edge: about half of it in sight.
+    // Sizes or moves the grid so that cell shows cut at the edge: about half of it in sight.
     void cutAt(CutAt edge, Cell cell) {
         flex().flushView();
         QCoreApplication::processEvents();
@@ -68,10 +76,11 @@ protected:
         case CutAt::Bottom:
             grid->resize(grid->width(), grid->height() + r.top() + r.height() / 2 - vp.height());
             break;
-        case CutAt::Left:
-            // The view scrolled as far as it goes: the cell cut at the left, if it can be.
-            view()->horizontalScrollBar()->setValue(view()->horizontalScrollBar()->maximum());
+        case CutAt::Left: {
+            const QPoint inForm = view()->viewport()->mapTo(form.get(), r.topLeft());
+            grid->move(grid->x() - inForm.x() - r.width() / 2, grid->y());
             break;
+        }
         }
         QCoreApplication::processEvents();
     }
@@ -91,9 +100,9 @@ void ClickGesture::run(const GestureCase& k) {
         for (int c = 0; c < grid->jvk_Cols(); ++c)
             before << grid->jvk_GetValue(r, c);
     ASSERT_NO_FATAL_FAILURE(cutAt(k.edge, cell));
-    const QRect shown = cellRect(cell) & view()->viewport()->rect();
+    const QRect shown = shownPart(cell);
     ASSERT_FALSE(shown.isEmpty());
-    if (k.edge != CutAt::Whole && k.edge != CutAt::Left)
+    if (k.edge != CutAt::Whole)
         ASSERT_NE(shown, cellRect(cell)) << "the cell is not cut";
     const QPoint p = shown.center();
     recorder->log.clear();
@@ -153,10 +162,10 @@ TEST_F(ClickGesture, EveryClickActsOnTheCellTheGestureBeganOn) {
         {"a list cell cut at the bottom, double click", CutAt::Bottom, Kind::List, Gesture::Double},
         {"a list cell cut at the bottom, triple click", CutAt::Bottom, Kind::List, Gesture::Triple},
         {"a list cell cut at the bottom, drag", CutAt::Bottom, Kind::List, Gesture::Drag},
-        {"a text cell at the left, double click", CutAt::Left, Kind::Text, Gesture::Double},
-        {"a text cell at the left, triple click", CutAt::Left, Kind::Text, Gesture::Triple},
-        {"a list cell at the left, double click", CutAt::Left, Kind::List, Gesture::Double},
-        {"a list cell at the left, triple click", CutAt::Left, Kind::List, Gesture::Triple},
+        {"a text cell cut at the left, double click", CutAt::Left, Kind::Text, Gesture::Double},
+        {"a text cell cut at the left, triple click", CutAt::Left, Kind::Text, Gesture::Triple},
+        {"a list cell cut at the left, double click", CutAt::Left, Kind::List, Gesture::Double},
+        {"a list cell cut at the left, triple click", CutAt::Left, Kind::List, Gesture::Triple},
         {"a text cell cut at the right, opened by the double click, triple click", CutAt::Right,
          Kind::Text, Gesture::Triple, true},
         {"a text cell cut at the bottom, opened by the double click, triple click", CutAt::Bottom,

@@ -13,9 +13,8 @@ namespace {
 
 using Cell = std::pair<int, int>;
 
-// Right and Bottom: cut by the view's edge, which scrolls to show the cell whole. Left: the view
-// scrolls by whole columns, so a cell shows cut at the left only where the grid itself is cut,
-// as a sheet's window moved partly out of the work area is; nothing scrolls.
+// Cut by the view's edge, which scrolls to show the cell whole. At the left: the view scrolled to
+// its end shows its last column whole against the right edge and the first it shows cut.
 enum class CutAt { Whole, Right, Bottom, Left };
 enum class Kind { Text, List };
 // Drag: a click, then the second press held and moved a little within the cell's shown part.
@@ -51,17 +50,13 @@ protected:
     }
 
     QTableView* view() { return flex().view(); }
-    // The part of the cell the user sees: within the view and within the form.
-    QRect shownPart(Cell cell) {
-        const QRect inForm(view()->viewport()->mapFrom(form.get(), QPoint()), form->size());
-        return cellRect(cell) & view()->viewport()->rect() & inForm;
-    }
     QRect cellRect(Cell cell) {
         flex().flushView();
         return view()->visualRect(view()->model()->index(cell.first, cell.second));
     }
 
-    // Sizes or moves the grid so that cell shows cut at the edge: about half of it in sight.
+    // Sizes the grid, and scrolls it, so that cell shows cut at the edge: about half of it in
+    // sight.
     void cutAt(CutAt edge, Cell cell) {
         flex().flushView();
         QCoreApplication::processEvents();
@@ -77,8 +72,12 @@ protected:
             grid->resize(grid->width(), grid->height() + r.top() + r.height() / 2 - vp.height());
             break;
         case CutAt::Left: {
-            const QPoint inForm = view()->viewport()->mapTo(form.get(), r.topLeft());
-            grid->move(grid->x() - inForm.x() - r.width() / 2, grid->y());
+            int after = 0;
+            for (int c = cell.second + 1; c < flex().Cols(); ++c)
+                after += view()->columnWidth(c);
+            grid->resize(grid->width() + after + r.width() / 2 - vp.width(), grid->height());
+            QCoreApplication::processEvents();
+            view()->horizontalScrollBar()->setValue(view()->horizontalScrollBar()->maximum());
             break;
         }
         }
@@ -100,7 +99,7 @@ void ClickGesture::run(const GestureCase& k) {
         for (int c = 0; c < grid->jvk_Cols(); ++c)
             before << grid->jvk_GetValue(r, c);
     ASSERT_NO_FATAL_FAILURE(cutAt(k.edge, cell));
-    const QRect shown = shownPart(cell);
+    const QRect shown = cellRect(cell) & view()->viewport()->rect();
     ASSERT_FALSE(shown.isEmpty());
     if (k.edge != CutAt::Whole)
         ASSERT_NE(shown, cellRect(cell)) << "the cell is not cut";

@@ -329,6 +329,7 @@ private:
     qint16 txtCellTag_ = 0;
     qint16 cboCellTag_ = 0;
     // Depth of the control's own input handling: a scroll caused by it is no user scroll.
+    class DepthScope;
     int handlingInput_ = 0;
     bool committing_ = false;
     // True while an editor commits because the keys left it.

@@ -12,6 +12,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextCursor>
 
 namespace CelvixLib {
@@ -19,28 +20,29 @@ namespace CelvixLib {
 using namespace detail;
 using namespace KeyCodes;
 
-namespace {
-
 // The control handling the user's input: a scroll it causes meanwhile is not the user's. As it
 // ends, the grid brings a current cell the input moved into sight before the count drops, so
-// that scroll is the control's own too.
-class DepthScope {
+// that scroll is the control's own too. Both hold what they count weakly: a host may close the
+// control's window in answer to the input.
+class Celvix::DepthScope {
 public:
-    DepthScope(int& depth, FlexGrid& grid) : count_(depth), input_(grid) {}
+    explicit DepthScope(Celvix& control) : count_(control), input_(*control.grdDados) {}
 
 private:
     struct Count {
-        explicit Count(int& n) : n_(n) { ++n_; }
-        ~Count() { --n_; }
+        explicit Count(Celvix& control) : control_(&control) { ++control.handlingInput_; }
+        ~Count() {
+            if (control_) {
+                --control_->handlingInput_;
+            }
+        }
         Count(const Count&) = delete;
         Count& operator=(const Count&) = delete;
-        int& n_;
+        QPointer<Celvix> control_;
     };
     Count count_;
     FlexGrid::InputScope input_;
 };
-
-} // namespace
 
 bool Celvix::VerificaTeclaDirecao(qint16 KeyCode) const {
     return (KeyCode >= kLeft && KeyCode <= kDown) || KeyCode == kTab;
@@ -59,7 +61,7 @@ void Celvix::onGridRowColChange() {
 // --- the grid --------------------------------------------------------------------------------
 
 void Celvix::onGridClick() {
-    DepthScope depth(handlingInput_, *grdDados);
+    DepthScope depth(*this);
     // An editor still open here never saw its focus go (a window coming back from a dialog
     // gives its focus without telling the editor): the click elsewhere commits it all the same.
     commitOpenEditor();
@@ -86,7 +88,7 @@ void Celvix::onGridClick() {
 }
 
 void Celvix::onGridDblClick() {
-    DepthScope depth(handlingInput_, *grdDados);
+    DepthScope depth(*this);
     qint16 r = static_cast<qint16>(grdDados->RowSel());
     qint16 c = static_cast<qint16>(grdDados->ColSel());
     if (r < grdDados->FixedRows() || autoEditMode_) {
@@ -102,7 +104,7 @@ void Celvix::onGridDblClick() {
 }
 
 void Celvix::onGridKeyDown(qint16& KeyCode) {
-    DepthScope depth(handlingInput_, *grdDados);
+    DepthScope depth(*this);
     qint16 r = static_cast<qint16>(grdDados->RowSel());
     qint16 c = static_cast<qint16>(grdDados->ColSel());
     emit jvkKeyPress(r, c, KeyCode);
@@ -113,7 +115,7 @@ void Celvix::onGridKeyDown(qint16& KeyCode) {
 }
 
 void Celvix::onGridKeyPress(qint16& KeyAscii, const QString& typed) {
-    DepthScope depth(handlingInput_, *grdDados);
+    DepthScope depth(*this);
     // Esc does nothing; a key whose key-down opened an editor already is the editor's.
     if (KeyAscii == kEscape || IsEditing()) {
         return;
@@ -199,7 +201,7 @@ void Celvix::onGridScroll() {
 // --- the text editor -------------------------------------------------------------------------
 
 bool Celvix::onTextKey(qint16 code, qint16 character) {
-    DepthScope depth(handlingInput_, *grdDados);
+    DepthScope depth(*this);
     bValidateKey = true;
     {
         qint16 r = static_cast<qint16>(grdDados->RowSel());
@@ -329,7 +331,7 @@ void Celvix::onTextKeyRelease() {
         bValidateKey = true;
         return;
     }
-    DepthScope depth(handlingInput_, *grdDados);
+    DepthScope depth(*this);
     sTextoAtual = editorText(txtCell);
     grdDados->setRow(iLinhaEdicao);
     grdDados->setCol(iColunaEdicao);
@@ -340,7 +342,7 @@ void Celvix::onTextChange() {
     if (!txtAutoSize_ || txtCell->isHidden()) {
         return;
     }
-    DepthScope depth(handlingInput_, *grdDados);
+    DepthScope depth(*this);
     const qint32 widthTwips =
         static_cast<qint32>(VbConvert::roundEven(grdDados->pxToTwipsX(txtCell->width())));
     const qint32 h = lineCount(editorText(txtCell), widthTwips) * MedeAlturaTexto();
@@ -352,7 +354,7 @@ void Celvix::onTextLostFocus() {
     if (committing_ || txtCell->isHidden()) {
         return;
     }
-    DepthScope depth(handlingInput_, *grdDados);
+    DepthScope depth(*this);
     qint16 key = 0;
     bool keepPosition = true;
     ConfirmaEdicao(iLinhaEdicao, iColunaEdicao, key, keepPosition);
@@ -451,7 +453,7 @@ void Celvix::MoveCelula(qint16 KeyCode) {
 // --- the list editor -------------------------------------------------------------------------
 
 bool Celvix::onComboKeyPress(QKeyEvent* event) {
-    DepthScope depth(handlingInput_, *grdDados);
+    DepthScope depth(*this);
     qint16 code = virtualKey(event);
     {
         qint16 r = static_cast<qint16>(grdDados->RowSel());
@@ -481,7 +483,7 @@ void Celvix::onComboValidate() {
     if (committing_ || cboCell->isHidden()) {
         return;
     }
-    DepthScope depth(handlingInput_, *grdDados);
+    DepthScope depth(*this);
     qint16 key = 0;
     bool keepPosition = true;
     ConfirmaEdicao(iLinhaEdicao, iColunaEdicao, key, keepPosition);

@@ -8,6 +8,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMetaObject>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTableView>
@@ -43,12 +44,20 @@ bool FlexGrid::handleKey(QKeyEvent* ke) {
         return false; // Tab moves the focus on, as it does from any control
     }
     const qint16 ascii0 = characterCode(ke);
+    // A host may delete the control in answer to the key: nothing of the grid is left to touch.
+    const QPointer<FlexGrid> alive(this);
     emit KeyDown(code, shiftState(ke));
+    if (!alive) {
+        return true;
+    }
     // Enter reaches the key-press handling through the key-down already.
     if (ascii0 != 0 && ascii0 != kEnter && ke->key() != Qt::Key_Return &&
         ke->key() != Qt::Key_Enter) {
         qint16 ascii = ascii0;
         emit KeyPress(ascii, ke->text());
+        if (!alive) {
+            return true;
+        }
     }
     // The grid's own moves of the current cell, unless the host took the key.
     const int page =
@@ -145,7 +154,11 @@ void FlexGrid::handleCommit(const QString& text) {
     model_->flushChanges();
     InputScope input(*this);
     qint16 code = kProcessKey;
+    const QPointer<FlexGrid> alive(this);
     emit KeyDown(code, 0);
+    if (!alive) {
+        return; // the host deleted the control in answer to it
+    }
     qint16 ascii = ascii0;
     emit KeyPress(ascii, text);
 }

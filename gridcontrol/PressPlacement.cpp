@@ -4,9 +4,11 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 namespace CelvixLib {
 
@@ -39,15 +41,18 @@ QRect cellRect(const QTableView* v, int row, int col) {
 
 } // namespace
 
+PressPlacement::Layout PressPlacement::layoutOf(QTableView* v) {
+    const QSize size = v->viewport()->size();
+    return {v, bandsOf<Band>(v->verticalHeader(), size.height()),
+            bandsOf<Band>(v->horizontalHeader(), size.width())};
+}
+
 void PressPlacement::hold(const std::vector<QTableView*>& views) {
     held_.clear();
     for (QTableView* v : views) {
-        if (!v->isVisible()) {
-            continue;
+        if (v->isVisible()) {
+            held_.push_back(layoutOf(v));
         }
-        const QSize size = v->viewport()->size();
-        held_.push_back({v, bandsOf<Band>(v->verticalHeader(), size.height()),
-                         bandsOf<Band>(v->horizontalHeader(), size.width())});
     }
     pressDue_ = !held_.empty();
     taker_ = QApplication::focusWidget();
@@ -71,6 +76,30 @@ void PressPlacement::watch() {
     } else {
         qApp->removeEventFilter(this);
     }
+}
+
+bool PressPlacement::continues(const QMouseEvent& press) const {
+    if (!pressed_ || press.button() != button_ || press.timestamp() < lastPress_) {
+        return false;
+    }
+    // As the window system's double click is told from two clicks.
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    const QPointF apart = press.globalPosition() - lastPressAt_;
+    const int reach = hints->mouseDoubleClickDistance();
+    return press.timestamp() - lastPress_ < ulong(hints->mouseDoubleClickInterval()) &&
+           std::abs(apart.x()) <= reach && std::abs(apart.y()) <= reach;
+}
+
+void PressPlacement::notePress(const QMouseEvent& press) {
+    button_ = press.button();
+    lastPress_ = press.timestamp();
+    lastPressAt_ = press.globalPosition();
+}
+
+void PressPlacement::endGesture() {
+    pressed_.reset();
+    takenBy_ = nullptr;
+    watch();
 }
 
 bool PressPlacement::heldViewport(const QObject* o) const {
@@ -111,7 +140,9 @@ void PressPlacement::forward(QTableView* v, const QMouseEvent& event, QPoint fro
                       event.scenePosition() + shift, event.globalPosition() + shift, event.button(),
                       event.buttons(), event.modifiers(), event.pointingDevice());
     there.setTimestamp(event.timestamp());
+    forwarding_ = true;
     QCoreApplication::sendEvent(takenBy_, &there);
+    forwarding_ = false;
 }
 
 bool PressPlacement::redirect(QWindow* window, QMouseEvent& event) {
@@ -131,6 +162,9 @@ bool PressPlacement::redirect(QWindow* window, QMouseEvent& event) {
         return false;
     }
     takenBy_ = over;
+    if (event.type() == QEvent::MouseButtonPress) {
+        notePress(event);
+    }
     forward(v, event, from, to);
     return true;
 }
@@ -141,18 +175,27 @@ PressPlacement::place(QTableView* v, const QMouseEvent& event,
     const QPoint at = event.position().toPoint();
     switch (event.type()) {
     case QEvent::MouseButtonPress: {
-        pressed_.reset();
         takenBy_ = nullptr;
         const std::vector<Layout> held = std::exchange(held_, {});
         pressDue_ = false;
-        const auto layout =
-            std::find_if(held.begin(), held.end(), [v](const Layout& l) { return l.view == v; });
-        const Band* row = layout == held.end() ? nullptr : bandAt(layout->rows, at.y());
-        const Band* col = layout == held.end() ? nullptr : bandAt(layout->cols, at.x());
-        if (row && col) {
-            pressed_ = Pressed{v, row->index, col->index,
-                               QRect(col->start, row->start, col->size, row->size)};
+        const bool again = continues(event) && pressed_->view == v &&
+                           pressed_->row < v->model()->rowCount() &&
+                           pressed_->col < v->model()->columnCount();
+        if (!again) {
+            // The cells as the user saw them: held while an editor's commit moved them, else
+            // as they lie.
+            const auto kept = std::find_if(held.begin(), held.end(),
+                                           [v](const Layout& l) { return l.view == v; });
+            const Layout layout = kept == held.end() ? layoutOf(v) : *kept;
+            const Band* row = bandAt(layout.rows, at.y());
+            const Band* col = bandAt(layout.cols, at.x());
+            pressed_.reset();
+            if (row && col) {
+                pressed_ = Pressed{v, row->index, col->index,
+                                   QRect(col->start, row->start, col->size, row->size)};
+            }
         }
+        notePress(event);
         watch();
         if (!pressed_) {
             return at;
@@ -192,12 +235,19 @@ bool PressPlacement::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         if (watched->isWindowType()) {
-            // The window hears of a double click before any widget does, and before one takes
-            // the focus from the editor lying where the pressed cell is now.
-            return event->type() == QEvent::MouseButtonDblClick && pressed_ &&
-                   redirect(static_cast<QWindow*>(watched), *static_cast<QMouseEvent*>(event));
+            // The window hears of a click before any widget does, and before one takes the focus
+            // from the editor lying where the pressed cell is now. A press that is no click of
+            // the gesture starts another, wherever it goes.
+            auto* click = static_cast<QMouseEvent*>(event);
+            if (!continues(*click)) {
+                if (event->type() == QEvent::MouseButtonPress) {
+                    endGesture();
+                }
+                return false;
+            }
+            return redirect(static_cast<QWindow*>(watched), *click);
         }
-        if (!watched->isWidgetType()) {
+        if (!watched->isWidgetType() || forwarding_) {
             break;
         }
         // The press that took the focus goes on to a held view's cells, where place() takes
@@ -205,12 +255,21 @@ bool PressPlacement::eventFilter(QObject* watched, QEvent* event) {
         if (holding() && !(std::exchange(pressDue_, false) && heldViewport(watched))) {
             drop();
         }
-        // A new click elsewhere leaves the one placed behind.
+        // A click elsewhere leaves the gesture behind.
         if (event->type() == QEvent::MouseButtonPress && pressed_ &&
             (!pressed_->view || pressed_->view->viewport() != watched)) {
-            pressed_.reset();
-            takenBy_ = nullptr;
-            watch();
+            endGesture();
+        }
+        break;
+    case QEvent::MouseMove:
+        // Past a double click's time, with no button down, the gesture is over.
+        if (pressed_ && watched->isWindowType()) {
+            const auto* move = static_cast<QMouseEvent*>(event);
+            if (move->buttons() == Qt::NoButton && move->timestamp() >= lastPress_ &&
+                move->timestamp() - lastPress_ >=
+                    ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval())) {
+                endGesture();
+            }
         }
         break;
     case QEvent::FocusOut:
@@ -235,8 +294,12 @@ bool PressPlacement::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::KeyPress:
     case QEvent::Wheel:
+        // The user moves the cells, or acts on them, as they lie now.
         if (holding()) {
             drop();
+        }
+        if (pressed_ && QGuiApplication::mouseButtons() == Qt::NoButton) {
+            endGesture();
         }
         break;
     default:

@@ -15,12 +15,13 @@ class QWindow;
 
 namespace CelvixLib {
 
-// Where a click lands when taking the focus from a cell editor moves the rows under it. Qt
-// gives the focus before the view places the press; the editor's commit may grow or shrink
-// its row, and the press would be placed on whatever cell then lies under the pointer. Held
-// just before that commit, the cells' places as the user saw them put the press, and a double
-// click on it, on the cell that was under the pointer when the button went down, wherever that
-// cell has moved; the rest of the click follows the pointer over the cells as they lie now.
+// Where the clicks of one gesture land: the press, the second and third click of a double or
+// triple click and a drag begun on a cell all act on the cell the gesture began on, as the user
+// saw it when the button first went down, whatever the view does meanwhile. The first click may
+// open an editor that scrolls its cell into sight, and the clicks after it would land on whatever
+// cell then lies under the pointer; a click that takes the focus from a cell editor may find the
+// rows moved by its commit before the view places it. Off the pressed cell's old place the
+// pointer is over the cells as they lie now.
 class PressPlacement : public QObject {
 public:
     // Notes where the cells of views lie now, for the press that is taking the focus. Kept
@@ -32,9 +33,10 @@ public:
     bool holding() const { return !held_.empty(); }
 
     // The position in v's viewport that a mouse event of v acts on; none when the event went
-    // to what now lies over the pressed cell (the editor its first click opened there). A
-    // press takes what is held (the next press starts afresh); reveal(row, col) is asked to
-    // scroll a cell that the commit moved out of sight back into it.
+    // to what now lies over the pressed cell (the editor its first click opened there). A press
+    // that is one more click of the gesture under way keeps its cell; any other starts a gesture
+    // on the cell under the pointer, in what is held or else in the view as it lies. reveal(row,
+    // col) is asked to scroll a pressed cell that lies wholly out of sight back into it.
     std::optional<QPoint> place(QTableView* v, const QMouseEvent& event,
                                 const std::function<void(QTableView*, int, int)>& reveal);
 
@@ -62,18 +64,28 @@ private:
     static const Band* bandAt(const std::vector<Band>& bands, int at);
     QPoint moved(const Pressed& p, QPoint at) const;
     bool heldViewport(const QObject* o) const;
-    // A double click on the pressed cell's old place, given to what lies on that cell now.
+    static Layout layoutOf(QTableView* v);
+    // A press within a double click's time and reach of the gesture's last one, with its button.
+    bool continues(const QMouseEvent& press) const;
+    void notePress(const QMouseEvent& press);
+    void endGesture();
+    // A click of the gesture on the pressed cell's old place, given to what lies on that cell
+    // now (the editor its first click opened there).
     bool redirect(QWindow* window, QMouseEvent& event);
     // Sends event, moved from `from` to `to` in v's viewport, to the widget taking the click.
     void forward(QTableView* v, const QMouseEvent& event, QPoint from, QPoint to);
-    // Watches the application's events while something is held or a click is placed.
+    // Watches the application's events while something is held or a gesture goes on.
     void watch();
 
     std::vector<Layout> held_;
-    bool pressDue_ = false;   // the press that took the focus has not reached a view yet
-    QPointer<QWidget> taker_; // what that press gave the focus to
-    std::optional<Pressed> pressed_;
-    QPointer<QWidget> takenBy_; // what took the double click, and takes the rest of it
+    bool pressDue_ = false;          // the press that took the focus has not reached a view yet
+    QPointer<QWidget> taker_;        // what that press gave the focus to
+    std::optional<Pressed> pressed_; // the cell the gesture under way began on
+    Qt::MouseButton button_ = Qt::NoButton;
+    ulong lastPress_ = 0;       // the time of its last press
+    QPointF lastPressAt_;       // and where, on the screen
+    QPointer<QWidget> takenBy_; // what took a click of it, and takes the rest of that click
+    bool forwarding_ = false;
     bool watching_ = false;
 };
 

@@ -49,6 +49,11 @@ void Solta(const Alvo& a, ulong t) {
                                                    Qt::LeftButton, QEvent::MouseButtonRelease);
 }
 
+void Move(const Alvo& a, ulong t) {
+    QWindowSystemInterface::handleMouseEvent<Fila>(a.janela, t, a.local, a.global, Qt::LeftButton,
+                                                   Qt::NoButton, QEvent::MouseMove);
+}
+
 void Poe(QWindow* janela, QEvent::Type tipo, int key, Qt::KeyboardModifiers mods,
          const QString& texto) {
     QWindowSystemInterface::handleKeyEvent<Fila>(janela, tipo, key, mods, texto);
@@ -117,6 +122,19 @@ void EnfileiraRoda(QWidget* alvo, QPoint pos, int vezes, QPoint angulo) {
     // The wheel's events take the default delivery, which queues them.
     for (int i = 0; i < vezes; ++i)
         QWindowSystemInterface::handleWheelEvent(a.janela, a.local, a.global, QPoint(), angulo);
+}
+
+void EnfileiraCliqueEArrasto(QWidget* alvo, QPoint pos, QPoint ate) {
+    const Alvo a = Onde(alvo, pos);
+    const Alvo b = Onde(alvo, ate);
+    if (!a.janela)
+        return;
+    const ulong t = Instante();
+    Aperta(a, t);
+    Solta(a, t);
+    Aperta(a, t + 50);
+    Move(b, t + 80);
+    Solta(b, t + 110);
 }
 
 void CliqueRapido(QWidget* alvo, QPoint pos) {

@@ -19,6 +19,9 @@ void CliqueRapido(QWidget* alvo, QPoint pos);
 // user's clicks made while the program works: vezes clicks, each within a double click's interval
 // of the one before.
 void EnfileiraClique(QWidget* alvo, QPoint pos, int vezes = 1);
+// A click, then the button pressed again at once (a double click's second press) and held while
+// the pointer moves to ate, where it is released: all of it left waiting the same way.
+void EnfileiraCliqueEArrasto(QWidget* alvo, QPoint pos, QPoint ate);
 // A key left waiting the same way (see TeclaNaFila).
 void EnfileiraTecla(QWidget* alvo, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier,
                     const QString& texto = QString());

@@ -848,12 +848,17 @@ bool Passeio::Caminha(int seed, int passos) {
     return true;
 }
 
-bool Passeio::Refaz(std::span<const char* const> linhas) {
+bool Passeio::Refaz(std::span<const char* const> linhas, const std::function<void()>& antes) {
     rng.seed(1);
     semente = QStringLiteral("k");
     Prepara(QStringLiteral("caso-%1").arg(GetParam()));
     if (testing::Test::HasFatalFailure())
         return false;
+    if (antes) {
+        antes();
+        if (testing::Test::HasFatalFailure())
+            return false;
+    }
     refazendo = true;
     feitos.clear();
     literais.clear();

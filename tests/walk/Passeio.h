@@ -124,8 +124,10 @@ protected:
     bool Caminha(int seed, int passos);
     // Takes a step and checks the rules after it: what broke, or nothing. onde names the walk.
     QString DaUmPasso(Passo& p, const QString& onde);
-    // A kept walk: its steps as lines of text; false once a rule broke.
-    bool Refaz(std::span<const char* const> linhas);
+    // A kept walk: its steps as lines of text; false once a rule broke. antes, when given, runs
+    // once the study is open, before the first step: the geometry the walk met, where its fault
+    // needs one.
+    bool Refaz(std::span<const char* const> linhas, const std::function<void()>& antes = {});
     // The study the walks start from: sector 1 with three saved items, the first two with
     // their results saved; its items worksheet open.
     void Prepara(const QString& nome);

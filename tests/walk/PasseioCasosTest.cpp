@@ -2,6 +2,11 @@
 // the draw changes). Each runs in every methodology whose sheets it fits.
 #include "tests/walk/Passeio.h"
 
+#include "gridcontrol/FlexGrid.h"
+
+#include <QCoreApplication>
+#include <QTableView>
+
 #include <vector>
 
 namespace zk::test {
@@ -593,7 +598,10 @@ TEST_P(KeptWalkFmea, ShowsTheCurrentCellOfASheetKeptOpen) {
 
 // Right out of an open editor near the view's right edge moved the current cell onto a column
 // barely in sight, and Right out of the next edit onto one wholly out of it, where the typing
-// after it went unseen (cut down to four steps).
+// after it went unseen (cut down to four steps). The walk met it on a main window maximised on
+// a display 1600 px wide, whose items view ended where column 13 does once the view shows it
+// whole; the main window is made as wide as that, where an arrow out of an edit lands on a
+// column the view does not show at all.
 TEST_P(KeptWalkFmea, BringsTheCellAnArrowOutOfAnEditorMovesToIntoSight) {
     static const char* const passos[] = {
         "click 3 12",
@@ -601,7 +609,17 @@ TEST_P(KeptWalkFmea, BringsTheCellAnArrowOutOfAnEditorMovesToIntoSight) {
         "type \"a 12,5 d'Oeste\"",
         "key Right",
     };
-    Refaz(passos);
+    Refaz(passos, [this] {
+        QTableView* v = Grade(Folha::Itens)->jvk_oFlexGrid->view();
+        const int largura = v->viewport()->width();
+        // The columns a view scrolled to show column 13 whole shows with it, from 13 leftwards.
+        int ate13 = 0;
+        for (int c = 13; c >= 0 && ate13 + v->columnWidth(c) <= largura; --c)
+            ate13 += v->columnWidth(c);
+        w->resize(w->width() - (largura - ate13), w->height());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(v->viewport()->width(), ate13);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Methodologies, KeptWalkFmea, testing::Values(4), NomeDaMetodologia);

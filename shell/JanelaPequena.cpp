@@ -10,6 +10,18 @@
 
 namespace JanelaPequena {
 
+namespace {
+
+// Where the frame's top-left corner goes for a frame of size moldura placed at canto to lie within
+// livre; its top-left corner first when it is too big.
+QPoint DentroDe(const QRect& livre, const QSize& moldura, QPoint canto) {
+    canto.setX(std::max(livre.left(), std::min(canto.x(), livre.right() + 1 - moldura.width())));
+    canto.setY(std::max(livre.top(), std::min(canto.y(), livre.bottom() + 1 - moldura.height())));
+    return canto;
+}
+
+} // namespace
+
 void Configura(QDialog& dlg, const char* nome, const QString& titulo) {
     dlg.setObjectName(QString::fromUtf8(nome));
     dlg.setWindowTitle(titulo);
@@ -38,12 +50,18 @@ void CentralizaNaTela(QWidget& w, const QWidget* dono) {
     }
     // Centred on a small or half-hidden owner the window could lose its title bar off the
     // screen's edge: it stays whole on the screen, its top-left corner first when too big.
-    const QRect livre = tela->availableGeometry();
-    const QSize moldura = w.frameGeometry().size();
-    QPoint canto = centro - w.rect().center();
-    canto.setX(std::max(livre.left(), std::min(canto.x(), livre.right() + 1 - moldura.width())));
-    canto.setY(std::max(livre.top(), std::min(canto.y(), livre.bottom() + 1 - moldura.height())));
-    w.move(canto);
+    w.move(
+        DentroDe(tela->availableGeometry(), w.frameGeometry().size(), centro - w.rect().center()));
+}
+
+void MantemNaTela(QWidget& w) {
+    const QScreen* tela = w.screen();
+    if (!tela)
+        return;
+    const QRect moldura = w.frameGeometry();
+    const QPoint canto = DentroDe(tela->availableGeometry(), moldura.size(), moldura.topLeft());
+    if (canto != moldura.topLeft())
+        w.move(canto);
 }
 
 QLabel* NomeProduto(QWidget* pai, int pontos) {

@@ -19,6 +19,8 @@ void Centraliza(QWidget& w, bool noDono);
 // Centres w at its present size on the owner (on the screen without one), kept whole within
 // the screen's free area.
 void CentralizaNaTela(QWidget& w, const QWidget* dono);
+// Moves w at its present size, as little as needed, to lie whole within its screen's free area.
+void MantemNaTela(QWidget& w);
 // The product's name in large bold type with the registered sign beside it.
 QLabel* NomeProduto(QWidget* pai, int pontos);
 // A row of buttons at the right.

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -95,6 +96,27 @@ frmCompacta::frmCompacta(QWidget* parent) : QDialog(parent) {
     FiltroEnterEsc::Instalar(*this);
 }
 
+void frmCompacta::showEvent(QShowEvent* event) {
+    // The height a window is first given is reckoned at its size hint's width, wider than the
+    // fixed one its labels wrap at: fewer lines than they show.
+    AjustaAltura();
+    QDialog::showEvent(event);
+}
+
+void frmCompacta::MostraProgresso(const QString& texto) {
+    lblProgress->setText(texto);
+    AjustaAltura();
+    if (isVisible())
+        JanelaPequena::MantemNaTela(*this);
+}
+
+void frmCompacta::AjustaAltura() {
+    // Activated, the layout forgets the heights its inner layouts kept for the old texts.
+    layout()->activate();
+    // It only grows, so that the window does not jump from one step's text to the next.
+    setMinimumHeight(std::max(minimumHeight(), heightForWidth(width())));
+}
+
 void frmCompacta::reject() {
     if (!executando_)
         QDialog::reject();
@@ -120,7 +142,7 @@ void frmCompacta::cmdCompacta_Click() {
             const QString arquivo = zk::folder::findFileNoCase(
                 zk::folder::configFolder(), QString::fromUtf8(kTabelaPassos[i].arquivo));
             const QString nome = QString::fromUtf8(kTabelaPassos[i].nome);
-            lblProgress->setText(QStringLiteral("Compactando arquivo de ") + nome);
+            MostraProgresso(QStringLiteral("Compactando arquivo de ") + nome);
             zk::ui::DoEvents();
             pgbCompact->setValue(i + 1);
             if (!mod_Model::CompactaBanco(arquivo))
@@ -134,9 +156,9 @@ void frmCompacta::cmdCompacta_Click() {
         if (t)
             t->start();
 
-    lblProgress->setText(falhas_.isEmpty() ? QStringLiteral("Arquivos Compactados com Sucesso")
-                                           : QStringLiteral("Não foi possível compactar: ") +
-                                                 falhas_.join(QStringLiteral(", ")) + u'.');
+    MostraProgresso(falhas_.isEmpty() ? QStringLiteral("Arquivos Compactados com Sucesso")
+                                      : QStringLiteral("Não foi possível compactar: ") +
+                                            falhas_.join(QStringLiteral(", ")) + u'.');
     lugarBotao_->setCurrentWidget(cmdFechar);
     // Iniciar lost the focus when it was disabled; Enter and Space must reach Fechar.
     cmdFechar->setFocus();

@@ -34,8 +34,15 @@ public slots:
     // Not while a run is in progress: the configuration object is away until it ends.
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void cmdCompacta_Click();
+    // Shows texto in the progress label, the window grown, within the screen, to show all of it.
+    void MostraProgresso(const QString& texto);
+    // The labels wrap at the window's fixed width: it is kept tall enough for their lines.
+    void AjustaAltura();
 
     QStackedLayout* lugarBotao_;
     bool executando_ = false;

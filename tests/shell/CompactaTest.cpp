@@ -8,10 +8,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFont>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -109,6 +112,80 @@ TEST_F(Compacta, SaysSoWhenEveryFileWasCompacted) {
     EXPECT_EQ(f.lblProgress->text(), "Arquivos Compactados com Sucesso");
     EXPECT_EQ(f.pgbCompact->value(), 7);
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.lastPrompt().toStdString();
+}
+
+// Every text the window shows, at the program's font and at a large one, is shown whole: the
+// window grows to the wrapped texts' height at its fixed width, and stays on the screen. The
+// longest outcome names all seven steps: a file standing where the folder of the backups of
+// config/ goes makes each compaction fail.
+TEST_F(Compacta, TheWholeOfEveryTextIsShown) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        int falhas;
+    };
+    const QString config = zk::folder::configFolder();
+    const QString whatIf = zk::folder::findFileNoCase(config, "zuv-WhatIf.cfg");
+    const QString pastaCopias =
+        QFileInfo(mod_Model::CaminhoCopiaCompactacao(config + "/ModelsZUV.cfg")).absolutePath();
+    // Each case adds its fault to those of the cases before it.
+    const Caso casos[] = {
+        {"every file compacted", [] {}, 0},
+        {"a folder where the What-If model should be",
+         [&] {
+             ASSERT_TRUE(QFile::remove(whatIf));
+             ASSERT_TRUE(QDir().mkpath(whatIf));
+         },
+         1},
+        {"a file where the folder of the backups goes",
+         [&] {
+             ASSERT_TRUE(QDir(pastaCopias).removeRecursively());
+             QFile arquivo(pastaCopias);
+             ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+         },
+         frmCompacta::kPassos},
+    };
+    const QFont fonteDoPrograma = QApplication::font();
+    QFont grande = fonteDoPrograma;
+    grande.setPointSize(20);
+    struct Restaura {
+        QFont fonte;
+        ~Restaura() { QApplication::setFont(fonte); }
+    } restaura{fonteDoPrograma};
+
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.prepara();
+        for (const QFont& fonte : {fonteDoPrograma, grande}) {
+            SCOPED_TRACE(fonte.pointSize());
+            QApplication::setFont(fonte);
+            ui.messages.clear();
+            frmCompacta f;
+            f.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+            // Each label of the window is given the height its wrapped text needs.
+            const auto inteiro = [&f] {
+                QApplication::processEvents();
+                for (const QLabel* rotulo : f.findChildren<QLabel*>())
+                    if (rotulo->height() < rotulo->heightForWidth(rotulo->width()) ||
+                        !f.rect().contains(rotulo->geometry()))
+                        return false;
+                return f.screen()->availableGeometry().contains(f.frameGeometry());
+            };
+            EXPECT_TRUE(inteiro()) << "before the run";
+            QStringList cortados;
+            QObject::connect(f.pgbCompact, &QProgressBar::valueChanged, &f, [&] {
+                if (!inteiro())
+                    cortados << f.lblProgress->text();
+            });
+            QTest::mouseClick(f.cmdCompacta, Qt::LeftButton);
+            EXPECT_EQ(f.Falhas().size(), c.falhas);
+            if (c.falhas == frmCompacta::kPassos)
+                EXPECT_TRUE(!ui.messages.isEmpty() && ui.lastPrompt().startsWith("Err 76: "));
+            EXPECT_TRUE(cortados.isEmpty()) << cortados.join('\n').toStdString();
+            EXPECT_TRUE(inteiro()) << f.lblProgress->text().toStdString();
+        }
+    }
 }
 
 // The data folder's config/ linked to a folder elsewhere, and in it a models file and a model

@@ -10,8 +10,7 @@
 # back and checked. With ZUVKEL_KEEP_OUTPUT set, a screenshot of each window is kept there.
 #   ZUVKEL_DISPLAY=:52 scripts/try-pha-road.sh
 # Leaves the study in $ZUVKEL_TRY_DIR (a fresh folder when unset) as destilacao.pha, with the
-# key of that folder, so scripts/try-report-road.sh can go on from it; ZUVKEL_TRY_KEEP=1 leaves
-# the program running. Clicks go to places measured on a 1600x1000 screen with the Fusion style
+# key of that folder, to be opened again by hand; ZUVKEL_TRY_KEEP=1 leaves the program running. Clicks go to places measured on a 1600x1000 screen with the Fusion style
 # and the Liberation fonts. Not run by the tests: a virtual display's timing is not something a
 # test should depend on.
 set -euo pipefail

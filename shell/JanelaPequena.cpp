@@ -10,17 +10,11 @@
 
 namespace JanelaPequena {
 
-namespace {
-
-// Where the frame's top-left corner goes for a frame of size moldura placed at canto to lie within
-// livre; its top-left corner first when it is too big.
 QPoint DentroDe(const QRect& livre, const QSize& moldura, QPoint canto) {
     canto.setX(std::max(livre.left(), std::min(canto.x(), livre.right() + 1 - moldura.width())));
     canto.setY(std::max(livre.top(), std::min(canto.y(), livre.bottom() + 1 - moldura.height())));
     return canto;
 }
-
-} // namespace
 
 void Configura(QDialog& dlg, const char* nome, const QString& titulo) {
     dlg.setObjectName(QString::fromUtf8(nome));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <initializer_list>
@@ -19,6 +22,9 @@ void Centraliza(QWidget& w, bool noDono);
 // Centres w at its present size on the owner (on the screen without one), kept whole within
 // the screen's free area.
 void CentralizaNaTela(QWidget& w, const QWidget* dono);
+// Where the top-left corner of a frame of size moldura placed at canto goes for the frame to lie
+// whole within livre, moved as little as needed; its top-left corner first when it is too big.
+QPoint DentroDe(const QRect& livre, const QSize& moldura, QPoint canto);
 // Moves w at its present size, as little as needed, to lie whole within its screen's free area.
 void MantemNaTela(QWidget& w);
 // The product's name in large bold type with the registered sign beside it.

@@ -7,6 +7,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
 #include "shell/ImagensZuv.h"
+#include "shell/JanelaPequena.h"
 #include "shell/JanelasExternas.h"
 #include "shell/MenuPrincipal.h"
 #include "shell/PlanilhaEditavel.h"
@@ -802,8 +803,7 @@ void mdiPrincipal::Encaixa(QMdiSubWindow& sub) {
     const QSize area = mdiArea->viewport()->size();
     QRect g = sub.geometry();
     g.setSize(g.size().boundedTo(area).expandedTo(sub.minimumSizeHint()));
-    g.moveTo(std::clamp(g.x(), 0, std::max(area.width() - g.width(), 0)),
-             std::clamp(g.y(), 0, std::max(area.height() - g.height(), 0)));
+    g.moveTo(JanelaPequena::DentroDe(QRect(QPoint(), area), g.size(), g.topLeft()));
     if (g != sub.geometry())
         sub.setGeometry(g);
 }

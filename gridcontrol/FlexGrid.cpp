@@ -164,18 +164,33 @@ void FlexGrid::alignViews(bool byScrollBar) {
     aligning_ = true;
     const int x = scrollOffset(view_, Qt::Horizontal);
     const int y = scrollOffset(view_, Qt::Vertical);
-    const bool moved =
-        view_->horizontalHeader()->offset() != x || view_->verticalHeader()->offset() != y;
+    const bool moved = !byScrollBar && (view_->horizontalHeader()->offset() != x ||
+                                        view_->verticalHeader()->offset() != y);
+    const bool shown = moved && currentShown();
     view_->showFrom(x, y);
     frozen_[0]->showFrom(x, 0);
     frozen_[1]->showFrom(0, y);
     frozen_[2]->showFrom(0, 0);
     aligning_ = false;
-    // A scroll bar's move tells of itself; a layout that moved the cells (the view grown at the
-    // end of its scroll) is a scroll all the same.
-    if (moved && !byScrollBar) {
-        emit Scroll();
+    if (!moved) {
+        return;
     }
+    // A layout that moved the cells (the view resized at the end of its scroll, its columns
+    // changed) keeps the current cell in sight when it was, as a view made smaller does. The
+    // view may be laying itself out: it scrolls once that is over.
+    if (shown && !currentShown()) {
+        QMetaObject::invokeMethod(
+            this, [this] { scrollToCurrent(); }, Qt::QueuedConnection);
+    }
+    // A scroll bar's move tells of itself; this is a scroll all the same.
+    emit Scroll();
+}
+
+bool FlexGrid::currentShown() const {
+    if (row_ < fixedRows_ || col_ < fixedCols_ || row_ >= Rows() || col_ >= Cols()) {
+        return false;
+    }
+    return view_->visualRect(model_->index(row_, col_)).intersects(view_->viewport()->rect());
 }
 
 // --- checks -------------------------------------------------------------------------------

@@ -272,6 +272,8 @@ private:
     // Places the cells of every view where the cells' view's scroll bars put them: each caption
     // over its column, each number beside its row, the corner where it was laid out.
     void alignViews(bool byScrollBar);
+    // The current cell is a scrolling cell at least partly within the cells' view.
+    bool currentShown() const;
     template <class F> void forEachView(F&& f) {
         f(view_);
         for (MarginView* v : frozen_) {

@@ -45,22 +45,19 @@ FlexGrid::FlexGrid(QWidget* parent)
     }
     connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { onViewCurrentChanged(current); });
-    connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
-        frozen_[1]->verticalScrollBar()->setValue(v);
-        emit Scroll();
+    connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit Scroll(); });
+    connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { emit Scroll(); });
+    // The captions and the numbers scroll with the cells and never alone: whatever moves one
+    // view (a scroll bar, a layout, a count of columns changed), every view is placed again.
+    forEachView([this](MarginView* v) {
+        v->setMoved([this](bool byScrollBar) { alignViews(byScrollBar); });
+        connect(v->horizontalHeader(), &QHeaderView::sectionCountChanged, this,
+                [this] { alignViews(false); });
     });
-    connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
-        frozen_[0]->horizontalScrollBar()->setValue(v);
-        emit Scroll();
-    });
-    // A heading view lays out its rows after the data view has scrolled: once its range
-    // allows, it takes the data view's position again, so headings stay beside their cells.
-    connect(frozen_[1]->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
-        frozen_[1]->verticalScrollBar()->setValue(view_->verticalScrollBar()->value());
-    });
-    connect(frozen_[0]->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
-        frozen_[0]->horizontalScrollBar()->setValue(view_->horizontalScrollBar()->value());
-    });
+    for (MarginView* v : frozen_) {
+        v->setWheelTarget(view_);
+    }
     connect(model_, &QAbstractItemModel::rowsMoved, this, [this] { spansDirty_ = true; });
 
     setFontObject(ownFont_);
@@ -115,7 +112,7 @@ void FlexGrid::layoutFrozen() {
     for (int c = 0; c < std::min(fixedCols_, Cols()); ++c) {
         left += twipsToPxX(ColWidth(c));
     }
-    static_cast<MarginView*>(view_)->setViewportMargins(left, top, 0, 0);
+    view_->setViewportMargins(left, top, 0, 0);
     const int f = view_->frameWidth();
     const QRect vp = view_->viewport()->geometry();
     frozen_[0]->setGeometry(vp.x(), f, vp.width(), top);
@@ -124,8 +121,76 @@ void FlexGrid::layoutFrozen() {
     frozen_[0]->setVisible(top > 0 && Cols() > fixedCols_);
     frozen_[1]->setVisible(left > 0 && Rows() > fixedRows_);
     frozen_[2]->setVisible(top > 0 && left > 0);
-    frozen_[0]->horizontalScrollBar()->setValue(view_->horizontalScrollBar()->value());
-    frozen_[1]->verticalScrollBar()->setValue(view_->verticalScrollBar()->value());
+    alignViews(false);
+}
+
+namespace {
+
+// Where a view's content begins for its scroll bar's position: at a whole row or column, and at
+// the end of the scroll with the last one whole against the far edge. Qt reckons that end from
+// the width of the view's header, which a hidden header never learns, so that each view of one
+// grid stopped elsewhere and the last column stayed cut.
+int scrollOffset(const QTableView* v, Qt::Orientation o) {
+    const bool across = o == Qt::Horizontal;
+    const QHeaderView* h = across ? v->horizontalHeader() : v->verticalHeader();
+    const QScrollBar* bar = across ? v->horizontalScrollBar() : v->verticalScrollBar();
+    const auto mode = across ? v->horizontalScrollMode() : v->verticalScrollMode();
+    if (mode == QAbstractItemView::ScrollPerPixel) {
+        return bar->value();
+    }
+    if (bar->maximum() > 0 && bar->value() >= bar->maximum()) {
+        const int extent = across ? v->viewport()->width() : v->viewport()->height();
+        return std::max(0, h->length() - extent);
+    }
+    // The value counts the shown rows or columns scrolled past.
+    if (h->hiddenSectionCount() == 0) {
+        return bar->value() < h->count() ? h->sectionPosition(h->logicalIndex(bar->value())) : 0;
+    }
+    for (int visual = 0, shown = 0; visual < h->count(); ++visual) {
+        const int i = h->logicalIndex(visual);
+        if (!h->isSectionHidden(i) && shown++ == bar->value()) {
+            return h->sectionPosition(i);
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+void FlexGrid::alignViews(bool byScrollBar) {
+    if (aligning_) {
+        return;
+    }
+    aligning_ = true;
+    const int x = scrollOffset(view_, Qt::Horizontal);
+    const int y = scrollOffset(view_, Qt::Vertical);
+    const bool moved = !byScrollBar && (view_->horizontalHeader()->offset() != x ||
+                                        view_->verticalHeader()->offset() != y);
+    const bool shown = moved && currentShown();
+    view_->showFrom(x, y);
+    frozen_[0]->showFrom(x, 0);
+    frozen_[1]->showFrom(0, y);
+    frozen_[2]->showFrom(0, 0);
+    aligning_ = false;
+    if (!moved) {
+        return;
+    }
+    // A layout that moved the cells (the view resized at the end of its scroll, its columns
+    // changed) keeps the current cell in sight when it was, as a view made smaller does. The
+    // view may be laying itself out: it scrolls once that is over.
+    if (shown && !currentShown()) {
+        QMetaObject::invokeMethod(
+            this, [this] { scrollToCurrent(); }, Qt::QueuedConnection);
+    }
+    // A scroll bar's move tells of itself; this is a scroll all the same.
+    emit Scroll();
+}
+
+bool FlexGrid::currentShown() const {
+    if (row_ < fixedRows_ || col_ < fixedCols_ || row_ >= Rows() || col_ >= Cols()) {
+        return false;
+    }
+    return view_->visualRect(model_->index(row_, col_)).intersects(view_->viewport()->rect());
 }
 
 // --- checks -------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gridcontrol/FlexGridModel.h"
+#include "gridcontrol/MarginView.h"
 #include "gridcontrol/PressPlacement.h"
 
 #include <QPointer>
@@ -268,16 +269,21 @@ private:
     void configureView(QTableView* view);
     void applyFixedVisibility(int fromRow, int toRow, int fromCol, int toCol);
     void layoutFrozen();
+    // Places the cells of every view where the cells' view's scroll bars put them: each caption
+    // over its column, each number beside its row, the corner where it was laid out.
+    void alignViews(bool byScrollBar);
+    // The current cell is a scrolling cell at least partly within the cells' view.
+    bool currentShown() const;
     template <class F> void forEachView(F&& f) {
         f(view_);
-        for (QTableView* v : frozen_) {
+        for (MarginView* v : frozen_) {
             f(v);
         }
     }
 
     FlexGridModel* model_;
-    QTableView* view_;
-    QTableView* frozen_[3]; // fixed rows, fixed columns, the corner of both
+    MarginView* view_;
+    MarginView* frozen_[3]; // fixed rows, fixed columns, the corner of both
     QPointer<zk::controls::StdFont> font_;
     zk::controls::StdFont* ownFont_;
     int fixedRows_ = 0;
@@ -298,6 +304,7 @@ private:
     bool syncPending_ = false;
     bool spansDirty_ = false;
     bool syncing_ = false;
+    bool aligning_ = false;
     // Depth of the user's input being handled, and the current cell as the outermost began.
     int inputDepth_ = 0;
     int inputRow_ = 0;

@@ -1,6 +1,9 @@
 #include "gridcontrol/MarginView.h"
 
+#include <QCoreApplication>
+#include <QHeaderView>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include <utility>
 
@@ -8,6 +11,48 @@ namespace CelvixLib {
 
 MarginView::MarginView(QWidget* parent, Press press, Place place)
     : QTableView(parent), press_(std::move(press)), place_(std::move(place)) {}
+
+void MarginView::showFrom(int x, int y) {
+    QHeaderView* across = horizontalHeader();
+    QHeaderView* down = verticalHeader();
+    if (across->offset() == x && down->offset() == y) {
+        return;
+    }
+    across->setOffset(x);
+    down->setOffset(y);
+    updateEditorGeometries();
+    viewport()->update();
+}
+
+void MarginView::scrollContentsBy(int dx, int dy) {
+    QTableView::scrollContentsBy(dx, dy);
+    if (moved_) {
+        moved_(true);
+    }
+}
+
+void MarginView::updateGeometries() {
+    QTableView::updateGeometries();
+    if (moved_) {
+        moved_(false);
+    }
+}
+
+void MarginView::wheelEvent(QWheelEvent* event) {
+    if (!wheelTarget_) {
+        QTableView::wheelEvent(event);
+        return;
+    }
+    QWidget* cells = wheelTarget_->viewport();
+    const QPointF at = cells->mapFromGlobal(viewport()->mapToGlobal(event->position()));
+    QWheelEvent there(at, event->globalPosition(), event->pixelDelta(), event->angleDelta(),
+                      event->buttons(), event->modifiers(), event->phase(), event->inverted(),
+                      event->source(), event->pointingDevice());
+    there.setTimestamp(event->timestamp());
+    QCoreApplication::sendEvent(cells, &there);
+    // Taken here whatever the cells did with it: what holds the grid hears of it once, from them.
+    event->accept();
+}
 
 template <class Handle> void MarginView::placed(QMouseEvent* event, Handle handle) {
     const std::optional<QPoint> placed = place_(this, *event);

@@ -6,6 +6,7 @@
 #include <optional>
 
 class QMouseEvent;
+class QWheelEvent;
 
 namespace CelvixLib {
 
@@ -19,10 +20,22 @@ class MarginView : public QTableView {
 public:
     using Press = std::function<void(bool begins)>;
     using Place = std::function<std::optional<QPoint>(QTableView*, const QMouseEvent&)>;
+    // Told whenever the view may have placed its cells anew: a scroll bar moved (byScrollBar)
+    // or its layout changed.
+    using Moved = std::function<void(bool byScrollBar)>;
     MarginView(QWidget* parent, Press press, Place place);
     using QTableView::setViewportMargins;
+    void setMoved(Moved moved) { moved_ = std::move(moved); }
+    // A view of fixed rows or columns has no scroll of its own: the wheel over it scrolls the
+    // cells, as it does over them.
+    void setWheelTarget(QTableView* cells) { wheelTarget_ = cells; }
+    // Shows the content from (x, y) on, whatever the view's own scroll bars say.
+    void showFrom(int x, int y);
 
 protected:
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
+    void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -37,6 +50,8 @@ private:
 
     Press press_;
     Place place_;
+    Moved moved_;
+    QTableView* wheelTarget_ = nullptr;
 };
 
 } // namespace CelvixLib

@@ -1,0 +1,213 @@
+// The caption row, the number column and their corner are part of the grid: whatever scrolls it
+// (the wheel over any of its parts, the scroll bars, keys, a resize, the zoom, a column added)
+// moves captions, numbers and cells together, and at the end of a scroll the last column and row
+// come whole into sight.
+#include "CelvixInputFixture.h"
+#include "tests/support/CliqueRapido.h"
+#include "tests/support/GradeAlinhada.h"
+
+#include <QScrollBar>
+
+#include <functional>
+
+namespace {
+
+using zk::test::GradeDesalinhada;
+
+enum class Parte { Rotulos, Numeros, Canto, Celulas };
+
+const char* NomeDe(Parte p) {
+    switch (p) {
+    case Parte::Rotulos:
+        return "the captions";
+    case Parte::Numeros:
+        return "the numbers";
+    case Parte::Canto:
+        return "the corner";
+    case Parte::Celulas:
+        return "the cells";
+    }
+    return "";
+}
+
+// Sixteen columns of uneven widths and sixty rows, far more than the window shows: every road
+// has room to scroll both ways.
+class CelvixFixedViews : public CelvixInputFixture {
+protected:
+    void SetUp() override {
+        CelvixInputFixture::SetUp();
+        for (int c = 5; c < 16; ++c) {
+            grid->jvk_AddCol(QStringLiteral("C%1").arg(c));
+            grid->jvk_SetControl(static_cast<qint16>(c), CelvixLib::Control_TextBox);
+        }
+        for (int c = 1; c < 16; ++c) {
+            grid->jvk_ColWidth(static_cast<qint16>(c), 1100 + 370 * (c % 4));
+        }
+        for (int r = 4; r <= 60; ++r) {
+            qint16 row = 0;
+            ASSERT_TRUE(grid->jvk_AddRow(row));
+        }
+        grid->resize(610, 330);
+        QCoreApplication::processEvents();
+        flex().flushView();
+    }
+
+    QTableView* cells() { return flex().view(); }
+    QTableView* canto() { return flex().findChild<QTableView*>(QStringLiteral("grdDadosCorner")); }
+
+    QWidget* parte(Parte p) {
+        switch (p) {
+        case Parte::Rotulos:
+            return flex().fixedRowsView()->viewport();
+        case Parte::Numeros:
+            return flex().fixedColsView()->viewport();
+        case Parte::Canto:
+            return canto()->viewport();
+        case Parte::Celulas:
+            break;
+        }
+        return cells()->viewport();
+    }
+
+    // Both scroll bars at the given fraction of their range: 0, a half or the end.
+    void scrollTo(double fracao) {
+        for (QScrollBar* bar : {cells()->horizontalScrollBar(), cells()->verticalScrollBar()}) {
+            bar->setValue(int(bar->maximum() * fracao + 0.5));
+        }
+        QCoreApplication::processEvents();
+    }
+
+    std::pair<int, int> position() {
+        return {cells()->horizontalScrollBar()->value(), cells()->verticalScrollBar()->value()};
+    }
+
+    void roda(Parte p, QPoint angulo, int vezes = 2) {
+        QWidget* w = parte(p);
+        zk::test::EnfileiraRoda(w, QPoint(w->width() / 2, w->height() / 2), vezes, angulo);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(CelvixFixedViews, TheWheelOverAnyPartScrollsTheCellsAndOnlyWithThem) {
+    const struct {
+        const char* caso;
+        QPoint angulo;
+        bool acrossMoves;
+    } rodas[] = {
+        {"down", QPoint(0, -120), false},
+        {"up", QPoint(0, 120), false},
+        {"right", QPoint(-120, 0), true},
+        {"left", QPoint(120, 0), true},
+    };
+    for (const Parte p : {Parte::Rotulos, Parte::Numeros, Parte::Canto, Parte::Celulas}) {
+        for (const auto& r : rodas) {
+            SCOPED_TRACE(std::string("the wheel ") + r.caso + " over " + NomeDe(p));
+            scrollTo(0.5);
+            const auto antes = position();
+            roda(p, r.angulo);
+            const auto depois = position();
+            if (r.acrossMoves) {
+                EXPECT_NE(depois.first, antes.first) << "the cells did not scroll sideways";
+                EXPECT_EQ(depois.second, antes.second);
+            } else {
+                EXPECT_NE(depois.second, antes.second) << "the cells did not scroll up or down";
+                EXPECT_EQ(depois.first, antes.first);
+            }
+            EXPECT_EQ(GradeDesalinhada(flex()), "");
+        }
+    }
+}
+
+TEST_F(CelvixFixedViews, EveryRoadKeepsCaptionsAndNumbersWithTheirCells) {
+    const std::function<void()> estradas[] = {
+        [this] { roda(Parte::Rotulos, QPoint(0, -120), 3); },
+        [this] { roda(Parte::Rotulos, QPoint(-120, 0), 3); },
+        [this] { roda(Parte::Numeros, QPoint(-120, 0), 3); },
+        [this] { roda(Parte::Numeros, QPoint(0, 120), 3); },
+        [this] { roda(Parte::Canto, QPoint(120, 0), 3); },
+        [this] { roda(Parte::Celulas, QPoint(-120, 0), 3); },
+        [this] {
+            cells()->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            cells()->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        },
+        [this] {
+            cells()->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+            cells()->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+        },
+        [this] {
+            gridView()->setFocus();
+            QTest::keyClick(gridView(), Qt::Key_End);
+            QTest::keyClick(gridView(), Qt::Key_PageDown);
+        },
+        [this] {
+            gridView()->setFocus();
+            QTest::keyClick(gridView(), Qt::Key_Home);
+            QTest::keyClick(gridView(), Qt::Key_PageUp);
+        },
+        [this] { grid->resize(grid->width() - 40, grid->height() - 25); },
+        [this] { grid->resize(grid->width() + 40, grid->height() + 25); },
+        [this] { grid->jvk_ZoomIn(); },
+        [this] { grid->jvk_ZoomOut(); },
+        [this] { grid->jvk_ColWidth(14, 2600); },
+        [this] { grid->jvk_AddCol(QStringLiteral("mais")); },
+    };
+    const char* nomes[] = {"the wheel down over the captions",
+                           "the wheel right over the captions",
+                           "the wheel right over the numbers",
+                           "the wheel up over the numbers",
+                           "the wheel left over the corner",
+                           "the wheel right over the cells",
+                           "a scroll bar's arrow and page",
+                           "the scroll bars' ends",
+                           "End and Page Down",
+                           "Home and Page Up",
+                           "a resize smaller",
+                           "a resize larger",
+                           "zoom in",
+                           "zoom out",
+                           "a column made wider",
+                           "a column added"};
+    for (const double fracao : {0.0, 0.5, 1.0}) {
+        for (size_t i = 0; i < std::size(estradas); ++i) {
+            SCOPED_TRACE(std::string(nomes[i]) + " from " +
+                         (fracao == 0   ? "the start"
+                          : fracao == 1 ? "the end"
+                                        : "the middle"));
+            grid->resize(610, 330);
+            scrollTo(fracao);
+            ASSERT_EQ(GradeDesalinhada(flex()), "") << "before the road";
+            estradas[i]();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(GradeDesalinhada(flex()), "");
+            // And once the road has reached the end of the scroll.
+            scrollTo(1.0);
+            EXPECT_EQ(GradeDesalinhada(flex()), "") << "at the end after it";
+        }
+    }
+}
+
+// Narrowed at the end of its scroll, the grid still shows its last column whole, and an editor
+// open there is laid over the cell as the cells now lie.
+TEST_F(CelvixFixedViews, TheLastColumnStaysWholeWhenTheGridNarrowsAtTheEnd) {
+    scrollTo(1.0);
+    for (const int menos : {40, 13, 90}) {
+        SCOPED_TRACE(menos);
+        grid->resize(grid->width() - menos, grid->height());
+        QCoreApplication::processEvents();
+        QScrollBar* bar = cells()->horizontalScrollBar();
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(GradeDesalinhada(flex()), "");
+        const int ultima = grid->jvk_Cols() - 1;
+        const int fim = cells()->columnViewportPosition(ultima) + cells()->columnWidth(ultima);
+        EXPECT_EQ(fim, cells()->viewport()->width());
+    }
+    openTextEditor(60, grid->jvk_Cols() - 1);
+    const QRect editor = textEditor()->geometry();
+    const QRect celula = flex().cellRectPx().translated(flex().pos());
+    EXPECT_EQ(editor.right(), celula.right());
+    EXPECT_LE(editor.right(), flex().geometry().left() + cells()->viewport()->geometry().right() +
+                                  cells()->frameWidth());
+}
+
+} // namespace

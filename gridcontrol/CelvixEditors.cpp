@@ -351,17 +351,21 @@ bool Celvix::openEditorCell(qint16& iRow, qint16& icol) const {
 }
 
 void Celvix::focusGrid() {
-    // The editor's commit as the focus leaves it may have the host close the control.
-    const QPointer<Celvix> alive(this);
-    grdDados->setFocus();
-    // Without an active window no focus change arrives; the editor commits all the same.
-    if (alive && !committing_ && IsEditing()) {
+    // An open editor commits as the focus leaves it, and before it leaves: the host may close
+    // the control in answer, and the platform's change of focus would go on over a grid that is
+    // gone. (Without an active window no change of focus comes to commit it either.)
+    if (!committing_ && IsEditing()) {
+        const QPointer<Celvix> alive(this);
         if (!txtCell->isHidden()) {
             onTextLostFocus();
         } else {
             onComboValidate();
         }
+        if (!alive) {
+            return;
+        }
     }
+    grdDados->setFocus();
 }
 
 qint16 Celvix::RetornaAlinhamentoEditor(qint16 icol) const {

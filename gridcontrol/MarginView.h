@@ -12,7 +12,9 @@ namespace CelvixLib {
 // A view of the grid's cells: the scrolling view, which leaves margins for the fixed rows and
 // columns, and the three views of those. Its mouse events reach the view at the position the
 // grid places them on (a press that committed an editor may have moved the rows under it), or
-// go to what the grid gave the click to.
+// go to what the grid gave the click to. Its clicks are told once the view has handled their
+// whole event: the host may delete the grid in answer, and the view's own handling of the event
+// goes on after its clicked() and doubleClicked().
 class MarginView : public QTableView {
     Q_OBJECT
 
@@ -21,6 +23,10 @@ public:
     using Place = std::function<std::optional<QPoint>(QTableView*, const QMouseEvent&)>;
     MarginView(QWidget* parent, Press press, Place place);
     using QTableView::setViewportMargins;
+
+signals:
+    void clickHandled();
+    void doubleClickHandled();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -37,6 +43,8 @@ private:
 
     Press press_;
     Place place_;
+    bool clicked_ = false;
+    bool doubleClicked_ = false;
 };
 
 } // namespace CelvixLib

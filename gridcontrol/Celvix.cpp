@@ -31,6 +31,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 #include <atomic>
 #include <cmath>
@@ -842,12 +843,18 @@ bool Celvix::eventFilter(QObject* watched, QEvent* event) {
         return reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason &&
                reason != Qt::ActiveWindowFocusReason;
     };
-    // The commit of an editor the keys left, which then leaves them wherever they went.
+    // The commit of an editor the keys left, which then leaves them wherever they went. False
+    // when the host closed the control in answer to it: the event is then taken, its editor gone.
     const auto commitLeaving = [this](void (Celvix::*commit)()) {
+        const QPointer<Celvix> alive(this);
         const bool before = focusLost_;
         focusLost_ = true;
         guarded([&] { (this->*commit)(); });
+        if (!alive) {
+            return false;
+        }
         focusLost_ = before;
+        return true;
     };
     if (watched == txtCell) {
         switch (event->type()) {
@@ -862,7 +869,11 @@ bool Celvix::eventFilter(QObject* watched, QEvent* event) {
             const QString commit = im->commitString();
             if (!commit.isEmpty()) {
                 im->setCommitString(QString());
+                const QPointer<Celvix> alive(this);
                 guarded([&] { onTextCommit(commit); });
+                if (!alive) {
+                    return true;
+                }
             }
             break;
         }
@@ -872,7 +883,9 @@ bool Celvix::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusOut:
             if (focusLeft()) {
                 holdPressLayout();
-                commitLeaving(&Celvix::onTextLostFocus);
+                if (!commitLeaving(&Celvix::onTextLostFocus)) {
+                    return true;
+                }
             }
             break;
         default:
@@ -899,7 +912,9 @@ bool Celvix::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::FocusOut && focusLeft() &&
             !inListEntries(QApplication::focusWidget())) {
             holdPressLayout();
-            commitLeaving(&Celvix::onComboValidate);
+            if (!commitLeaving(&Celvix::onComboValidate)) {
+                return true;
+            }
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextCursor>
 
 namespace CelvixLib {
@@ -21,15 +22,24 @@ using namespace detail;
 
 namespace {
 
-// Sets a flag for the life of a scope.
+// Sets a flag of the control for the life of a scope. It holds the control weakly: the host may
+// close the control's window in answer to what the scope covers.
 class FlagScope {
 public:
-    explicit FlagScope(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
-    ~FlagScope() { flag_ = old_; }
+    FlagScope(QObject& owner, bool& flag) : owner_(&owner), flag_(flag), old_(flag) {
+        flag_ = true;
+    }
+    ~FlagScope() {
+        if (owner_) {
+            flag_ = old_;
+        }
+    }
     FlagScope(const FlagScope&) = delete;
     FlagScope& operator=(const FlagScope&) = delete;
+    bool ownerGone() const { return !owner_; }
 
 private:
+    QPointer<QObject> owner_;
     bool& flag_;
     bool old_;
 };
@@ -188,7 +198,7 @@ void Celvix::ConfirmaEdicao(qint16 iRow, qint16 icol, qint16& KeyCode, bool& bMa
     if (!editor || editor->isHidden() || committing_) {
         return;
     }
-    FlagScope scope(committing_);
+    FlagScope scope(*this, committing_);
     // A commit because the focus went elsewhere (another sheet, the tree) leaves it there: taken
     // back, it would bring this grid's window to the front again. So does one because it went
     // nowhere: the grid's window dropped it as another one came to the front.
@@ -211,6 +221,9 @@ void Celvix::ConfirmaEdicao(qint16 iRow, qint16 icol, qint16& KeyCode, bool& bMa
             emit jvkValidateComboBox(iRow, icol, v, confirm);
         } else {
             emit jvkValidateTextBox(iRow, icol, v, confirm);
+        }
+        if (scope.ownerGone()) {
+            return;
         }
         if (confirm) {
             grdDados->setTextMatrix(iRow, icol, v);
@@ -245,6 +258,9 @@ void Celvix::ConfirmaEdicao(qint16 iRow, qint16 icol, qint16& KeyCode, bool& bMa
             qint16 r = static_cast<qint16>(grdDados->Row());
             qint16 c = static_cast<qint16>(grdDados->Col());
             emit jvkLastRow(r, c, continueNavigation);
+            if (scope.ownerGone()) {
+                return;
+            }
         }
         if (continueNavigation && isNavigationKey(KeyCode)) {
             AvancaCelula();
@@ -271,7 +287,11 @@ void Celvix::CancelaEdicao() {
 }
 
 void Celvix::AvancaCelula() {
+    const QPointer<Celvix> alive(this);
     focusGrid();
+    if (!alive) {
+        return;
+    }
     // The next shown cell: on along the row, else the next row's first; hidden columns are
     // passed over.
     if (const int c = grdDados->ShownCol(grdDados->Col() + 1, 1, 0); c >= 0) {
@@ -291,12 +311,15 @@ void Celvix::commitOpenEditor() {
     }
     qint16 key = 0;
     bool keepPosition = true;
+    const QPointer<Celvix> alive(this);
     try {
         ConfirmaEdicao(iLinhaEdicao, iColunaEdicao, key, keepPosition);
     } catch (const CelvixError&) {
         // The column lost its editor kind under the editor: nothing to commit into.
     }
-    jvk_CancelEdit();
+    if (alive) {
+        jvk_CancelEdit();
+    }
 }
 
 bool Celvix::openTextEditorAt(qint16 iRow, qint16 icol) {
@@ -328,15 +351,21 @@ bool Celvix::openEditorCell(qint16& iRow, qint16& icol) const {
 }
 
 void Celvix::focusGrid() {
-    grdDados->setFocus();
-    // Without an active window no focus change arrives; the editor commits all the same.
+    // An open editor commits as the focus leaves it, and before it leaves: the host may close
+    // the control in answer, and the platform's change of focus would go on over a grid that is
+    // gone. (Without an active window no change of focus comes to commit it either.)
     if (!committing_ && IsEditing()) {
+        const QPointer<Celvix> alive(this);
         if (!txtCell->isHidden()) {
             onTextLostFocus();
         } else {
             onComboValidate();
         }
+        if (!alive) {
+            return;
+        }
     }
+    grdDados->setFocus();
 }
 
 qint16 Celvix::RetornaAlinhamentoEditor(qint16 icol) const {

@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QTextCursor>
 
+#include <optional>
+
 namespace CelvixLib {
 
 using namespace detail;
@@ -23,10 +25,11 @@ using namespace KeyCodes;
 // The control handling the user's input: a scroll it causes meanwhile is not the user's. As it
 // ends, the grid brings a current cell the input moved into sight before the count drops, so
 // that scroll is the control's own too. Both hold what they count weakly: a host may close the
-// control's window in answer to the input.
+// control's window in answer to the input, and then the handling stops where it learns so.
 class Celvix::DepthScope {
 public:
     explicit DepthScope(Celvix& control) : count_(control), input_(*control.grdDados) {}
+    bool controlGone() const { return !count_.control_; }
 
 private:
     struct Count {
@@ -65,6 +68,9 @@ void Celvix::onGridClick() {
     // An editor still open here never saw its focus go (a window coming back from a dialog
     // gives its focus without telling the editor): the click elsewhere commits it all the same.
     commitOpenEditor();
+    if (depth.controlGone()) {
+        return;
+    }
     qint16 r = static_cast<qint16>(grdDados->RowSel());
     qint16 c = static_cast<qint16>(grdDados->ColSel());
     if (grdDados->Cols() <= 0 || r < grdDados->FixedRows()) {
@@ -79,6 +85,9 @@ void Celvix::onGridClick() {
     }
     QString text = grdDados->TextMatrix(r, c);
     emit jvkClickFlx(r, c, text);
+    if (depth.controlGone()) {
+        return;
+    }
     const qint16 col = static_cast<qint16>(grdDados->ColSel());
     const eControl kind = jvk_GetControl(col);
     if (kind == Control_TextBox || kind == Control_ComboBox) {
@@ -99,6 +108,9 @@ void Celvix::onGridDblClick() {
     }
     QString text = grdDados->TextMatrix(r, c);
     emit jvkClickFlx(r, c, text);
+    if (depth.controlGone()) {
+        return;
+    }
     qint16 key = kEnter;
     onGridKeyDown(key);
 }
@@ -108,6 +120,9 @@ void Celvix::onGridKeyDown(qint16& KeyCode) {
     qint16 r = static_cast<qint16>(grdDados->RowSel());
     qint16 c = static_cast<qint16>(grdDados->ColSel());
     emit jvkKeyPress(r, c, KeyCode);
+    if (depth.controlGone()) {
+        return;
+    }
     if (KeyCode == kEnter) {
         qint16 ascii = kEnter;
         onGridKeyPress(ascii);
@@ -133,6 +148,9 @@ void Celvix::onGridKeyPress(qint16& KeyAscii, const QString& typed) {
         qint16 ec = c;
         emit jvkKeyPress(er, ec, KeyAscii);
     }
+    if (depth.controlGone()) {
+        return;
+    }
     sTextoAtual = grdDados->TextMatrix(r, c);
     sTextoOriginal = sTextoAtual;
     // A composed or committed text opens the editor whole, unless the host changed it.
@@ -148,6 +166,9 @@ void Celvix::onGridKeyPress(qint16& KeyAscii, const QString& typed) {
         qint16 ec = c;
         QString text = sTextoOriginal;
         emit jvkBeforeEditComboBox(er, ec, text, confirm);
+        if (depth.controlGone()) {
+            return;
+        }
         CarregaComboColuna(static_cast<qint16>(grdDados->ColSel()), cboCell);
         if (!confirm) {
             return;
@@ -166,7 +187,7 @@ void Celvix::onGridKeyPress(qint16& KeyAscii, const QString& typed) {
             QString text = sTextoOriginal;
             emit jvkBeforeEditTextBox(er, ec, text, confirm);
         }
-        if (!confirm) {
+        if (depth.controlGone() || !confirm) {
             return;
         }
         qint16 r2 = static_cast<qint16>(grdDados->RowSel());
@@ -174,6 +195,9 @@ void Celvix::onGridKeyPress(qint16& KeyAscii, const QString& typed) {
         QString typed = editorText(txtCell) + key;
         bool editing = true;
         emit jvkEditingTextBox(r2, c2, typed, editing);
+        if (depth.controlGone()) {
+            return;
+        }
         grdDados->setCellAlignmentAt(r, c, txtAlign_);
         AbreEditor(txtCell, c, key);
         if (isBlank(editColor_)) {
@@ -208,6 +232,10 @@ bool Celvix::onTextKey(qint16 code, qint16 character) {
         qint16 c = static_cast<qint16>(grdDados->ColSel());
         emit jvkKeyPress(r, c, code);
     }
+    // The key is taken whole once the control is gone: nothing is left to hand it to.
+    if (depth.controlGone()) {
+        return true;
+    }
     QTextCursor cursor = txtCell->textCursor();
     const int selStart = cursor.selectionStart();
     const int selLength = cursor.selectionEnd() - cursor.selectionStart();
@@ -220,12 +248,16 @@ bool Celvix::onTextKey(qint16 code, qint16 character) {
         grdDados->setCellAlignmentAt(iLinhaEdicao, iColunaEdicao, txtAlign_);
         grdDados->setTextMatrix(iLinhaEdicao, iColunaEdicao, editorText(txtCell));
     };
-    auto raiseEditing = [this](qint16 ch) {
+    // The host's answer to the typing; none when it closed the control in answer to it.
+    auto raiseEditing = [this, &depth](qint16 ch) -> std::optional<bool> {
         bool confirm = true;
         qint16 r = static_cast<qint16>(grdDados->RowSel());
         qint16 c = static_cast<qint16>(grdDados->ColSel());
         QString text = editorText(txtCell) + characterOf(ch);
         emit jvkEditingTextBox(r, c, text, confirm);
+        if (depth.controlGone()) {
+            return std::nullopt;
+        }
         return confirm;
     };
 
@@ -249,17 +281,24 @@ bool Celvix::onTextKey(qint16 code, qint16 character) {
     } else if (code == kDelete) {
         copyIntoCell();
     } else if (code == kBackspace) {
-        if (!raiseEditing(code)) {
+        const std::optional<bool> confirm = raiseEditing(code);
+        if (!confirm) {
+            return true;
+        }
+        if (!*confirm) {
             code = 0; // a refused Backspace deletes nothing
         } else {
             copyIntoCell();
         }
     } else {
-        if (!raiseEditing(code)) {
+        const std::optional<bool> confirm = raiseEditing(code);
+        if (!confirm) {
+            return true;
+        }
+        bValidateKey = *confirm;
+        if (!*confirm) {
             code = 0;
-            bValidateKey = false;
         } else {
-            bValidateKey = true;
             copyIntoCell();
         }
     }
@@ -274,6 +313,9 @@ bool Celvix::onTextKey(qint16 code, qint16 character) {
                 qint16 c = static_cast<qint16>(grdDados->ColSel());
                 qint16 ascii = character;
                 emit jvkKeyPress(r, c, ascii);
+                if (depth.controlGone()) {
+                    return true;
+                }
             }
             bValidateKey = true;
         }
@@ -287,6 +329,9 @@ bool Celvix::onTextKey(qint16 code, qint16 character) {
         qint16 r = static_cast<qint16>(grdDados->RowSel());
         qint16 c = static_cast<qint16>(grdDados->ColSel());
         emit jvkKeyPress(r, c, ascii);
+    }
+    if (depth.controlGone()) {
+        return true;
     }
     if (navegacaoAutomatica_ && ascii == kEnter) {
         ascii = 0;
@@ -305,6 +350,7 @@ bool Celvix::onTextKey(qint16 code, qint16 character) {
 }
 
 void Celvix::onTextCommit(const QString& text) {
+    const QPointer<Celvix> alive(this);
     // Each character goes down and is typed as a key would be, then released.
     for (int i = 0; i < text.size() && !txtCell->isHidden(); ++i) {
         const int length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
@@ -314,7 +360,11 @@ void Celvix::onTextCommit(const QString& text) {
         if (character == 0) {
             continue;
         }
-        if (!onTextKey(kProcessKey, character)) {
+        const bool taken = onTextKey(kProcessKey, character);
+        if (!alive) {
+            return; // the host closed the control in answer to the key
+        }
+        if (!taken) {
             QTextCursor cursor = txtCell->textCursor();
             cursor.insertText(piece);
             txtCell->setTextCursor(cursor);
@@ -364,6 +414,9 @@ bool Celvix::SaiDaCelula(qint16 KeyCode) {
     if (!navegacaoAutomatica_ && txtCell->textCursor().hasSelection()) {
         return false; // the text box handles the key
     }
+    // The host may close the control in answer to the validation, or to a commit the focus
+    // coming back to the grid makes: the key is then taken, and nothing more done.
+    const QPointer<Celvix> alive(this);
     const QString text = trimSpaces(editorText(txtCell));
     setTextEditorText(text);
 
@@ -373,6 +426,9 @@ bool Celvix::SaiDaCelula(qint16 KeyCode) {
         qint16 c = static_cast<qint16>(grdDados->ColSel());
         QString value = text;
         emit jvkValidateTextBox(r, c, value, confirm);
+    }
+    if (!alive) {
+        return true;
     }
     if (!confirm) {
         // Refused: the editor stays open on the cell with what the user typed.
@@ -398,7 +454,13 @@ bool Celvix::SaiDaCelula(qint16 KeyCode) {
             qint16 r = r1;
             qint16 c = c1;
             emit jvkLastRow(r, c, continueNavigation);
+            if (!alive) {
+                return true;
+            }
             focusGrid();
+            if (!alive) {
+                return true;
+            }
             if (continueNavigation && navegacaoAutomatica_) {
                 AvancaCelula();
             }
@@ -410,10 +472,16 @@ bool Celvix::SaiDaCelula(qint16 KeyCode) {
             AvancaCelula();
         } else {
             MoveCelula(KeyCode);
+            if (!alive) {
+                return true;
+            }
             focusGrid();
         }
     } else {
         MoveCelula(KeyCode);
+    }
+    if (!alive) {
+        return true;
     }
     focusGrid();
     return true;
@@ -460,6 +528,9 @@ bool Celvix::onComboKeyPress(QKeyEvent* event) {
         qint16 c = static_cast<qint16>(grdDados->ColSel());
         emit jvkKeyPress(r, c, code);
     }
+    if (depth.controlGone()) {
+        return true;
+    }
     if (code == kEnter) {
         bool keepPosition = false;
         ConfirmaEdicao(static_cast<qint16>(grdDados->RowSel()),
@@ -476,7 +547,7 @@ bool Celvix::onComboKeyPress(QKeyEvent* event) {
         qint16 ascii = character;
         emit jvkKeyPress(r, c, ascii);
     }
-    return false;
+    return depth.controlGone(); // the list takes the key, unless it is gone with the control
 }
 
 void Celvix::onComboValidate() {

@@ -81,8 +81,9 @@ void FlexGrid::configureView(QTableView* view) {
     view->setWordWrap(true);
     view->installEventFilter(this);
     view->viewport()->installEventFilter(this);
-    connect(view, &QTableView::clicked, this, [this] { emit Click(); });
-    connect(view, &QTableView::doubleClicked, this, [this] { emit DblClick(); });
+    auto* clicks = static_cast<MarginView*>(view);
+    connect(clicks, &MarginView::clickHandled, this, [this] { emit Click(); });
+    connect(clicks, &MarginView::doubleClickHandled, this, [this] { emit DblClick(); });
 }
 
 // Rows before FixedRows and columns before FixedCols show only in the fixed views.

@@ -10,7 +10,10 @@
 namespace CelvixLib {
 
 MarginView::MarginView(QWidget* parent, Press press, Place place)
-    : QTableView(parent), press_(std::move(press)), place_(std::move(place)) {}
+    : QTableView(parent), press_(std::move(press)), place_(std::move(place)) {
+    connect(this, &QAbstractItemView::clicked, this, [this] { clicked_ = true; });
+    connect(this, &QAbstractItemView::doubleClicked, this, [this] { doubleClicked_ = true; });
+}
 
 void MarginView::showFrom(int x, int y) {
     QHeaderView* across = horizontalHeader();
@@ -81,11 +84,19 @@ void MarginView::mousePressEvent(QMouseEvent* event) {
 }
 
 void MarginView::mouseReleaseEvent(QMouseEvent* event) {
+    clicked_ = false;
     placed(event, [this](QMouseEvent* e) { QTableView::mouseReleaseEvent(e); });
+    if (std::exchange(clicked_, false)) {
+        emit clickHandled();
+    }
 }
 
 void MarginView::mouseDoubleClickEvent(QMouseEvent* event) {
+    doubleClicked_ = false;
     placed(event, [this](QMouseEvent* e) { QTableView::mouseDoubleClickEvent(e); });
+    if (std::exchange(doubleClicked_, false)) {
+        emit doubleClickHandled();
+    }
 }
 
 void MarginView::mouseMoveEvent(QMouseEvent* event) {

@@ -13,7 +13,9 @@ namespace CelvixLib {
 // A view of the grid's cells: the scrolling view, which leaves margins for the fixed rows and
 // columns, and the three views of those. Its mouse events reach the view at the position the
 // grid places them on (a press that committed an editor may have moved the rows under it), or
-// go to what the grid gave the click to.
+// go to what the grid gave the click to. Its clicks are told once the view has handled their
+// whole event: the host may delete the grid in answer, and the view's own handling of the event
+// goes on after its clicked() and doubleClicked().
 class MarginView : public QTableView {
     Q_OBJECT
 
@@ -31,6 +33,10 @@ public:
     void setWheelTarget(QTableView* cells) { wheelTarget_ = cells; }
     // Shows the content from (x, y) on, whatever the view's own scroll bars say.
     void showFrom(int x, int y);
+
+signals:
+    void clickHandled();
+    void doubleClickHandled();
 
 protected:
     void scrollContentsBy(int dx, int dy) override;
@@ -52,6 +58,8 @@ private:
     Place place_;
     Moved moved_;
     QTableView* wheelTarget_ = nullptr;
+    bool clicked_ = false;
+    bool doubleClicked_ = false;
 };
 
 } // namespace CelvixLib

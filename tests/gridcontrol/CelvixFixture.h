@@ -21,10 +21,13 @@ protected:
     void SetUp() override {
         form = std::make_unique<QWidget>();
         form->resize(800, 600);
-        grid = new CelvixLib::Celvix(form.get());
+        grid = newControl(form.get());
         grid->resize(780, 580);
         form->show();
     }
+
+    // The control the form hosts: a test may give it one of a kind of its own.
+    virtual CelvixLib::Celvix* newControl(QWidget* parent) { return new CelvixLib::Celvix(parent); }
 
     CelvixLib::FlexGrid& flex() { return *grid->jvk_oFlexGrid; }
 

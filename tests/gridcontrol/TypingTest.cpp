@@ -1,16 +1,10 @@
 #include "CelvixInputFixture.h"
 
 #include "gridcontrol/KeyCodes.h"
-#include "tests/support/CliqueRapido.h"
 #include "tests/support/TecladoAbnt2.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-
-#include <malloc.h>
-
-#include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -138,57 +132,6 @@ TEST_F(CelvixTyping, KeysGoDownWithTheirAbnt2Codes) {
     for (const Case& c : cases) {
         const QKeyEvent e(QEvent::KeyPress, c.key, c.mods, QString::fromUtf16(c.text));
         EXPECT_EQ(virtualKey(&e), c.code) << QString::fromUtf16(c.text).toStdString();
-    }
-}
-
-// A host that deletes the control in answer to a key, as a sheet closing its window at once
-// does: the rest of the key's handling touches nothing the control held. While the key is
-// handled, freed memory is filled with a pattern, so a pointer read from it leads nowhere; and
-// the block the control took, handed at once to the next allocation of its size (as glibc hands
-// it), shows any write made there since.
-class CelvixDeletedOnAKey : public CelvixInputFixture {
-protected:
-    void SetUp() override {}
-};
-
-TEST_F(CelvixDeletedOnAKey, ItsHandlingLeavesTheFreedMemoryAlone) {
-    const struct {
-        const char* name;
-        Qt::Key key;
-        const char* text;
-    } keys[] = {
-        {"an arrow, which moves the current cell", Qt::Key_Right, ""},
-        {"a key the grid does nothing with", Qt::Key_F5, ""},
-        {"a letter, which would open the editor", Qt::Key_A, "a"},
-    };
-    constexpr unsigned char kMark = 0x3C;
-    for (const auto& k : keys) {
-        SCOPED_TRACE(k.name);
-        ASSERT_NO_FATAL_FAILURE(CelvixInputFixture::SetUp());
-        std::unique_ptr<unsigned char[]> after;
-        bool reused = false;
-        QObject::connect(
-            grid, &CelvixLib::Celvix::jvkKeyPress, form.get(),
-            [&](qint16&, qint16&, qint16&) {
-                if (!grid)
-                    return;
-                const void* was = grid;
-                delete std::exchange(grid, nullptr);
-                after.reset(new unsigned char[sizeof(CelvixLib::Celvix)]);
-                reused = after.get() == was;
-                std::memset(after.get(), kMark, sizeof(CelvixLib::Celvix));
-            },
-            Qt::DirectConnection);
-        mallopt(M_PERTURB, 0xA5);
-        zk::test::TeclaNaFila(form.get(), k.key, {}, QString::fromLatin1(k.text));
-        mallopt(M_PERTURB, 0);
-        ASSERT_EQ(grid, nullptr) << "the key reached no handler";
-        if (reused)
-            EXPECT_TRUE(std::all_of(after.get(), after.get() + sizeof(CelvixLib::Celvix),
-                                    [](unsigned char b) { return b == kMark; }))
-                << "written after the control was deleted";
-        recorder.reset();
-        form.reset();
     }
 }
 

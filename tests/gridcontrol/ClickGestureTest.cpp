@@ -267,8 +267,9 @@ void ClickGesture::run(const PointCase& k) {
         view()->horizontalScrollBar()->value() + view()->verticalScrollBar()->value();
 
     const bool list = k.aim == Aim::List || k.aim == Aim::LowerPart;
-    // A double click, a triple for the line; one click more where the double click opens.
-    const int clicks = (k.aim == Aim::Line ? 3 : 2) + (k.opensOnDouble && k.aim != Aim::Line);
+    // Where the first click opens the editor, a double click, and a triple one for the line;
+    // where the double click opens it, a triple click, whose third click acts on the editor.
+    const int clicks = k.opensOnDouble || k.aim == Aim::Line ? 3 : 2;
     zk::test::EnfileiraClique(view()->viewport(), p, clicks);
     QCoreApplication::processEvents();
     if (k.edge != CutAt::Whole)

@@ -39,11 +39,21 @@ QRect cellRect(const QTableView* v, int row, int col) {
             v->rowHeight(row)};
 }
 
+QPoint clamped(QPoint at, const QRect& into) {
+    return {std::clamp(at.x(), into.left(), into.right()),
+            std::clamp(at.y(), into.top(), into.bottom())};
+}
+
+bool apart(QPointF a, QPointF b) {
+    const int reach = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+    return std::abs(a.x() - b.x()) > reach || std::abs(a.y() - b.y()) > reach;
+}
+
 } // namespace
 
 PressPlacement::Layout PressPlacement::layoutOf(QTableView* v) {
     const QSize size = v->viewport()->size();
-    return {v, bandsOf<Band>(v->verticalHeader(), size.height()),
+    return {v, size, bandsOf<Band>(v->verticalHeader(), size.height()),
             bandsOf<Band>(v->horizontalHeader(), size.width())};
 }
 
@@ -79,21 +89,20 @@ void PressPlacement::watch() {
 }
 
 bool PressPlacement::continues(const QMouseEvent& press) const {
-    if (!pressed_ || press.button() != button_ || press.timestamp() < lastPress_) {
+    if (!pressed_ || strayed_ || press.button() != button_ || press.timestamp() < lastPress_) {
         return false;
     }
     // As the window system's double click is told from two clicks.
-    const QStyleHints* hints = QGuiApplication::styleHints();
-    const QPointF apart = press.globalPosition() - lastPressAt_;
-    const int reach = hints->mouseDoubleClickDistance();
-    return press.timestamp() - lastPress_ < ulong(hints->mouseDoubleClickInterval()) &&
-           std::abs(apart.x()) <= reach && std::abs(apart.y()) <= reach;
+    return press.timestamp() - lastPress_ <
+               ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval()) &&
+           !apart(press.globalPosition(), lastPressAt_);
 }
 
 void PressPlacement::notePress(const QMouseEvent& press) {
     button_ = press.button();
     lastPress_ = press.timestamp();
     lastPressAt_ = press.globalPosition();
+    strayed_ = false;
 }
 
 void PressPlacement::endGesture() {
@@ -117,19 +126,35 @@ const PressPlacement::Band* PressPlacement::bandAt(const std::vector<Band>& band
 }
 
 QPoint PressPlacement::moved(const Pressed& p, QPoint at) const {
-    QTableView* v = p.view;
-    const QRect now = cellRect(v, p.row, p.col);
-    const QRect inside = now & v->viewport()->rect();
     // Off the cell's old place the pointer is over the cells as they lie now.
-    if (!p.before.contains(at) || inside.contains(at)) {
+    if (!p.before.contains(at)) {
         return at;
     }
-    const QPoint shifted = at - p.before.topLeft() + now.topLeft();
-    if (inside.isEmpty()) {
-        return shifted;
+    QTableView* v = p.view;
+    const QRect now = cellRect(v, p.row, p.col);
+    const QPoint shifted = at - p.origin + now.topLeft();
+    const QRect inside = now & v->viewport()->rect();
+    return inside.isEmpty() ? shifted : clamped(shifted, inside);
+}
+
+QWidget* PressPlacement::lyingOver(const Pressed& p, QPoint& to) const {
+    QTableView* v = p.view;
+    QWidget* top = v->window();
+    const auto over = [v, top](QPoint at) -> QWidget* {
+        QWidget* w = top->childAt(v->viewport()->mapTo(top, at));
+        return w && w != v && w != v->viewport() && !v->isAncestorOf(w) ? w : nullptr;
+    };
+    if (QWidget* w = over(to)) {
+        return w;
     }
-    return {std::clamp(shifted.x(), inside.left(), inside.right()),
-            std::clamp(shifted.y(), inside.top(), inside.bottom())};
+    // An editor lower than the cell (a list editor) lies over its top: the click goes to it.
+    const QRect inside = cellRect(v, p.row, p.col) & v->viewport()->rect();
+    QWidget* w = inside.isEmpty() ? nullptr : over(inside.topLeft());
+    if (w) {
+        const QRect its(v->viewport()->mapFrom(top, w->mapTo(top, QPoint())), w->size());
+        to = clamped(to, its & inside);
+    }
+    return w;
 }
 
 void PressPlacement::forward(QTableView* v, const QMouseEvent& event, QPoint from, QPoint to) {
@@ -155,10 +180,10 @@ bool PressPlacement::redirect(QWindow* window, QMouseEvent& event) {
     if (!pressed_->before.contains(from)) {
         return false;
     }
-    const QPoint to = moved(*pressed_, from);
-    QWidget* over = top->childAt(v->viewport()->mapTo(top, to));
-    // On the cell itself the view places it.
-    if (to == from || !over || over == v->viewport() || v->isAncestorOf(over)) {
+    QPoint to = moved(*pressed_, from);
+    QWidget* over = lyingOver(*pressed_, to);
+    // On the cell itself the view places it; where nothing moved, the window gives it as usual.
+    if (!over || (to == from && over == top->childAt(event.position().toPoint()))) {
         return false;
     }
     takenBy_ = over;
@@ -191,8 +216,11 @@ PressPlacement::place(QTableView* v, const QMouseEvent& event,
             const Band* col = bandAt(layout.cols, at.x());
             pressed_.reset();
             if (row && col) {
-                pressed_ = Pressed{v, row->index, col->index,
-                                   QRect(col->start, row->start, col->size, row->size)};
+                // Only its part in sight is the cell: not what the scroll bars or the window's
+                // edge hid.
+                const QRect cell(col->start, row->start, col->size, row->size);
+                pressed_ = Pressed{v, row->index, col->index, cell.topLeft(),
+                                   cell & QRect(QPoint(), layout.viewport)};
             }
         }
         notePress(event);
@@ -262,13 +290,19 @@ bool PressPlacement::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     case QEvent::MouseMove:
-        // Past a double click's time, with no button down, the gesture is over.
         if (pressed_ && watched->isWindowType()) {
             const auto* move = static_cast<QMouseEvent*>(event);
+            // Past a double click's time, with no button down, the gesture is over.
             if (move->buttons() == Qt::NoButton && move->timestamp() >= lastPress_ &&
                 move->timestamp() - lastPress_ >=
                     ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval())) {
                 endGesture();
+                break;
+            }
+            // As for the window system, a press after the pointer went beyond a double click's
+            // reach is no double click: it starts a gesture of its own.
+            if (apart(move->globalPosition(), lastPressAt_)) {
+                strayed_ = true;
             }
         }
         break;

@@ -16,12 +16,13 @@ class QWindow;
 namespace CelvixLib {
 
 // Where the clicks of one gesture land: the press, the second and third click of a double or
-// triple click and a drag begun on a cell all act on the cell the gesture began on, as the user
-// saw it when the button first went down, whatever the view does meanwhile. The first click may
-// open an editor that scrolls its cell into sight, and the clicks after it would land on whatever
-// cell then lies under the pointer; a click that takes the focus from a cell editor may find the
-// rows moved by its commit before the view places it. Off the pressed cell's old place the
-// pointer is over the cells as they lie now.
+// triple click and a drag begun on a cell all act on the same point of the cell the gesture began
+// on (the same word, the same line, the list of a list cell), as the user saw it when the button
+// first went down, whatever the view does meanwhile. The first click may open an editor that
+// scrolls its cell into sight, and the clicks after it would land on whatever then lies under the
+// pointer; a click that takes the focus from a cell editor may find the rows moved by its commit
+// before the view places it. Only the part of the cell that was in sight is the cell: off it the
+// pointer is over what lies there now.
 class PressPlacement : public QObject {
 public:
     // Notes where the cells of views lie now, for the press that is taking the focus. Kept
@@ -51,21 +52,30 @@ private:
     };
     struct Layout {
         QPointer<QTableView> view;
+        QSize viewport;
         std::vector<Band> rows;
         std::vector<Band> cols;
     };
-    // The cell pressed in a moved layout, and where it lay at the press.
+    // The cell pressed in a moved layout, and where it lay at the press: its top left corner,
+    // and its part in sight then.
     struct Pressed {
         QPointer<QTableView> view;
         int row;
         int col;
+        QPoint origin;
         QRect before;
     };
     static const Band* bandAt(const std::vector<Band>& bands, int at);
+    // The point at of the pressed cell's old place where that point of the cell lies now, kept
+    // in its part in sight; any other point as it is.
     QPoint moved(const Pressed& p, QPoint at) const;
+    // What lies over the pressed cell now that is not the view's own (the editor its first click
+    // opened there), with to brought onto it: a list editor lies over the cell's top only.
+    QWidget* lyingOver(const Pressed& p, QPoint& to) const;
     bool heldViewport(const QObject* o) const;
     static Layout layoutOf(QTableView* v);
-    // A press within a double click's time and reach of the gesture's last one, with its button.
+    // A press within a double click's time and reach of the gesture's last one, with its button,
+    // the pointer not gone beyond that reach between them.
     bool continues(const QMouseEvent& press) const;
     void notePress(const QMouseEvent& press);
     void endGesture();
@@ -84,6 +94,7 @@ private:
     Qt::MouseButton button_ = Qt::NoButton;
     ulong lastPress_ = 0;       // the time of its last press
     QPointF lastPressAt_;       // and where, on the screen
+    bool strayed_ = false;      // the pointer went beyond a double click's reach of it since
     QPointer<QWidget> takenBy_; // what took a click of it, and takes the rest of that click
     bool forwarding_ = false;
     bool watching_ = false;

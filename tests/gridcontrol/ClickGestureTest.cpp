@@ -5,9 +5,14 @@
 // in one go: each finds the view as the click before it left it.
 #include "CelvixInputFixture.h"
 
+#include "gridcontrol/TextFitting.h"
 #include "tests/support/CliqueRapido.h"
 
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleHints>
+#include <QStyleOptionSlider>
+#include <QTextCursor>
 
 namespace {
 
@@ -28,6 +33,28 @@ struct GestureCase {
     // The first click only makes the cell current; the double click opens its editor.
     bool opensOnDouble = false;
 };
+
+// What the clicks of a gesture aim at in the cell, as the user saw it before the first click
+// scrolled it into sight: each click acts on that same point of the cell.
+enum class Aim {
+    Word,      // `bb` of "aa bb cc dd ee ff gg hh": a double click selects it
+    Line,      // the second of four lines: a triple click selects it
+    List,      // a list cell: its list opens
+    LowerPart, // a tall list cell low down, under where its list editor then lies: its list opens
+};
+
+struct PointCase {
+    const char* name;
+    Aim aim;
+    CutAt edge;
+    // The first click only makes the cell current; the double click opens its editor, and the
+    // click after it acts on the editor.
+    bool opensOnDouble;
+};
+
+const QString kWords = QStringLiteral("aa bb cc dd ee ff gg hh");
+const QStringList kLines = {QStringLiteral("um"), QStringLiteral("dois"), QStringLiteral("tres"),
+                            QStringLiteral("quatro")};
 
 class ClickGesture : public CelvixInputFixture {
 protected:
@@ -84,7 +111,47 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The cell of the aim, filled and sized.
+    Cell cellOf(Aim aim, CutAt edge) {
+        const int row = edge == CutAt::Bottom ? 10 : 2;
+        const int col = aim == Aim::Word || aim == Aim::Line ? 2 : 3;
+        if (aim == Aim::Word)
+            grid->jvk_ColWidth(2, static_cast<qint32>(flex().pxToTwipsX(300)));
+        if (aim == Aim::Line || aim == Aim::LowerPart)
+            flex().setRowHeight(row, 5 * flex().defaultRowHeight());
+        grid->jvk_SetValue(row, col,
+                           aim == Aim::Word   ? kWords
+                           : aim == Aim::Line ? kLines.join(QLatin1Char('\n'))
+                                              : QString());
+        return {row, col};
+    }
+
+    // Where the user clicks for the aim in cell, in the view's viewport, as the grid draws it:
+    // the text from the cell's top left, inside the margin the text editor keeps too.
+    QPoint aimedAt(Aim aim, Cell cell) {
+        const QRect r = cellRect(cell);
+        const QRect shown = r & view()->viewport()->rect();
+        const QFontMetrics fm(view()->font());
+        const int margin = CelvixLib::TextFitting::kTextBoxMarginPx / 2;
+        switch (aim) {
+        case Aim::Word:
+            return {r.left() + margin + fm.horizontalAdvance(QStringLiteral("aa ")) +
+                        fm.horizontalAdvance(QStringLiteral("bb")) / 2,
+                    r.top() + margin + fm.height() / 2};
+        case Aim::Line:
+            return {r.left() + margin + fm.horizontalAdvance(QStringLiteral("do")),
+                    r.top() + margin + fm.lineSpacing() + fm.height() / 2};
+        case Aim::List:
+            return {shown.center().x(),
+                    r.top() + std::min(shown.height(), listEditor()->sizeHint().height()) / 2};
+        case Aim::LowerPart:
+            return {shown.center().x(), shown.bottom() - 3};
+        }
+        return {};
+    }
+
     void run(const GestureCase& k);
+    void run(const PointCase& k);
 };
 
 void ClickGesture::run(const GestureCase& k) {
@@ -173,6 +240,241 @@ TEST_F(ClickGesture, EveryClickActsOnTheCellTheGestureBeganOn) {
     for (const GestureCase& k : cases) {
         SCOPED_TRACE(k.name);
         run(k);
+        recorder.reset();
+        grid = nullptr;
+        form.reset();
+    }
+}
+
+void ClickGesture::run(const PointCase& k) {
+    ASSERT_NO_FATAL_FAILURE(prepare());
+    grid->setJvk_AutoEditMode(!k.opensOnDouble);
+    const Cell cell = cellOf(k.aim, k.edge);
+    QStringList before;
+    for (int r = 1; r < grid->jvk_Rows(); ++r)
+        for (int c = 0; c < grid->jvk_Cols(); ++c)
+            before << grid->jvk_GetValue(r, c);
+    ASSERT_NO_FATAL_FAILURE(cutAt(k.edge, cell));
+    const QRect shown = cellRect(cell) & view()->viewport()->rect();
+    if (k.edge != CutAt::Whole)
+        ASSERT_NE(shown, cellRect(cell)) << "the cell is not cut";
+    const QPoint p = aimedAt(k.aim, cell);
+    ASSERT_TRUE(shown.contains(p)) << "the aim is out of sight";
+    if (k.aim == Aim::LowerPart)
+        ASSERT_GT(p.y() - cellRect(cell).top(), listEditor()->sizeHint().height())
+            << "the list editor will lie over the point clicked";
+    const int scrolledBefore =
+        view()->horizontalScrollBar()->value() + view()->verticalScrollBar()->value();
+
+    const bool list = k.aim == Aim::List || k.aim == Aim::LowerPart;
+    // Where the first click opens the editor, a double click, and a triple one for the line;
+    // where the double click opens it, a triple click, whose third click acts on the editor.
+    const int clicks = k.opensOnDouble || k.aim == Aim::Line ? 3 : 2;
+    zk::test::EnfileiraClique(view()->viewport(), p, clicks);
+    QCoreApplication::processEvents();
+    if (k.edge != CutAt::Whole)
+        ASSERT_NE(view()->horizontalScrollBar()->value() + view()->verticalScrollBar()->value(),
+                  scrolledBefore)
+            << "the editor brought its cell into sight";
+    const std::string log = recorder->log.join("; ").toStdString();
+    qint16 er = 0, ec = 0;
+    ASSERT_TRUE(grid->openEditorCell(er, ec)) << log;
+    EXPECT_EQ(Cell(er, ec), cell) << log;
+
+    QString stored;
+    if (list) {
+        ASSERT_TRUE(listEditor()->isVisible());
+        EXPECT_TRUE(listEditor()->view()->isVisible()) << "its list opens";
+        zk::test::TeclaNaFila(listEditor(), Qt::Key_B, {}, QStringLiteral("b"));
+        zk::test::TeclaNaFila(listEditor(), Qt::Key_Return);
+        EXPECT_EQ(grid->jvk_GetValue(cell.first, cell.second), QStringLiteral("Baixa"));
+    } else {
+        ASSERT_TRUE(textEditor()->isVisible());
+        zk::test::DigitaNaFila(textEditor(), QStringLiteral("X"));
+        zk::test::TeclaNaFila(textEditor(), Qt::Key_Tab);
+        stored = grid->jvk_GetValue(cell.first, cell.second);
+        stored.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    }
+    if (k.aim == Aim::Word && !k.opensOnDouble) {
+        EXPECT_EQ(stored, QStringLiteral("aa X cc dd ee ff gg hh"));
+    } else if (k.aim == Aim::Word) {
+        // The click after the one that opened the editor puts the caret in the word.
+        const int x = stored.indexOf(QLatin1Char('X'));
+        EXPECT_EQ(QString(stored).remove(x, 1), kWords) << stored.toStdString();
+        EXPECT_TRUE(x >= 3 && x <= 5) << stored.toStdString();
+    } else if (k.aim == Aim::Line) {
+        if (k.opensOnDouble) {
+            QStringList lines = stored.split(QLatin1Char('\n'));
+            ASSERT_EQ(lines.size(), 4) << stored.toStdString();
+            EXPECT_EQ(lines[1].count(QLatin1Char('X')), 1) << stored.toStdString();
+            lines[1].remove(QLatin1Char('X'));
+            EXPECT_EQ(lines, kLines) << stored.toStdString();
+        } else {
+            // The triple click selects the line with its break.
+            EXPECT_EQ(stored, kLines[0] + QStringLiteral("\nX") + kLines[2] + '\n' + kLines[3]);
+        }
+    }
+    EXPECT_FALSE(grid->IsEditing());
+    int i = 0;
+    for (int r = 1; r < grid->jvk_Rows(); ++r)
+        for (int c = 0; c < grid->jvk_Cols(); ++c, ++i)
+            if (Cell(r, c) != cell)
+                EXPECT_EQ(grid->jvk_GetValue(r, c), before.at(i)) << "row " << r << " col " << c;
+}
+
+TEST_F(ClickGesture, EveryClickActsOnThePointOfTheCellItWasMadeOn) {
+    const std::pair<Aim, const char*> aims[] = {{Aim::Word, "a word"},
+                                                {Aim::Line, "a line"},
+                                                {Aim::List, "a list cell"},
+                                                {Aim::LowerPart, "a list cell's lower part"}};
+    const std::pair<CutAt, const char*> edges[] = {{CutAt::Right, "cut at the right"},
+                                                   {CutAt::Bottom, "cut at the bottom"}};
+    std::vector<std::string> names;
+    std::vector<PointCase> cases;
+    for (const auto& [aim, what] : aims)
+        for (const auto& [edge, where] : edges)
+            for (const bool onDouble : {false, true}) {
+                names.push_back(
+                    std::string(what) + ", " + where +
+                    (onDouble ? ", opened by the double click" : ", opened by the first click"));
+                cases.push_back({nullptr, aim, edge, onDouble});
+            }
+    // The list editor lies over the upper part of its cell only, cut or not.
+    names.push_back("a whole list cell's lower part");
+    cases.push_back({nullptr, Aim::LowerPart, CutAt::Whole, false});
+    for (size_t i = 0; i < cases.size(); ++i) {
+        cases[i].name = names[i].c_str();
+        SCOPED_TRACE(cases[i].name);
+        run(cases[i]);
+        recorder.reset();
+        grid = nullptr;
+        form.reset();
+    }
+}
+
+// A click on the scroll bar just under a cell cut at the bottom, soon after a click on that cell:
+// the part of the cell under the scroll bar was never in sight, and the scroll bar takes the
+// click.
+TEST_F(ClickGesture, AClickOnTheScrollBarJustAfterOneOnACellCutAboveItScrollsTheView) {
+    ASSERT_NO_FATAL_FAILURE(prepare());
+    grid->setJvk_AutoEditMode(true);
+    // Columns enough for the horizontal scroll bar to show, its slider short at its left end.
+    for (int i = 0; i < 20; ++i)
+        grid->jvk_AddCol(QStringLiteral("Mais %1").arg(i));
+    const Cell cell{10, 4};
+    ASSERT_NO_FATAL_FAILURE(cutAt(CutAt::Bottom, cell));
+    QScrollBar* bar = view()->horizontalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    const int across = bar->value();
+    const QRect shown = cellRect(cell) & view()->viewport()->rect();
+    ASSERT_EQ(shown.bottom(), view()->viewport()->rect().bottom()) << "the cell is not cut";
+    const QPoint onCell(shown.center().x(), shown.bottom() - 1);
+    const QPoint onBar(bar->mapFromGlobal(view()->viewport()->mapToGlobal(onCell)).x(), 1);
+    QStyleOptionSlider bars;
+    bars.initFrom(bar);
+    bars.orientation = Qt::Horizontal;
+    bars.minimum = bar->minimum();
+    bars.maximum = bar->maximum();
+    bars.sliderPosition = bars.sliderValue = bar->value();
+    bars.singleStep = bar->singleStep();
+    bars.pageStep = bar->pageStep();
+    bars.subControls = QStyle::SC_All;
+    ASSERT_TRUE(bar->style()
+                    ->subControlRect(QStyle::CC_ScrollBar, &bars, QStyle::SC_ScrollBarAddPage, bar)
+                    .contains(onBar))
+        << "the press lands off the scroll bar's page right";
+    // Near enough for a double click: the window system makes the second press one.
+    const QPoint apart = bar->mapToGlobal(onBar) - view()->viewport()->mapToGlobal(onCell);
+    ASSERT_LE(std::max(std::abs(apart.x()), std::abs(apart.y())),
+              QGuiApplication::styleHints()->mouseDoubleClickDistance());
+
+    zk::test::EnfileiraClique(view()->viewport(), onCell);
+    zk::test::EnfileiraCliqueEmSeguida(bar, onBar);
+    QCoreApplication::processEvents();
+    EXPECT_GT(bar->value(), across) << "the view did not scroll";
+    // Nothing reached the editor of the cell clicked.
+    if (grid->IsEditing())
+        EXPECT_EQ(textEditor()->toPlainText(), text(cell.first, cell.second));
+    EXPECT_EQ(grid->jvk_GetValue(cell.first, cell.second), text(cell.first, cell.second));
+}
+
+// What ends a gesture, between a click that opened the editor of a cell cut at the right (and so
+// brought the cell into sight) and the clicks after it.
+enum class Ending { Time, Reach, MoveAwayAndBack, MoveLate, Key, Wheel, Esc };
+
+// After the gesture ends, a click acts on what lies under the pointer now, not on the point of
+// the cell first clicked: on the word of the editor under the pointer, or on the cell it opens.
+TEST_F(ClickGesture, AClickAfterTheGestureEndsActsOnWhatLiesUnderThePointerNow) {
+    const std::pair<Ending, const char*> cases[] = {
+        {Ending::Time, "a double click after a double click's time"},
+        {Ending::Reach, "a double click in time, beyond a double click's reach"},
+        {Ending::MoveAwayAndBack, "the pointer moved away and back in time, then a double click"},
+        {Ending::MoveLate, "the pointer moved after a double click's time, then a double click"},
+        {Ending::Key, "a key, then a click in time"},
+        {Ending::Wheel, "the wheel, then a click in time"},
+        // The first click after Esc makes a double click with the one before it, which a sheet
+        // whose clicks open the editor leaves alone; the second opens the cell again.
+        {Ending::Esc, "Esc, then a triple click in time"},
+    };
+    for (const auto& [ending, name] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(prepare());
+        grid->setJvk_AutoEditMode(true);
+        const Cell cell = cellOf(Aim::Word, CutAt::Right);
+        ASSERT_NO_FATAL_FAILURE(cutAt(CutAt::Right, cell));
+        const QPoint p = aimedAt(Aim::Word, cell);
+        const int left = cellRect(cell).left();
+        // The first click opens the cell's editor and brings the cell into sight.
+        zk::test::EnfileiraClique(view()->viewport(), p);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(textEditor()->isVisible());
+        ASSERT_GT(left - cellRect(cell).left(), 30) << "the cell hardly moved";
+        // Beyond a double click's reach, on the cell's old place still.
+        const QPoint at = ending == Ending::Reach ? p + QPoint(12, 0) : p;
+        // The word of the editor under the pointer now, which a double click there selects.
+        QTextCursor word = textEditor()->cursorForPosition(
+            textEditor()->viewport()->mapFromGlobal(view()->viewport()->mapToGlobal(at)));
+        word.select(QTextCursor::WordUnderCursor);
+        ASSERT_FALSE(word.selectedText().isEmpty());
+        ASSERT_NE(word.selectedText(), QStringLiteral("bb"));
+        const QString replaced = QString(kWords).replace(
+            word.selectionStart(), word.selectionEnd() - word.selectionStart(),
+            QStringLiteral("X"));
+
+        switch (ending) {
+        case Ending::Time:
+            zk::test::EnfileiraClique(view()->viewport(), at, 2);
+            break;
+        case Ending::Reach:
+            zk::test::EnfileiraCliqueEmSeguida(view()->viewport(), at, 2);
+            break;
+        case Ending::MoveAwayAndBack:
+            zk::test::EnfileiraMovimento(view()->viewport(), p + QPoint(0, 20));
+            zk::test::EnfileiraMovimento(view()->viewport(), p);
+            zk::test::EnfileiraCliqueEmSeguida(view()->viewport(), at, 2);
+            break;
+        case Ending::MoveLate:
+            zk::test::EnfileiraMovimento(view()->viewport(), p + QPoint(1, 0), true);
+            zk::test::EnfileiraCliqueEmSeguida(view()->viewport(), at, 2);
+            break;
+        case Ending::Key:
+        case Ending::Wheel:
+        case Ending::Esc:
+            if (ending == Ending::Wheel)
+                zk::test::EnfileiraRoda(view()->viewport(), p, 1, QPoint(0, -120));
+            else
+                zk::test::EnfileiraTecla(textEditor(),
+                                         ending == Ending::Key ? Qt::Key_Home : Qt::Key_Escape);
+            // With the first click, a double click to the window system.
+            zk::test::EnfileiraCliqueEmSeguida(view()->viewport(), at,
+                                               ending == Ending::Esc ? 3 : 1);
+            break;
+        }
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(textEditor()->isVisible());
+        zk::test::DigitaNaFila(textEditor(), QStringLiteral("X"));
+        zk::test::TeclaNaFila(textEditor(), Qt::Key_Tab);
+        EXPECT_EQ(grid->jvk_GetValue(cell.first, cell.second), replaced);
         recorder.reset();
         grid = nullptr;
         form.reset();

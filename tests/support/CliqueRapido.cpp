@@ -14,6 +14,7 @@
 #include <qpa/qplatformdrag.h>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 
@@ -22,11 +23,23 @@ namespace {
 
 using Fila = QWindowSystemInterface::AsynchronousDelivery;
 
+// The time of the last press or move queued by this process.
+ulong ultimo = 1000;
+
+ulong Intervalo() {
+    return ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+}
+
 ulong Instante() {
     // Past a double click's interval since the last click of this process.
-    static ulong instante = 1000;
-    instante += ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval()) + 100;
-    return instante;
+    ultimo += Intervalo() + 100;
+    return ultimo;
+}
+
+// Well within a double click's interval of the last press or move queued.
+ulong EmSeguida() {
+    ultimo += std::min<ulong>(150, Intervalo() / 8);
+    return ultimo;
 }
 
 struct Alvo {
@@ -82,6 +95,15 @@ void Enfileira(QWindow* janela, Qt::Key key, Qt::KeyboardModifiers mods, const Q
         }
 }
 
+// vezes clicks at a, the first at t, each 50 ms after the one before.
+void Cliques(const Alvo& a, ulong t, int vezes) {
+    for (int i = 0; i < vezes; ++i) {
+        Aperta(a, t + ulong(i) * 50);
+        Solta(a, t + ulong(i) * 50);
+    }
+    ultimo = t + ulong(std::max(0, vezes - 1)) * 50;
+}
+
 } // namespace
 
 void DigitaNaFila(QWidget* alvo, const QString& texto) {
@@ -106,13 +128,22 @@ void TeclaNaFila(QWidget* alvo, Qt::Key key, Qt::KeyboardModifiers mods, const Q
 
 void EnfileiraClique(QWidget* alvo, QPoint pos, int vezes) {
     const Alvo a = Onde(alvo, pos);
-    if (!a.janela)
-        return;
-    const ulong t = Instante();
-    for (int i = 0; i < vezes; ++i) {
-        Aperta(a, t + ulong(i) * 50);
-        Solta(a, t + ulong(i) * 50);
-    }
+    if (a.janela)
+        Cliques(a, Instante(), vezes);
+}
+
+void EnfileiraCliqueEmSeguida(QWidget* alvo, QPoint pos, int vezes) {
+    const Alvo a = Onde(alvo, pos);
+    if (a.janela)
+        Cliques(a, EmSeguida(), vezes);
+}
+
+void EnfileiraMovimento(QWidget* alvo, QPoint pos, bool tarde) {
+    const Alvo a = Onde(alvo, pos);
+    if (a.janela)
+        QWindowSystemInterface::handleMouseEvent<Fila>(a.janela, tarde ? Instante() : EmSeguida(),
+                                                       a.local, a.global, Qt::NoButton,
+                                                       Qt::NoButton, QEvent::MouseMove);
 }
 
 void EnfileiraRoda(QWidget* alvo, QPoint pos, int vezes, QPoint angulo) {
@@ -135,6 +166,7 @@ void EnfileiraCliqueEArrasto(QWidget* alvo, QPoint pos, QPoint ate) {
     Aperta(a, t + 50);
     Move(b, t + 80);
     Solta(b, t + 110);
+    ultimo = t + 110;
 }
 
 void CliqueRapido(QWidget* alvo, QPoint pos) {

@@ -19,6 +19,12 @@ void CliqueRapido(QWidget* alvo, QPoint pos);
 // user's clicks made while the program works: vezes clicks, each within a double click's interval
 // of the one before.
 void EnfileiraClique(QWidget* alvo, QPoint pos, int vezes = 1);
+// The same clicks made soon after the last click or pointer move queued, within a double click's
+// interval of it, wherever they land: a gesture's next click, or a click elsewhere just after.
+void EnfileiraCliqueEmSeguida(QWidget* alvo, QPoint pos, int vezes = 1);
+// The pointer moved to pos with no button down, left waiting the same way: soon after the last
+// click or move queued or, when tarde, past a double click's interval after it.
+void EnfileiraMovimento(QWidget* alvo, QPoint pos, bool tarde = false);
 // A click, then the button pressed again at once (a double click's second press) and held while
 // the pointer moves to ate, where it is released: all of it left waiting the same way.
 void EnfileiraCliqueEArrasto(QWidget* alvo, QPoint pos, QPoint ate);

@@ -79,6 +79,14 @@ WriteTarget writeTarget(const QString& path) {
     return {path, loopOfLinks(path)};
 }
 
+bool writeProtected(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0 || S_ISDIR(info.st_mode))
+        return false;
+    return !(info.st_mode & S_IWUSR) || ::access(name.constData(), W_OK) != 0;
+}
+
 QString loopOfLinks(const QString& path) {
     return QStringLiteral("O caminho \"%1\" é um ciclo de links simbólicos, não um arquivo.")
         .arg(Shown(path));

@@ -20,6 +20,11 @@ struct WriteTarget {
 // made. Every road that replaces a file by a rename or writes it whole starts from here.
 WriteTarget writeTarget(const QString& path);
 
+// Whether a file stands at path (links followed) that is protected against writing: its owner
+// may not write it, a mark put on it on purpose that binds even a user whom the system lets
+// write (root), or this user may not. False for a folder or for nothing there.
+bool writeProtected(const QString& path);
+
 // Says that path leads round a loop of symbolic links, in the user's words.
 QString loopOfLinks(const QString& path);
 

@@ -20,7 +20,7 @@ public:
     FileSetWriter& operator=(const FileSetWriter&) = delete;
 
     // Writes data aside for path (through its symbolic links, as WriteWhole does). Raises the
-    // file's message, naming its cause.
+    // file's message, naming its cause; a file of the user's marked read-only is refused so.
     void Add(const QString& path, const QByteArray& data);
     // Every file takes its name, in the order added. Raises the message of one that could not;
     // the files put in place before it where none stood are taken away again.

@@ -46,6 +46,10 @@ QString WritePath(const QString& path) {
     const folder::WriteTarget target = folder::writeTarget(path);
     if (!target.refusal.isEmpty())
         throw ReportPrinterError(target.refusal);
+    // A file the user marked read-only stays as it is, whoever runs the program: a replacing
+    // rename, or root, would otherwise pass over the mark.
+    if (folder::writeProtected(target.path))
+        throw ReportPrinterError(CannotWriteMessage(target.path));
     return target.path;
 }
 

@@ -26,7 +26,8 @@ void RenderPages(const ReportDocument& document, QPagedPaintDevice& device);
 QString CannotWriteMessage(const QString& path);
 
 // Where a report file meant for path is written: the file its symbolic links lead to, so that a
-// link stays a link. Throws ReportPrinterError for a loop of links.
+// link stays a link. Throws ReportPrinterError for a loop of links, and with CannotWriteMessage
+// for a file there that is marked read-only.
 QString WritePath(const QString& path);
 
 } // namespace zk::reportprinter

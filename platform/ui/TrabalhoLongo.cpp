@@ -1,5 +1,7 @@
 #include "platform/ui/TrabalhoLongo.h"
 
+#include "platform/ui/UltimoAperto.h"
+
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QEvent>
@@ -9,6 +11,7 @@
 #include <QPointer>
 #include <QWindow>
 #include <QtGui/private/qwindow_p.h>
+#include <qpa/qwindowsysteminterface_p.h>
 
 #include <memory>
 #include <set>
@@ -87,6 +90,12 @@ struct Devido {
     std::unique_ptr<QEvent> evento;
 };
 
+bool Bloqueada(QWindow* janela) {
+    return janela && QWindowPrivate::get(janela)->blockedByModalWindow;
+}
+
+using EventoDoSistema = QWindowSystemInterfacePrivate::WindowSystemEvent;
+
 // Drops the user's input while it is installed on the application, but what the innermost work
 // lets through, and everything while a window shown during the work is up.
 class Descarte final : public QObject {
@@ -104,9 +113,12 @@ public:
             return false;
         switch (tipo) {
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            botoes_.insert(int(static_cast<QMouseEvent*>(e)->button()));
+        case QEvent::MouseButtonDblClick: {
+            const Qt::MouseButton botao = static_cast<QMouseEvent*>(e)->button();
+            botoes_.insert(int(botao));
+            UltimoAperto::Instancia().Descartado(botao);
             break;
+        }
         case QEvent::MouseButtonRelease:
             if (botoes_.erase(int(static_cast<QMouseEvent*>(e)->button())) == 0)
                 Deve(alvo, e);
@@ -146,28 +158,108 @@ public:
     }
 
     // The releases owed to presses that came before the work, handed to their windows once the
-    // event loop runs again. What was pressed during the work goes with it.
-    void Entrega() {
+    // event loop runs again; at the end of a work begun from a window shown during another, those
+    // of the windows it still blocks wait for the end of that other. What was pressed during the
+    // work goes with it.
+    void Entrega(bool maisExterno) {
         botoes_.clear();
         teclas_.clear();
-        for (Devido& d : std::exchange(devidos_, {}))
+        std::vector<Devido> esperam;
+        for (Devido& d : std::exchange(devidos_, {})) {
+            if (!d.alvo)
+                continue;
+            if (!maisExterno && d.alvo->isWindowType() &&
+                Bloqueada(static_cast<QWindow*>(&*d.alvo))) {
+                esperam.push_back(std::move(d));
+                continue;
+            }
+            UltimoAperto::Instancia().Destino(d.alvo, d.evento);
             if (d.alvo)
                 QCoreApplication::postEvent(d.alvo, d.evento.release());
+        }
+        devidos_ = std::move(esperam);
+    }
+
+    // A window shown during the work comes up: what is pressed from now on is the user's answer
+    // to it, and the keys were with janelaDasTeclas until then.
+    void JanelaAcima(QWindow* janelaDasTeclas) {
+        botoesJanela_.clear();
+        teclasJanela_.clear();
+        janelaDasTeclas_ = janelaDasTeclas;
+    }
+
+    // The window system's input while a window shown during the work is up, before Qt drops what
+    // goes to the windows it blocks: there the release of a button pressed before the work would
+    // be lost, and the key's release goes to the window shown, which never had the key. Each is
+    // owed to the window pressed. True when the event is to go no further.
+    bool Retem(EventoDoSistema* e, bool janelaNoTopo) {
+        if (e->type == QWindowSystemInterfacePrivate::Mouse) {
+            auto* m = static_cast<QWindowSystemInterfacePrivate::MouseEvent*>(e);
+            const int botao = int(m->button);
+            if (m->buttonType == QEvent::MouseButtonPress)
+                botoesJanela_.insert(botao);
+            else if (m->buttonType == QEvent::MouseButtonRelease &&
+                     botoesJanela_.erase(botao) == 0 && Bloqueada(m->window) &&
+                     botoes_.erase(botao) == 0)
+                Deve(m->window, std::make_unique<QMouseEvent>(
+                                    QEvent::MouseButtonRelease, m->localPos, m->localPos,
+                                    m->globalPos, m->button, m->buttons, m->modifiers, m->source,
+                                    static_cast<const QPointingDevice*>(m->device)));
+            return false;
+        }
+        if (e->type != QWindowSystemInterfacePrivate::Key || !janelaNoTopo)
+            return false;
+        auto* k = static_cast<QWindowSystemInterfacePrivate::KeyEvent*>(e);
+        const bool solta = k->keyType == QEvent::KeyRelease;
+        if (!solta && !k->repeat)
+            teclasJanela_.insert(k->key);
+        if (teclasJanela_.count(k->key)) {
+            if (solta && !k->repeat)
+                teclasJanela_.erase(k->key);
+            return false;
+        }
+        // Held since before the window came up: no answer to it, nor are its repeats.
+        if (solta && !k->repeat && teclas_.erase(k->key) == 0 && janelaDasTeclas_)
+            Deve(janelaDasTeclas_, std::make_unique<QKeyEvent>(
+                                       QEvent::KeyRelease, k->key, k->modifiers, k->nativeScanCode,
+                                       k->nativeVirtualKey, k->nativeModifiers, k->unicode, false,
+                                       k->repeatCount, k->device));
+        return true;
     }
 
 private:
-    void Deve(QObject* alvo, const QEvent* e) {
-        devidos_.push_back({alvo, std::unique_ptr<QEvent>(e->clone())});
+    void Deve(QObject* alvo, const QEvent* e) { Deve(alvo, std::unique_ptr<QEvent>(e->clone())); }
+    void Deve(QObject* alvo, std::unique_ptr<QEvent> e) {
+        devidos_.push_back({alvo, std::move(e)});
     }
 
     std::set<int> botoes_; // pressed during the work: their releases go too
     std::set<int> teclas_;
     std::vector<Devido> devidos_;
+    std::set<int> botoesJanela_; // pressed while a window shown during the work is up
+    std::set<int> teclasJanela_;
+    QPointer<QWindow> janelaDasTeclas_;
 };
 
 Descarte& descarte() {
     static Descarte d;
     return d;
+}
+
+// Installed with the window system while a window shown during work is up.
+class Retencao final : public QWindowSystemEventHandler {
+public:
+    int janelas = 0;
+
+    bool sendEvent(EventoDoSistema* e) override {
+        return descarte().Retem(e, !pilha().empty() && pilha().back().janela) ||
+               QWindowSystemEventHandler::sendEvent(e);
+    }
+};
+
+Retencao& retencao() {
+    static Retencao r;
+    return r;
 }
 
 // Runs processa with the input dropped.
@@ -213,7 +305,7 @@ TrabalhoLongo::~TrabalhoLongo() {
         // What the user did while the work ran goes before the outcome can be seen; what is
         // owed to a press from before reaches its window after.
         Descarta();
-        descarte().Entrega();
+        descarte().Entrega(pilha().size() == 1);
     }
     pilha().pop_back();
 }
@@ -226,11 +318,19 @@ TrabalhoLongo::JanelaMostrada::JanelaMostrada() {
     // The window answers only what the user does once it is there.
     if (EmCurso())
         Descarta();
+    // Over a work, or over a window shown during one.
+    retem_ = EmCurso() || retencao().janelas > 0;
+    if (retem_ && retencao().janelas++ == 0) {
+        descarte().JanelaAcima(QGuiApplication::focusWindow());
+        QWindowSystemInterfacePrivate::installWindowSystemEventHandler(&retencao());
+    }
     pilha().push_back({{}, true});
 }
 
 TrabalhoLongo::JanelaMostrada::~JanelaMostrada() {
     pilha().pop_back();
+    if (retem_ && --retencao().janelas == 0)
+        QWindowSystemInterfacePrivate::removeWindowSystemEventhandler(&retencao());
 }
 
 void DoEvents() {

@@ -19,8 +19,9 @@ using EntradaPermitida = std::function<bool(const QObject* receiver, const QEven
 //
 // A release whose press reached the program before the work is not dropped: it waits for the
 // end and reaches its window once the handler that began the work has returned, so a control
-// is never left with half a click. What was pressed during the work is forgotten with it: the
-// release that comes after belongs to no work.
+// is never left with half a click, though a window shown during the work was up when the button
+// or key was let go. What was pressed during the work is forgotten with it: the release that
+// comes after belongs to no work.
 class TrabalhoLongo {
 public:
     TrabalhoLongo();
@@ -44,6 +45,9 @@ public:
         ~JanelaMostrada();
         JanelaMostrada(const JanelaMostrada&) = delete;
         JanelaMostrada& operator=(const JanelaMostrada&) = delete;
+
+    private:
+        bool retem_ = false;
     };
 };
 

@@ -822,12 +822,16 @@ void Document::save(const QString& givenPath) const {
     const QString& path = target.path;
     if (QFileInfo(path).isDir())
         throw WordError(WordError::CannotSave, saveFailure(path, QStringLiteral("é uma pasta.")));
+    const QString notWritable =
+        saveFailure(path, QStringLiteral("a pasta não existe, é somente leitura ou não permite "
+                                         "gravação."));
+    // A file the user marked read-only stays as it is, even for root, whom the system lets write.
+    if (zk::folder::writeProtected(path))
+        throw WordError(WordError::CannotSave, notWritable);
     const QByteArray bytes = toDocx();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw WordError(WordError::CannotSave,
-                        saveFailure(path, QStringLiteral("a pasta não existe, é somente leitura "
-                                                         "ou não permite gravação.")));
+        throw WordError(WordError::CannotSave, notWritable);
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         throw WordError(WordError::CannotSave,

@@ -405,6 +405,67 @@ TEST_F(ReportPrinterOutput, AnHtmlOnSeveralPagesGivesItsPagesTheBitsOfANewOrTheR
     EXPECT_TRUE(ReadAll(HtmlPageFile(path, 2)).startsWith("<!DOCTYPE html>"));
 }
 
+// A file of the user's marked read-only is refused in every format, by its name, though the user
+// agreed to replace it, and whether or not the system would let the user write it (root may): it
+// was protected on purpose. Nothing of the run stays: no page, no file written aside, the user's
+// files as they were. The report has four pages.
+TEST_F(ReportPrinterOutput, AFileMarkedReadOnlyIsRefusedInEveryFormatAndNothingOfTheRunStays) {
+    const auto paginas = [&](const QString& p) { WriteHtml(doc, p, true); };
+    const struct {
+        const char* caso;
+        std::function<void(const QString&)> grava;
+        const char* nome;      // the file the user chose
+        const char* protegido; // the user's read-only file among those the run writes
+    } casos[] = {
+        {"PDF", [&](const QString& p) { PdfConverter::Convert(doc, p); }, "rel.pdf", "rel.pdf"},
+        {"RTF", [&](const QString& p) { WriteRtf(doc, p); }, "rel.rtf", "rel.rtf"},
+        {"HTML", [&](const QString& p) { WriteHtml(doc, p, false); }, "rel.htm", "rel.htm"},
+        {"HTML pages, the first page", paginas, "rel.htm", "rel_1.htm"},
+        {"HTML pages, a middle page", paginas, "rel.htm", "rel_3.htm"},
+        {"HTML pages, the list", paginas, "rel.htm", "rel.htm"},
+    };
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    int n = 0;
+    for (const bool comum : {false, true})
+        for (const auto& c : casos) {
+            SCOPED_TRACE(testing::Message() << c.caso << (comum ? ", as an ordinary user" : ""));
+            const QString pasta = File(QStringLiteral("caso%1").arg(++n));
+            ASSERT_TRUE(QDir().mkpath(pasta));
+            ::chmod(QFile::encodeName(pasta).constData(), 0777);
+            const QDir d(pasta);
+            // The user's: the protected file, a page of an earlier export, a note.
+            for (const char* nome : {c.protegido, "rel_2.htm", "nota.txt"}) {
+                QFile f(d.filePath(QString::fromLatin1(nome)));
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(QByteArray("do usuário: ") + nome);
+            }
+            ASSERT_EQ(::chmod(QFile::encodeName(d.filePath(c.protegido)).constData(), 0444), 0);
+            // The ordinary user's own files, as the superuser makes them here.
+            if (comum && ::geteuid() == 0)
+                for (const QString& nome : d.entryList(QDir::Files))
+                    ASSERT_EQ(::chown(QFile::encodeName(d.filePath(nome)).constData(),
+                                      zk::test::kUsuarioSemPrivilegio,
+                                      zk::test::kUsuarioSemPrivilegio),
+                              0);
+            const QStringList antes = zk::test::Arvore(pasta);
+            const auto tenta = [&]() -> QString {
+                try {
+                    c.grava(d.filePath(QString::fromLatin1(c.nome)));
+                } catch (const ReportPrinterError& erro) {
+                    return erro.message();
+                }
+                return QStringLiteral("written");
+            };
+            const std::optional<QString> dito = comum ? zk::test::ComoOutroUsuario(tenta) : tenta();
+            ASSERT_TRUE(dito.has_value()) << "no unprivileged user to write as";
+            EXPECT_EQ(
+                dito->toStdString(),
+                CannotWriteMessage(d.filePath(QString::fromLatin1(c.protegido))).toStdString());
+            EXPECT_EQ(zk::test::Arvore(pasta).join(u'\n').toStdString(),
+                      antes.join(u'\n').toStdString());
+        }
+}
+
 // A report saved through a symbolic link (a report folder shared elsewhere) is written where the
 // link leads, in every format, and the link stays a link; the pages of a report on several
 // pages go beside that file, where its list finds them. A loop of links is refused with its

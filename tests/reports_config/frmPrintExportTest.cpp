@@ -242,6 +242,65 @@ TEST_F(ExportDialog, AFailedExportOnSeveralPagesLeavesTheUsersPagesAndNoneOfItsO
     EXPECT_FALSE(painel.visivel);
 }
 
+// A file of the user's marked read-only, among those the export writes, is refused in every
+// format once the user says Yes to replacing it, whoever runs the program: error -102 (or Word's
+// message) names it, and the user's files are as they were, with no file of the run beside them.
+TEST_F(ExportDialog, AFileMarkedReadOnlyIsRefusedAfterYesInEveryFormat) {
+    ExportacaoRelatorio exportacao(painel);
+    const struct {
+        int formato;
+        const char* nome;      // as typed in Save As
+        const char* protegido; // the user's read-only file
+    } casos[] = {{kPdf, "rel.PDF", "rel.PDF"},         {kRtf, "rel.RTF", "rel.RTF"},
+                 {kHtmlUnica, "rel.HTML", "rel.HTML"}, {kHtmlVarias, "rel", "rel_1.HTML"},
+                 {kHtmlVarias, "rel", "rel_2.HTML"},   {kHtmlVarias, "rel", "rel.HTML"},
+                 {kDoc, "rel.docx", "rel.docx"}};
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.protegido);
+        const QString pasta = Arquivo(QStringLiteral("caso%1").arg(++n));
+        ASSERT_TRUE(QDir().mkpath(pasta));
+        const QString protegido = pasta + "/" + QString::fromLatin1(c.protegido);
+        {
+            QFile f(protegido);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("do usuário");
+        }
+        ASSERT_TRUE(QFile::setPermissions(protegido,
+                                          QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QStringList antes = Arvore(pasta);
+        ui.clear();
+        erros.clear();
+        descricoesErros.clear();
+        ui.fileAnswers = {pasta + "/" + QString::fromLatin1(c.nome)};
+        // Yes to the RTF question and to the replacing; Cancel when Word's save fails.
+        ui.messageAnswers = {ui::vbYes};
+        if (c.formato == kRtf)
+            ui.messageAnswers.push_back(ui::vbYes);
+        if (c.formato == kDoc)
+            ui.messageAnswers.push_back(ui::vbCancel);
+
+        EXPECT_FALSE(exportacao.Exporta(c.formato));
+
+        EXPECT_TRUE(ui.prompts().contains(kSubstituir));
+        EXPECT_EQ(erros, QList<int>{-102});
+        if (c.formato == kDoc)
+            EXPECT_TRUE(ui.lastPrompt().startsWith("Não foi possível gravar o arquivo \"" +
+                                                   protegido +
+                                                   "\": a pasta não existe, é "
+                                                   "somente leitura"))
+                << ui.lastPrompt().toStdString();
+        else
+            EXPECT_EQ(descricoesErros.value(0).toStdString(),
+                      ("Não foi possível gravar o arquivo \"" + protegido +
+                       "\". Verifique se a pasta existe, se há permissão de escrita e espaço em "
+                       "disco.")
+                          .toStdString());
+        EXPECT_EQ(Arvore(pasta).join(u'\n').toStdString(), antes.join(u'\n').toStdString());
+        EXPECT_FALSE(painel.visivel);
+    }
+}
+
 // Each format written and read back by its own reader; a name not ending with the format's
 // extension gets it.
 TEST_F(ExportDialog, WritesEachFormatWhole) {

@@ -153,11 +153,15 @@ TEST(LongWork, ATurnOfTheLoopOutsideAnyWorkDropsWhatItFinds) {
 class PressionaETrabalha : public QWidget {
 public:
     QStringList ordem;
+    QPoint soltura; // where the button was let go, in the widget's terms
     std::function<void()> entrada = [] {};
 
 protected:
     void mousePressEvent(QMouseEvent*) override { Trabalha(); }
-    void mouseReleaseEvent(QMouseEvent*) override { ordem << "release"; }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        ordem << "release";
+        soltura = e->position().toPoint();
+    }
     void keyPressEvent(QKeyEvent*) override { Trabalha(); }
     void keyReleaseEvent(QKeyEvent*) override { ordem << "release"; }
 
@@ -436,6 +440,86 @@ TEST(LongWork, AWorkBegunFromAWindowShownDuringAnotherEndsAsAnOutermostOne) {
     EXPECT_EQ(resultado, QDialog::Accepted);
     EXPECT_FALSE(guarda.Presa());
     EXPECT_EQ(outroEmpurrado, 0);
+    zk::ui::setHandler(nullptr);
+}
+
+// A press on a control whose handling shows a window before its work ends (a message, a dialog),
+// the button or key let go before the window is up, while it is up, once it is gone or after the
+// work: the release reaches the control once the press is handled, where it was let go, and the
+// window takes only its own input. While the window is up the window system hands a button's
+// release to the window pressed, which the window blocks, and a key's to the window shown, which
+// has the keys.
+TEST(LongWork, AReleaseWhosePressStartedItReachesItsWidgetThoughAWindowWasShownDuringIt) {
+    zk::ui::QtUiHandler handler;
+    zk::ui::setHandler(&handler);
+    enum class Solta { AntesDaJanela, ComAJanela, DepoisDaJanela, DepoisDoTrabalho };
+    struct Meio {
+        const char* nome;
+        std::function<void(PressionaETrabalha*)> aperta;
+        // Lets go of what was pressed, its release going to the window of alvo.
+        std::function<void(PressionaETrabalha*, QWidget* alvo)> solta;
+    };
+    const QPoint ponto(100, 50);
+    const Meio meios[] = {
+        {"the mouse button",
+         [&](PressionaETrabalha* w) {
+             zk::test::EnfileiraAperto(w, ponto);
+             QCoreApplication::processEvents();
+         },
+         [&](PressionaETrabalha* w, QWidget*) { zk::test::EnfileiraSoltura(w, ponto); }},
+        {"Space",
+         [](PressionaETrabalha* w) {
+             zk::test::EnfileiraTeclaDescida(w, Qt::Key_Space, " ");
+             QCoreApplication::processEvents();
+         },
+         [](PressionaETrabalha*, QWidget* alvo) {
+             zk::test::EnfileiraTeclaSubida(alvo, Qt::Key_Space, " ");
+         }},
+    };
+    for (const Meio& m : meios)
+        for (const Solta quando : {Solta::AntesDaJanela, Solta::ComAJanela, Solta::DepoisDaJanela,
+                                   Solta::DepoisDoTrabalho}) {
+            SCOPED_TRACE(testing::Message() << m.nome << " let go at " << int(quando));
+            Dialogo d;
+            const Guarda guarda;
+            // The control inside a window of its own, away from its corner.
+            QWidget janela;
+            auto* w = new PressionaETrabalha;
+            w->setParent(&janela);
+            w->setGeometry(40, 30, 200, 100);
+            w->setFocusPolicy(Qt::StrongFocus);
+            janela.resize(300, 200);
+            janela.show();
+            janela.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+            w->setFocus();
+            int resultado = -1;
+            w->entrada = [&] {
+                if (quando == Solta::AntesDaJanela)
+                    m.solta(w, w);
+                QuandoMostrado(d.dlg, [&] {
+                    d.dlg.activateWindow();
+                    EXPECT_TRUE(QTest::qWaitForWindowActive(&d.dlg));
+                    d.ok->setFocus();
+                    if (quando == Solta::ComAJanela)
+                        m.solta(w, &d.dlg);
+                    // Closed by the keys: the button may still be held.
+                    EnfileiraTecla(d.ok, Qt::Key_Return, {}, "\r");
+                });
+                resultado = zk::ui::ShowModal(d.dlg);
+                if (quando == Solta::DepoisDaJanela)
+                    m.solta(w, w);
+            };
+            m.aperta(w);
+            if (quando == Solta::DepoisDoTrabalho)
+                m.solta(w, w);
+            Janela::Escoa();
+            EXPECT_EQ(w->ordem, QStringList({"press", "press handled", "release"}));
+            if (QString(m.nome) == "the mouse button")
+                EXPECT_EQ(w->soltura, ponto);
+            EXPECT_EQ(resultado, QDialog::Accepted);
+            EXPECT_FALSE(guarda.Presa());
+        }
     zk::ui::setHandler(nullptr);
 }
 

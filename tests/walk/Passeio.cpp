@@ -750,6 +750,8 @@ void Passeio::Prepara(const QString& nome) {
     textosAnteriores.clear();
     celulaDoUsuario[0].reset();
     celulaDoUsuario[1].reset();
+    vistaDoUsuario[0].reset();
+    vistaDoUsuario[1].reset();
     soTeclas = 0;
     ui.clear();
 }
@@ -793,6 +795,13 @@ QString Passeio::DaUmPasso(Passo& p, const QString& onde) {
         qint16 row = 0, col = 0;
         Grade(*ativa)->jvk_ReturnPosition(row, col);
         celulaDoUsuario[*ativa == Folha::Itens ? 0 : 1] =
+            CelulaDoUsuario{Grade(*ativa), int(row), int(col)};
+    }
+    // A view the user scrolled away from the current cell.
+    if (const std::optional<Folha> ativa = Ativa(); Rolagem(p) && ativa) {
+        qint16 row = 0, col = 0;
+        Grade(*ativa)->jvk_ReturnPosition(row, col);
+        vistaDoUsuario[*ativa == Folha::Itens ? 0 : 1] =
             CelulaDoUsuario{Grade(*ativa), int(row), int(col)};
     }
     // A step the user could not take is no step.

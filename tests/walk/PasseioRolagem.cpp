@@ -175,8 +175,13 @@ bool Passeio::RolagemExequivel(const Passo& p) const {
         const QWidget* parte = Parte(*g.jvk_oFlexGrid, p.arg(0));
         return PontoDaRoda(parte, p.num(3), p.num(4)).has_value();
     }
-    if (p.verbo == u"bar" || p.verbo == u"thumb")
-        return Barra(*g.jvk_oFlexGrid, p.arg(0)) != nullptr;
+    // The part clicked or dragged shows on the bar (no page area beside a thumb at its end).
+    if (p.verbo == u"bar" || p.verbo == u"thumb") {
+        const QScrollBar* b = Barra(*g.jvk_oFlexGrid, p.arg(0));
+        return b && !ParteDaBarra(*b, p.verbo == u"bar" ? ParteDaBarra(p.arg(1))
+                                                        : QStyle::SC_ScrollBarSlider)
+                         .isEmpty();
+    }
     if (p.verbo == u"frame") {
         const QMdiSubWindow* sub = Moldura(*ativa);
         return sub && (p.arg(0) == u"maximize"  ? !sub->isMaximized()

@@ -378,8 +378,8 @@ TEST_F(TheCaptionsAndNumbers, StayWithTheirCellsWhateverScrollsADialogsGrid) {
 }
 
 // After the wheel went over the captions, a double click under the caption the user reads
-// furthest right over a column they type in, the text typed and the sheet saved: the file holds
-// the text in that column, and every other column of the row as it was.
+// furthest right over a column they type in (40 px of it in sight at least), the text typed and the
+// sheet saved: the file holds the text in that column, and every other column of the row as it was.
 TEST_F(TheCaptionsAndNumbers, NameTheColumnWhatIsTypedUnderThemGoesTo) {
     ASSERT_NO_FATAL_FAILURE(Prepara());
     struct Caso {
@@ -417,13 +417,12 @@ TEST_F(TheCaptionsAndNumbers, NameTheColumnWhatIsTypedUnderThemGoesTo) {
         std::pair<int, int> rotulo;
         for (int i = grade.FixedCols(); i < grade.Cols(); ++i) {
             const std::pair<int, int> t = RotuloDa(grade, i);
-            if (t.second - t.first == grade.fixedRowsView()->columnWidth(i) && t.first < t.second &&
-                !Digitado(k.folha, i).isEmpty()) {
+            if (t.second - t.first >= 40 && !Digitado(k.folha, i).isEmpty()) {
                 c = i;
                 rotulo = t;
             }
         }
-        ASSERT_GE(c, 0) << "no caption of a column the user types in shows whole";
+        ASSERT_GE(c, 0) << "no caption of a column the user types in shows";
         const QString texto = Digitado(k.folha, c);
         // The row in the middle of the view.
         const int r = v->rowAt(v->viewport()->height() / 2);

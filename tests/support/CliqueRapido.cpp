@@ -169,6 +169,17 @@ void EnfileiraCliqueEArrasto(QWidget* alvo, QPoint pos, QPoint ate) {
     ultimo = t + 110;
 }
 
+void EnfileiraArrastoSegurado(QWidget* alvo, QPoint de, QPoint ate) {
+    const Alvo a = Onde(alvo, de);
+    const Alvo b = Onde(alvo, ate);
+    if (!a.janela)
+        return;
+    const ulong t = Instante();
+    Aperta(a, t);
+    Move(b, t + 40);
+    Solta(b, t + 80);
+}
+
 void CliqueRapido(QWidget* alvo, QPoint pos) {
     EnfileiraClique(alvo, pos);
     QCoreApplication::processEvents();

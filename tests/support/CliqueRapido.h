@@ -28,6 +28,9 @@ void EnfileiraMovimento(QWidget* alvo, QPoint pos, bool tarde = false);
 // A click, then the button pressed again at once (a double click's second press) and held while
 // the pointer moves to ate, where it is released: all of it left waiting the same way.
 void EnfileiraCliqueEArrasto(QWidget* alvo, QPoint pos, QPoint ate);
+// The button pressed at de and held while the pointer moves to ate, where it is released (a scroll
+// bar's thumb dragged): left waiting the same way.
+void EnfileiraArrastoSegurado(QWidget* alvo, QPoint de, QPoint ate);
 // A key left waiting the same way (see TeclaNaFila).
 void EnfileiraTecla(QWidget* alvo, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier,
                     const QString& texto = QString());

@@ -10,42 +10,60 @@
 #include <QScrollBar>
 #include <QTableView>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace zk::test {
 
 namespace detail {
 
-// Where section i of a view lies, in the grid's coordinates along one axis.
-inline int Posicao(const QTableView* v, const CelvixLib::FlexGrid& g, Qt::Orientation o, int i) {
-    const QHeaderView* h = o == Qt::Horizontal ? v->horizontalHeader() : v->verticalHeader();
-    const QPoint p =
-        v->viewport()->mapTo(&g, o == Qt::Horizontal ? QPoint(h->sectionViewportPosition(i), 0)
-                                                     : QPoint(0, h->sectionViewportPosition(i)));
-    return o == Qt::Horizontal ? p.x() : p.y();
+// The part of section i a view shows, in the grid's coordinates along one axis: [first, second),
+// empty when none of it is in sight.
+inline std::pair<int, int> Trecho(const QTableView* v, const CelvixLib::FlexGrid& g,
+                                  Qt::Orientation o, int i) {
+    const bool lado = o == Qt::Horizontal;
+    const QHeaderView* h = lado ? v->horizontalHeader() : v->verticalHeader();
+    if (h->isSectionHidden(i) || h->sectionSize(i) == 0) {
+        return {0, 0};
+    }
+    const QWidget* vp = v->viewport();
+    const QPoint origem = vp->mapTo(&g, QPoint(0, 0));
+    const int inicioVista = lado ? origem.x() : origem.y();
+    const int fimVista = inicioVista + (lado ? vp->width() : vp->height());
+    const int inicio = inicioVista + h->sectionViewportPosition(i);
+    const int a = std::max(inicio, inicioVista);
+    const int b = std::min(inicio + h->sectionSize(i), fimVista);
+    return a < b ? std::pair{a, b} : std::pair{0, 0};
 }
 
-// The fixed view's sections from `first` stand where the cells' view has them, over the part of
-// the cells in sight.
+// Each section from `first` shows in the fixed view over the same stretch as in the cells' view:
+// the same place and width, none shown over cells it does not name or missing over its own. The
+// first three that stand off are named, the rest counted.
 inline void Confere(std::ostringstream& erros, const CelvixLib::FlexGrid& g, const QTableView* fixa,
                     Qt::Orientation o, int first, const char* nome) {
     const QTableView* v = g.view();
     const QHeaderView* h = o == Qt::Horizontal ? v->horizontalHeader() : v->verticalHeader();
-    const int extent = o == Qt::Horizontal ? v->viewport()->width() : v->viewport()->height();
+    const auto trecho = [](std::pair<int, int> t) {
+        return t.first == t.second
+                   ? std::string("out of sight")
+                   : "at " + std::to_string(t.first) + ".." + std::to_string(t.second) + " px";
+    };
+    int fora = 0;
     for (int i = first; i < h->count(); ++i) {
-        if (h->isSectionHidden(i) || h->sectionSize(i) == 0) {
+        const std::pair<int, int> celula = Trecho(v, g, o, i);
+        const std::pair<int, int> rotulo = Trecho(fixa, g, o, i);
+        if (celula == rotulo) {
             continue;
         }
-        const int at = h->sectionViewportPosition(i);
-        if (at + h->sectionSize(i) <= 0 || at >= extent) {
-            continue;
+        if (++fora <= 3) {
+            erros << nome << ' ' << i << ' ' << trecho(rotulo) << ", its cells " << trecho(celula)
+                  << "; ";
         }
-        const int celula = Posicao(v, g, o, i);
-        const int rotulo = Posicao(fixa, g, o, i);
-        if (celula != rotulo) {
-            erros << nome << ' ' << i << " at " << rotulo << ", its cells at " << celula << "; ";
-        }
+    }
+    if (fora > 3) {
+        erros << "and " << fora - 3 << " more; ";
     }
 }
 
@@ -72,8 +90,10 @@ inline void Fim(std::ostringstream& erros, const QTableView* v, Qt::Orientation 
         if (h->isSectionHidden(i) || h->sectionSize(i) == 0) {
             continue;
         }
-        const int end = h->sectionViewportPosition(i) + h->sectionSize(i);
-        if (end > extent) {
+        // One wider than the view shows from its start.
+        const int at = h->sectionViewportPosition(i);
+        const int end = at + h->sectionSize(i);
+        if (end > extent && (h->sectionSize(i) <= extent || at > 0)) {
             erros << "at the end of its scroll the last "
                   << (o == Qt::Horizontal ? "column " : "row ") << i << " ends at " << end
                   << " px of " << extent << "; ";

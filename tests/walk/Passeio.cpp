@@ -750,6 +750,8 @@ void Passeio::Prepara(const QString& nome) {
     textosAnteriores.clear();
     celulaDoUsuario[0].reset();
     celulaDoUsuario[1].reset();
+    vistaDoUsuario[0].reset();
+    vistaDoUsuario[1].reset();
     soTeclas = 0;
     ui.clear();
 }
@@ -795,6 +797,14 @@ QString Passeio::DaUmPasso(Passo& p, const QString& onde) {
         celulaDoUsuario[*ativa == Folha::Itens ? 0 : 1] =
             CelulaDoUsuario{Grade(*ativa), int(row), int(col)};
     }
+    // A view the user scrolled away from the current cell: the sheet's in front, or, where its
+    // window was restored or resized, every sheet's (the work area restores them all at once).
+    for (Folha f : {Folha::Itens, Folha::Resultados})
+        if (Celvix* g = Grade(f); g && Rolagem(p) && (Ativa() == f || p.verbo == u"frame")) {
+            qint16 row = 0, col = 0;
+            g->jvk_ReturnPosition(row, col);
+            vistaDoUsuario[f == Folha::Itens ? 0 : 1] = CelulaDoUsuario{g, int(row), int(col)};
+        }
     // A step the user could not take is no step.
     if (!feito && erroDoPasso.isEmpty())
         erroDoPasso = QStringLiteral("the step could not be taken");

@@ -7,7 +7,8 @@
 // a user would), with the program's rules checked after every step. The fixture (Passeio.cpp), the
 // study file as the rules read it (PasseioArquivo.cpp), the rules (PasseioRegras.cpp), the answers
 // to the program's boxes and dialogs (PasseioRespostas.cpp), the steps on the sheets
-// (PasseioPassos.cpp) and those through windows (PasseioJanelas.cpp).
+// (PasseioPassos.cpp), those through windows (PasseioJanelas.cpp) and the scroll roads
+// (PasseioRolagem.cpp).
 
 #include "gridcontrol/Celvix.h"
 #include "platform/ui/UiHandler.h"
@@ -31,6 +32,7 @@ class QAbstractButton;
 class QAction;
 class QDialog;
 class QLineEdit;
+class QMdiSubWindow;
 class QPlainTextEdit;
 class QPushButton;
 class frmCadItens;
@@ -243,6 +245,9 @@ protected:
     // takes the keys: its grid has the focus.
     QString RegrasDaCelulaAtual(Folha f) const;
     QString RegrasDoFoco() const;
+    // The captions and numbers of the sheet in front stand with their cells: each caption over
+    // its own column, each number beside its own row, the last column whole at the end.
+    QString RegrasDoAlinhamento() const;
 
     // ---- answers to the program's boxes and dialogs (PasseioRespostas.cpp) ----
 
@@ -265,6 +270,8 @@ protected:
     int DialogoMedidas(QDialog& dlg);
     int DialogoSimbolos(QDialog& dlg);
     int DialogoSetor(QDialog& dlg);
+    // A window whose grid the user scrolls before closing it (FMEA's failure categories).
+    int DialogoGrade(QDialog& dlg);
 
     // ---- the steps (PasseioPassos.cpp, PasseioJanelas.cpp) ----
 
@@ -285,6 +292,8 @@ protected:
     std::optional<Passo> SorteiaNaFolha();
     std::optional<Passo> SorteiaOperacao();
     std::optional<Passo> SorteiaJanela();
+    // A scroll road on the sheet in front: the wheel, the scroll bars, its window, the zoom.
+    std::optional<Passo> SorteiaRolagem();
     // A step the draw leaves out while a fault it meets is not mended; each has a kept walk.
     bool FalhaConhecida(const Passo& p) const;
     // Whether the user can take the step now (its button shown and enabled ...).
@@ -293,6 +302,14 @@ protected:
     bool Executa(Passo& p);
     bool ExecutaNaFolha(Passo& p);
     bool ExecutaJanela(Passo& p);
+    bool ExecutaRolagem(Passo& p);
+    bool RolagemExequivel(const Passo& p) const;
+    static bool Rolagem(const Passo& p) {
+        return p.verbo == u"wheel" || p.verbo == u"bar" || p.verbo == u"thumb" ||
+               p.verbo == u"frame" || p.verbo == u"zoom";
+    }
+    // The sheet's window in the work area.
+    QMdiSubWindow* Moldura(Folha f) const;
     // The steps with checks of their own.
     void DesfazRefaz(int n);
     // The items sheet's record a redo would use; nothing on the results sheet.
@@ -373,6 +390,9 @@ protected:
         int row = 0, col = 0;
     };
     std::optional<CelulaDoUsuario> celulaDoUsuario[2];
+    // Where the current cell was as the user last scrolled a sheet's view by the wheel, a scroll
+    // bar, its window or the zoom: the view is theirs until the cell moves or an edit opens.
+    std::optional<CelulaDoUsuario> vistaDoUsuario[2];
     int soTeclas = 0;                      // steps still drawn from the keys alone, after a removal
     std::optional<QString> setorEscolhido; // what Setores Disponíveis gave back
 };

@@ -206,6 +206,16 @@ TEST_P(KeptWalk, GivesTheKeysBackToASheetKeptOpen) {
     Refaz(passos);
 }
 
+// The wheel over the caption row scrolled the captions alone, a row of data up under them in
+// place of the captions, over cells that stayed where they were (seed 8 in FMEA, cut down to its
+// wheel).
+TEST_P(KeptWalk, ScrollsTheCaptionsOnlyWithTheirCells) {
+    static const char* const passos[] = {
+        "wheel captions down 3 874 333",
+    };
+    Refaz(passos);
+}
+
 INSTANTIATE_TEST_SUITE_P(Methodologies, KeptWalk, testing::Range(1, 8), NomeDaMetodologia);
 
 // The walks on the risk's lists: the HAZOP sheets (severity in column 8, frequency in 9) and

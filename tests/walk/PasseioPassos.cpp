@@ -190,7 +190,9 @@ Passo Passeio::SorteiaPasso() {
     for (;;) {
         std::optional<Passo> p;
         const int sorte = Sorteia(1000);
-        if (sorte < 780)
+        if (sorte < 80)
+            p = SorteiaRolagem();
+        else if (sorte < 780)
             p = SorteiaNaFolha();
         else
             p = SorteiaJanela();
@@ -346,6 +348,8 @@ std::optional<Passo> Passeio::SorteiaOperacao() {
 }
 
 bool Passeio::Exequivel(const Passo& p) const {
+    if (Rolagem(p))
+        return RolagemExequivel(p);
     if (p.verbo == u"novo")
         return EntradaNovo(p.arg(0)) != nullptr;
     // Keys go where the user works: a user first clicks into a sheet that lacks the focus. Alt
@@ -410,6 +414,8 @@ bool Passeio::Executa(Passo& p) {
         p.verbo == u"novo" || p.verbo == u"undo-redo" || p.verbo == u"replace" ||
         p.verbo == u"find")
         return ExecutaNaFolha(p);
+    if (Rolagem(p))
+        return ExecutaRolagem(p);
     return ExecutaJanela(p);
 }
 

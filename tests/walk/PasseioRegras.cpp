@@ -295,6 +295,8 @@ QString Passeio::Regras(const RetratoFolha& itensAntes, const RetratoFolha& resA
     for (Folha f : {Folha::Itens, Folha::Resultados})
         if (const QString e = RegrasDaCelulaAtual(f); !e.isEmpty())
             return e;
+    if (const QString e = RegrasDoAlinhamento(); !e.isEmpty())
+        return e;
     return RegrasDoFoco();
 }
 
@@ -327,8 +329,12 @@ QString Passeio::RegrasDaCelulaAtual(Folha f) const {
     if (g->jvk_GetControl(col) == CelvixLib::Control_None && digitavel && !doUsuario)
         return onde + QStringLiteral(" is in column \"%1\", which takes no typing")
                           .arg(g->jvk_GetValue(0, col));
-    // On the sheet in front, within its view.
-    if (Ativa() == f) {
+    // On the sheet in front, within its view, unless the user scrolled it away from the cell
+    // since the cell last moved and no edit opened on it since.
+    const std::optional<CelulaDoUsuario>& vista = vistaDoUsuario[f == Folha::Itens ? 0 : 1];
+    const bool rolada =
+        vista && vista->grade == g && vista->row == row && vista->col == col && !CelulaEditada(*g);
+    if (Ativa() == f && !rolada) {
         g->jvk_oFlexGrid->flushView();
         const QTableView* v = g->jvk_oFlexGrid->view();
         const QRect celula = v->visualRect(v->model()->index(row, col));

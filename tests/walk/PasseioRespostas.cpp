@@ -116,8 +116,10 @@ int Passeio::Dialogo(QDialog& dlg) {
     const QString nome = dlg.objectName();
     // What a dialog that writes into the sheet gives can never be saved in a closed revision: it
     // does not open there. (Inserir Símbolo serves any text box, so it opens; Setores
-    // Disponíveis writes nothing.)
-    if (!RevisaoAberta() && nome != u"frmSimbolos" && nome != u"frmSetor" && erroDoPasso.isEmpty())
+    // Disponíveis and the failure categories write nothing.)
+    const bool grade = nome == u"frmCadCatFalhasEstudo" || nome == u"frmCadCatFalhasDefault";
+    if (!RevisaoAberta() && nome != u"frmSimbolos" && nome != u"frmSetor" && !grade &&
+        erroDoPasso.isEmpty())
         erroDoPasso = QStringLiteral("dialog %1 \"%2\" opened in a closed revision")
                           .arg(nome, dlg.windowTitle());
     if (nome == u"frmCadItensInserir")
@@ -138,6 +140,8 @@ int Passeio::Dialogo(QDialog& dlg) {
         return DialogoSimbolos(dlg);
     if (nome == u"frmSetor")
         return DialogoSetor(dlg);
+    if (grade)
+        return DialogoGrade(dlg);
     if (erroDoPasso.isEmpty())
         erroDoPasso = QStringLiteral("unexpected dialog %1 \"%2\"").arg(nome, dlg.windowTitle());
     dlg.reject();

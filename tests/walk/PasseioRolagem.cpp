@@ -1,0 +1,304 @@
+// The walk's scroll roads: the wheel both ways over the captions, the numbers, the corner and the
+// cells (a mouse's buttons 4 to 7, a touchpad), the scroll bars' arrows, page areas and thumb,
+// the sheet's window maximised, restored, brought back from minimised and resized, and the zoom;
+// the grids of FMEA's failure-category windows scrolled the same way; and the rule that the
+// captions and the numbers stand with their cells.
+#include "tests/walk/Passeio.h"
+
+#include "gridcontrol/FlexGrid.h"
+#include "tests/support/CliqueRapido.h"
+#include "tests/support/GradeAlinhada.h"
+#include "worksheet/forms/frmCadItens.h"
+#include "worksheet/forms/frmResultados.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace zk::test {
+
+using CelvixLib::Celvix;
+
+namespace {
+
+const char* const kPartes[] = {"captions", "numbers", "corner", "cells"};
+const char* const kSentidos[] = {"up", "down", "left", "right"};
+
+// The view of a grid's part the wheel turns over, when the user sees it.
+QWidget* Parte(const CelvixLib::FlexGrid& g, const QString& parte) {
+    const QTableView* v = parte == u"captions"  ? g.fixedRowsView()
+                          : parte == u"numbers" ? g.fixedColsView()
+                          : parte == u"corner"
+                              ? g.findChild<const QTableView*>(QStringLiteral("grdDadosCorner"))
+                          : parte == u"cells" ? g.view()
+                                              : nullptr;
+    return v && v->isVisible() && !v->viewport()->visibleRegion().isEmpty() ? v->viewport()
+                                                                            : nullptr;
+}
+
+// One notch as a mouse's wheel gives it: up and down (buttons 4 and 5), left and right (6, 7).
+QPoint Entalhe(const QString& sentido) {
+    return sentido == u"up"     ? QPoint(0, 120)
+           : sentido == u"down" ? QPoint(0, -120)
+           : sentido == u"left" ? QPoint(120, 0)
+                                : QPoint(-120, 0);
+}
+
+// Where the wheel turns: the point at x and y thousandths of the part, where the user sees it.
+std::optional<QPoint> PontoDaRoda(const QWidget* parte, int x, int y) {
+    if (!parte)
+        return std::nullopt;
+    const QPoint p(std::clamp(parte->width() * x / 1000, 0, parte->width() - 1),
+                   std::clamp(parte->height() * y / 1000, 0, parte->height() - 1));
+    if (parte->visibleRegion().contains(p))
+        return p;
+    // The middle of what shows of it.
+    const QPoint meio = parte->visibleRegion().boundingRect().center();
+    return parte->visibleRegion().contains(meio) ? std::optional(meio) : std::nullopt;
+}
+
+// "<part> <direction> <notches> <x> <y>" from args[i]: the wheel turned there, through the window
+// system; false when the part is not on view.
+bool Roda(const CelvixLib::FlexGrid& g, const QStringList& args, int i) {
+    QWidget* parte = Parte(g, args.value(i));
+    const std::optional<QPoint> p =
+        PontoDaRoda(parte, args.value(i + 3).toInt(), args.value(i + 4).toInt());
+    if (!p)
+        return false;
+    EnfileiraRoda(parte, *p, std::max(args.value(i + 2).toInt(), 1), Entalhe(args.value(i + 1)));
+    QCoreApplication::processEvents();
+    return true;
+}
+
+QStringList SorteiaRoda(const std::function<int(int)>& sorteia) {
+    // The captions and numbers the likelier: the cells' own wheel is the old road.
+    static const int pesos[] = {35, 25, 10, 30};
+    int sorte = sorteia(100), parte = 0;
+    while ((sorte -= pesos[parte]) >= 0)
+        ++parte;
+    return {QString::fromLatin1(kPartes[parte]), QString::fromLatin1(kSentidos[sorteia(4)]),
+            QString::number(1 + sorteia(3)), QString::number(sorteia(1000)),
+            QString::number(sorteia(1000))};
+}
+
+QScrollBar* Barra(const CelvixLib::FlexGrid& g, const QString& qual) {
+    QScrollBar* b = qual == u"h" ? g.view()->horizontalScrollBar() : g.view()->verticalScrollBar();
+    return b->isVisible() && b->maximum() > b->minimum() ? b : nullptr;
+}
+
+// A part of a scroll bar as its style draws it, in the bar's coordinates.
+QRect ParteDaBarra(const QScrollBar& b, QStyle::SubControl sc) {
+    QStyleOptionSlider o;
+    o.initFrom(&b);
+    o.subControls = QStyle::SC_None;
+    o.activeSubControls = QStyle::SC_None;
+    o.orientation = b.orientation();
+    o.minimum = b.minimum();
+    o.maximum = b.maximum();
+    o.sliderPosition = b.sliderPosition();
+    o.sliderValue = b.value();
+    o.singleStep = b.singleStep();
+    o.pageStep = b.pageStep();
+    o.upsideDown = b.invertedAppearance();
+    if (b.orientation() == Qt::Horizontal)
+        o.state |= QStyle::State_Horizontal;
+    return b.style()->subControlRect(QStyle::CC_ScrollBar, &o, sc, &b) & b.rect();
+}
+
+QStyle::SubControl ParteDaBarra(const QString& nome) {
+    return nome == u"arrow-"   ? QStyle::SC_ScrollBarSubLine
+           : nome == u"arrow+" ? QStyle::SC_ScrollBarAddLine
+           : nome == u"page-"  ? QStyle::SC_ScrollBarSubPage
+           : nome == u"page+"  ? QStyle::SC_ScrollBarAddPage
+                               : QStyle::SC_None;
+}
+
+const QStringList kJanela{"maximize", "restore", "minimize", "resize"};
+
+} // namespace
+
+QMdiSubWindow* Passeio::Moldura(Folha f) const {
+    for (QWidget* p = Janela(f); p; p = p->parentWidget())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(p))
+            return sub;
+    return nullptr;
+}
+
+std::optional<Passo> Passeio::SorteiaRolagem() {
+    // FMEA's failure categories, the study's and the program's: windows with a grid of their own.
+    if (GetParam() == 4 && Sorteia(12) == 0)
+        return Passo{
+            "menu",
+            {Sorteia(2) ? "mnuEstudoFMEACategoriaDeFalha" : "mnuFerramentasFMEACategoriaFalha"},
+            {}};
+    if (!Ativa())
+        return std::nullopt;
+    int sorte = Sorteia(100);
+    if ((sorte -= 55) < 0)
+        return Passo{"wheel", SorteiaRoda([this](int n) { return Sorteia(n); }), {}};
+    const QString barra = Sorteia(2) ? QStringLiteral("h") : QStringLiteral("v");
+    if ((sorte -= 15) < 0) {
+        static const char* const partes[] = {"arrow-", "arrow+", "page-", "page+"};
+        return Passo{"bar", {barra, QString::fromLatin1(partes[Sorteia(4)])}, {}};
+    }
+    if ((sorte -= 8) < 0)
+        return Passo{"thumb", {barra, QString::number(Sorteia(1001))}, {}};
+    if ((sorte -= 16) < 0) {
+        const QString como = kJanela.at(Sorteia(int(kJanela.size())));
+        if (como != u"resize")
+            return Passo{"frame", {como}, {}};
+        // Narrowed by 40 px the likeliest, as a border dragged a little.
+        static const int largura[] = {-40, -40, -13, 0, 40, 80};
+        static const int altura[] = {-40, 0, 0, 40};
+        return Passo{
+            "frame",
+            {como, QString::number(largura[Sorteia(6)]), QString::number(altura[Sorteia(4)])},
+            {}};
+    }
+    return Passo{"zoom", {Sorteia(2) ? QStringLiteral("in") : QStringLiteral("out")}, {}};
+}
+
+bool Passeio::RolagemExequivel(const Passo& p) const {
+    const std::optional<Folha> ativa = Ativa();
+    // An open list's drop-down holds the mouse.
+    if (!ativa || QApplication::activePopupWidget())
+        return false;
+    const Celvix& g = *Grade(*ativa);
+    if (p.verbo == u"wheel") {
+        const QWidget* parte = Parte(*g.jvk_oFlexGrid, p.arg(0));
+        return PontoDaRoda(parte, p.num(3), p.num(4)).has_value();
+    }
+    // The part clicked or dragged shows on the bar (no page area beside a thumb at its end).
+    if (p.verbo == u"bar" || p.verbo == u"thumb") {
+        const QScrollBar* b = Barra(*g.jvk_oFlexGrid, p.arg(0));
+        return b && !ParteDaBarra(*b, p.verbo == u"bar" ? ParteDaBarra(p.arg(1))
+                                                        : QStyle::SC_ScrollBarSlider)
+                         .isEmpty();
+    }
+    if (p.verbo == u"frame") {
+        const QMdiSubWindow* sub = Moldura(*ativa);
+        return sub && (p.arg(0) == u"maximize"  ? !sub->isMaximized()
+                       : p.arg(0) == u"restore" ? sub->isMaximized()
+                       : p.arg(0) == u"resize"  ? !sub->isMaximized() && !sub->isMinimized()
+                                                : true);
+    }
+    // In and back out: the columns never narrower than the sheet made them.
+    if (p.verbo == u"zoom")
+        return p.arg(0) == u"in" ? g.NivelZoom() < 2 : g.NivelZoom() > 0;
+    return false;
+}
+
+bool Passeio::ExecutaRolagem(Passo& p) {
+    const std::optional<Folha> ativa = Ativa();
+    if (!ativa)
+        return false;
+    // A scroll commits an edit open, which may ask to continue the item above.
+    if (GetParam() == 2 || GetParam() == 4)
+        Espera({"Existem mais parâmetros e/ou palavras-guia para o item anterior ?",
+                "Existem mais modos de falha para este componente ou sub-componente ?"});
+    Celvix& g = *Grade(*ativa);
+    const CelvixLib::FlexGrid& grade = *g.jvk_oFlexGrid;
+    if (p.verbo == u"wheel")
+        return Roda(grade, p.args, 0);
+    if (p.verbo == u"bar") {
+        QScrollBar* b = Barra(grade, p.arg(0));
+        const QRect r = b ? ParteDaBarra(*b, ParteDaBarra(p.arg(1))) : QRect();
+        if (r.isEmpty())
+            return false;
+        CliqueRapido(b, r.center());
+        return true;
+    }
+    if (p.verbo == u"thumb") {
+        QScrollBar* b = Barra(grade, p.arg(0));
+        if (!b)
+            return false;
+        const QRect polegar = ParteDaBarra(*b, QStyle::SC_ScrollBarSlider);
+        const QRect calha = ParteDaBarra(*b, QStyle::SC_ScrollBarGroove);
+        if (polegar.isEmpty() || calha.isEmpty())
+            return false;
+        const int ate = p.num(1);
+        const QPoint destino =
+            b->orientation() == Qt::Horizontal
+                ? QPoint(calha.left() + calha.width() * ate / 1000, polegar.center().y())
+                : QPoint(polegar.center().x(), calha.top() + calha.height() * ate / 1000);
+        EnfileiraArrastoSegurado(b, polegar.center(), destino);
+        QCoreApplication::processEvents();
+        return true;
+    }
+    if (p.verbo == u"frame") {
+        QMdiSubWindow* sub = Moldura(*ativa);
+        if (!sub)
+            return false;
+        // As its title bar's buttons and borders do.
+        const QString como = p.arg(0);
+        if (como == u"maximize") {
+            sub->showMaximized();
+        } else if (como == u"restore") {
+            sub->showNormal();
+        } else if (como == u"minimize") {
+            sub->showMinimized();
+            QCoreApplication::processEvents();
+            sub->showNormal();
+        } else if (como == u"resize") {
+            if (sub->isMaximized() || sub->isMinimized())
+                return false;
+            const QSize area = w->mdiArea->viewport()->size();
+            sub->resize(std::clamp(sub->width() + p.num(1), 320, std::max(area.width(), 320)),
+                        std::clamp(sub->height() + p.num(2), 220, std::max(area.height(), 220)));
+        } else {
+            return false;
+        }
+        w->mdiArea->setActiveSubWindow(sub);
+        QCoreApplication::processEvents();
+        return true;
+    }
+    if (p.verbo == u"zoom") {
+        QPushButton* b = nullptr;
+        if (*ativa == Folha::Itens)
+            b = p.arg(0) == u"in" ? Itens()->cmdZoomIn : Itens()->cmdZoomOut;
+        else
+            b = p.arg(0) == u"in" ? Res()->cmdZoomIn : Res()->cmdZoomOut;
+        if (!b->isVisible() || !b->isEnabled())
+            return false;
+        CliqueRapido(b, b->rect().center());
+        return true;
+    }
+    return false;
+}
+
+QString Passeio::RegrasDoAlinhamento() const {
+    const std::optional<Folha> ativa = Ativa();
+    if (!ativa)
+        return {};
+    const std::string erro = GradeDesalinhada(*Grade(*ativa)->jvk_oFlexGrid);
+    if (erro.empty())
+        return {};
+    return QStringLiteral("the %1's captions and numbers stand off their cells: %2")
+        .arg(Nome(*ativa), QString::fromStdString(erro));
+}
+
+// "grade <part> <direction> <notches> <x> <y>": the wheel turned over a part of the window's grid,
+// the captions and numbers checked, Fechar.
+int Passeio::DialogoGrade(QDialog& dlg) {
+    const QStringList r = Resposta(QStringLiteral("grade"), [this]() -> QStringList {
+        return QStringList{"grade"} + SorteiaRoda([this](int n) { return Sorteia(n); });
+    });
+    const auto* g = dlg.findChild<const CelvixLib::FlexGrid*>();
+    if (g && Roda(*g, r, 1) && erroDoPasso.isEmpty())
+        if (const std::string erro = GradeDesalinhada(*g); !erro.empty())
+            erroDoPasso =
+                QStringLiteral("the grid of \"%1\" after the wheel: its captions and numbers "
+                               "stand off their cells: %2")
+                    .arg(dlg.windowTitle(), QString::fromStdString(erro));
+    Clica(dlg.findChild<QPushButton*>(QStringLiteral("cmdFechar")));
+    return dlg.result();
+}
+
+} // namespace zk::test

@@ -305,6 +305,7 @@ private:
     bool spansDirty_ = false;
     bool syncing_ = false;
     bool aligning_ = false;
+    QSize shownSize_; // of the cells' view, as its last resize left it
     // Depth of the user's input being handled, and the current cell as the outermost began.
     int inputDepth_ = 0;
     int inputRow_ = 0;

@@ -167,10 +167,13 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
     if (watched == view_->viewport() && event->type() == QEvent::Resize) {
         layoutFrozen();
         // A view made smaller (the study panel shown beside the sheet) keeps the current cell
-        // in sight when it was.
+        // in sight when it was. A view resized while hidden (its sheet minimised, then restored)
+        // hears of it only as it shows, without its old size: the size it last showed at.
         const auto* resize = static_cast<QResizeEvent*>(event);
+        const QSize before = resize->oldSize().isValid() ? resize->oldSize() : shownSize_;
+        shownSize_ = resize->size();
         const QRect cell = view_->visualRect(model_->index(row_, col_));
-        if (cell.isValid() && cell.intersects(QRect(QPoint(), resize->oldSize())) &&
+        if (cell.isValid() && cell.intersects(QRect(QPoint(), before)) &&
             !cell.intersects(QRect(QPoint(), resize->size()))) {
             QMetaObject::invokeMethod(
                 this, [this] { scrollToCurrent(); }, Qt::QueuedConnection);

@@ -74,11 +74,17 @@ TEST_F(CelvixShowCell, AViewMadeSmallerKeepsTheCurrentCellInSight) {
     };
     grid->resize(900, 700);
     QCoreApplication::processEvents();
+    // Hidden meanwhile, as a sheet minimised and then restored smaller than it was maximised:
+    // the view learns its new size only as it shows again.
     const struct {
         const char* caso;
         Cell celula;
         QSize tamanho;
-    } casos[] = {{"narrower", {2, 5}, {140, 700}}, {"shorter", {30, 1}, {900, 120}}};
+        bool oculta;
+    } casos[] = {{"narrower", {2, 5}, {140, 700}, false},
+                 {"shorter", {30, 1}, {900, 120}, false},
+                 {"narrower while hidden", {2, 5}, {140, 700}, true},
+                 {"shorter while hidden", {30, 1}, {900, 120}, true}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         grid->resize(900, 700);
@@ -88,7 +94,11 @@ TEST_F(CelvixShowCell, AViewMadeSmallerKeepsTheCurrentCellInSight) {
         v->scrollTo(v->model()->index(c.celula.first, c.celula.second));
         QCoreApplication::processEvents();
         ASSERT_TRUE(naVista(c.celula.first, c.celula.second));
+        if (c.oculta)
+            grid->hide();
         grid->resize(c.tamanho);
+        QCoreApplication::processEvents();
+        grid->show();
         QCoreApplication::processEvents();
         EXPECT_TRUE(naVista(c.celula.first, c.celula.second));
     }

@@ -180,8 +180,7 @@ void FlexGrid::alignViews(bool byScrollBar) {
     // changed) keeps the current cell in sight when it was, as a view made smaller does. The
     // view may be laying itself out: it scrolls once that is over.
     if (shown && !currentShown()) {
-        QMetaObject::invokeMethod(
-            this, [this] { scrollToCurrent(); }, Qt::QueuedConnection);
+        oweScroll();
     }
     // A scroll bar's move tells of itself; this is a scroll all the same.
     emit Scroll();

@@ -95,6 +95,11 @@ public:
     // Scrolls the current cell into sight, as the user's own moves do, with the view told of
     // every change first.
     void showCurrent();
+    // The current cell is a scrolling cell at least partly within the cells' view.
+    bool currentShown() const;
+    // A scroll to the current cell a resize or a layout owes it runs now, so what reads the
+    // view next reads it done.
+    void settleScroll();
     // While one lives the grid is handling the user's input (a key on the cells or in an
     // editor, a click). When the outermost ends with the current cell moved, by whatever road
     // (the grid's own keys, an editor the keys left, the host answering the input), that cell
@@ -256,6 +261,8 @@ private:
     void checkCell() const;
     void moveCurrent(int r, int c);
     void scrollToCurrent();
+    // Scrolls to the current cell once the view has laid itself out, unless already owed.
+    void oweScroll();
     void pressBegins() { ++pressing_; }
     std::optional<QPoint> placePress(QTableView* v, const QMouseEvent& event);
     void pressEnds();
@@ -272,8 +279,6 @@ private:
     // Places the cells of every view where the cells' view's scroll bars put them: each caption
     // over its column, each number beside its row, the corner where it was laid out.
     void alignViews(bool byScrollBar);
-    // The current cell is a scrolling cell at least partly within the cells' view.
-    bool currentShown() const;
     template <class F> void forEachView(F&& f) {
         f(view_);
         for (MarginView* v : frozen_) {
@@ -306,6 +311,7 @@ private:
     bool syncing_ = false;
     bool aligning_ = false;
     QSize shownSize_; // of the cells' view, as its last resize left it
+    bool scrollOwed_ = false;
     // Depth of the user's input being handled, and the current cell as the outermost began.
     int inputDepth_ = 0;
     int inputRow_ = 0;

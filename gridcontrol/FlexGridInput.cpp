@@ -118,6 +118,21 @@ void FlexGrid::scrollToCurrent() {
     }
 }
 
+void FlexGrid::oweScroll() {
+    if (!scrollOwed_) {
+        scrollOwed_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { settleScroll(); }, Qt::QueuedConnection);
+    }
+}
+
+void FlexGrid::settleScroll() {
+    if (scrollOwed_) {
+        scrollOwed_ = false;
+        scrollToCurrent();
+    }
+}
+
 void FlexGrid::showCurrent() {
     settleLayout();
     syncView();
@@ -175,8 +190,7 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
         const QRect cell = view_->visualRect(model_->index(row_, col_));
         if (cell.isValid() && cell.intersects(QRect(QPoint(), before)) &&
             !cell.intersects(QRect(QPoint(), resize->size()))) {
-            QMetaObject::invokeMethod(
-                this, [this] { scrollToCurrent(); }, Qt::QueuedConnection);
+            oweScroll();
         }
     }
     // The view picks a current cell of its own on focus when it has none yet: give it ours.

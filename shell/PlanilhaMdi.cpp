@@ -148,9 +148,17 @@ void PlanilhaMdi::Atras() {
     CelvixLib::Celvix* grade = Grade();
     if (!grade)
         return;
+    // The resize that sent it behind (a maximised sheet restored as another comes) may still
+    // owe the view its scroll to the current cell.
+    grade->jvk_oFlexGrid->settleScroll();
     const QTableView* v = grade->jvk_oFlexGrid->view();
     QScrollBar* barras[] = {v->horizontalScrollBar(), v->verticalScrollBar()};
-    deixada_ = Deixada{grade, ConteudoAtual(*grade), barras[0]->value(), barras[1]->value(), {}};
+    deixada_ = Deixada{grade,
+                       ConteudoAtual(*grade),
+                       barras[0]->value(),
+                       barras[1]->value(),
+                       grade->jvk_oFlexGrid->currentShown(),
+                       {}};
     // Only the user's own scrolls: a resize of the window behind moves the view by itself.
     for (int i = 0; i < 2; ++i) {
         QScrollBar* barra = barras[i];
@@ -158,8 +166,10 @@ void PlanilhaMdi::Atras() {
         // The action has moved the slider; its value follows once the signal returns.
         deixada_->rolagens[i] =
             QObject::connect(barra, &QAbstractSlider::actionTriggered, barra, [this, barra, eixo] {
-                if (deixada_)
+                if (deixada_) {
                     (*deixada_).*eixo = barra->sliderPosition();
+                    deixada_->celulaNaVista = false;
+                }
             });
     }
 }
@@ -179,6 +189,10 @@ void PlanilhaMdi::Frente() {
             QTableView* v = grade->jvk_oFlexGrid->view();
             v->horizontalScrollBar()->setValue(deixada->x);
             v->verticalScrollBar()->setValue(deixada->y);
+            // A window that came back smaller behind (another sheet restored from maximised
+            // restores them all) shows the current cell it showed: the user never left it.
+            if (deixada->celulaNaVista && !grade->jvk_oFlexGrid->currentShown())
+                grade->jvk_oFlexGrid->showCurrent();
         } else {
             grade->jvk_oFlexGrid->showCurrent();
         }

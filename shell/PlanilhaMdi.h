@@ -103,6 +103,9 @@ private:
         Conteudo conteudo;
         int x = 0;
         int y = 0;
+        // The current cell was in sight as the sheet went behind, and no scroll of the user's
+        // has moved the view since.
+        bool celulaNaVista = false;
         // The user's scrolls of the view while the sheet is behind.
         QMetaObject::Connection rolagens[2];
     };

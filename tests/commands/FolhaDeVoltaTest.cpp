@@ -323,3 +323,40 @@ TEST_F(ASheetBroughtBack, ShowsItsCurrentCellWhenItsRowsWereRewrittenAlike) {
 }
 
 } // namespace
+
+// The sheet behind maximised, its current cell in sight at its far right; the sheet in front
+// minimised and restored, which restores every window of the work area: the sheet behind comes
+// back smaller. Brought forward, it shows its current cell, where typing goes next: the user
+// never scrolled it away.
+TEST_F(ASheetBroughtBack, ShowsItsCurrentCellWhenItsWindowCameBackSmallerBehind) {
+    for (const Tela f : {Tela::Itens, Tela::Resultados}) {
+        SCOPED_TRACE(f == Tela::Itens ? "items sheet" : "results sheet");
+        ASSERT_NO_FATAL_FAILURE(EstudoSemPlanilha(3, false));
+        w->resize(1400, 650);
+        const Tela outra = f == Tela::Itens ? Tela::Resultados : Tela::Itens;
+        ASSERT_NO_FATAL_FAILURE(AbreFolha(f));
+        Celvix* g = Grade(f);
+        CelvixLib::FlexGrid* grade = g->jvk_oFlexGrid;
+        ASSERT_TRUE(Moldura(g)->isMaximized());
+        const int coluna = UltimaDeTexto(*g, 1);
+        ASSERT_GT(coluna, grade->FixedCols());
+        grade->setCol(coluna);
+        grade->setRow(1);
+        grade->showCurrent();
+        ASSERT_TRUE(grade->currentShown());
+        ASSERT_NO_FATAL_FAILURE(AbreFolha(outra));
+        QMdiSubWindow* frente = Moldura(Grade(outra));
+        ASSERT_EQ(w->mdiArea->activeSubWindow(), frente);
+        frente->showMinimized();
+        QCoreApplication::processEvents();
+        frente->showNormal();
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(Moldura(g)->isMaximized());
+        ASSERT_NO_FATAL_FAILURE(PeloMenu(g->parentWidget()));
+        ASSERT_EQ(w->mdiArea->activeSubWindow(), Moldura(g));
+        EXPECT_EQ(grade->Col(), coluna);
+        EXPECT_TRUE(grade->currentShown()) << "the current cell is out of sight";
+        DescartaPlanilhas();
+        Fecha();
+    }
+}

@@ -797,10 +797,10 @@ QString Passeio::DaUmPasso(Passo& p, const QString& onde) {
         celulaDoUsuario[*ativa == Folha::Itens ? 0 : 1] =
             CelulaDoUsuario{Grade(*ativa), int(row), int(col)};
     }
-    // A view the user scrolled away from the current cell: the sheet's in front, or, where its
-    // window was restored or resized, every sheet's (the work area restores them all at once).
+    // A view the user scrolled away from the current cell. A window restored or resized is no
+    // scroll: a view made smaller keeps its current cell in sight.
     for (Folha f : {Folha::Itens, Folha::Resultados})
-        if (Celvix* g = Grade(f); g && Rolagem(p) && (Ativa() == f || p.verbo == u"frame")) {
+        if (Celvix* g = Grade(f); g && Rolagem(p) && p.verbo != u"frame" && Ativa() == f) {
             qint16 row = 0, col = 0;
             g->jvk_ReturnPosition(row, col);
             vistaDoUsuario[f == Folha::Itens ? 0 : 1] = CelulaDoUsuario{g, int(row), int(col)};

@@ -16,14 +16,6 @@ namespace {
 using namespace zk;
 using namespace zk::test;
 
-std::string Medida(QSize s) {
-    return std::to_string(s.width()) + "x" + std::to_string(s.height());
-}
-
-std::string Retangulo(QRect r) {
-    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + Medida(r.size());
-}
-
 const char* NomeDaFolha(Tela f) {
     switch (f) {
     case Tela::Itens:

@@ -789,8 +789,16 @@ QMdiSubWindow* mdiPrincipal::MostraFilha(QWidget* w) {
         connect(sub, &QMdiSubWindow::windowStateChanged, this,
                 [this, sub](Qt::WindowStates antes, Qt::WindowStates agora) {
                     constexpr Qt::WindowStates kCheia = Qt::WindowMaximized | Qt::WindowMinimized;
-                    if ((antes & kCheia) && !(agora & kCheia))
+                    if ((antes & kCheia) && !(agora & kCheia)) {
                         Encaixa(*sub);
+                        // Again once the work area has shown the scroll bars that reach the
+                        // windows beyond it, which take their room from what is in sight; not
+                        // once the window was placed anew.
+                        QTimer::singleShot(0, sub, [this, sub, onde = sub->geometry()] {
+                            if (!(sub->windowState() & kCheia) && sub->geometry() == onde)
+                                Encaixa(*sub);
+                        });
+                    }
                 });
         // Sheets open filling the work area.
         sub->showMaximized();

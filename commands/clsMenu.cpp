@@ -5,6 +5,7 @@
 #include "data/cls_Estudo.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
+#include "shell/JanelaEmVista.h"
 #include "shell/mdiPrincipal.h"
 #include "worksheet/forms/frmCadItens.h"
 
@@ -156,7 +157,7 @@ bool clsMenu::AbreJanela(const QString& sNomeForm, const EntradasJanela& entrada
         // A child window already open comes to the front instead of a second copy.
         for (QMdiSubWindow* sub : principal->mdiArea->subWindowList()) {
             if (sub->widget() && sub->widget()->objectName() == sNomeForm) {
-                principal->mdiArea->setActiveSubWindow(sub);
+                JanelaEmVista::Ativa(*sub);
                 return true;
             }
         }

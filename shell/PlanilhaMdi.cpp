@@ -2,6 +2,7 @@
 
 #include "gridcontrol/Celvix.h"
 #include "gridcontrol/FlexGrid.h"
+#include "shell/JanelaEmVista.h"
 
 #include <QAbstractSlider>
 #include <QApplication>
@@ -82,6 +83,7 @@ bool PlanilhaMdi::PodeFechar() {
             sub->mdiArea()->setActiveSubWindow(sub);
         if (NaFrente(*grade))
             Frente();
+        JanelaEmVista::Traz(*grade);
     }
     return false;
 }
@@ -120,6 +122,25 @@ QSize PlanilhaMdi::PixelsProjeto() {
         return {};
     const CelvixLib::FlexGrid& flex = *grade->jvk_oFlexGrid;
     return {flex.twipsToPxX(t.width()), flex.twipsToPxY(t.height())};
+}
+
+QRect PlanilhaMdi::LugarDasTeclas(const QWidget& em) {
+    CelvixLib::Celvix* grade = Grade();
+    if (!grade)
+        return {};
+    CelvixLib::FlexGrid& flex = *grade->jvk_oFlexGrid;
+    qint16 linha = 0, coluna = 0;
+    if (!grade->openEditorCell(linha, coluna)) {
+        linha = static_cast<qint16>(flex.Row());
+        coluna = static_cast<qint16>(flex.Col());
+    }
+    flex.flushView();
+    const QTableView* v = flex.view();
+    const QWidget* vista = v->viewport();
+    QRect lugar = v->visualRect(v->model()->index(linha, coluna)) & vista->rect();
+    if (lugar.isEmpty())
+        lugar = vista->rect();
+    return {vista->mapTo(&em, lugar.topLeft()), lugar.size()};
 }
 
 void PlanilhaMdi::Mostrada() {

@@ -2,10 +2,13 @@
 
 #include <QMetaObject>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 
 #include <functional>
 #include <optional>
+
+class QWidget;
 
 namespace CelvixLib {
 class Celvix;
@@ -69,6 +72,10 @@ public:
     virtual QSize TamanhoProjeto() const { return {}; }
     // The same in pixels of the screen, by the grid's own rule; empty for none.
     QSize PixelsProjeto();
+    // Where the sheet's keys go, in the coordinates of em, which holds the sheet: the cell of its
+    // open editor, else its current cell, as far as its grid shows it; the grid's view when it
+    // shows neither; empty without a grid.
+    QRect LugarDasTeclas(const QWidget& em);
 
 protected:
     // The sheet's own steps, run by the operations above once the edit is committed.

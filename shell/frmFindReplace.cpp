@@ -6,6 +6,7 @@
 #include "platform/ui/MsgBox.h"
 #include "shell/BuscaGrade.h"
 #include "shell/EscritaPlanilha.h"
+#include "shell/JanelaEmVista.h"
 #include "shell/JanelaPequena.h"
 #include "shell/PlanilhaEditavel.h"
 
@@ -222,6 +223,8 @@ void frmFindReplace::cmdLocalizar_Click() {
         controle->setFocus();
     else
         grade->setFocus();
+    // The hit may lie in a part of the work area scrolled away.
+    JanelaEmVista::Traz(*grade);
 }
 
 void frmFindReplace::cmdSubstituir_Click() {

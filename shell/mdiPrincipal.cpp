@@ -7,6 +7,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
 #include "shell/ImagensZuv.h"
+#include "shell/JanelaEmVista.h"
 #include "shell/JanelaPequena.h"
 #include "shell/JanelasExternas.h"
 #include "shell/MenuPrincipal.h"
@@ -184,8 +185,7 @@ void mdiPrincipal::CriaListaJanelas(QMenu& janela) {
         a->setCheckable(true);
         a->setChecked(filha == mdiArea->activeSubWindow());
         a->setData(QVariant::fromValue(filha));
-        connect(a, &QAction::triggered, mdiArea,
-                [this, filha] { mdiArea->setActiveSubWindow(filha); });
+        connect(a, &QAction::triggered, mdiArea, [filha] { JanelaEmVista::Ativa(*filha); });
     }
 }
 
@@ -615,6 +615,8 @@ void mdiPrincipal::CriaPainel() {
     mdiArea = new QMdiArea(splitter);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
     mdiArea->setBackground(QColor(0xE0, 0xE0, 0xE0));
+    // Windows beyond a narrowed work area stay within reach, the active one in sight.
+    JanelaEmVista::Acompanha(*mdiArea);
     // A sheet hears when it becomes or stops being the active child: it sets the menus and the
     // active screen.
     connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
@@ -630,6 +632,9 @@ void mdiPrincipal::CriaPainel() {
             planilha->Ativada(true);
             planilha->Frente();
         }
+        // Whatever brought it forward, the user sees the window the keys now go to.
+        if (sub)
+            JanelaEmVista::Traz(*sub);
     });
 
     // The frame of the sheet in front takes no keys, yet the window system's activation given
@@ -784,8 +789,16 @@ QMdiSubWindow* mdiPrincipal::MostraFilha(QWidget* w) {
         connect(sub, &QMdiSubWindow::windowStateChanged, this,
                 [this, sub](Qt::WindowStates antes, Qt::WindowStates agora) {
                     constexpr Qt::WindowStates kCheia = Qt::WindowMaximized | Qt::WindowMinimized;
-                    if ((antes & kCheia) && !(agora & kCheia))
+                    if ((antes & kCheia) && !(agora & kCheia)) {
                         Encaixa(*sub);
+                        // Again once the work area has shown the scroll bars that reach the
+                        // windows beyond it, which take their room from what is in sight; not
+                        // once the window was placed anew.
+                        QTimer::singleShot(0, sub, [this, sub, onde = sub->geometry()] {
+                            if (!(sub->windowState() & kCheia) && sub->geometry() == onde)
+                                Encaixa(*sub);
+                        });
+                    }
                 });
         // Sheets open filling the work area.
         sub->showMaximized();
@@ -796,6 +809,7 @@ QMdiSubWindow* mdiPrincipal::MostraFilha(QWidget* w) {
         planilha->Mostrada();
     else
         w->setFocus();
+    JanelaEmVista::Traz(*sub);
     return sub;
 }
 

@@ -47,23 +47,6 @@ protected:
         ASSERT_TRUE(g->isAncestorOf(QApplication::focusWidget()))
             << "the click left the keys on " << NomeDe(QApplication::focusWidget());
     }
-    // A click on the tree node chave through the tree's viewport, as a mouse gives it.
-    void Clica(const QString& chave, bool rapido) {
-        QTreeWidgetItem* no = nullptr;
-        for (QTreeWidgetItemIterator it(w->trvEstudo); *it && !no; ++it)
-            if ((*it)->data(0, Qt::UserRole).toString() == chave)
-                no = *it;
-        ASSERT_NE(no, nullptr) << "no tree node " << chave.toStdString();
-        for (QTreeWidgetItem* pai = no->parent(); pai; pai = pai->parent())
-            pai->setExpanded(true);
-        w->trvEstudo->scrollToItem(no);
-        const QRect r = w->trvEstudo->visualItemRect(no);
-        ASSERT_FALSE(r.isEmpty());
-        if (rapido)
-            CliqueRapido(w->trvEstudo->viewport(), r.center());
-        else
-            CliqueSegurado(w->trvEstudo->viewport(), r.center());
-    }
     // The sheet of the second sector opened by the click is the one in front with the keys.
     void AbertaNaFrente(Tela f) {
         QWidget* folha = f == Tela::Itens ? static_cast<QWidget*>(frmCadItens::Aberta())
@@ -128,7 +111,7 @@ TEST_F(TreeClick, AQuickOrHeldClickOnANodeOpensWhatItNamesWhateverSheetIsInFront
                     rosto = f->psPkeySetor;
                 return int(QDialog::Rejected);
             });
-            ASSERT_NO_FATAL_FAILURE(Clica(no + outro, rapido));
+            ASSERT_NO_FATAL_FAILURE(ClicaNaArvore(no + outro, rapido));
             if (no == u"FR") {
                 EXPECT_EQ(rosto.toStdString(), outro.toStdString())
                     << "the click opened no cover sheet of its sector";

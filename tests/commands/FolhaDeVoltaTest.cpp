@@ -38,17 +38,6 @@ protected:
         CliqueSegurado(sub, QPoint(sub->width() / 2, folha->y() / 2));
         QCoreApplication::processEvents();
     }
-    // Janela chosen by its keys, Alt+J, then the sheet's number, each waiting in the queue.
-    void PelasTeclas(QWidget* folha) {
-        const auto subs = w->mdiArea->subWindowList();
-        const int n = int(subs.indexOf(Moldura(folha))) + 1;
-        ASSERT_GT(n, 0);
-        TeclaNaFila(w.get(), Qt::Key_J, Qt::AltModifier, QStringLiteral("j"));
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr) << "Alt+J opened no menu";
-        TeclaNaFila(menu, Qt::Key(Qt::Key_0 + n), Qt::NoModifier, QString::number(n));
-        QCoreApplication::processEvents();
-    }
     // Localizar opened over the sheet in front and closed; the main window then has the
     // activation back, as the window manager gives it.
     void Localiza() {
@@ -221,7 +210,7 @@ TEST_F(ASheetBroughtBack, KeepsAScrollMadeWhileBehind) {
                 ASSERT_NO_FATAL_FAILURE(PelaBarra(itens));
                 break;
             case Via::Janela:
-                ASSERT_NO_FATAL_FAILURE(PelasTeclas(itens));
+                ASSERT_NO_FATAL_FAILURE(JanelaPelasTeclas(itens));
                 break;
             case Via::Localizar:
                 ASSERT_NO_FATAL_FAILURE(Localiza());

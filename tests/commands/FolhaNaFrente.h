@@ -12,6 +12,7 @@
 #include "team_cost/forms/frmCusto.h"
 #include "team_cost/forms/frmCustoPlanilha.h"
 #include "tests/commands/PlanilhaCompleta.h"
+#include "tests/support/CliqueRapido.h"
 #include "worksheet/FolhaRosto.h"
 #include "worksheet/forms/frmSetor.h"
 
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTest>
@@ -42,6 +44,14 @@ inline bool Custo(Tela f) {
 inline QString NomeCusto(Tela f) {
     return f == Tela::CustoPessoas ? QStringLiteral("frmCustoPessoas")
                                    : QStringLiteral("frmCustoOrganizacao");
+}
+
+inline std::string Medida(QSize s) {
+    return std::to_string(s.width()) + "x" + std::to_string(s.height());
+}
+
+inline std::string Retangulo(QRect r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + Medida(r.size());
 }
 
 inline std::string NomeDe(const QWidget* w) {
@@ -150,6 +160,34 @@ protected:
             if (sub->widget() == folha)
                 w->mdiArea->setActiveSubWindow(sub);
         QCoreApplication::processEvents();
+    }
+    // Janela chosen by its keys, Alt+J, then the sheet's number, each waiting in the queue.
+    void JanelaPelasTeclas(QWidget* folha) {
+        const int n = int(w->mdiArea->subWindowList().indexOf(Moldura(folha))) + 1;
+        ASSERT_GT(n, 0);
+        TeclaNaFila(w.get(), Qt::Key_J, Qt::AltModifier, QStringLiteral("j"));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "Alt+J opened no menu";
+        TeclaNaFila(menu, Qt::Key(Qt::Key_0 + n), Qt::NoModifier, QString::number(n));
+        QCoreApplication::processEvents();
+    }
+    // A click on the tree node chave through the tree's viewport, as a mouse gives it: quick
+    // (press and release together) or held.
+    void ClicaNaArvore(const QString& chave, bool rapido = true) {
+        QTreeWidgetItem* no = nullptr;
+        for (QTreeWidgetItemIterator it(w->trvEstudo); *it && !no; ++it)
+            if ((*it)->data(0, Qt::UserRole).toString() == chave)
+                no = *it;
+        ASSERT_NE(no, nullptr) << "no tree node " << chave.toStdString();
+        for (QTreeWidgetItem* pai = no->parent(); pai; pai = pai->parent())
+            pai->setExpanded(true);
+        w->trvEstudo->scrollToItem(no);
+        const QRect r = w->trvEstudo->visualItemRect(no);
+        ASSERT_FALSE(r.isEmpty());
+        if (rapido)
+            CliqueRapido(w->trvEstudo->viewport(), r.center());
+        else
+            CliqueSegurado(w->trvEstudo->viewport(), r.center());
     }
     // The sheet opened by Ferramentas › Análise de Custo do Estudo (or the band's button that
     // carries its code): the analysis chosen, the sheet, "Configurar Custo"; the main window

@@ -16,14 +16,6 @@ namespace {
 using namespace zk;
 using namespace zk::test;
 
-std::string Medida(QSize s) {
-    return std::to_string(s.width()) + "x" + std::to_string(s.height());
-}
-
-std::string Retangulo(QRect r) {
-    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + Medida(r.size());
-}
-
 const char* NomeDaFolha(Tela f) {
     switch (f) {
     case Tela::Itens:
@@ -131,6 +123,33 @@ TEST_F(ASheetRestored, ComesBackWholeIntoASmallWorkArea) {
         Dentro(sub);
         MostraLinhas(f);
         DescartaCustos();
+        DescartaPlanilhas();
+        Fecha();
+    }
+}
+
+// The same beside another sheet's window that lies beyond the narrowed work area: the work area
+// scrolls to that one, and the window restored comes back whole inside the part the scroll bars
+// leave in sight.
+TEST_F(ASheetRestored, ComesBackWholeBesideAWindowBeyondTheWorkArea) {
+    for (const Tela f : {Tela::Itens, Tela::Resultados}) {
+        SCOPED_TRACE(NomeDaFolha(f));
+        ASSERT_NO_FATAL_FAILURE(EstudoSemPlanilha(1, false));
+        const Tela outra = f == Tela::Itens ? Tela::Resultados : Tela::Itens;
+        QMdiSubWindow* alem = Abre(outra);
+        ASSERT_NE(alem, nullptr);
+        alem->showNormal();
+        alem->setGeometry(820, 0, 560, w->mdiArea->viewport()->height() - 10);
+        QMdiSubWindow* sub = Abre(f);
+        ASSERT_NE(sub, nullptr);
+        w->resize(800, 520);
+        QCoreApplication::processEvents();
+        sub->showNormal();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w->mdiArea->horizontalScrollBar()->isVisible())
+            << "the work area does not scroll to the window beyond it";
+        Dentro(sub);
+        MostraLinhas(f);
         DescartaPlanilhas();
         Fecha();
     }

@@ -1,0 +1,196 @@
+#include "shell/JanelaEmVista.h"
+
+#include "shell/PlanilhaMdi.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <algorithm>
+#include <initializer_list>
+#include <limits>
+
+namespace JanelaEmVista {
+
+namespace {
+
+// The moves along one axis that keep a stretch in sight.
+struct Faixa {
+    int min;
+    int max;
+};
+
+// The moves that bring [ini, fim) whole into [v0, v1); a stretch longer than that from its start.
+Faixa Mostra(int v0, int v1, int ini, int fim) {
+    fim = std::min(fim, ini + (v1 - v0));
+    return {v0 - ini, v1 - fim};
+}
+
+// A stretch along one axis the user should see; a window as a whole only where it fits.
+struct Trecho {
+    int ini;
+    int fim;
+    bool soInteiro = false;
+};
+
+// The move along one axis: each stretch in turn kept in sight as far as the ones before allow,
+// then the least move of those.
+int Eixo(int v0, int v1, std::initializer_list<Trecho> trechos) {
+    Faixa f{std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::max() / 2};
+    for (const Trecho& t : trechos) {
+        if (t.fim <= t.ini || (t.soInteiro && t.fim - t.ini > v1 - v0))
+            continue;
+        const Faixa g = Mostra(v0, v1, t.ini, t.fim);
+        if (g.min > f.max)
+            f.min = f.max;
+        else if (g.max < f.min)
+            f.max = f.min;
+        else
+            f = {std::max(f.min, g.min), std::min(f.max, g.max)};
+    }
+    return std::clamp(0, f.min, f.max);
+}
+
+QMdiSubWindow* Moldura(QWidget& w) {
+    for (QWidget* p = &w; p; p = p->parentWidget())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(p))
+            return sub;
+    return nullptr;
+}
+
+// Where the keys of sub go, in its work area's coordinates; empty when nowhere in particular.
+QRect LugarDasTeclas(QMdiSubWindow& sub, const QWidget& area) {
+    if (auto* planilha = dynamic_cast<PlanilhaMdi*>(sub.widget()))
+        return planilha->LugarDasTeclas(area);
+    QWidget* foco = sub.focusWidget();
+    if (!foco || foco == &sub || !sub.isAncestorOf(foco))
+        return {};
+    return {foco->mapTo(&area, QPoint()), foco->size()};
+}
+
+QPoint DeslocamentoDe(QMdiSubWindow& sub, const QWidget& area) {
+    return Deslocamento(area.rect(), sub.geometry(), sub.contentsMargins().top(),
+                        LugarDasTeclas(sub, area));
+}
+
+// Keeps the active window of a work area in sight.
+class Vigia : public QObject {
+public:
+    explicit Vigia(QMdiArea& area) : QObject(&area), area_(area) {
+        area.viewport()->installEventFilter(this);
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* event) override {
+        if (obj == area_.viewport() && event->type() == QEvent::Resize) {
+            // The scroll bars learn the new size after the area has seen it.
+            Depois();
+        } else if (event->type() == QEvent::KeyPress && obj == QApplication::focusWidget() &&
+                   !Modificadora(static_cast<QKeyEvent*>(event)->key())) {
+            QMdiSubWindow* sub = area_.activeSubWindow();
+            if (sub && sub->isAncestorOf(static_cast<QWidget*>(obj))) {
+                if (!TeclasEmVista(*sub))
+                    Traz(*sub);
+                // The key may move where the keys go (an arrow, Enter).
+                Depois();
+            }
+        }
+        return false;
+    }
+
+private:
+    static bool Modificadora(int tecla) {
+        switch (tecla) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
+            return true;
+        default:
+            return false;
+        }
+    }
+    // The active window brought into sight once the event loop turns, where its keys went.
+    void Depois() {
+        if (pendente_)
+            return;
+        pendente_ = true;
+        QTimer::singleShot(0, this, [this] {
+            pendente_ = false;
+            if (QMdiSubWindow* sub = area_.activeSubWindow(); sub && !TeclasEmVista(*sub))
+                Traz(*sub);
+        });
+    }
+
+    QMdiArea& area_;
+    bool pendente_ = false;
+};
+
+} // namespace
+
+QPoint Deslocamento(const QRect& vista, const QRect& janela, int titulo, const QRect& teclas) {
+    const int direita = janela.x() + janela.width();
+    const int baixo = janela.y() + janela.height();
+    // The title bar spans the window's width; it is its top titulo pixels.
+    const int x = Eixo(vista.x(), vista.x() + vista.width(),
+                       {{teclas.x(), teclas.x() + teclas.width()},
+                        {janela.x(), direita},
+                        {janela.x(), direita, true}});
+    const int y = Eixo(vista.y(), vista.y() + vista.height(),
+                       {{teclas.y(), teclas.y() + teclas.height()},
+                        {janela.y(), janela.y() + std::min(titulo, janela.height())},
+                        {janela.y(), baixo, true}});
+    return {x, y};
+}
+
+void Traz(QWidget& w) {
+    QMdiSubWindow* sub = Moldura(w);
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    // A press on the window acts where the user saw it: the window stays under the pointer.
+    if (!area || !sub->isVisible() ||
+        (QApplication::mouseButtons() != Qt::NoButton && sub->underMouse()))
+        return;
+    QWidget* vista = area->viewport();
+    if (vista->rect().contains(sub->geometry()))
+        return;
+    const QPoint d = DeslocamentoDe(*sub, *vista);
+    // The scroll bars move the content the other way; they reach every window in the area.
+    if (d.x())
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->value() - d.x());
+    if (d.y())
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() - d.y());
+}
+
+void Ativa(QMdiSubWindow& sub) {
+    if (QMdiArea* area = sub.mdiArea())
+        area->setActiveSubWindow(&sub);
+    Traz(sub);
+}
+
+void Acompanha(QMdiArea& area) {
+    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    new Vigia(area);
+}
+
+bool TeclasEmVista(QMdiSubWindow& sub) {
+    QMdiArea* area = sub.mdiArea();
+    if (!area || !sub.isVisible())
+        return true;
+    QWidget* vista = area->viewport();
+    if (vista->rect().contains(sub.geometry()))
+        return true;
+    const QRect v = vista->rect();
+    const QRect t = LugarDasTeclas(sub, *vista);
+    return t.isEmpty() || (Eixo(v.x(), v.x() + v.width(), {{t.x(), t.x() + t.width()}}) == 0 &&
+                           Eixo(v.y(), v.y() + v.height(), {{t.y(), t.y() + t.height()}}) == 0);
+}
+
+} // namespace JanelaEmVista

@@ -17,7 +17,7 @@ namespace {
 using namespace zk;
 using namespace zk::test;
 
-enum class Via {
+enum class ViaAteAFolha {
     JanelaPorTeclas,
     JanelaPorMouse,
     JanelaNaFrente,
@@ -30,8 +30,8 @@ enum class Via {
     BarraDaArea,
 };
 
-struct Estrada {
-    Via via;
+struct EstradaAteAFolha {
+    ViaAteAFolha via;
     const char* nome;
     // The sheet the road brings forward, and the one that stands beside it in front.
     Tela alvo;
@@ -199,9 +199,10 @@ protected:
 
     // The road e to sheet e.alvo of a study of kind tipo in a main window narrowed to tamanho,
     // then `oculto` typed and saved.
-    void Segue(int tipo, QSize tamanho, const Estrada& e) {
-        const bool naFrente = e.via == Via::JanelaNaFrente || e.via == Via::Estreitada ||
-                              e.via == Via::Localizar || e.via == Via::DigitaAposRolar;
+    void Segue(int tipo, QSize tamanho, const EstradaAteAFolha& e) {
+        const bool naFrente =
+            e.via == ViaAteAFolha::JanelaNaFrente || e.via == ViaAteAFolha::Estreitada ||
+            e.via == ViaAteAFolha::Localizar || e.via == ViaAteAFolha::DigitaAposRolar;
         ASSERT_NO_FATAL_FAILURE(LadoALado(tipo, e.alvo, e.outra, naFrente, tamanho));
         if (!naFrente)
             ASSERT_FALSE(Area()->rect().intersects(Sub(e.alvo)->geometry()))
@@ -209,25 +210,25 @@ protected:
         ui.clear();
         bool digitou = false;
         switch (e.via) {
-        case Via::JanelaPorTeclas:
+        case ViaAteAFolha::JanelaPorTeclas:
             ASSERT_NO_FATAL_FAILURE(JanelaPelasTeclas(Folha(e.alvo)));
             break;
-        case Via::JanelaPorMouse:
+        case ViaAteAFolha::JanelaPorMouse:
             ASSERT_NO_FATAL_FAILURE(JanelaPorMouse(e.alvo));
             break;
-        case Via::JanelaNaFrente:
+        case ViaAteAFolha::JanelaNaFrente:
             if (w->mdiArea->horizontalScrollBar()->isVisible())
                 ASSERT_NO_FATAL_FAILURE(RolaArea(false));
             ASSERT_NO_FATAL_FAILURE(JanelaPorMouse(e.alvo));
             break;
-        case Via::CtrlTab:
+        case ViaAteAFolha::CtrlTab:
             TeclaNaFila(w.get(), Qt::Key_Tab, Qt::ControlModifier);
             break;
-        case Via::Arvore:
+        case ViaAteAFolha::Arvore:
             w->MostraPainel(true);
             ASSERT_NO_FATAL_FAILURE(ClicaNaArvore(QStringLiteral("RS") + setor));
             break;
-        case Via::PerguntaAoSair:
+        case ViaAteAFolha::PerguntaAoSair:
             frmCadItens::Aberta()->SetItensSalvos(false);
             ui.messageAnswers.push_back(ui::vbNo);
             w->MostraPainel(true);
@@ -235,21 +236,21 @@ protected:
             EXPECT_FALSE(ui.messages.isEmpty()) << "nothing was asked";
             frmCadItens::Aberta()->SetItensSalvos(true);
             break;
-        case Via::Estreitada:
+        case ViaAteAFolha::Estreitada:
             break;
-        case Via::Localizar:
+        case ViaAteAFolha::Localizar:
             if (w->mdiArea->horizontalScrollBar()->isVisible())
                 ASSERT_NO_FATAL_FAILURE(RolaArea(false));
             ASSERT_NO_FATAL_FAILURE(Localiza());
             ASSERT_TRUE(Grade(e.alvo)->IsEditing()) << "Localizar found nothing";
             break;
-        case Via::DigitaAposRolar:
+        case ViaAteAFolha::DigitaAposRolar:
             if (w->mdiArea->horizontalScrollBar()->isVisible())
                 ASSERT_NO_FATAL_FAILURE(RolaArea(false));
             DigitaNaFila(w.get(), QStringLiteral("oculto"));
             digitou = true;
             break;
-        case Via::BarraDaArea: {
+        case ViaAteAFolha::BarraDaArea: {
             ASSERT_NO_FATAL_FAILURE(RolaArea(true));
             Celvix* g = Grade(e.alvo);
             QTableView* v = g->jvk_oFlexGrid->view();
@@ -280,30 +281,31 @@ protected:
 // Each road × FMEA and What-If × a main window of 800 x 520 and 1024 x 600: the sheet comes
 // into sight, and `oculto` typed and saved is stored in the cell the user saw.
 TEST_F(ASheetOutOfSight, ComesIntoSightByEveryRoadAndTakesTheTypingThere) {
-    const Estrada estradas[] = {
-        {Via::JanelaPorTeclas, "Janela by its keys, Alt+J and the sheet's number", Tela::Resultados,
-         Tela::Itens},
-        {Via::JanelaPorMouse, "Janela and the sheet's entry, by the mouse", Tela::Resultados,
-         Tela::Itens},
-        {Via::JanelaNaFrente,
+    const EstradaAteAFolha estradas[] = {
+        {ViaAteAFolha::JanelaPorTeclas, "Janela by its keys, Alt+J and the sheet's number",
+         Tela::Resultados, Tela::Itens},
+        {ViaAteAFolha::JanelaPorMouse, "Janela and the sheet's entry, by the mouse",
+         Tela::Resultados, Tela::Itens},
+        {ViaAteAFolha::JanelaNaFrente,
          "Janela by the mouse, the sheet in front, the work area scrolled away", Tela::Resultados,
          Tela::Itens},
         // The work area's own keys; the items and results sheets keep Tab from their windows.
-        {Via::CtrlTab, "Ctrl+Tab from a cost sheet", Tela::Resultados, Tela::CustoPessoas},
-        {Via::Arvore, "the tree's Resultados node", Tela::Resultados, Tela::Itens},
-        {Via::PerguntaAoSair, "kept by its question as the tree's node would replace it",
+        {ViaAteAFolha::CtrlTab, "Ctrl+Tab from a cost sheet", Tela::Resultados, Tela::CustoPessoas},
+        {ViaAteAFolha::Arvore, "the tree's Resultados node", Tela::Resultados, Tela::Itens},
+        {ViaAteAFolha::PerguntaAoSair, "kept by its question as the tree's node would replace it",
          Tela::Itens, Tela::Resultados},
-        {Via::Estreitada, "in front as the main window narrowed", Tela::Resultados, Tela::Itens},
-        {Via::Localizar, "Localizar by the mouse, the work area scrolled away", Tela::Resultados,
+        {ViaAteAFolha::Estreitada, "in front as the main window narrowed", Tela::Resultados,
          Tela::Itens},
-        {Via::DigitaAposRolar, "typing, the work area scrolled away from it", Tela::Resultados,
-         Tela::Itens},
-        {Via::BarraDaArea, "the work area's scroll bar, then a click on its cell", Tela::Resultados,
-         Tela::Itens},
+        {ViaAteAFolha::Localizar, "Localizar by the mouse, the work area scrolled away",
+         Tela::Resultados, Tela::Itens},
+        {ViaAteAFolha::DigitaAposRolar, "typing, the work area scrolled away from it",
+         Tela::Resultados, Tela::Itens},
+        {ViaAteAFolha::BarraDaArea, "the work area's scroll bar, then a click on its cell",
+         Tela::Resultados, Tela::Itens},
     };
     for (const int tipo : {4, 6})
         for (const QSize tamanho : {QSize(800, 520), QSize(1024, 600)})
-            for (const Estrada& e : estradas) {
+            for (const EstradaAteAFolha& e : estradas) {
                 SCOPED_TRACE(std::string(tipo == 4 ? "FMEA, " : "What-If, ") + Medida(tamanho) +
                              ", " + e.nome);
                 Segue(tipo, tamanho, e);

@@ -310,7 +310,7 @@ private:
     bool spansDirty_ = false;
     bool syncing_ = false;
     bool aligning_ = false;
-    QSize shownSize_; // of the cells' view, as its last resize left it
+    bool shownWhenHidden_ = false; // the current cell, as the cells' view was last hidden
     bool scrollOwed_ = false;
     // Depth of the user's input being handled, and the current cell as the outermost began.
     int inputDepth_ = 0;

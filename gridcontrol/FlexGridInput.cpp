@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QTableView>
 
+#include <utility>
+
 namespace CelvixLib {
 
 void FlexGrid::holdPressLayout() {
@@ -179,18 +181,26 @@ void FlexGrid::handleCommit(const QString& text) {
 }
 
 bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_->viewport() && event->type() == QEvent::Hide) {
+        shownWhenHidden_ = currentShown();
+    }
     if (watched == view_->viewport() && event->type() == QEvent::Resize) {
         layoutFrozen();
         // A view made smaller (the study panel shown beside the sheet) keeps the current cell
         // in sight when it was. A view resized while hidden (its sheet minimised, then restored)
-        // hears of it only as it shows, without its old size: the size it last showed at.
+        // hears of it only as it shows, without its old size and with its cells still laid out
+        // for that size: it goes by what it showed as it was hidden.
         const auto* resize = static_cast<QResizeEvent*>(event);
-        const QSize before = resize->oldSize().isValid() ? resize->oldSize() : shownSize_;
-        shownSize_ = resize->size();
-        const QRect cell = view_->visualRect(model_->index(row_, col_));
-        if (cell.isValid() && cell.intersects(QRect(QPoint(), before)) &&
-            !cell.intersects(QRect(QPoint(), resize->size()))) {
-            oweScroll();
+        if (!resize->oldSize().isValid()) {
+            if (std::exchange(shownWhenHidden_, false)) {
+                oweScroll();
+            }
+        } else {
+            const QRect cell = view_->visualRect(model_->index(row_, col_));
+            if (cell.isValid() && cell.intersects(QRect(QPoint(), resize->oldSize())) &&
+                !cell.intersects(QRect(QPoint(), resize->size()))) {
+                oweScroll();
+            }
         }
     }
     // The view picks a current cell of its own on focus when it has none yet: give it ours.

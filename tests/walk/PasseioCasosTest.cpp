@@ -632,6 +632,23 @@ TEST_P(KeptWalkFmea, BringsTheCellAnArrowOutOfAnEditorMovesToIntoSight) {
     });
 }
 
+// The items sheet maximised at the end of its scroll, the current cell far from the end,
+// minimised and restored: its cells were still laid out for the maximised size as it showed
+// again, and the current cell was left out of sight (seed 9414, cut down to its steps).
+TEST_P(KeptWalkFmea, ShowsTheCurrentCellOfASheetRestoredFromMinimised) {
+    static const char* const passos[] = {
+        "tree RS 101",
+        "type \"Mais Causa água\"",
+        "sector-new \"Setor 2 Mais\"",
+        "window items",
+        "click 3 9",
+        "tree RS 102 => Sim",
+        "close results",
+        "frame minimize",
+    };
+    Refaz(passos);
+}
+
 INSTANTIATE_TEST_SUITE_P(Methodologies, KeptWalkFmea, testing::Values(4), NomeDaMetodologia);
 
 } // namespace

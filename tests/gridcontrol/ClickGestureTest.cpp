@@ -150,6 +150,28 @@ protected:
         return {};
     }
 
+    // Every value of the grid's rows, row by row.
+    QStringList values() {
+        QStringList all;
+        for (int r = 1; r < grid->jvk_Rows(); ++r)
+            for (int c = 0; c < grid->jvk_Cols(); ++c)
+                all << grid->jvk_GetValue(r, c);
+        return all;
+    }
+    // Every cell but cell still holds what values() read before the gesture.
+    void expectOthersKept(Cell cell, const QStringList& before) {
+        int i = 0;
+        for (int r = 1; r < grid->jvk_Rows(); ++r)
+            for (int c = 0; c < grid->jvk_Cols(); ++c, ++i)
+                if (Cell(r, c) != cell)
+                    EXPECT_EQ(grid->jvk_GetValue(r, c), before.at(i))
+                        << "row " << r << " col " << c;
+    }
+    // How far the view is scrolled, both ways together.
+    int scrolled() {
+        return view()->horizontalScrollBar()->value() + view()->verticalScrollBar()->value();
+    }
+
     void run(const GestureCase& k);
     void run(const PointCase& k);
 };
@@ -161,10 +183,7 @@ void ClickGesture::run(const GestureCase& k) {
     const int row = k.edge == CutAt::Bottom ? 10 : 2;
     const Cell cell{row, col};
     grid->jvk_SetValue(row, col, QString());
-    QStringList before;
-    for (int r = 1; r < grid->jvk_Rows(); ++r)
-        for (int c = 0; c < grid->jvk_Cols(); ++c)
-            before << grid->jvk_GetValue(r, c);
+    const QStringList before = values();
     ASSERT_NO_FATAL_FAILURE(cutAt(k.edge, cell));
     const QRect shown = cellRect(cell) & view()->viewport()->rect();
     ASSERT_FALSE(shown.isEmpty());
@@ -172,8 +191,7 @@ void ClickGesture::run(const GestureCase& k) {
         ASSERT_NE(shown, cellRect(cell)) << "the cell is not cut";
     const QPoint p = shown.center();
     recorder->log.clear();
-    const int scrolledBefore =
-        view()->horizontalScrollBar()->value() + view()->verticalScrollBar()->value();
+    const int scrolledBefore = scrolled();
 
     if (k.gesture == Gesture::Drag)
         zk::test::EnfileiraCliqueEArrasto(view()->viewport(), p, p + QPoint(shown.width() / 4, 0));
@@ -181,9 +199,7 @@ void ClickGesture::run(const GestureCase& k) {
         zk::test::EnfileiraClique(view()->viewport(), p, k.gesture == Gesture::Double ? 2 : 3);
     QCoreApplication::processEvents();
     if (k.edge == CutAt::Right || k.edge == CutAt::Bottom)
-        ASSERT_NE(view()->horizontalScrollBar()->value() + view()->verticalScrollBar()->value(),
-                  scrolledBefore)
-            << "the editor brought its cell into sight";
+        ASSERT_NE(scrolled(), scrolledBefore) << "the editor brought its cell into sight";
 
     const std::string log = recorder->log.join("; ").toStdString();
     qint16 er = 0, ec = 0;
@@ -206,11 +222,7 @@ void ClickGesture::run(const GestureCase& k) {
         EXPECT_EQ(grid->jvk_GetValue(row, col), QStringLiteral("Baixa")) << log;
     }
     EXPECT_FALSE(grid->IsEditing());
-    int i = 0;
-    for (int r = 1; r < grid->jvk_Rows(); ++r)
-        for (int c = 0; c < grid->jvk_Cols(); ++c, ++i)
-            if (Cell(r, c) != cell)
-                EXPECT_EQ(grid->jvk_GetValue(r, c), before.at(i)) << "row " << r << " col " << c;
+    expectOthersKept(cell, before);
 }
 
 TEST_F(ClickGesture, EveryClickActsOnTheCellTheGestureBeganOn) {
@@ -250,10 +262,7 @@ void ClickGesture::run(const PointCase& k) {
     ASSERT_NO_FATAL_FAILURE(prepare());
     grid->setJvk_AutoEditMode(!k.opensOnDouble);
     const Cell cell = cellOf(k.aim, k.edge);
-    QStringList before;
-    for (int r = 1; r < grid->jvk_Rows(); ++r)
-        for (int c = 0; c < grid->jvk_Cols(); ++c)
-            before << grid->jvk_GetValue(r, c);
+    const QStringList before = values();
     ASSERT_NO_FATAL_FAILURE(cutAt(k.edge, cell));
     const QRect shown = cellRect(cell) & view()->viewport()->rect();
     if (k.edge != CutAt::Whole)
@@ -263,8 +272,7 @@ void ClickGesture::run(const PointCase& k) {
     if (k.aim == Aim::LowerPart)
         ASSERT_GT(p.y() - cellRect(cell).top(), listEditor()->sizeHint().height())
             << "the list editor will lie over the point clicked";
-    const int scrolledBefore =
-        view()->horizontalScrollBar()->value() + view()->verticalScrollBar()->value();
+    const int scrolledBefore = scrolled();
 
     const bool list = k.aim == Aim::List || k.aim == Aim::LowerPart;
     // Where the first click opens the editor, a double click, and a triple one for the line;
@@ -273,9 +281,7 @@ void ClickGesture::run(const PointCase& k) {
     zk::test::EnfileiraClique(view()->viewport(), p, clicks);
     QCoreApplication::processEvents();
     if (k.edge != CutAt::Whole)
-        ASSERT_NE(view()->horizontalScrollBar()->value() + view()->verticalScrollBar()->value(),
-                  scrolledBefore)
-            << "the editor brought its cell into sight";
+        ASSERT_NE(scrolled(), scrolledBefore) << "the editor brought its cell into sight";
     const std::string log = recorder->log.join("; ").toStdString();
     qint16 er = 0, ec = 0;
     ASSERT_TRUE(grid->openEditorCell(er, ec)) << log;
@@ -315,11 +321,7 @@ void ClickGesture::run(const PointCase& k) {
         }
     }
     EXPECT_FALSE(grid->IsEditing());
-    int i = 0;
-    for (int r = 1; r < grid->jvk_Rows(); ++r)
-        for (int c = 0; c < grid->jvk_Cols(); ++c, ++i)
-            if (Cell(r, c) != cell)
-                EXPECT_EQ(grid->jvk_GetValue(r, c), before.at(i)) << "row " << r << " col " << c;
+    expectOthersKept(cell, before);
 }
 
 TEST_F(ClickGesture, EveryClickActsOnThePointOfTheCellItWasMadeOn) {

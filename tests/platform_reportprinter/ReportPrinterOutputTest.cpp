@@ -405,10 +405,10 @@ TEST_F(ReportPrinterOutput, AnHtmlOnSeveralPagesGivesItsPagesTheBitsOfANewOrTheR
     EXPECT_TRUE(ReadAll(HtmlPageFile(path, 2)).startsWith("<!DOCTYPE html>"));
 }
 
-// A file of the user's marked read-only is refused in every format, by its name, though the user
-// agreed to replace it, and whether or not the system would let the user write it (root may): it
-// was protected on purpose. Nothing of the run stays: no page, no file written aside, the user's
-// files as they were. The report has four pages.
+// A file of the user's marked read-only is refused in every format, by its name and saying that it
+// is read-only, though the user agreed to replace it, and whether or not the system would let the
+// user write it (root may): it was protected on purpose. Nothing of the run stays: no page, no file
+// written aside, the user's files as they were. The report has four pages.
 TEST_F(ReportPrinterOutput, AFileMarkedReadOnlyIsRefusedInEveryFormatAndNothingOfTheRunStays) {
     const auto paginas = [&](const QString& p) { WriteHtml(doc, p, true); };
     const struct {
@@ -458,9 +458,10 @@ TEST_F(ReportPrinterOutput, AFileMarkedReadOnlyIsRefusedInEveryFormatAndNothingO
             };
             const std::optional<QString> dito = comum ? zk::test::ComoOutroUsuario(tenta) : tenta();
             ASSERT_TRUE(dito.has_value()) << "no unprivileged user to write as";
-            EXPECT_EQ(
-                dito->toStdString(),
-                CannotWriteMessage(d.filePath(QString::fromLatin1(c.protegido))).toStdString());
+            EXPECT_EQ(dito->toStdString(), ("Não foi possível gravar o arquivo \"" +
+                                            d.filePath(QString::fromLatin1(c.protegido)) +
+                                            "\": o arquivo é somente leitura.")
+                                               .toStdString());
             EXPECT_EQ(zk::test::Arvore(pasta).join(u'\n').toStdString(),
                       antes.join(u'\n').toStdString());
         }

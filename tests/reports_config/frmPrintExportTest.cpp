@@ -244,7 +244,8 @@ TEST_F(ExportDialog, AFailedExportOnSeveralPagesLeavesTheUsersPagesAndNoneOfItsO
 
 // A file of the user's marked read-only, among those the export writes, is refused in every
 // format once the user says Yes to replacing it, whoever runs the program: error -102 (or Word's
-// message) names it, and the user's files are as they were, with no file of the run beside them.
+// message) names it and says that it is read-only, and the user's files are as they were, with no
+// file of the run beside them.
 TEST_F(ExportDialog, AFileMarkedReadOnlyIsRefusedAfterYesInEveryFormat) {
     ExportacaoRelatorio exportacao(painel);
     const struct {
@@ -284,18 +285,14 @@ TEST_F(ExportDialog, AFileMarkedReadOnlyIsRefusedAfterYesInEveryFormat) {
 
         EXPECT_TRUE(ui.prompts().contains(kSubstituir));
         EXPECT_EQ(erros, QList<int>{-102});
+        // Word's warning repeats the description; the error window shows it.
+        const QString somenteLeitura =
+            "Não foi possível gravar o arquivo \"" + protegido + "\": o arquivo é somente leitura.";
         if (c.formato == kDoc)
-            EXPECT_TRUE(ui.lastPrompt().startsWith("Não foi possível gravar o arquivo \"" +
-                                                   protegido +
-                                                   "\": a pasta não existe, é "
-                                                   "somente leitura"))
-                << ui.lastPrompt().toStdString();
+            EXPECT_EQ(ui.lastPrompt().section(QStringLiteral("\r\n\r\n"), 0, 0).toStdString(),
+                      somenteLeitura.toStdString());
         else
-            EXPECT_EQ(descricoesErros.value(0).toStdString(),
-                      ("Não foi possível gravar o arquivo \"" + protegido +
-                       "\". Verifique se a pasta existe, se há permissão de escrita e espaço em "
-                       "disco.")
-                          .toStdString());
+            EXPECT_EQ(descricoesErros.value(0).toStdString(), somenteLeitura.toStdString());
         EXPECT_EQ(Arvore(pasta).join(u'\n').toStdString(), antes.join(u'\n').toStdString());
         EXPECT_FALSE(painel.visivel);
     }

@@ -298,6 +298,42 @@ TEST_F(ExportDialog, AFileMarkedReadOnlyIsRefusedAfterYesInEveryFormat) {
     }
 }
 
+// Several pages over an earlier, longer report of the name (two pages, then one after its custom
+// section was removed), Yes to replacing it: the earlier report is replaced whole, its pages
+// beyond the new one's gone, and the user's files beside it stay.
+TEST_F(ExportDialog, SeveralPagesReplaceAnEarlierLongerReportOfTheNameWhole) {
+    ExportacaoRelatorio exportacao(painel);
+    const QDir pasta(Arquivo(QStringLiteral("varias")));
+    ASSERT_TRUE(pasta.mkpath(QStringLiteral(".")));
+    ui.fileAnswers = {pasta.filePath(QStringLiteral("rel"))};
+    ASSERT_TRUE(exportacao.Exporta(kHtmlVarias));
+    const QString lista = pasta.filePath(QStringLiteral("rel.HTML"));
+    ASSERT_TRUE(Le(zk::reportprinter::HtmlPageFile(lista, 2)).contains("Página 2 de 2"));
+    for (const char* nome : {"rel_2.html", "rel_02.HTML", "Rel_2.HTML"}) {
+        QFile f(pasta.filePath(QString::fromLatin1(nome)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("do usuário");
+    }
+    Exec(Estudo(), "DELETE FROM print WHERE prin_pkey = ?", {kCustomExport});
+
+    ui.clear();
+    ui.fileAnswers = {pasta.filePath(QStringLiteral("rel"))};
+    ui.messageAnswers = {ui::vbYes};
+    ASSERT_TRUE(exportacao.Exporta(kHtmlVarias));
+
+    EXPECT_EQ(ui.prompts(), QStringList{kSubstituir});
+    QStringList ficaram = pasta.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    ficaram.sort();
+    EXPECT_EQ(ficaram,
+              (QStringList{"Rel_2.HTML", "rel.HTML", "rel_02.HTML", "rel_1.HTML", "rel_2.html"}));
+    EXPECT_TRUE(Le(lista).contains("Página 1"));
+    EXPECT_FALSE(Le(lista).contains("Página 2"));
+    const QString pagina = Le(zk::reportprinter::HtmlPageFile(lista, 1));
+    EXPECT_TRUE(pagina.contains("Página 1 de 1"));
+    EXPECT_FALSE(pagina.contains("href"));
+    EXPECT_TRUE(erros.isEmpty());
+}
+
 // Each format written and read back by its own reader; a name not ending with the format's
 // extension gets it.
 TEST_F(ExportDialog, WritesEachFormatWhole) {

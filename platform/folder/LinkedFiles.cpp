@@ -87,6 +87,15 @@ bool writeProtected(const QString& path) {
     return !(info.st_mode & S_IWUSR) || ::access(name.constData(), W_OK) != 0;
 }
 
+QString readOnlyFile(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || S_ISDIR(info.st_mode) ||
+        (info.st_mode & S_IWUSR))
+        return {};
+    return QStringLiteral("Não foi possível gravar o arquivo \"%1\": o arquivo é somente leitura.")
+        .arg(Shown(path));
+}
+
 QString loopOfLinks(const QString& path) {
     return QStringLiteral("O caminho \"%1\" é um ciclo de links simbólicos, não um arquivo.")
         .arg(Shown(path));

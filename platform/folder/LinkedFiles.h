@@ -25,6 +25,10 @@ WriteTarget writeTarget(const QString& path);
 // write (root), or this user may not. False for a folder or for nothing there.
 bool writeProtected(const QString& path);
 
+// For a file at path (links followed) marked read-only, its owner not allowed to write it: says
+// that it cannot be written because it is read-only, in the user's words. Empty for any other.
+QString readOnlyFile(const QString& path);
+
 // Says that path leads round a loop of symbolic links, in the user's words.
 QString loopOfLinks(const QString& path);
 

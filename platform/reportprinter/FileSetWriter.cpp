@@ -69,7 +69,36 @@ void FileSetWriter::Add(const QString& path, const QByteArray& data) {
         throw ReportPrinterError(CannotWriteMessage(target));
 }
 
+void FileSetWriter::Remove(const QString& path) {
+    RefuseProtected(path);
+    removals_.push_back({path, {}});
+}
+
+void FileSetWriter::Restore() {
+    for (Removal& r : removals_)
+        if (!r.aside.isEmpty() && std::rename(QFile::encodeName(r.aside).constData(),
+                                              QFile::encodeName(r.path).constData()) == 0)
+            r.aside.clear();
+}
+
 void FileSetWriter::Commit() {
+    // Each goes aside, to a hidden name made first as an empty file so that the rename takes the
+    // place of nothing of the user's.
+    for (Removal& r : removals_) {
+        QString aside;
+        const int fd = OpenAside(r.path, nullptr, aside);
+        if (fd >= 0)
+            ::close(fd);
+        if (fd < 0 || std::rename(QFile::encodeName(r.path).constData(),
+                                  QFile::encodeName(aside).constData()) != 0) {
+            if (fd >= 0)
+                ::unlink(QFile::encodeName(aside).constData());
+            const QString message = CannotWriteMessage(r.path);
+            Restore();
+            throw ReportPrinterError(message);
+        }
+        r.aside = aside;
+    }
     for (Entry& e : entries_) {
         if (std::rename(QFile::encodeName(e.aside).constData(),
                         QFile::encodeName(e.target).constData()) == 0) {
@@ -80,8 +109,11 @@ void FileSetWriter::Commit() {
         for (const Entry& feito : entries_)
             if (feito.inPlace && !feito.existed)
                 QFile::remove(feito.target);
+        Restore();
         throw ReportPrinterError(message);
     }
+    for (const Removal& r : removals_)
+        ::unlink(QFile::encodeName(r.aside).constData());
 }
 
 } // namespace zk::reportprinter

@@ -15,6 +15,8 @@
 #include <QTextDocumentFragment>
 #include <QUrl>
 
+#include <vector>
+
 namespace zk::reportprinter {
 
 namespace {
@@ -204,19 +206,38 @@ QString HtmlPageFile(const QString& path, int number) {
         QStringLiteral("%1_%2.%3").arg(info.completeBaseName()).arg(number).arg(suffix));
 }
 
+namespace {
+
+struct PageFile {
+    QString path;
+    QString number; // its digits as they stand in the name
+};
+
+// The numbered page files beside path: the names a several-pages export to path gives its pages,
+// as it writes them.
+std::vector<PageFile> PageFilesPresent(const QString& path) {
+    const QFileInfo info(path);
+    const QString suffix = QFileInfo(HtmlPageFile(path, 1)).suffix();
+    const QRegularExpression page(QStringLiteral("^%1_([1-9][0-9]*)\\.%2$")
+                                      .arg(QRegularExpression::escape(info.completeBaseName()),
+                                           QRegularExpression::escape(suffix)));
+    std::vector<PageFile> present;
+    const QDir dir = info.dir();
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name))
+        if (const auto match = page.match(name); match.hasMatch())
+            present.push_back({dir.filePath(name), match.captured(1)});
+    return present;
+}
+
+} // namespace
+
 QStringList HtmlPageFilesPresent(const QString& givenPath) {
     // A path the write refuses finds none here: the write itself says why.
     const folder::WriteTarget target = folder::writeTarget(givenPath);
-    const QFileInfo info(target.refusal.isEmpty() ? target.path : givenPath);
-    const QString suffix = QFileInfo(HtmlPageFile(info.filePath(), 1)).suffix();
-    const QRegularExpression page(QStringLiteral("^%1_[1-9][0-9]*\\.%2$")
-                                      .arg(QRegularExpression::escape(info.completeBaseName()),
-                                           QRegularExpression::escape(suffix)));
     QStringList present;
-    const QDir dir = info.dir();
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name))
-        if (page.match(name).hasMatch())
-            present << dir.filePath(name);
+    for (const PageFile& page :
+         PageFilesPresent(target.refusal.isEmpty() ? target.path : givenPath))
+        present << page.path;
     return present;
 }
 
@@ -244,6 +265,11 @@ void WriteHtml(const ReportDocument& document, const QString& givenPath, bool se
     // The pages and their list stand or fall together: a run that fails leaves no page of its
     // own, and no list leading to pages that are not there. The list takes its name last.
     FileSetWriter files;
+    // The pages of an earlier, longer report of this name go with the rest of it: left, the first
+    // of them would lead back into this one.
+    for (const PageFile& page : PageFilesPresent(path))
+        if (page.number.size() > 9 || page.number.toInt() > count)
+            files.Remove(page.path);
     for (int n = 1; n <= count; ++n) {
         QString nav = QStringLiteral("<div class=\"navegacao\">");
         if (n > 1)

@@ -46,11 +46,17 @@ QString WritePath(const QString& path) {
     const folder::WriteTarget target = folder::writeTarget(path);
     if (!target.refusal.isEmpty())
         throw ReportPrinterError(target.refusal);
+    RefuseProtected(target.path);
+    return target.path;
+}
+
+void RefuseProtected(const QString& path) {
     // A file the user marked read-only stays as it is, whoever runs the program: a replacing
     // rename, or root, would otherwise pass over the mark.
-    if (folder::writeProtected(target.path))
-        throw ReportPrinterError(CannotWriteMessage(target.path));
-    return target.path;
+    if (!folder::writeProtected(path))
+        return;
+    const QString readOnly = folder::readOnlyFile(path);
+    throw ReportPrinterError(readOnly.isEmpty() ? CannotWriteMessage(path) : readOnly);
 }
 
 void RenderPages(const ReportDocument& document, QPagedPaintDevice& device) {

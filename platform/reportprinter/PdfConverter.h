@@ -26,8 +26,11 @@ void RenderPages(const ReportDocument& document, QPagedPaintDevice& device);
 QString CannotWriteMessage(const QString& path);
 
 // Where a report file meant for path is written: the file its symbolic links lead to, so that a
-// link stays a link. Throws ReportPrinterError for a loop of links, and with CannotWriteMessage
-// for a file there that is marked read-only.
+// link stays a link. Throws ReportPrinterError for a loop of links, and as RefuseProtected does.
 QString WritePath(const QString& path);
+
+// Throws ReportPrinterError for a file at path protected against writing, whoever runs the
+// program: for one marked read-only, saying so; for another, with CannotWriteMessage.
+void RefuseProtected(const QString& path);
 
 } // namespace zk::reportprinter

@@ -1,3 +1,4 @@
+#include "platform/reportprinter/FileSetWriter.h"
 #include "platform/reportprinter/HtmlWriter.h"
 #include "platform/reportprinter/Measure.h"
 #include "platform/reportprinter/PdfConverter.h"
@@ -405,10 +406,169 @@ TEST_F(ReportPrinterOutput, AnHtmlOnSeveralPagesGivesItsPagesTheBitsOfANewOrTheR
     EXPECT_TRUE(ReadAll(HtmlPageFile(path, 2)).startsWith("<!DOCTYPE html>"));
 }
 
-// A file of the user's marked read-only is refused in every format, by its name, though the user
-// agreed to replace it, and whether or not the system would let the user write it (root may): it
-// was protected on purpose. Nothing of the run stays: no page, no file written aside, the user's
-// files as they were. The report has four pages.
+// A report on several pages written over an earlier, longer one of its name replaces it whole:
+// the earlier pages beyond its own go too, so that none leads back into the new report, while
+// every other file beside it stays, those whose names only look like a page's among them. An
+// earlier page the user marked read-only refuses the run, which then changes nothing. The earlier
+// report has four pages, the new one two.
+TEST_F(ReportPrinterOutput, AnHtmlOnSeveralPagesOverALongerOneOfItsNameReplacesItWhole) {
+    ReportDocument curto;
+    curto.StartDocument();
+    curto.AddParagraph(QStringLiteral("Relatório novo"));
+    curto.NewPage();
+    curto.AddParagraph(QStringLiteral("Fim do relatório novo"));
+    curto.EndDocument();
+    ASSERT_EQ(curto.PageCount(), 2);
+    // The user's, beside the report: names like a page's that are no page of it.
+    const QStringList doUsuario = {"rel_0.HTML",   "rel_03.HTML",    "rel_3.html",  "Rel_3.HTML",
+                                   "rel_3.htm",    "rel_3.HTML.bak", ".rel_3.HTML", "rel_x.HTML",
+                                   "rel_3_1.HTML", "outro_3.HTML",   "rel_.HTML",   "nota.txt"};
+    const QString fora = File(QStringLiteral("fora/pagina.HTML"));
+    QDir().mkpath(QFileInfo(fora).absolutePath());
+    {
+        QFile f(fora);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("do usuário, fora");
+    }
+    const QString retratoFora = zk::test::Retrato(fora);
+    const struct {
+        const char* caso;
+        std::function<void(const QDir&)> prepara; // over the earlier report and the user's files
+        QStringList fica;                         // beside the report after the run
+        const char* protegido;                    // the earlier page refused; none: written
+    } casos[] = {
+        {"an earlier report of four pages", [](const QDir&) {}, {}, nullptr},
+        {"a page of a number past any count",
+         [](const QDir& d) {
+             QFile f(d.filePath(QStringLiteral("rel_123456789012345678901.HTML")));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("antiga");
+         },
+         {},
+         nullptr},
+        {"an earlier page that is a link elsewhere",
+         [&](const QDir& d) {
+             QFile::remove(d.filePath(QStringLiteral("rel_4.HTML")));
+             ASSERT_TRUE(QFile::link(fora, d.filePath(QStringLiteral("rel_4.HTML"))));
+         },
+         {},
+         nullptr},
+        {"a folder at a later page's name",
+         [](const QDir& d) {
+             ASSERT_TRUE(d.mkpath(QStringLiteral("rel_5.HTML")));
+             QFile f(d.filePath(QStringLiteral("rel_5.HTML/dentro.txt")));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("do usuário");
+         },
+         {"rel_5.HTML"},
+         nullptr},
+        {"an earlier page marked read-only",
+         [](const QDir& d) {
+             ASSERT_EQ(
+                 ::chmod(QFile::encodeName(d.filePath(QStringLiteral("rel_4.HTML"))).constData(),
+                         0444),
+                 0);
+         },
+         {},
+         "rel_4.HTML"},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString pasta = File(QStringLiteral("caso%1").arg(++n));
+        QDir().mkpath(pasta);
+        const QDir d(pasta);
+        const QString lista = d.filePath(QStringLiteral("rel.HTML"));
+        WriteHtml(doc, lista, true);
+        ASSERT_TRUE(QFile::exists(HtmlPageFile(lista, 4)));
+        QStringList retratos;
+        for (const QString& nome : doUsuario) {
+            QFile f(d.filePath(nome));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("do usuário: " + nome.toUtf8());
+            f.close();
+            retratos << zk::test::Retrato(f.fileName());
+        }
+        c.prepara(d);
+        const QStringList antes = zk::test::Arvore(pasta);
+
+        QString dito;
+        try {
+            WriteHtml(curto, lista, true);
+        } catch (const ReportPrinterError& erro) {
+            dito = erro.message();
+        }
+
+        EXPECT_EQ(zk::test::Retrato(fora), retratoFora);
+        if (c.protegido) {
+            EXPECT_EQ(dito.toStdString(), ("Não foi possível gravar o arquivo \"" +
+                                           d.filePath(QString::fromLatin1(c.protegido)) +
+                                           "\": o arquivo é somente leitura.")
+                                              .toStdString());
+            EXPECT_EQ(zk::test::Arvore(pasta).join(u'\n').toStdString(),
+                      antes.join(u'\n').toStdString());
+            continue;
+        }
+        EXPECT_EQ(dito.toStdString(), "");
+        QStringList esperado = doUsuario + c.fica;
+        esperado << "rel.HTML"
+                 << "rel_1.HTML"
+                 << "rel_2.HTML";
+        esperado.sort();
+        QStringList ficaram =
+            d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        ficaram.sort();
+        EXPECT_EQ(ficaram.join(u' ').toStdString(), esperado.join(u' ').toStdString());
+        for (int i = 0; i < doUsuario.size(); ++i)
+            EXPECT_EQ(zk::test::Retrato(d.filePath(doUsuario[i])), retratos[i]) << i;
+        // Every link of the new report leads to a page of its own.
+        const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
+        const QStringList arquivos = {lista, HtmlPageFile(lista, 1), HtmlPageFile(lista, 2)};
+        QStringList destinos;
+        for (const QString& arquivo : arquivos)
+            for (auto m = href.globalMatch(QString::fromUtf8(ReadAll(arquivo))); m.hasNext();)
+                destinos << m.next().captured(1);
+        EXPECT_EQ(destinos.join(u' ').toStdString(), "rel_1.HTML rel_2.HTML rel_2.HTML rel_1.HTML");
+        EXPECT_TRUE(zk::test::HtmlText(ReadAll(HtmlPageFile(lista, 2)))
+                        .contains(QStringLiteral("Fim do relatório novo")));
+    }
+}
+
+// A set that fails as its files take their names (a folder put at one of them meanwhile) brings
+// back the files it was to take away and takes away again those it put where none stood.
+TEST_F(ReportPrinterOutput, AFileSetThatFailsAsItsFilesTakeTheirNamesBringsBackWhatItTookAway) {
+    const QDir d(File(QStringLiteral("conjunto")));
+    QDir().mkpath(d.path());
+    for (const char* nome : {"rel_3.htm", "nota.txt"}) {
+        QFile f(d.filePath(QString::fromLatin1(nome)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("do usuário: ") + nome);
+    }
+    const QStringList antes = zk::test::Arvore(d.path());
+    const QString segunda = d.filePath(QStringLiteral("rel_2.htm"));
+    QString dito;
+    {
+        FileSetWriter conjunto;
+        conjunto.Remove(d.filePath(QStringLiteral("rel_3.htm")));
+        conjunto.Add(d.filePath(QStringLiteral("rel_1.htm")), "um");
+        conjunto.Add(segunda, "dois");
+        ASSERT_TRUE(d.mkpath(QStringLiteral("rel_2.htm/dentro")));
+        try {
+            conjunto.Commit();
+        } catch (const ReportPrinterError& erro) {
+            dito = erro.message();
+        }
+    }
+    EXPECT_EQ(dito, CannotWriteMessage(segunda));
+    ASSERT_TRUE(QDir(segunda).removeRecursively());
+    EXPECT_EQ(zk::test::Arvore(d.path()).join(u'\n').toStdString(),
+              antes.join(u'\n').toStdString());
+}
+
+// A file of the user's marked read-only is refused in every format, by its name and saying that it
+// is read-only, though the user agreed to replace it, and whether or not the system would let the
+// user write it (root may): it was protected on purpose. Nothing of the run stays: no page, no file
+// written aside, the user's files as they were. The report has four pages.
 TEST_F(ReportPrinterOutput, AFileMarkedReadOnlyIsRefusedInEveryFormatAndNothingOfTheRunStays) {
     const auto paginas = [&](const QString& p) { WriteHtml(doc, p, true); };
     const struct {
@@ -458,9 +618,10 @@ TEST_F(ReportPrinterOutput, AFileMarkedReadOnlyIsRefusedInEveryFormatAndNothingO
             };
             const std::optional<QString> dito = comum ? zk::test::ComoOutroUsuario(tenta) : tenta();
             ASSERT_TRUE(dito.has_value()) << "no unprivileged user to write as";
-            EXPECT_EQ(
-                dito->toStdString(),
-                CannotWriteMessage(d.filePath(QString::fromLatin1(c.protegido))).toStdString());
+            EXPECT_EQ(dito->toStdString(), ("Não foi possível gravar o arquivo \"" +
+                                            d.filePath(QString::fromLatin1(c.protegido)) +
+                                            "\": o arquivo é somente leitura.")
+                                               .toStdString());
             EXPECT_EQ(zk::test::Arvore(pasta).join(u'\n').toStdString(),
                       antes.join(u'\n').toStdString());
         }

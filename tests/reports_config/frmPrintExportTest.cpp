@@ -244,7 +244,8 @@ TEST_F(ExportDialog, AFailedExportOnSeveralPagesLeavesTheUsersPagesAndNoneOfItsO
 
 // A file of the user's marked read-only, among those the export writes, is refused in every
 // format once the user says Yes to replacing it, whoever runs the program: error -102 (or Word's
-// message) names it, and the user's files are as they were, with no file of the run beside them.
+// message) names it and says that it is read-only, and the user's files are as they were, with no
+// file of the run beside them.
 TEST_F(ExportDialog, AFileMarkedReadOnlyIsRefusedAfterYesInEveryFormat) {
     ExportacaoRelatorio exportacao(painel);
     const struct {
@@ -284,21 +285,53 @@ TEST_F(ExportDialog, AFileMarkedReadOnlyIsRefusedAfterYesInEveryFormat) {
 
         EXPECT_TRUE(ui.prompts().contains(kSubstituir));
         EXPECT_EQ(erros, QList<int>{-102});
+        // Word's warning repeats the description; the error window shows it.
+        const QString somenteLeitura =
+            "Não foi possível gravar o arquivo \"" + protegido + "\": o arquivo é somente leitura.";
         if (c.formato == kDoc)
-            EXPECT_TRUE(ui.lastPrompt().startsWith("Não foi possível gravar o arquivo \"" +
-                                                   protegido +
-                                                   "\": a pasta não existe, é "
-                                                   "somente leitura"))
-                << ui.lastPrompt().toStdString();
+            EXPECT_EQ(ui.lastPrompt().section(QStringLiteral("\r\n\r\n"), 0, 0).toStdString(),
+                      somenteLeitura.toStdString());
         else
-            EXPECT_EQ(descricoesErros.value(0).toStdString(),
-                      ("Não foi possível gravar o arquivo \"" + protegido +
-                       "\". Verifique se a pasta existe, se há permissão de escrita e espaço em "
-                       "disco.")
-                          .toStdString());
+            EXPECT_EQ(descricoesErros.value(0).toStdString(), somenteLeitura.toStdString());
         EXPECT_EQ(Arvore(pasta).join(u'\n').toStdString(), antes.join(u'\n').toStdString());
         EXPECT_FALSE(painel.visivel);
     }
+}
+
+// Several pages over an earlier, longer report of the name (two pages, then one after its custom
+// section was removed), Yes to replacing it: the earlier report is replaced whole, its pages
+// beyond the new one's gone, and the user's files beside it stay.
+TEST_F(ExportDialog, SeveralPagesReplaceAnEarlierLongerReportOfTheNameWhole) {
+    ExportacaoRelatorio exportacao(painel);
+    const QDir pasta(Arquivo(QStringLiteral("varias")));
+    ASSERT_TRUE(pasta.mkpath(QStringLiteral(".")));
+    ui.fileAnswers = {pasta.filePath(QStringLiteral("rel"))};
+    ASSERT_TRUE(exportacao.Exporta(kHtmlVarias));
+    const QString lista = pasta.filePath(QStringLiteral("rel.HTML"));
+    ASSERT_TRUE(Le(zk::reportprinter::HtmlPageFile(lista, 2)).contains("Página 2 de 2"));
+    for (const char* nome : {"rel_2.html", "rel_02.HTML", "Rel_2.HTML"}) {
+        QFile f(pasta.filePath(QString::fromLatin1(nome)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("do usuário");
+    }
+    Exec(Estudo(), "DELETE FROM print WHERE prin_pkey = ?", {kCustomExport});
+
+    ui.clear();
+    ui.fileAnswers = {pasta.filePath(QStringLiteral("rel"))};
+    ui.messageAnswers = {ui::vbYes};
+    ASSERT_TRUE(exportacao.Exporta(kHtmlVarias));
+
+    EXPECT_EQ(ui.prompts(), QStringList{kSubstituir});
+    QStringList ficaram = pasta.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    ficaram.sort();
+    EXPECT_EQ(ficaram,
+              (QStringList{"Rel_2.HTML", "rel.HTML", "rel_02.HTML", "rel_1.HTML", "rel_2.html"}));
+    EXPECT_TRUE(Le(lista).contains("Página 1"));
+    EXPECT_FALSE(Le(lista).contains("Página 2"));
+    const QString pagina = Le(zk::reportprinter::HtmlPageFile(lista, 1));
+    EXPECT_TRUE(pagina.contains("Página 1 de 1"));
+    EXPECT_FALSE(pagina.contains("href"));
+    EXPECT_TRUE(erros.isEmpty());
 }
 
 // Each format written and read back by its own reader; a name not ending with the format's

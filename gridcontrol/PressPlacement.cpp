@@ -187,10 +187,24 @@ bool PressPlacement::redirect(QWindow* window, QMouseEvent& event) {
         return false;
     }
     takenBy_ = over;
+    takenShift_ = to - from;
     if (event.type() == QEvent::MouseButtonPress) {
         notePress(event);
     }
     forward(v, event, from, to);
+    return true;
+}
+
+bool PressPlacement::follow(QWindow* window, const QMouseEvent& event) {
+    QTableView* v = pressed_ ? pressed_->view : nullptr;
+    if (!takenBy_ || !v || v->window()->windowHandle() != window) {
+        return false;
+    }
+    const QPoint from = v->viewport()->mapFrom(v->window(), event.position().toPoint());
+    forward(v, event, from, from + takenShift_);
+    if (event.type() == QEvent::MouseButtonRelease && event.buttons() == Qt::NoButton) {
+        takenBy_ = nullptr;
+    }
     return true;
 }
 
@@ -247,15 +261,15 @@ PressPlacement::place(QTableView* v, const QMouseEvent& event,
     const bool onPressed = pressed_ && pressed_->view == v &&
                            pressed_->row < v->model()->rowCount() &&
                            pressed_->col < v->model()->columnCount();
-    const QPoint to = onPressed ? moved(*pressed_, at) : at;
     if (takenBy_ && event.type() != QEvent::MouseButtonPress) {
-        forward(v, event, at, to);
-        if (event.type() == QEvent::MouseButtonRelease) {
+        // The rest of a click that went to what lies over the cell (follow).
+        forward(v, event, at, at + takenShift_);
+        if (event.type() == QEvent::MouseButtonRelease && event.buttons() == Qt::NoButton) {
             takenBy_ = nullptr;
         }
         return std::nullopt;
     }
-    return to;
+    return onPressed ? moved(*pressed_, at) : at;
 }
 
 bool PressPlacement::eventFilter(QObject* watched, QEvent* event) {
@@ -289,6 +303,11 @@ bool PressPlacement::eventFilter(QObject* watched, QEvent* event) {
             endGesture();
         }
         break;
+    case QEvent::MouseButtonRelease:
+        if (takenBy_ && watched->isWindowType() && !forwarding_) {
+            return follow(static_cast<QWindow*>(watched), *static_cast<QMouseEvent*>(event));
+        }
+        break;
     case QEvent::MouseMove:
         if (pressed_ && watched->isWindowType()) {
             const auto* move = static_cast<QMouseEvent*>(event);
@@ -303,6 +322,9 @@ bool PressPlacement::eventFilter(QObject* watched, QEvent* event) {
             // reach is no double click: it starts a gesture of its own.
             if (apart(move->globalPosition(), lastPressAt_)) {
                 strayed_ = true;
+            }
+            if (takenBy_ && move->buttons() != Qt::NoButton && !forwarding_) {
+                return follow(static_cast<QWindow*>(watched), *move);
             }
         }
         break;

@@ -82,6 +82,11 @@ private:
     // A click of the gesture on the pressed cell's old place, given to what lies on that cell
     // now (the editor its first click opened there).
     bool redirect(QWindow* window, QMouseEvent& event);
+    // The moves and the release of a click given so: the window, which never saw its press,
+    // sends them nowhere. They go to what took the press, shifted as the press was, so that a
+    // drag goes on from the point of the cell pressed (a word drag of a double click's second
+    // press, the release that ends a triple click's third).
+    bool follow(QWindow* window, const QMouseEvent& event);
     // Sends event, moved from `from` to `to` in v's viewport, to the widget taking the click.
     void forward(QTableView* v, const QMouseEvent& event, QPoint from, QPoint to);
     // Watches the application's events while something is held or a gesture goes on.
@@ -96,6 +101,7 @@ private:
     QPointF lastPressAt_;       // and where, on the screen
     bool strayed_ = false;      // the pointer went beyond a double click's reach of it since
     QPointer<QWidget> takenBy_; // what took a click of it, and takes the rest of that click
+    QPoint takenShift_;         // how far that click's press was moved to reach it
     bool forwarding_ = false;
     bool watching_ = false;
 };

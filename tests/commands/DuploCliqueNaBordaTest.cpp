@@ -3,6 +3,8 @@
 // scrolls the view; the clicks after it still act on that cell. What is typed next is stored in
 // the cell clicked, and the cell that took its place under the pointer keeps its text.
 #include "gridcontrol/TextFitting.h"
+#include "methodologies/fmea/forms/frmCadCatFalhasDefault.h"
+#include "methodologies/fmea/mod_FMEA.h"
 #include "tests/commands/FolhaNaFrente.h"
 #include "tests/support/CliqueRapido.h"
 
@@ -11,7 +13,8 @@ namespace {
 using namespace zk;
 using namespace zk::test;
 
-enum class Borda { Direita, Baixo };
+// At the left: the sheet scrolled to its right end shows the cell's column first, cut.
+enum class Borda { Direita, Baixo, Esquerda };
 
 class ADoubleClickOnACutCell : public FolhaNaFrente {
 protected:
@@ -27,13 +30,25 @@ protected:
         }
         return achada;
     }
-    // The main window sized so that the cell (r, c) of g shows cut at the edge, about half of it
-    // in sight, the view scrolled to its top and to the cell's column.
-    void Corta(Celvix& g, int r, int c, Borda borda) {
+    // The items sheet saved with more items than it shows at once, as the results sheet shows
+    // them too.
+    void MaisItensQueAVista() {
+        w->resize(1600, 600);
+        ASSERT_NO_FATAL_FAILURE(AbreFolha(Tela::Itens));
+        for (int i = 0; i < 20; ++i)
+            Banda("tbarItens", "NOVO");
+        Faz(3);
+    }
+    // The main window (or janela) sized so that the cell (r, c) of g shows cut at the edge,
+    // about half of it in sight, the view scrolled to its top and to its left end (at the left:
+    // to its right end).
+    void Corta(Celvix& g, int r, int c, Borda borda, QWidget* janela = nullptr) {
+        QWidget* const jan = janela ? janela : w.get();
         QTableView* v = g.jvk_oFlexGrid->view();
         const auto mostra = [&] {
             g.jvk_oFlexGrid->flushView();
-            v->horizontalScrollBar()->setValue(0);
+            QScrollBar* lado = v->horizontalScrollBar();
+            lado->setValue(borda == Borda::Esquerda ? lado->maximum() : 0);
             if (borda == Borda::Baixo)
                 v->scrollTo(v->model()->index(g.jvk_FixedRows(), c));
             v->verticalScrollBar()->setValue(0);
@@ -42,15 +57,16 @@ protected:
         for (int i = 0; i < 4; ++i) {
             const QRect celula = mostra();
             const QRect vista = v->viewport()->rect();
-            const int sobra = borda == Borda::Direita
-                                  ? vista.width() - (celula.left() + celula.width() / 2)
-                                  : vista.height() - (celula.top() + celula.height() / 2);
+            const int sobra =
+                borda == Borda::Direita    ? vista.width() - (celula.left() + celula.width() / 2)
+                : borda == Borda::Esquerda ? celula.left() + celula.width() / 2
+                                           : vista.height() - (celula.top() + celula.height() / 2);
             if (std::abs(sobra) <= 2)
                 break;
-            if (borda == Borda::Direita)
-                w->resize(w->width() - sobra, w->height());
+            if (borda == Borda::Baixo)
+                jan->resize(jan->width(), jan->height() - sobra);
             else
-                w->resize(w->width(), w->height() - sobra);
+                jan->resize(jan->width() - sobra, jan->height());
             QCoreApplication::processEvents();
         }
         const QRect celula = mostra();
@@ -83,14 +99,8 @@ TEST_F(ADoubleClickOnACutCell, StoresWhatIsTypedNextInTheCellClicked) {
                      (k.borda == Borda::Direita ? ", cut at the right" : ", cut at the bottom") +
                      (k.cliques == 2 ? ", double click" : ", triple click"));
         ASSERT_NO_FATAL_FAILURE(EstudoSemPlanilha(k.metodologia, false));
-        if (k.borda == Borda::Baixo) {
-            // More items than the sheet shows at once, saved for the results sheet to show.
-            w->resize(1600, 600);
-            ASSERT_NO_FATAL_FAILURE(AbreFolha(Tela::Itens));
-            for (int i = 0; i < 20; ++i)
-                Banda("tbarItens", "NOVO");
-            Faz(3);
-        }
+        if (k.borda == Borda::Baixo)
+            ASSERT_NO_FATAL_FAILURE(MaisItensQueAVista());
         ASSERT_NO_FATAL_FAILURE(AbreFolha(k.folha));
         Celvix* g = Grade(k.folha);
         ASSERT_NE(g, nullptr);
@@ -181,14 +191,8 @@ TEST_F(ADoubleClickOnACutCell, ActsOnTheWordOrTheListClicked) {
                                                       : "FMEA") +
                      (lista ? ", a list cut at the bottom" : ", a word cut at the right"));
         ASSERT_NO_FATAL_FAILURE(EstudoSemPlanilha(k.metodologia, false));
-        if (lista) {
-            // More items than the sheet shows at once.
-            w->resize(1600, 600);
-            ASSERT_NO_FATAL_FAILURE(AbreFolha(Tela::Itens));
-            for (int i = 0; i < 20; ++i)
-                Banda("tbarItens", "NOVO");
-            Faz(3);
-        }
+        if (lista)
+            ASSERT_NO_FATAL_FAILURE(MaisItensQueAVista());
         ASSERT_NO_FATAL_FAILURE(AbreFolha(Tela::Itens));
         Celvix* g = Grade(Tela::Itens);
         ASSERT_NE(g, nullptr);
@@ -254,6 +258,202 @@ TEST_F(ADoubleClickOnACutCell, ActsOnTheWordOrTheListClicked) {
         }
         DescartaPlanilhas();
         Fecha();
+    }
+}
+
+// A word drag (a click, then the second press dragged from a word to the end of the word two
+// after it) and a triple click, on a cell cut at the sheet's or the dialog's edge: they end as on
+// the whole cell, the same text selected, or the caret in the same place, and what is typed next
+// is stored the same. The sheets open the editor at the first click, the failure-category dialog
+// at the double click; the clicks after it went to an editor that lay elsewhere once it brought
+// its cell into sight, and their moves and releases went nowhere.
+enum class GestoNoTexto { ArrastoDePalavras, CliqueTriplo };
+enum class GradeDoGesto { FmeaItens, WhatIfItens, CategoriasDeFalha };
+
+class AWordDragOrATripleClick : public ADoubleClickOnACutCell {
+protected:
+    struct Caso {
+        GradeDoGesto onde;
+        Borda borda;
+        GestoNoTexto gesto;
+    };
+    // What the editor held selected after the gesture, and what was stored once "X" was typed.
+    struct Feito {
+        QString selecionado;
+        QString guardado;
+    };
+
+    // The gesture on the words primeira .. primeira + 2 of the cell's first line as the grid draws
+    // it; primeira < 0 picks the first three but one in sight. "X" typed then, and the cell left.
+    void Gesticula(Celvix& g, int r, int c, GestoNoTexto gesto, int& primeira, Feito& feito) {
+        QTableView* v = g.jvk_oFlexGrid->view();
+        g.jvk_oFlexGrid->flushView();
+        const QRect celula = v->visualRect(v->model()->index(r, c));
+        const QRect visto = (celula & v->viewport()->rect()).adjusted(4, 4, -4, -4);
+        const QFontMetrics fm(v->font());
+        const int margem = CelvixLib::TextFitting::kTextBoxMarginPx / 2;
+        const auto em = [&](int i, int quartos) {
+            const QString antes = kPalavras.mid(0, i).join(' ') + (i > 0 ? " " : "");
+            return QPoint(celula.left() + margem + fm.horizontalAdvance(antes) +
+                              fm.horizontalAdvance(kPalavras[i]) * quartos / 4,
+                          celula.top() + margem + fm.height() / 2);
+        };
+        for (int i = 1; primeira < 0 && i + 2 < kPalavras.size(); ++i)
+            if (visto.contains(em(i, 0)) && visto.contains(em(i + 2, 4)))
+                primeira = i;
+        ASSERT_GE(primeira, 0) << "no three words in sight";
+        const QScrollBar* lado = v->horizontalScrollBar();
+        const QScrollBar* cima = v->verticalScrollBar();
+        const int rolagem = lado->value() + cima->value();
+        if (gesto == GestoNoTexto::ArrastoDePalavras)
+            EnfileiraCliqueEArrasto(v->viewport(), em(primeira, 2), em(primeira + 2, 3));
+        else
+            EnfileiraClique(v->viewport(), em(primeira, 2), 3);
+        QCoreApplication::processEvents();
+        if (!v->viewport()->rect().contains(celula))
+            EXPECT_NE(lado->value() + cima->value(), rolagem)
+                << "the editor did not bring its cell into sight";
+        qint16 er = 0, ec = 0;
+        ASSERT_TRUE(g.openEditorCell(er, ec)) << "no editor open";
+        ASSERT_EQ(std::make_pair(int(er), int(ec)), std::make_pair(r, c));
+        feito.selecionado = g.jvk_oTextBox->textCursor().selectedText();
+        DigitaNaFila(&g, QStringLiteral("X"));
+        // Right at the end of the text leaves the cell.
+        TeclaNaFila(&g, Qt::Key_End, Qt::ControlModifier);
+        TeclaNaFila(&g, Qt::Key_Right);
+        EXPECT_FALSE(g.IsEditing());
+    }
+
+    // The words across the cell, a line of them, in a row three lines high: cut in half, the
+    // line shows whole.
+    void Palavras(Celvix& g, int r, int c) {
+        CelvixLib::FlexGrid& flex = *g.jvk_oFlexGrid;
+        const QFontMetrics fm(flex.view()->font());
+        const QString linha = kPalavras.join(' ');
+        g.jvk_ColWidth(
+            c, static_cast<qint32>(flex.pxToTwipsX(fm.horizontalAdvance(linha) +
+                                                   CelvixLib::TextFitting::kTextBoxMarginPx + 20)));
+        g.jvk_SetValue(r, c, linha);
+        flex.setRowHeight(r, static_cast<qint32>(flex.pxToTwipsY(
+                                 3 * fm.lineSpacing() + CelvixLib::TextFitting::kTextBoxMarginPx)));
+    }
+
+    // The gesture on a sheet of the study, the cell cut or shown whole.
+    void NaFolha(const Caso& k, bool cortada, int& primeira, Feito& feito) {
+        ASSERT_NO_FATAL_FAILURE(
+            EstudoSemPlanilha(k.onde == GradeDoGesto::FmeaItens ? 4 : 6, false));
+        if (k.borda == Borda::Baixo)
+            ASSERT_NO_FATAL_FAILURE(MaisItensQueAVista());
+        ASSERT_NO_FATAL_FAILURE(AbreFolha(Tela::Itens));
+        Celvix* g = Grade(Tela::Itens);
+        ASSERT_NE(g, nullptr);
+        const int c = Coluna(*g, CelvixLib::Control_TextBox);
+        ASSERT_GT(c, 0);
+        QTableView* v = g->jvk_oFlexGrid->view();
+        const int r = k.borda == Borda::Baixo ? v->rowAt(v->viewport()->height() - 1) : 1;
+        ASSERT_GT(r, 0);
+        Palavras(*g, r, c);
+        if (cortada) {
+            ASSERT_NO_FATAL_FAILURE(Corta(*g, r, c, k.borda));
+        } else {
+            g->jvk_oFlexGrid->flushView();
+            v->scrollTo(v->model()->index(r, c));
+        }
+        ASSERT_NO_FATAL_FAILURE(Gesticula(*g, r, c, k.gesto, primeira, feito));
+        Faz(3);
+        feito.guardado = Guardado(Tela::Itens, r, c);
+        DescartaPlanilhas();
+        Fecha();
+    }
+
+    // The gesture in Ferramentas › FMEA › Categorias de Falha, over more categories than it
+    // shows at once, the cell cut or shown whole; Salvar stores them in the models database.
+    void NoDialogo(const Caso& k, bool cortada, int& primeira, Feito& feito) {
+        QList<mod_FMEA::CategoriaFalha> categorias;
+        for (int i = 1; i <= 30; ++i)
+            categorias.append({QStringLiteral("C%1").arg(i), QStringLiteral("falha %1").arg(i)});
+        ASSERT_TRUE(mod_FMEA::SalvaCategoriasFalhaDefault(categorias));
+        frmCadCatFalhasDefault dialogo(w.get());
+        dialogo.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogo));
+        dialogo.activateWindow();
+        QApplication::setActiveWindow(&dialogo);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+        Celvix& g = *dialogo.flxCatFalha;
+        QTableView* v = g.jvk_oFlexGrid->view();
+        const int c = 1;
+        Palavras(g, 1, c); // the rows as tall as the one clicked
+        g.jvk_oFlexGrid->flushView();
+        const int r = v->rowAt(v->viewport()->height() - 1);
+        ASSERT_GT(r, 1);
+        ASSERT_LT(r + 1, g.jvk_Rows());
+        Palavras(g, r, c);
+        const QString codigo = g.jvk_GetValue(r, 0);
+        if (cortada) {
+            ASSERT_NO_FATAL_FAILURE(Corta(g, r, c, k.borda, &dialogo));
+        } else {
+            g.jvk_oFlexGrid->flushView();
+            v->scrollTo(v->model()->index(r, c));
+        }
+        ASSERT_NO_FATAL_FAILURE(Gesticula(g, r, c, k.gesto, primeira, feito));
+        QTest::mouseClick(dialogo.cmdSalvar, Qt::LeftButton);
+        EXPECT_FALSE(dialogo.isVisible()) << "the dialog did not save";
+        Recordset rst;
+        ASSERT_TRUE(gZuv->Database.OpenRst(
+            rst, QStringLiteral("select deca_desc from DefaultCategorias where deca_pkey = ?"),
+            {QStringLiteral("fa") + codigo}));
+        feito.guardado = rst && !rst->eof() ? rst->value(0).toString() : QStringLiteral("(none)");
+    }
+
+    Feito Faz(const Caso& k, bool cortada, int& primeira) {
+        Feito feito;
+        if (k.onde == GradeDoGesto::CategoriasDeFalha)
+            NoDialogo(k, cortada, primeira, feito);
+        else
+            NaFolha(k, cortada, primeira, feito);
+        return feito;
+    }
+    using ADoubleClickOnACutCell::Faz;
+
+    const QStringList kPalavras =
+        QStringLiteral("aa bb cc dd ee ff gg hh ii jj kk ll mm").split(' ');
+};
+
+TEST_F(AWordDragOrATripleClick, OnACutCellEndsAsOnTheWholeCell) {
+    const std::pair<Caso, const char*> casos[] = {
+        {{GradeDoGesto::FmeaItens, Borda::Direita, GestoNoTexto::ArrastoDePalavras},
+         "FMEA items, cut at the right, word drag"},
+        {{GradeDoGesto::FmeaItens, Borda::Baixo, GestoNoTexto::ArrastoDePalavras},
+         "FMEA items, cut at the bottom, word drag"},
+        {{GradeDoGesto::WhatIfItens, Borda::Esquerda, GestoNoTexto::ArrastoDePalavras},
+         "What-If items, cut at the left, word drag"},
+        {{GradeDoGesto::FmeaItens, Borda::Direita, GestoNoTexto::CliqueTriplo},
+         "FMEA items, cut at the right, triple click"},
+        {{GradeDoGesto::WhatIfItens, Borda::Esquerda, GestoNoTexto::CliqueTriplo},
+         "What-If items, cut at the left, triple click"},
+        {{GradeDoGesto::CategoriasDeFalha, Borda::Baixo, GestoNoTexto::CliqueTriplo},
+         "failure categories, cut at the bottom, triple click"},
+        {{GradeDoGesto::CategoriasDeFalha, Borda::Baixo, GestoNoTexto::ArrastoDePalavras},
+         "failure categories, cut at the bottom, word drag"},
+    };
+    for (const auto& [k, nome] : casos) {
+        SCOPED_TRACE(nome);
+        int primeira = -1;
+        const Feito cortada = Faz(k, true, primeira);
+        if (HasFatalFailure())
+            return;
+        const Feito inteira = Faz(k, false, primeira);
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(cortada.selecionado.toStdString(), inteira.selecionado.toStdString());
+        EXPECT_EQ(cortada.guardado.toStdString(), inteira.guardado.toStdString());
+        // What the whole cell does: the sheets' drag selects the three words; the dialog's third
+        // click puts the caret where it was made.
+        if (k.onde != GradeDoGesto::CategoriasDeFalha && k.gesto == GestoNoTexto::ArrastoDePalavras)
+            EXPECT_EQ(inteira.selecionado.split(' ').size(), 3)
+                << inteira.selecionado.toStdString();
+        if (k.onde == GradeDoGesto::CategoriasDeFalha && k.gesto == GestoNoTexto::CliqueTriplo)
+            EXPECT_TRUE(inteira.selecionado.isEmpty()) << inteira.selecionado.toStdString();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -28,6 +29,9 @@ struct Slot {
 Slot gSlots[kSlots];
 std::atomic_flag gLock = ATOMIC_FLAG_INIT;
 thread_local bool tInWindow = false;
+
+std::atomic<std::size_t> gUnbarred{0};
+std::atomic<int> gUnbarredError{0};
 
 std::atomic<const char*> gDoing{nullptr};
 std::atomic<std::uintptr_t> gNamed{0};
@@ -101,7 +105,12 @@ bool freeBarred(void* p) {
     if (!slot) {
         return false;
     }
-    ::mprotect(p, slot->length.load(), PROT_NONE);
+    const int before = errno;
+    if (::mprotect(p, slot->length.load(), PROT_NONE) != 0) {
+        gUnbarredError = errno;
+        ++gUnbarred;
+    }
+    errno = before; // a delete leaves errno as it found it
     slot->freed = true;
     return true;
 }
@@ -206,6 +215,10 @@ void stopWatching() {
     gDoing = nullptr;
     gName = nullptr;
     gNamed = 0;
+}
+
+Unbarred takeUnbarred() {
+    return {gUnbarred.exchange(0), gUnbarredError.exchange(0)};
 }
 
 void releaseFreed() {

@@ -30,4 +30,13 @@ void stopWatching();
 // The freed blocks' pages given back: no longer barred, only gone.
 void releaseFreed();
 
+// The freed blocks that mprotect refused to bar since the last call, and its error for the last
+// of them: left open, a touch of them passes unseen, and the test whose blocks they were has
+// caught nothing.
+struct Unbarred {
+    std::size_t count = 0;
+    int error = 0;
+};
+Unbarred takeUnbarred();
+
 } // namespace BarredBlocks

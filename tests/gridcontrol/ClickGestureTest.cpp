@@ -18,9 +18,10 @@ namespace {
 
 using Cell = std::pair<int, int>;
 
-// Cut by the view's edge, which scrolls to show the cell whole. At the left: the view scrolled to
-// its end shows its last column whole against the right edge and the first it shows cut.
-enum class CutAt { Whole, Right, Bottom, Left };
+// Cut by the view's edge, which scrolls to show the cell whole. At the left (the top): the view
+// scrolled to its end shows its last column (row) whole against the far edge and the first it
+// shows cut.
+enum class CutAt { Whole, Right, Bottom, Left, Top };
 enum class Kind { Text, List };
 // Drag: a click, then the second press held and moved a little within the cell's shown part.
 enum class Gesture { Double, Triple, Drag };
@@ -50,6 +51,19 @@ struct PointCase {
     // The first click only makes the cell current; the double click opens its editor, and the
     // click after it acts on the editor.
     bool opensOnDouble;
+};
+
+// Gestures that end in the editor with the button held over the text: a word drag (a click, then
+// the second press dragged from a word to the end of the word two after it, which selects the
+// three words) and a triple click; quick, or each press held a moment before the pointer moves or
+// the button comes up.
+enum class Sweep { WordDrag, HeldWordDrag, TripleClick, HeldTripleClick };
+
+struct SweepCase {
+    Sweep gesture;
+    CutAt edge;
+    bool opensOnDouble;
+    int line; // the line of the cell's three aimed at: a line of words, the first or the third
 };
 
 const QString kWords = QStringLiteral("aa bb cc dd ee ff gg hh");
@@ -105,6 +119,15 @@ protected:
             grid->resize(grid->width() + after + r.width() / 2 - vp.width(), grid->height());
             QCoreApplication::processEvents();
             view()->horizontalScrollBar()->setValue(view()->horizontalScrollBar()->maximum());
+            break;
+        }
+        case CutAt::Top: {
+            int after = 0;
+            for (int row = cell.first + 1; row < flex().Rows(); ++row)
+                after += view()->rowHeight(row);
+            grid->resize(grid->width(), grid->height() + after + r.height() / 2 - vp.height());
+            QCoreApplication::processEvents();
+            view()->verticalScrollBar()->setValue(view()->verticalScrollBar()->maximum());
             break;
         }
         }
@@ -174,6 +197,8 @@ protected:
 
     void run(const GestureCase& k);
     void run(const PointCase& k);
+    struct Swept;
+    Swept run(const struct SweepCase& k, int& first);
 };
 
 void ClickGesture::run(const GestureCase& k) {
@@ -481,6 +506,138 @@ TEST_F(ClickGesture, AClickAfterTheGestureEndsActsOnWhatLiesUnderThePointerNow) 
         grid = nullptr;
         form.reset();
     }
+}
+
+// What a gesture left in the editor, and what typing over it stored.
+struct ClickGesture::Swept {
+    int selectionStart = -1;
+    int selectionEnd = -1;
+    QString selected;
+    QString stored;
+};
+
+// Runs the gesture on the words first .. first + 2 of the line aimed at; first < 0 picks the
+// first three but one in sight.
+ClickGesture::Swept ClickGesture::run(const SweepCase& k, int& first) {
+    const QStringList words = QStringLiteral("aa bb cc dd ee ff gg hh ii jj kk ll mm").split(' ');
+    const QString line = words.join(QLatin1Char(' '));
+    prepare();
+    // As the sheets and dialogs have it: an editor opened by a click shows its text selected.
+    grid->setJvk_NavegacaoAutomatica(true);
+    grid->setJvk_AutoEditMode(!k.opensOnDouble);
+    const Cell cell{k.edge == CutAt::Bottom || k.edge == CutAt::Top ? 10 : 2, 2};
+    const QFontMetrics fm(view()->font());
+    const int margin = CelvixLib::TextFitting::kTextBoxMarginPx / 2;
+    // The line of words across the cell, one line in it.
+    grid->jvk_ColWidth(
+        2, static_cast<qint32>(flex().pxToTwipsX(fm.horizontalAdvance(line) + 2 * margin + 20)));
+    grid->jvk_SetValue(cell.first, cell.second, line + QStringLiteral("\ndois\n") + line);
+    const QStringList before = values();
+    cutAt(k.edge, cell);
+    const QRect r = cellRect(cell);
+    const QRect shown = r & view()->viewport()->rect();
+    if (k.edge != CutAt::Whole && shown == r)
+        ADD_FAILURE() << "the cell is not cut";
+    const int scrolledBefore = scrolled();
+    // Word i as the grid draws it, quarters of its width from its start.
+    const auto at = [&](int i, int quarters) {
+        const QString lead = words.mid(0, i).join(QLatin1Char(' ')) + (i > 0 ? " " : "");
+        return QPoint(r.left() + margin + fm.horizontalAdvance(lead) +
+                          fm.horizontalAdvance(words[i]) * quarters / 4,
+                      r.top() + margin + k.line * fm.lineSpacing() + fm.height() / 2);
+    };
+    for (int i = 1; first < 0 && i + 2 < words.size(); ++i)
+        if (shown.adjusted(4, 4, -4, -4).contains(at(i, 0)) &&
+            shown.adjusted(4, 4, -4, -4).contains(at(i + 2, 4)))
+            first = i;
+    if (first < 0) {
+        ADD_FAILURE() << "no three words in sight";
+        return {};
+    }
+    const QPoint from = at(first, 2);
+    const QPoint to = at(first + 2, 3);
+    switch (k.gesture) {
+    case Sweep::WordDrag:
+        zk::test::EnfileiraCliqueEArrasto(view()->viewport(), from, to);
+        break;
+    case Sweep::HeldWordDrag:
+        zk::test::CliqueEArrastoSegurados(view()->viewport(), from, to);
+        break;
+    case Sweep::TripleClick:
+        zk::test::EnfileiraClique(view()->viewport(), from, 3);
+        break;
+    case Sweep::HeldTripleClick:
+        zk::test::CliquesSegurados(view()->viewport(), from, 3);
+        break;
+    }
+    QCoreApplication::processEvents();
+    if (k.edge != CutAt::Whole)
+        EXPECT_NE(scrolled(), scrolledBefore) << "the editor did not bring its cell into sight";
+    qint16 er = 0, ec = 0;
+    if (!grid->openEditorCell(er, ec) || Cell(er, ec) != cell || !textEditor()->isVisible()) {
+        ADD_FAILURE() << "the cell's editor is not open";
+        return {};
+    }
+    const QTextCursor caret = textEditor()->textCursor();
+    Swept swept{caret.selectionStart(), caret.selectionEnd(), caret.selectedText(), {}};
+    zk::test::DigitaNaFila(textEditor(), QStringLiteral("X"));
+    zk::test::TeclaNaFila(textEditor(), Qt::Key_Tab);
+    EXPECT_FALSE(grid->IsEditing());
+    swept.stored = grid->jvk_GetValue(cell.first, cell.second);
+    expectOthersKept(cell, before);
+    return swept;
+}
+
+// A word drag, or a triple click, on a cell cut at the view's edge ends as on the whole cell:
+// the editor holds the same selection, or the caret in the same place, and what is typed next
+// replaces the same text, whichever click opened the editor. The clicks after the one that
+// opened it go to the editor, which lies elsewhere once it brought its cell into sight: their
+// moves and releases went nowhere, the drag selected its first word only and the third click
+// left the text as the editor opened with it, all selected.
+TEST_F(ClickGesture, AWordDragOrATripleClickOnACutCellEndsAsOnTheWholeCell) {
+    const std::pair<Sweep, const char*> gestures[] = {
+        {Sweep::WordDrag, "word drag"},
+        {Sweep::HeldWordDrag, "word drag, held"},
+        {Sweep::TripleClick, "triple click"},
+        {Sweep::HeldTripleClick, "triple click, held"}};
+    const std::pair<CutAt, const char*> edges[] = {{CutAt::Right, "cut at the right"},
+                                                   {CutAt::Bottom, "cut at the bottom"},
+                                                   {CutAt::Left, "cut at the left"},
+                                                   {CutAt::Top, "cut at the top"}};
+    const auto done = [this] {
+        recorder.reset();
+        grid = nullptr;
+        form.reset();
+    };
+    for (const auto& [gesture, how] : gestures)
+        for (const auto& [edge, where] : edges)
+            for (const bool onDouble : {false, true}) {
+                SCOPED_TRACE(
+                    std::string(how) + ", " + where +
+                    (onDouble ? ", opened by the double click" : ", opened by the first click"));
+                int first = -1;
+                // The line of words in sight.
+                const int line = edge == CutAt::Top ? 2 : 0;
+                const Swept cut = run({gesture, edge, onDouble, line}, first);
+                done();
+                if (first < 0)
+                    continue;
+                // The same gesture on the same words of the cell shown whole.
+                const Swept whole = run({gesture, CutAt::Whole, onDouble, line}, first);
+                done();
+                EXPECT_EQ(cut.selected.toStdString(), whole.selected.toStdString());
+                EXPECT_EQ(cut.selectionStart, whole.selectionStart);
+                EXPECT_EQ(cut.selectionEnd, whole.selectionEnd);
+                EXPECT_EQ(cut.stored.toStdString(), whole.stored.toStdString());
+                // What the whole cell does: the drag from the editor the first click opened
+                // selects the three words; the third click on the one the double click opened
+                // puts the caret in the word clicked.
+                const bool drag = gesture == Sweep::WordDrag || gesture == Sweep::HeldWordDrag;
+                if (drag && !onDouble)
+                    EXPECT_EQ(whole.selected.split(' ').size(), 3) << whole.selected.toStdString();
+                if (!drag && onDouble)
+                    EXPECT_EQ(whole.selectionStart, whole.selectionEnd);
+            }
 }
 
 } // namespace

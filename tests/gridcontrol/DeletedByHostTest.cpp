@@ -14,10 +14,14 @@
 #include <QLineEdit>
 
 #include <cctype>
+#include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <ostream>
 #include <string>
 #include <utility>
+
+#include <sys/mman.h>
 
 namespace {
 
@@ -72,6 +76,9 @@ protected:
     void TearDown() override {
         QCoreApplication::processEvents();
         BarredBlocks::stopWatching();
+        const BarredBlocks::Unbarred open = BarredBlocks::takeUnbarred();
+        EXPECT_EQ(open.count, 0u) << "freed blocks left open, mprotect: "
+                                  << std::strerror(open.error);
         BarredBlocks::releaseFreed();
     }
     Celvix* newControl(QWidget* parent) override {
@@ -271,5 +278,26 @@ TEST_P(CelvixDeletedByItsHost, ItsHandlingLeavesTheFreedMemoryAlone) {
 
 INSTANTIATE_TEST_SUITE_P(Inputs, CelvixDeletedByItsHost, ::testing::ValuesIn(kHostDeletions),
                          hostDeletionName);
+
+// A freed block that mprotect cannot bar (its page taken from under it here, as a process short of
+// mappings would refuse it) is told, for the test whose block it was to fail: left open, a touch
+// of it after the free would pass unseen.
+TEST(BarredBlocks, AFreedBlockLeftOpenIsTold) {
+    ASSERT_EQ(BarredBlocks::takeUnbarred().count, 0u) << "an earlier test left blocks open";
+    char* block = nullptr;
+    {
+        const BarredBlocks::Window window;
+        block = new char[16];
+    }
+    ASSERT_EQ(reinterpret_cast<std::uintptr_t>(block) % 4096, 0u) << "not a block of its own";
+    ASSERT_EQ(::munmap(block, 4096), 0);
+    errno = 0;
+    delete[] block;
+    EXPECT_EQ(errno, 0);
+    const BarredBlocks::Unbarred open = BarredBlocks::takeUnbarred();
+    EXPECT_EQ(open.count, 1u);
+    EXPECT_EQ(open.error, ENOMEM);
+    BarredBlocks::releaseFreed();
+}
 
 } // namespace

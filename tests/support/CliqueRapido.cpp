@@ -185,6 +185,42 @@ void CliqueRapido(QWidget* alvo, QPoint pos) {
     QCoreApplication::processEvents();
 }
 
+void CliquesSegurados(QWidget* alvo, QPoint pos, int vezes) {
+    const Alvo a = Onde(alvo, pos);
+    if (!a.janela)
+        return;
+    const ulong t = Instante();
+    for (int i = 0; i < vezes; ++i) {
+        Aperta(a, t + ulong(i) * 100);
+        QCoreApplication::processEvents();
+        Solta(a, t + ulong(i) * 100 + 60);
+        QCoreApplication::processEvents();
+    }
+    ultimo = t + ulong(std::max(0, vezes - 1)) * 100;
+}
+
+void CliqueEArrastoSegurados(QWidget* alvo, QPoint pos, QPoint ate) {
+    const Alvo a = Onde(alvo, pos);
+    const Alvo b = Onde(alvo, ate);
+    if (!a.janela)
+        return;
+    const Alvo meio{a.janela, (a.local + b.local) / 2, (a.global + b.global) / 2};
+    const ulong t = Instante();
+    Aperta(a, t);
+    QCoreApplication::processEvents();
+    Solta(a, t + 60);
+    QCoreApplication::processEvents();
+    Aperta(a, t + 100);
+    QCoreApplication::processEvents();
+    Move(meio, t + 140);
+    QCoreApplication::processEvents();
+    Move(b, t + 180);
+    QCoreApplication::processEvents();
+    Solta(b, t + 220);
+    QCoreApplication::processEvents();
+    ultimo = t + 220;
+}
+
 void CliqueSegurado(QWidget* alvo, QPoint pos) {
     const Alvo a = Onde(alvo, pos);
     if (!a.janela)

@@ -41,6 +41,11 @@ void EnfileiraRoda(QWidget* alvo, QPoint pos, int vezes, QPoint angulo = QPoint(
 
 // The same click with the button held: the press handled whole before the release comes.
 void CliqueSegurado(QWidget* alvo, QPoint pos);
+// The gestures above made by a hand that holds the button a moment (`xdotool mousedown`, a pause,
+// `mouseup`): each press, move and release handled whole before the next comes, the presses
+// still within a double click's interval of each other.
+void CliquesSegurados(QWidget* alvo, QPoint pos, int vezes);
+void CliqueEArrastoSegurados(QWidget* alvo, QPoint pos, QPoint ate);
 
 // Half a click or half a stroke left waiting in the queue: the button or key pressed and held
 // (`xdotool mousedown`, `xdotool keydown`), or its release alone.

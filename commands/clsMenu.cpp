@@ -9,10 +9,13 @@
 #include "shell/mdiPrincipal.h"
 #include "worksheet/forms/frmCadItens.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -79,6 +82,24 @@ bool CondicaoVale(CondicaoRecusa condicao, const mdiPrincipal* janela) {
     return false;
 }
 
+// The commands that change the cells or items of the sheet in front, or move its current cell:
+// the user sees the sheet before they act. Those that act on the control with the keys reach the
+// sheet only when its keys go there.
+constexpr int kNaFolha[] = {24, 25, 26, 64, 65, 66, 96, 98, 105};
+constexpr int kNoFoco[] = {20, 22, 27};
+
+void MostraFolha(const OperacaoDef& operacao, mdiPrincipal* principal) {
+    QMdiSubWindow* ativa = principal ? principal->mdiArea->activeSubWindow() : nullptr;
+    if (!ativa)
+        return;
+    const bool naFolha = operacao.familia == FamiliaComando::Guias ||
+                         std::ranges::find(kNaFolha, operacao.codigo) != std::end(kNaFolha);
+    const bool noFoco = std::ranges::find(kNoFoco, operacao.codigo) != std::end(kNoFoco) &&
+                        ativa->isAncestorOf(QApplication::focusWidget());
+    if (naFolha || noFoco)
+        JanelaEmVista::Ativa(*ativa);
+}
+
 void MostraRecusa(const RecusaDef& recusa) {
     zk::ui::MsgBox(QString::fromUtf8(recusa.texto), zk::ui::vbOKOnly | recusa.icone,
                    recusa.titulo ? QString::fromUtf8(recusa.titulo) : QString());
@@ -104,6 +125,7 @@ void clsMenu::FazOperacao(int ItemMenu) {
     const OperacaoDef* operacao = OperacaoPorCodigo(ItemMenu);
     if (!operacao || RecusaPeloEstado())
         return;
+    MostraFolha(*operacao, Principal());
     if (operacao->acao)
         (this->*operacao->acao)();
 }

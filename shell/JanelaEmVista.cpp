@@ -3,6 +3,7 @@
 #include "shell/PlanilhaMdi.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -76,30 +77,63 @@ QPoint DeslocamentoDe(QMdiSubWindow& sub, const QWidget& area) {
                         LugarDasTeclas(sub, area));
 }
 
+// Set on a window of the work area as it is minimised: whether it was maximised then.
+constexpr char kMaximizada[] = "zkMaximizadaAoMinimizar";
+
 // Keeps the active window of a work area in sight.
 class Vigia : public QObject {
 public:
     explicit Vigia(QMdiArea& area) : QObject(&area), area_(area) {
         area.viewport()->installEventFilter(this);
         qApp->installEventFilter(this);
+        // The window Ctrl+Tab brings forward is the user's choice.
+        connect(&area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+            if (sub && escolhendo_)
+                Restaura(*sub);
+        });
     }
 
 protected:
     bool eventFilter(QObject* obj, QEvent* event) override {
-        if (obj == area_.viewport() && event->type() == QEvent::Resize) {
+        switch (event->type()) {
+        case QEvent::Resize:
             // The scroll bars learn the new size after the area has seen it.
-            Depois();
-        } else if (event->type() == QEvent::KeyPress && obj == QApplication::focusWidget() &&
-                   !Modificadora(static_cast<QKeyEvent*>(event)->key())) {
-            QMdiSubWindow* sub = area_.activeSubWindow();
-            if (sub && sub->isAncestorOf(static_cast<QWidget*>(obj))) {
-                if (!TeclasEmVista(*sub))
-                    Traz(*sub);
-                // The key may move where the keys go (an arrow, Enter).
+            if (obj == area_.viewport())
                 Depois();
+            return false;
+        case QEvent::WindowStateChange:
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(obj); sub && sub->mdiArea() == &area_) {
+                const Qt::WindowStates antes =
+                    static_cast<QWindowStateChangeEvent*>(event)->oldState();
+                if (sub->isMinimized() && !(antes & Qt::WindowMinimized))
+                    sub->setProperty(kMaximizada, bool(antes & Qt::WindowMaximized));
             }
+            return false;
+        case QEvent::KeyPress: {
+            const auto* tecla = static_cast<QKeyEvent*>(event);
+            if (obj != QApplication::focusWidget() || Modificadora(tecla->key()))
+                return false;
+            // The work area's own keys choose a window, and take effect as Ctrl is let go.
+            const bool daArea = (tecla->modifiers() & Qt::ControlModifier) &&
+                                (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab);
+            if (daArea)
+                escolhendo_ = true;
+            return Digitado(static_cast<QWidget&>(*obj), daArea);
         }
-        return false;
+        case QEvent::KeyRelease:
+            if (escolhendo_ && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Control)
+                QTimer::singleShot(0, this, [this] { escolhendo_ = false; });
+            return false;
+        case QEvent::InputMethod: {
+            const auto* texto = static_cast<QInputMethodEvent*>(event);
+            if (obj != QApplication::focusWidget() ||
+                (texto->commitString().isEmpty() && texto->preeditString().isEmpty()))
+                return false;
+            return Digitado(static_cast<QWidget&>(*obj), false);
+        }
+        default:
+            return false;
+        }
     }
 
 private:
@@ -117,6 +151,20 @@ private:
             return false;
         }
     }
+    // A key or a text typed into alvo; true when it is dropped.
+    bool Digitado(QWidget& alvo, bool daArea) {
+        QMdiSubWindow* sub = area_.activeSubWindow();
+        if (!sub || !sub->isAncestorOf(&alvo))
+            return false;
+        // A window shown as an icon has no place the user sees the typing land in.
+        if (Encolhida(*sub) && !daArea && sub->widget() && sub->widget()->isAncestorOf(&alvo))
+            return true;
+        if (!TeclasEmVista(*sub))
+            Traz(*sub);
+        // The key may move where the keys go (an arrow, Enter).
+        Depois();
+        return false;
+    }
     // The active window brought into sight once the event loop turns, where its keys went.
     void Depois() {
         if (pendente_)
@@ -131,6 +179,8 @@ private:
 
     QMdiArea& area_;
     bool pendente_ = false;
+    // Ctrl+Tab pressed, until Ctrl is let go.
+    bool escolhendo_ = false;
 };
 
 } // namespace
@@ -154,7 +204,7 @@ void Traz(QWidget& w) {
     QMdiSubWindow* sub = Moldura(w);
     QMdiArea* area = sub ? sub->mdiArea() : nullptr;
     // A press on the window acts where the user saw it: the window stays under the pointer.
-    if (!area || !sub->isVisible() ||
+    if (!area || !sub->isVisible() || Encolhida(*sub) ||
         (QApplication::mouseButtons() != Qt::NoButton && sub->underMouse()))
         return;
     QWidget* vista = area->viewport();
@@ -168,7 +218,21 @@ void Traz(QWidget& w) {
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() - d.y());
 }
 
+bool Encolhida(const QMdiSubWindow& sub) {
+    return sub.isVisible() && (sub.isMinimized() || (sub.widget() && sub.widget()->isHidden()));
+}
+
+void Restaura(QMdiSubWindow& sub) {
+    if (!Encolhida(sub))
+        return;
+    if (sub.isMinimized() && sub.property(kMaximizada).toBool())
+        sub.showMaximized();
+    else
+        sub.showNormal();
+}
+
 void Ativa(QMdiSubWindow& sub) {
+    Restaura(sub);
     if (QMdiArea* area = sub.mdiArea())
         area->setActiveSubWindow(&sub);
     Traz(sub);
@@ -184,6 +248,8 @@ bool TeclasEmVista(QMdiSubWindow& sub) {
     QMdiArea* area = sub.mdiArea();
     if (!area || !sub.isVisible())
         return true;
+    if (Encolhida(sub))
+        return false;
     QWidget* vista = area->viewport();
     if (vista->rect().contains(sub.geometry()))
         return true;

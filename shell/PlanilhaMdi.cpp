@@ -80,7 +80,7 @@ bool PlanilhaMdi::PodeFechar() {
         // The edit committed above may have grown its row: the current cell comes into sight.
         grade->jvk_oFlexGrid->showCurrent();
         if (auto* sub = qobject_cast<QMdiSubWindow*>(Moldura(*grade)); sub && sub->mdiArea())
-            sub->mdiArea()->setActiveSubWindow(sub);
+            JanelaEmVista::Ativa(*sub);
         if (NaFrente(*grade))
             Frente();
         JanelaEmVista::Traz(*grade);

@@ -441,6 +441,12 @@ bool mdiPrincipal::RevisaoFechadaRecusa() {
 void mdiPrincipal::ClickBotao(const BandaDef& banda, const BotaoDef& botao) {
     if (banda.guardaRevisao && RevisaoFechadaRecusa())
         return;
+    // The bands' own commands change the sheet in front (undo, redo, the FMEA pickers, the cost
+    // rows): the user sees it first. The coded ones go where their code says.
+    if (botao.acao != AcaoBotao::Codigo && botao.acao != AcaoBotao::EnviarEmail &&
+        botao.acao != AcaoBotao::Estrutura)
+        if (QMdiSubWindow* ativa = mdiArea->activeSubWindow())
+            JanelaEmVista::Ativa(*ativa);
     switch (botao.acao) {
     case AcaoBotao::Codigo:
         FazOperacao(botao.codigo);
@@ -803,6 +809,8 @@ QMdiSubWindow* mdiPrincipal::MostraFilha(QWidget* w) {
         // Sheets open filling the work area.
         sub->showMaximized();
     }
+    // One the user minimised comes back, as the road that shows it chose it.
+    JanelaEmVista::Restaura(*sub);
     mdiArea->setActiveSubWindow(sub);
     // A sheet takes the keys in its grid, on a cell the user sees.
     if (auto* planilha = dynamic_cast<PlanilhaMdi*>(w))

@@ -8,6 +8,7 @@
 #include "gridcontrol/Celvix.h"
 #include "methodologies/fmea/cls_FMEA.h"
 #include "shell/EscritaPlanilha.h"
+#include "shell/JanelaEmVista.h"
 #include "shell/JanelasExternas.h"
 #include "shell/PlanilhaEditavel.h"
 
@@ -36,6 +37,10 @@ void mdiPrincipal::ClickNovoItem(const QString& chave) {
     CelvixLib::Celvix* grid = planilha ? planilha->Grade() : nullptr;
     if (!grid)
         return;
+    // A new item changes the items sheet: the user sees it first when it is the one in front.
+    if (QMdiSubWindow* ativa = mdiArea->activeSubWindow();
+        ativa && ativa->widget() == dynamic_cast<QWidget*>(planilha))
+        JanelaEmVista::Ativa(*ativa);
     const QString tipo = chave.toUpper();
     if (tipo == u"NOVO") {
         planilha->IncluiItem();

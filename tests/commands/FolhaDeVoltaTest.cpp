@@ -349,3 +349,45 @@ TEST_F(ASheetBroughtBack, ShowsItsCurrentCellWhenItsWindowCameBackSmallerBehind)
         Fecha();
     }
 }
+
+// The sheet behind, its current cell in sight at the right edge of its view, its window made
+// narrower under it until the view ends where that cell starts: the view scrolls by itself to keep
+// the cell in sight. Brought forward by Janela, it shows its current cell: the view the user left
+// showed it, and they never scrolled it away.
+TEST_F(ASheetBroughtBack, ShowsItsCurrentCellWhenItsWindowShrankBehind) {
+    for (const Tela f : {Tela::Itens, Tela::Resultados}) {
+        SCOPED_TRACE(f == Tela::Itens ? "items sheet" : "results sheet");
+        ASSERT_NO_FATAL_FAILURE(ResultadosAoLado());
+        w->resize(1500, 700);
+        LadoALado();
+        const Tela outra = f == Tela::Itens ? Tela::Resultados : Tela::Itens;
+        Celvix* g = Grade(f);
+        CelvixLib::FlexGrid* grade = g->jvk_oFlexGrid;
+        QTableView* v = grade->view();
+        Janela(g->parentWidget());
+        const int linha = grade->Row();
+        const int coluna = UltimaDeTexto(*g, linha);
+        ASSERT_GE(coluna, grade->FixedCols()) << "no cell the user types in on view";
+        grade->setCol(coluna);
+        grade->showCurrent();
+        ASSERT_TRUE(grade->currentShown());
+        const int inicio = v->visualRect(v->model()->index(linha, coluna)).left();
+        Janela(Grade(outra)->parentWidget());
+        ASSERT_EQ(w->mdiArea->activeSubWindow(), Moldura(Grade(outra)));
+
+        QScrollBar* lado = v->horizontalScrollBar();
+        const int antes = lado->value();
+        QMdiSubWindow* sub = Moldura(g);
+        sub->resize(sub->width() - (v->viewport()->width() - inicio), sub->height());
+        QCoreApplication::processEvents();
+        ASSERT_NE(lado->value(), antes) << "the view behind did not follow its current cell";
+
+        ASSERT_NO_FATAL_FAILURE(PeloMenu(g->parentWidget()));
+        ASSERT_EQ(w->mdiArea->activeSubWindow(), sub);
+        EXPECT_EQ(grade->Row(), linha);
+        EXPECT_EQ(grade->Col(), coluna);
+        EXPECT_TRUE(grade->currentShown()) << "the current cell is out of sight";
+        DescartaPlanilhas();
+        Fecha();
+    }
+}

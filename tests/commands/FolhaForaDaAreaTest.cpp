@@ -1,10 +1,15 @@
-// A sheet whose window lies beyond a narrowed work area: the items and results sheets restored
-// side by side in a main window as wide as the screen, the main window then narrowed. The work
-// area scrolls to it, and whichever road brings it to the front brings it into sight, its title
-// bar and the cell the keys go to; what the user types then is stored in the sheet they see.
+// A sheet out of the user's sight: its window beyond a narrowed work area (the sheets restored side
+// by side in a main window as wide as the screen, the main window then narrowed), or minimised to
+// an icon. The work area scrolls to a window beyond it; whichever road the user takes to the sheet
+// brings it into sight, restored when minimised, its title bar and the cell the keys go to, and so
+// do the commands that change its cells or items before they act. What the user types then is
+// stored in the sheet they see; what they type while it is an icon goes nowhere.
+#include "shell/JanelaEmVista.h"
 #include "tests/commands/FolhaNaFrente.h"
 #include "tests/support/CliqueRapido.h"
 
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
@@ -28,7 +33,18 @@ enum class ViaAteAFolha {
     Localizar,
     DigitaAposRolar,
     BarraDaArea,
+    Colar,
+    Substituir,
+    Remover,
+    Comando,
+    NovoItem,
 };
+
+// How the sheet is out of sight before the road.
+enum class Oculta { AlemDaArea, Minimizada };
+
+// How the user types: keys (the accents by dead keys), or an input method's text.
+enum class Escrita { Teclas, MetodoEntrada };
 
 struct EstradaAteAFolha {
     ViaAteAFolha via;
@@ -36,9 +52,11 @@ struct EstradaAteAFolha {
     // The sheet the road brings forward, and the one that stands beside it in front.
     Tela alvo;
     Tela outra;
+    // Minimised from maximised: the road brings it back maximised.
+    bool maximizada = false;
 };
 
-class ASheetOutOfSight : public FolhaNaFrente {
+class ASheetOutOfSight : public FolhaNaFrente, public testing::WithParamInterface<int> {
 protected:
     QWidget* Folha(Tela f) const { return Grade(f) ? Grade(f)->parentWidget() : nullptr; }
     QMdiSubWindow* Sub(Tela f) const { return Moldura(Grade(f)); }
@@ -48,7 +66,7 @@ protected:
     // 1600 x 1000, outra at the left in front and alvo at the right, beyond the part of the work
     // area a narrowed main window keeps; then the main window narrowed to tamanho.
     void LadoALado(int tipo, Tela alvo, Tela outra, bool alvoNaFrente, QSize tamanho) {
-        if (Custo(outra))
+        if (Custo(outra) || Custo(alvo))
             ASSERT_NO_FATAL_FAILURE(Analises());
         ASSERT_NO_FATAL_FAILURE(EstudoSemPlanilha(tipo, false));
         // Janela lists the items sheet first, the results second, a cost sheet last.
@@ -70,6 +88,7 @@ protected:
                                      !g->jvk_oFlexGrid->ColShown(c)))
             ++c;
         ASSERT_LT(c, g->jvk_Cols()) << "no text column";
+        coluna = c;
         g->jvk_SetValue(2, c, QStringLiteral("achado"));
         g->jvk_GoTo(1, c);
         g->jvk_oFlexGrid->showCurrent();
@@ -129,19 +148,32 @@ protected:
         ASSERT_EQ(barra->value(), fim ? barra->maximum() : barra->minimum());
     }
     // Editar › Localizar by the mouse over the sheet in front: the text of its second item's
-    // cell in the current column, from its first cell.
-    void Localiza() {
-        ui.dialogScripts.push_back([](QDialog& d) {
+    // cell in the current column, from its first cell. Substituir: that text replaced by para.
+    void Localiza(const QString& para = {}) {
+        const bool substitui = !para.isEmpty();
+        ui.dialogScripts.push_back([this, para, substitui](QDialog& d) {
             auto& f = static_cast<frmFindReplace&>(d);
             f.activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
-            f.txtSearch->setText(QStringLiteral("achado"));
-            f.optTodoDoc->setChecked(true);
-            QTest::mouseClick(f.cmdLocalizar, Qt::LeftButton);
+            // The user sees the sheet the dialog searches.
+            vistaNoDialogo = Vista();
+            if (substitui) {
+                f.txtTextoProcurar->setText(QStringLiteral("achado"));
+                f.txtTextoSubstituir->setText(para);
+                f.optTodoDocSubst->setChecked(true);
+                QTest::mouseClick(f.cmdSubstituir, Qt::LeftButton);
+                QTest::mouseClick(f.cmdCancelaSubstituir, Qt::LeftButton);
+            } else {
+                f.txtSearch->setText(QStringLiteral("achado"));
+                f.optTodoDoc->setChecked(true);
+                QTest::mouseClick(f.cmdLocalizar, Qt::LeftButton);
+            }
             return f.result();
         });
-        ASSERT_NO_FATAL_FAILURE(PeloMenu(
-            "mnuEditar", [this](QMenu&) { return w->Menu(QStringLiteral("mnuEditarLocalizar")); }));
+        const char* entrada = substitui ? "mnuEditarSubstituir" : "mnuEditarLocalizar";
+        ASSERT_NO_FATAL_FAILURE(PeloMenu("mnuEditar", [this, entrada](QMenu&) {
+            return w->Menu(QString::fromLatin1(entrada));
+        }));
         EXPECT_TRUE(ui.dialogScripts.empty()) << "no Localizar opened";
         ui.dialogScripts.clear();
         w->activateWindow();
@@ -161,6 +193,11 @@ protected:
             c = g->jvk_oFlexGrid->Col();
         }
     }
+    // Whether the user sees something of the sheet the road goes to, now.
+    bool Vista() const {
+        QMdiSubWindow* sub = Sub(alvo);
+        return sub && !sub->isMinimized() && Area()->rect().intersects(sub->geometry());
+    }
     // Sheet f is in front with the keys, and the user sees it: the part of the cell its keys go
     // to that its grid shows lies whole inside the work area's visible part, no other window
     // over it, and its title bar is in sight.
@@ -168,6 +205,7 @@ protected:
         QMdiSubWindow* sub = Sub(f);
         ASSERT_NE(sub, nullptr) << "no sheet";
         ASSERT_EQ(w->mdiArea->activeSubWindow(), sub) << "the sheet is not in front";
+        ASSERT_FALSE(sub->isMinimized()) << "the sheet is an icon";
         EXPECT_TRUE(sub->isAncestorOf(QApplication::focusWidget()))
             << "the keys go to " << NomeDe(QApplication::focusWidget());
         int r = 0, c = 0;
@@ -197,28 +235,88 @@ protected:
                                                  << " in a work area of " << Medida(area.size());
     }
 
+    // What the user types, by keys or through the input method; the text each way types.
+    static QString Texto(Escrita escrita) {
+        return escrita == Escrita::Teclas ? QStringLiteral("oculto é") : QStringLiteral("mín é");
+    }
+    void Escreve(const QString& texto, Escrita escrita) {
+        if (escrita == Escrita::Teclas) {
+            DigitaNaFila(w.get(), texto);
+            return;
+        }
+        // An input method commits each letter to whatever has the keys once the events before
+        // it are taken.
+        for (const QChar ch : texto) {
+            QCoreApplication::processEvents();
+            QWidget* foco = QApplication::focusWidget();
+            ASSERT_NE(foco, nullptr) << "no focus at all";
+            QInputMethodEvent e;
+            e.setCommitString(ch);
+            QApplication::sendEvent(foco, &e);
+            QCoreApplication::processEvents();
+        }
+    }
+    // The band's "−" on the sheet in front, answered Não: the user saw the sheet as it asked.
+    void PedeRemocao() {
+        bool vista = false;
+        ui.messageAnswerer = [this, &vista](const ui::MessageRequest&) {
+            vista = Vista();
+            return ui::vbNo;
+        };
+        if (Custo(alvo))
+            Banda("tBarCusto", "REMOVER");
+        else
+            Banda("tbarItens", "REMOVER");
+        ui.messageAnswerer = nullptr;
+        ASSERT_TRUE(ui.lastPrompt().startsWith(QStringLiteral("Voce deseja Remover o item ")))
+            << "asked " << ui.lastPrompt().toStdString();
+        EXPECT_TRUE(vista) << "the question named an item of a sheet out of sight";
+    }
+
     // The road e to sheet e.alvo of a study of kind tipo in a main window narrowed to tamanho,
-    // then `oculto` typed and saved.
-    void Segue(int tipo, QSize tamanho, const EstradaAteAFolha& e) {
+    // the sheet out of sight as oculta says, then a text typed as escrita says, and saved.
+    void Segue(int tipo, QSize tamanho, const EstradaAteAFolha& e, Oculta oculta, Escrita escrita) {
+        alvo = e.alvo;
         const bool naFrente =
             e.via == ViaAteAFolha::JanelaNaFrente || e.via == ViaAteAFolha::Estreitada ||
-            e.via == ViaAteAFolha::Localizar || e.via == ViaAteAFolha::DigitaAposRolar;
+            e.via == ViaAteAFolha::Localizar || e.via == ViaAteAFolha::DigitaAposRolar ||
+            e.via == ViaAteAFolha::Colar || e.via == ViaAteAFolha::Substituir ||
+            e.via == ViaAteAFolha::Remover || e.via == ViaAteAFolha::NovoItem;
         ASSERT_NO_FATAL_FAILURE(LadoALado(tipo, e.alvo, e.outra, naFrente, tamanho));
-        if (!naFrente)
+        const QString texto = Texto(escrita);
+        // The text Colar brings, put into an edit left open on the sheet.
+        if (e.via == ViaAteAFolha::Colar) {
+            ASSERT_NO_FATAL_FAILURE(Escreve(QStringLiteral("ab"), Escrita::Teclas));
+            ASSERT_TRUE(Grade(e.alvo)->IsEditing()) << "typing opened no editor";
+            QGuiApplication::clipboard()->setText(texto);
+        }
+        if (oculta == Oculta::Minimizada) {
+            // As its own button or the one at the right of the menu bar does; the sheet that was
+            // in front stays there.
+            if (e.maximizada)
+                Sub(e.alvo)->showMaximized();
+            Sub(e.alvo)->showMinimized();
+            Janela(Folha(naFrente ? e.alvo : e.outra));
+            ASSERT_TRUE(Sub(e.alvo)->isMinimized());
+        } else if (!naFrente) {
             ASSERT_FALSE(Area()->rect().intersects(Sub(e.alvo)->geometry()))
                 << "the sheet is in sight before the road: " << Retangulo(Sub(e.alvo)->geometry());
+        }
+        const bool rolaAntes = oculta == Oculta::AlemDaArea &&
+                               w->mdiArea->horizontalScrollBar()->isVisible() && naFrente &&
+                               e.via != ViaAteAFolha::Estreitada;
+        if (rolaAntes)
+            ASSERT_NO_FATAL_FAILURE(RolaArea(false));
         ui.clear();
+        vistaNoDialogo.reset();
         bool digitou = false;
+        int linha = -1;
         switch (e.via) {
         case ViaAteAFolha::JanelaPorTeclas:
             ASSERT_NO_FATAL_FAILURE(JanelaPelasTeclas(Folha(e.alvo)));
             break;
         case ViaAteAFolha::JanelaPorMouse:
-            ASSERT_NO_FATAL_FAILURE(JanelaPorMouse(e.alvo));
-            break;
         case ViaAteAFolha::JanelaNaFrente:
-            if (w->mdiArea->horizontalScrollBar()->isVisible())
-                ASSERT_NO_FATAL_FAILURE(RolaArea(false));
             ASSERT_NO_FATAL_FAILURE(JanelaPorMouse(e.alvo));
             break;
         case ViaAteAFolha::CtrlTab:
@@ -239,15 +337,25 @@ protected:
         case ViaAteAFolha::Estreitada:
             break;
         case ViaAteAFolha::Localizar:
-            if (w->mdiArea->horizontalScrollBar()->isVisible())
-                ASSERT_NO_FATAL_FAILURE(RolaArea(false));
             ASSERT_NO_FATAL_FAILURE(Localiza());
+            EXPECT_EQ(vistaNoDialogo, true) << "Localizar searched a sheet out of sight";
             ASSERT_TRUE(Grade(e.alvo)->IsEditing()) << "Localizar found nothing";
             break;
         case ViaAteAFolha::DigitaAposRolar:
-            if (w->mdiArea->horizontalScrollBar()->isVisible())
-                ASSERT_NO_FATAL_FAILURE(RolaArea(false));
-            DigitaNaFila(w.get(), QStringLiteral("oculto"));
+            if (oculta == Oculta::Minimizada) {
+                // An icon takes nothing typed, Enter included; Janela then brings it back.
+                const int r = Grade(e.alvo)->jvk_oFlexGrid->Row();
+                const QString antes = Guardado(e.alvo, r, coluna);
+                ASSERT_NO_FATAL_FAILURE(Escreve(texto, escrita));
+                TeclaNaFila(w.get(), Qt::Key_Return);
+                EXPECT_TRUE(Sub(e.alvo)->isMinimized()) << "the typing restored the icon";
+                EXPECT_FALSE(Grade(e.alvo)->IsEditing()) << "the typing opened an editor unseen";
+                Faz(3);
+                EXPECT_EQ(Guardado(e.alvo, r, coluna), antes) << "the icon took the typing";
+                ASSERT_NO_FATAL_FAILURE(JanelaPelasTeclas(Folha(e.alvo)));
+                break;
+            }
+            ASSERT_NO_FATAL_FAILURE(Escreve(texto, escrita));
             digitou = true;
             break;
         case ViaAteAFolha::BarraDaArea: {
@@ -262,25 +370,59 @@ protected:
             QCoreApplication::processEvents();
             break;
         }
+        case ViaAteAFolha::Colar:
+            ASSERT_NO_FATAL_FAILURE(PeloMenu("mnuEditar", [this](QMenu&) {
+                return w->Menu(QStringLiteral("mnuEditarColar1"));
+            }));
+            digitou = true;
+            break;
+        case ViaAteAFolha::Substituir:
+            ASSERT_NO_FATAL_FAILURE(Localiza(texto));
+            EXPECT_EQ(vistaNoDialogo, true) << "Substituir wrote into a sheet out of sight";
+            digitou = true;
+            linha = 2;
+            break;
+        case ViaAteAFolha::Remover:
+            ASSERT_NO_FATAL_FAILURE(PedeRemocao());
+            break;
+        case ViaAteAFolha::Comando:
+            ASSERT_NO_FATAL_FAILURE(AbreCusto(e.alvo));
+            break;
+        case ViaAteAFolha::NovoItem:
+            Entrada("NOVO");
+            ASSERT_EQ(Grade(e.alvo)->jvk_oFlexGrid->Row(), 3) << "no new item";
+            break;
         }
+        if (oculta == Oculta::Minimizada)
+            EXPECT_EQ(Sub(e.alvo)->isMaximized(), e.maximizada || e.via == ViaAteAFolha::Arvore)
+                << "the sheet came back otherwise than it was";
         if (!digitou) {
             ASSERT_NO_FATAL_FAILURE(EmVista(e.alvo));
-            DigitaNaFila(w.get(), QStringLiteral("oculto"));
+            ASSERT_NO_FATAL_FAILURE(Escreve(texto, escrita));
         }
-        ASSERT_TRUE(Grade(e.alvo)->IsEditing()) << "typing opened no editor";
-        int r = 0, c = 0;
-        Celula(e.alvo, r, c);
+        int r = linha, c = coluna;
+        if (linha < 0) {
+            ASSERT_TRUE(Grade(e.alvo)->IsEditing()) << "typing opened no editor";
+            Celula(e.alvo, r, c);
+        }
         ASSERT_NO_FATAL_FAILURE(EmVista(e.alvo));
         Faz(3);
         const QString guardado = Guardado(e.alvo, r, c);
-        EXPECT_TRUE(guardado.endsWith(QStringLiteral("oculto")))
+        EXPECT_TRUE(guardado.endsWith(texto))
             << "the cell in sight holds " << guardado.toStdString();
     }
+
+    // The sheet the road goes to, the typing column of its current cell before the road, and
+    // whether the user saw the sheet as the last Localizar or Substituir opened.
+    Tela alvo = Tela::Itens;
+    int coluna = 0;
+    std::optional<bool> vistaNoDialogo;
 };
 
-// Each road × FMEA and What-If × a main window of 800 x 520 and 1024 x 600: the sheet comes
-// into sight, and `oculto` typed and saved is stored in the cell the user saw.
-TEST_F(ASheetOutOfSight, ComesIntoSightByEveryRoadAndTakesTheTypingThere) {
+// Each road × a main window of 800 x 520 (typed by keys) and 1024 x 600 (through the input
+// method): the sheet comes into sight, and what is typed and saved is stored in the cell the user
+// saw.
+TEST_P(ASheetOutOfSight, ComesIntoSightByEveryRoadAndTakesTheTypingThere) {
     const EstradaAteAFolha estradas[] = {
         {ViaAteAFolha::JanelaPorTeclas, "Janela by its keys, Alt+J and the sheet's number",
          Tela::Resultados, Tela::Itens},
@@ -302,18 +444,78 @@ TEST_F(ASheetOutOfSight, ComesIntoSightByEveryRoadAndTakesTheTypingThere) {
          Tela::Resultados, Tela::Itens},
         {ViaAteAFolha::BarraDaArea, "the work area's scroll bar, then a click on its cell",
          Tela::Resultados, Tela::Itens},
+        {ViaAteAFolha::Colar, "Editar › Colar by the mouse into an edit left open",
+         Tela::Resultados, Tela::Itens},
+        {ViaAteAFolha::Substituir, "Editar › Substituir by the mouse", Tela::Itens,
+         Tela::Resultados},
+        {ViaAteAFolha::Remover, "the band's \"−\", answered Não", Tela::Itens, Tela::Resultados},
     };
-    for (const int tipo : {4, 6})
-        for (const QSize tamanho : {QSize(800, 520), QSize(1024, 600)})
-            for (const EstradaAteAFolha& e : estradas) {
-                SCOPED_TRACE(std::string(tipo == 4 ? "FMEA, " : "What-If, ") + Medida(tamanho) +
-                             ", " + e.nome);
-                Segue(tipo, tamanho, e);
-                ui.dialogScripts.clear();
-                DescartaCustos();
-                DescartaPlanilhas();
-                Fecha();
-            }
+    for (const QSize tamanho : {QSize(800, 520), QSize(1024, 600)})
+        for (const EstradaAteAFolha& e : estradas) {
+            const Escrita escrita =
+                tamanho.width() == 800 ? Escrita::Teclas : Escrita::MetodoEntrada;
+            SCOPED_TRACE(Medida(tamanho) +
+                         (escrita == Escrita::Teclas ? " by keys, " : " by input method, ") +
+                         e.nome);
+            Segue(GetParam(), tamanho, e, Oculta::AlemDaArea, escrita);
+            ui.dialogScripts.clear();
+            DescartaCustos();
+            DescartaPlanilhas();
+            Fecha();
+        }
 }
+
+// Each road to a minimised sheet × the items, results and people cost sheets × keys and the input
+// method, in a main window of 800 x 520: the sheet comes back restored as it was and in sight,
+// and what is typed and saved is stored in the cell the user saw. Typed while it is an icon,
+// nothing reaches it.
+TEST_P(ASheetOutOfSight, MinimisedTakesNoTypingAndComesBackByEveryRoad) {
+    const EstradaAteAFolha estradas[] = {
+        {ViaAteAFolha::JanelaPorTeclas, "Janela by its keys", Tela::Itens, Tela::Resultados},
+        {ViaAteAFolha::JanelaPorTeclas, "Janela by its keys, the sheet maximised before",
+         Tela::Itens, Tela::Resultados, true},
+        {ViaAteAFolha::JanelaPorMouse, "Janela by the mouse", Tela::Resultados, Tela::Itens},
+        {ViaAteAFolha::JanelaNaFrente, "Janela by the mouse, the icon in front", Tela::CustoPessoas,
+         Tela::Itens},
+        {ViaAteAFolha::CtrlTab, "Ctrl+Tab from a cost sheet", Tela::Resultados, Tela::CustoPessoas},
+        {ViaAteAFolha::Arvore, "the tree's Resultados node", Tela::Resultados, Tela::Itens},
+        {ViaAteAFolha::PerguntaAoSair, "kept by its question as the tree's node would replace it",
+         Tela::Itens, Tela::Resultados},
+        {ViaAteAFolha::Localizar, "Localizar by the mouse, the icon in front", Tela::Resultados,
+         Tela::Itens},
+        {ViaAteAFolha::DigitaAposRolar, "typing and Enter, the icon in front, then Janela",
+         Tela::Itens, Tela::Resultados},
+        {ViaAteAFolha::DigitaAposRolar, "typing and Enter, the icon in front, then Janela",
+         Tela::CustoPessoas, Tela::Resultados},
+        {ViaAteAFolha::Substituir, "Editar › Substituir, the icon in front", Tela::Resultados,
+         Tela::Itens},
+        {ViaAteAFolha::Remover, "the band's \"−\", the icon in front", Tela::Itens,
+         Tela::Resultados},
+        {ViaAteAFolha::Remover, "the band's \"−\", the icon in front", Tela::CustoPessoas,
+         Tela::Itens},
+        {ViaAteAFolha::Comando, "Ferramentas › Análise de Custo do Estudo", Tela::CustoPessoas,
+         Tela::Resultados},
+        {ViaAteAFolha::NovoItem, "the band's list of new items, the icon in front", Tela::Itens,
+         Tela::Resultados},
+    };
+    const char* const folhas[] = {"items sheet", "results sheet", "people cost sheet", ""};
+    for (const Escrita escrita : {Escrita::Teclas, Escrita::MetodoEntrada})
+        for (const EstradaAteAFolha& e : estradas) {
+            SCOPED_TRACE(std::string(folhas[int(e.alvo)]) +
+                         (escrita == Escrita::Teclas ? " by keys, " : " by input method, ") +
+                         e.nome);
+            Segue(GetParam(), QSize(800, 520), e, Oculta::Minimizada, escrita);
+            ui.dialogScripts.clear();
+            DescartaCustos();
+            DescartaPlanilhas();
+            Fecha();
+        }
+}
+
+// FMEA and What-If.
+INSTANTIATE_TEST_SUITE_P(Methodologies, ASheetOutOfSight, testing::Values(4, 6),
+                         [](const testing::TestParamInfo<int>& i) {
+                             return std::string(i.param == 4 ? "Fmea" : "WhatIf");
+                         });
 
 } // namespace

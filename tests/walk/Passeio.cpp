@@ -782,10 +782,21 @@ QString Passeio::DaUmPasso(Passo& p, const QString& onde) {
         RevisaoAberta() ? QString() : gEstudo->PkeyRevisao() + '\n' + Revisao();
     QWidget* ativaAntes =
         w->mdiArea->activeSubWindow() ? w->mdiArea->activeSubWindow()->widget() : nullptr;
+    const std::optional<Folha> oculta =
+        Ativa() && ForaDeVista(*Ativa()) ? Ativa() : std::optional<Folha>();
     passoAtual = &p;
     const bool feito = Executa(p);
     passoAtual = nullptr;
     Reativa(ativaAntes);
+    // Typing lands only where the user sees it: a sheet out of sight that stays so takes none.
+    if (oculta && (p.verbo == u"key" || p.verbo == u"type") && erroDoPasso.isEmpty() &&
+        Janela(*oculta) == ativaAntes && ForaDeVista(*oculta)) {
+        const RetratoFolha& antes = *oculta == Folha::Itens ? itensAntes : resAntes;
+        const RetratoFolha agora = Retrata(*oculta);
+        if (agora.linhas != antes.linhas || agora.editando != antes.editando)
+            erroDoPasso = QStringLiteral("the %1, out of sight, took what was typed: %2")
+                              .arg(Nome(*oculta), Conteudo(*Grade(*oculta)));
+    }
     // Where the user's own moves put the current cell of the sheet in front.
     const bool movida =
         p.verbo == u"key" || p.verbo == u"click" || p.verbo == u"pick" || p.verbo == u"find" ||

@@ -310,6 +310,8 @@ protected:
     }
     // The sheet's window in the work area.
     QMdiSubWindow* Moldura(Folha f) const;
+    // Whether the user sees nothing of an open sheet: its window minimised to an icon, or hidden.
+    bool ForaDeVista(Folha f) const;
     // The steps with checks of their own.
     void DesfazRefaz(int n);
     // The items sheet's record a redo would use; nothing on the results sheet.

@@ -216,6 +216,18 @@ TEST_P(KeptWalk, ScrollsTheCaptionsOnlyWithTheirCells) {
     Refaz(passos);
 }
 
+// The items sheet minimised to an icon in front took what was typed next, Enter committing it;
+// Janela left the icon as it was, and the tree's node kept by its question too (seed 880001 in
+// FMEA, cut down to its steps).
+TEST_P(KeptWalk, TypesNothingIntoAnIconAndBringsItBackWhenChosen) {
+    static const char* const passos[] = {
+        "frame minimize icon", "type \"Mais água\"", "key Enter",
+        "window items",        "type Menos",         "key Right",
+        "frame minimize icon", "tree DE 101 => Não", "type d",
+    };
+    Refaz(passos);
+}
+
 INSTANTIATE_TEST_SUITE_P(Methodologies, KeptWalk, testing::Range(1, 8), NomeDaMetodologia);
 
 // The walks on the risk's lists: the HAZOP sheets (severity in column 8, frequency in 9) and

@@ -58,7 +58,8 @@ std::optional<Passo> Passeio::SorteiaJanela() {
                      {}};
     if ((sorte -= 50) < 0) {
         const Folha f = Sorteia(2) ? Folha::Itens : Folha::Resultados;
-        if (Janela(f) && Ativa() != f)
+        // An icon in front is brought back by its own entry.
+        if (Janela(f) && (Ativa() != f || ForaDeVista(f)))
             return Passo{"window", {f == Folha::Itens ? "items" : "results"}, {}};
         const QString setorDa =
             Janela(f) ? SetorDa(f) : setores.value(Sorteia(int(setores.size())));
@@ -119,7 +120,11 @@ bool Passeio::ExecutaJanela(Passo& p) {
         return ArvorePorTeclas(p);
     if (p.verbo == u"window") {
         const Folha f = p.arg(0) == u"items" ? Folha::Itens : Folha::Resultados;
-        return EscolheJanela(Janela(f));
+        if (!EscolheJanela(Janela(f)))
+            return false;
+        if (ForaDeVista(f))
+            erroDoPasso = QStringLiteral("Janela left the %1 out of sight").arg(Nome(f));
+        return true;
     }
     if (p.verbo == u"tree")
         return ClicaNoArvore(p.arg(0) + p.arg(1));
@@ -201,6 +206,9 @@ void Passeio::ExigeFolha(Folha f, const QString& setorDela) {
     if (erroDoPasso.isEmpty() && (Ativa() != f || SetorDa(f) != setorDela))
         erroDoPasso =
             QStringLiteral("the %1 of sector %2 is not the active window").arg(Nome(f), setorDela);
+    // A sheet the user chose comes back from an icon.
+    if (erroDoPasso.isEmpty() && ForaDeVista(f))
+        erroDoPasso = QStringLiteral("the %1 the user chose is out of sight").arg(Nome(f));
 }
 
 void Passeio::Navega(const Passo& p) {

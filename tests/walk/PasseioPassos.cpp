@@ -357,8 +357,9 @@ bool Passeio::Exequivel(const Passo& p) const {
     if (p.verbo == u"key" && p.arg(0).startsWith(u"Alt+") && p.arg(0).size() == 5 &&
         QApplication::activePopupWidget())
         return false;
+    // Typed into a sheet out of sight too, as a user may, wherever its keys go then.
     if (p.verbo == u"key" || p.verbo == u"type")
-        return FocoNaFolha() && !FalhaConhecida(p);
+        return (FocoNaFolha() || (Ativa() && ForaDeVista(*Ativa()))) && !FalhaConhecida(p);
     // A menu reached by the keys: not while a list's drop-down takes them.
     if (p.verbo == u"menu" && p.arg(1) == u"keys" && QApplication::activePopupWidget())
         return false;
@@ -366,12 +367,15 @@ bool Passeio::Exequivel(const Passo& p) const {
     if ((p.verbo == u"find" || p.verbo == u"replace") && p.args.last() == u"key" &&
         QApplication::activePopupWidget())
         return false;
-    if (p.verbo == u"undo-redo" || p.verbo == u"find" || p.verbo == u"replace" ||
-        p.verbo == u"click")
+    // The cells of a sheet out of sight take no click.
+    if (p.verbo == u"click")
+        return Ativa().has_value() && !ForaDeVista(*Ativa()) && !FalhaConhecida(p);
+    if (p.verbo == u"undo-redo" || p.verbo == u"find" || p.verbo == u"replace")
         return Ativa().has_value() && !FalhaConhecida(p);
     // A list opens on a live row only.
     if (p.verbo == u"pick")
-        return Ativa().has_value() && p.num(0) < Grade(*Ativa())->jvk_Rows() &&
+        return Ativa().has_value() && !ForaDeVista(*Ativa()) &&
+               p.num(0) < Grade(*Ativa())->jvk_Rows() &&
                !Grade(*Ativa())->jvk_VerifyMerge(qint16(p.num(0))) && !FalhaConhecida(p);
     // The sheet's commands act on the active sheet: without one they have nothing to do.
     if (p.verbo == u"button" && (p.arg(0) == u"tbarRedoUndo" || p.arg(1) == u"Save"))

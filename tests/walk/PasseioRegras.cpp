@@ -334,7 +334,7 @@ QString Passeio::RegrasDaCelulaAtual(Folha f) const {
     const std::optional<CelulaDoUsuario>& vista = vistaDoUsuario[f == Folha::Itens ? 0 : 1];
     const bool rolada =
         vista && vista->grade == g && vista->row == row && vista->col == col && !CelulaEditada(*g);
-    if (Ativa() == f && !rolada) {
+    if (Ativa() == f && !rolada && !ForaDeVista(f)) {
         g->jvk_oFlexGrid->flushView();
         const QTableView* v = g->jvk_oFlexGrid->view();
         const QRect celula = v->visualRect(v->model()->index(row, col));
@@ -346,7 +346,8 @@ QString Passeio::RegrasDaCelulaAtual(Folha f) const {
 
 QString Passeio::RegrasDoFoco() const {
     const std::optional<Folha> ativa = Ativa();
-    if (!ativa || FocoNaFolha())
+    // A sheet out of sight takes nothing typed (the step's own rule), wherever its keys go.
+    if (!ativa || FocoNaFolha() || ForaDeVista(*ativa))
         return {};
     return QStringLiteral("the %1 is the active window, and the keys go to %2")
         .arg(Nome(*ativa), DestinoDasTeclas());

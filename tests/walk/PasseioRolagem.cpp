@@ -131,6 +131,11 @@ QMdiSubWindow* Passeio::Moldura(Folha f) const {
     return nullptr;
 }
 
+bool Passeio::ForaDeVista(Folha f) const {
+    const Celvix* g = Grade(f);
+    return g && !g->isVisible();
+}
+
 std::optional<Passo> Passeio::SorteiaRolagem() {
     // FMEA's failure categories, the study's and the program's: windows with a grid of their own.
     if (GetParam() == 4 && Sorteia(12) == 0)
@@ -152,6 +157,9 @@ std::optional<Passo> Passeio::SorteiaRolagem() {
         return Passo{"thumb", {barra, QString::number(Sorteia(1001))}, {}};
     if ((sorte -= 16) < 0) {
         const QString como = kJanela.at(Sorteia(int(kJanela.size())));
+        // Minimised, the window is restored at once, or left an icon in front.
+        if (como == u"minimize" && Sorteia(2))
+            return Passo{"frame", {como, "icon"}, {}};
         if (como != u"resize")
             return Passo{"frame", {como}, {}};
         // Narrowed by 40 px the likeliest, as a border dragged a little.
@@ -170,6 +178,9 @@ bool Passeio::RolagemExequivel(const Passo& p) const {
     // An open list's drop-down holds the mouse.
     if (!ativa || QApplication::activePopupWidget())
         return false;
+    // An icon shows nothing to scroll; its window still takes its buttons' steps.
+    if (ForaDeVista(*ativa) && p.verbo != u"frame")
+        return false;
     const Celvix& g = *Grade(*ativa);
     if (p.verbo == u"wheel") {
         const QWidget* parte = Parte(*g.jvk_oFlexGrid, p.arg(0));
@@ -185,7 +196,7 @@ bool Passeio::RolagemExequivel(const Passo& p) const {
     if (p.verbo == u"frame") {
         const QMdiSubWindow* sub = Moldura(*ativa);
         return sub && (p.arg(0) == u"maximize"  ? !sub->isMaximized()
-                       : p.arg(0) == u"restore" ? sub->isMaximized()
+                       : p.arg(0) == u"restore" ? sub->isMaximized() || sub->isMinimized()
                        : p.arg(0) == u"resize"  ? !sub->isMaximized() && !sub->isMinimized()
                                                 : true);
     }
@@ -245,7 +256,8 @@ bool Passeio::ExecutaRolagem(Passo& p) {
         } else if (como == u"minimize") {
             sub->showMinimized();
             QCoreApplication::processEvents();
-            sub->showNormal();
+            if (p.arg(1) != u"icon")
+                sub->showNormal();
         } else if (como == u"resize") {
             if (sub->isMaximized() || sub->isMinimized())
                 return false;
@@ -275,7 +287,7 @@ bool Passeio::ExecutaRolagem(Passo& p) {
 
 QString Passeio::RegrasDoAlinhamento() const {
     const std::optional<Folha> ativa = Ativa();
-    if (!ativa)
+    if (!ativa || ForaDeVista(*ativa))
         return {};
     const std::string erro = GradeDesalinhada(*Grade(*ativa)->jvk_oFlexGrid);
     if (erro.empty())

@@ -15,7 +15,8 @@ function(zk_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
-    target_link_libraries(${name} PRIVATE zk_testsupport ${ARG_LIBS} GTest::gtest GTest::gmock)
+    target_link_libraries(${name} PRIVATE zk_testsupport zk_chavesderivadas ${ARG_LIBS} GTest::gtest
+        GTest::gmock)
     add_dependencies(${name} zk_model_files)
     gtest_discover_tests(${name}
         DISCOVERY_TIMEOUT 60

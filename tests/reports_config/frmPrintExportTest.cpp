@@ -66,13 +66,15 @@ protected:
         QFile f(caminho);
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
-    // The text LibreOffice reads from a written file.
-    QString TextoOffice(const QString& caminho) {
+    // The texts LibreOffice reads from written files, all read in one run of it.
+    QStringList TextosOffice(const QStringList& caminhos) {
         EXPECT_TRUE(HasOfficeConverter()) << "soffice is not installed: run scripts/setup.sh";
-        const QString txt =
-            ConvertWithOffice(caminho, dir.filePath(QStringLiteral("lido")),
-                              QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("txt"));
-        return Le(txt);
+        QStringList textos;
+        for (const QString& txt :
+             ConvertWithOffice(caminhos, dir.filePath(QStringLiteral("lido")),
+                               QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("txt")))
+            textos << Le(txt);
+        return textos;
     }
     Painel painel;
     QTemporaryDir dir;
@@ -335,7 +337,7 @@ TEST_F(ExportDialog, SeveralPagesReplaceAnEarlierLongerReportOfTheNameWhole) {
 }
 
 // Each format written and read back by its own reader; a name not ending with the format's
-// extension gets it.
+// extension gets it. What the office suite reads is read in one run of it once all are written.
 TEST_F(ExportDialog, WritesEachFormatWhole) {
     ExportacaoRelatorio exportacao(painel);
     const struct {
@@ -348,6 +350,9 @@ TEST_F(ExportDialog, WritesEachFormatWhole) {
                  {kHtmlUnica, "unica.html", "unica.html"},
                  {kHtmlVarias, "varias.html", "varias.html"},
                  {kDoc, "relatorio", "relatorio.docx"}};
+    // Each case's files for the office suite (none for a PDF, which pdftotext reads).
+    std::vector<QStringList> lidos;
+    QStringList paraOffice;
     for (const auto& c : casos) {
         ui.clear();
         ui.fileAnswers = {Arquivo(QString::fromUtf8(c.nome))};
@@ -356,17 +361,29 @@ TEST_F(ExportDialog, WritesEachFormatWhole) {
         const QString escrito = Arquivo(QString::fromUtf8(c.escrito));
         ASSERT_TRUE(QFile::exists(escrito)) << c.escrito;
         KeepOutput(escrito);
+        QStringList arquivos;
+        if (c.formato == kHtmlVarias) {
+            // The chosen file leads to the pages, each a file beside it.
+            arquivos << zk::reportprinter::HtmlPageFile(escrito, 1)
+                     << zk::reportprinter::HtmlPageFile(escrito, 2);
+        } else if (c.formato != kPdf) {
+            arquivos << escrito;
+        }
+        lidos.push_back(arquivos);
+        paraOffice << arquivos;
+    }
+    const QStringList textosOffice = TextosOffice(paraOffice);
+    ASSERT_EQ(textosOffice.size(), paraOffice.size());
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        const auto& c = casos[i];
+        const QString escrito = Arquivo(QString::fromUtf8(c.escrito));
         QString texto;
         if (c.formato == kPdf) {
             EXPECT_EQ(PdfPages(escrito), 2);
             texto = PdfText(escrito);
-        } else if (c.formato == kHtmlVarias) {
-            // The chosen file leads to the pages, each a file beside it.
-            texto = TextoOffice(zk::reportprinter::HtmlPageFile(escrito, 1)) +
-                    TextoOffice(zk::reportprinter::HtmlPageFile(escrito, 2));
-        } else {
-            texto = TextoOffice(escrito);
         }
+        for (const QString& arquivo : lidos[i])
+            texto += textosOffice[paraOffice.indexOf(arquivo)];
         EXPECT_TRUE(texto.contains("Análise de Riscos")) << c.escrito;
         EXPECT_TRUE(texto.contains("Corpo da seção")) << c.escrito;
         if (c.formato == kDoc) {

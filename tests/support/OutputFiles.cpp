@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -76,16 +77,35 @@ QStringList ConvertWithOffice(const QStringList& sources, const QString& outDir,
                               const QString& filter, const QString& suffix) {
     // A profile of its own, so a running office or a first-start dialog never interferes.
     QTemporaryDir profile;
+    // The office names each output after its document: a document whose name another one
+    // already gives is read from a copy under a name of its own.
+    QTemporaryDir copies;
+    QStringList read;
+    QSet<QString> names;
+    for (const QString& source : sources) {
+        const QFileInfo info(source);
+        QString name = info.completeBaseName();
+        for (int n = 2; names.contains(name); ++n)
+            name = info.completeBaseName() + QLatin1Char('-') + QString::number(n);
+        names.insert(name);
+        if (name == info.completeBaseName()) {
+            read << source;
+        } else {
+            const QString copy = copies.filePath(name + QLatin1Char('.') + info.suffix());
+            QFile::copy(source, copy);
+            read << copy;
+        }
+    }
     QProcess p;
     p.start(QStringLiteral("soffice"),
             QStringList{QStringLiteral("-env:UserInstallation=") +
                             QUrl::fromLocalFile(profile.path()).toString(),
                         QStringLiteral("--headless"), QStringLiteral("--convert-to"), filter,
                         QStringLiteral("--outdir"), outDir} +
-                sources);
+                read);
     p.waitForFinished(300000);
     QStringList written;
-    for (const QString& source : sources) {
+    for (const QString& source : read) {
         const QString out =
             QDir(outDir).filePath(QFileInfo(source).completeBaseName() + QLatin1Char('.') + suffix);
         written << (QFileInfo::exists(out) ? out : QString());

@@ -31,8 +31,8 @@ bool HasOfficeConverter();
 // its own office under a profile of its own, so tests may convert at the same time.
 QString ConvertWithOffice(const QString& source, const QString& outDir, const QString& filter,
                           const QString& suffix);
-// The same for several documents in one office run (their names must differ in more than the
-// suffix); the written paths in order, each empty on failure.
+// The same for several documents in one office run; the written paths in order, each empty on
+// failure.
 QStringList ConvertWithOffice(const QStringList& sources, const QString& outDir,
                               const QString& filter, const QString& suffix);
 

@@ -19,7 +19,9 @@
 #include "worksheet/forms/frmResultados.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontInfo>
+#include <QHash>
 #include <QTableView>
 #include <QTest>
 
@@ -44,16 +46,41 @@ protected:
         itens.reset();
         HazopSheet::TearDown();
     }
+    // Each case of the full definition gets a copy of the study made once per methodology for
+    // the test, opened as the making left it.
+    void CriaDaMetodologia(int tipo) {
+        if (!modelos.contains(tipo)) {
+            ASSERT_NO_FATAL_FAILURE(CriaDaMetodologia(tipo, zk::test::DefinicaoCompleta));
+            modelos.insert(tipo, {folder.file(QStringLiteral("modelo%1.zuv").arg(tipo)), setor});
+            Solta();
+            ASSERT_TRUE(QFile::rename(path, modelos.value(tipo).first));
+            path.clear();
+        }
+        Solta();
+        path = folder.file(QStringLiteral("resultados%1.zuv").arg(tipo));
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::copy(modelos.value(tipo).first, path));
+        ASSERT_TRUE(gEstudo->AbreArquivoDados(path));
+        ASSERT_TRUE(CreateMethodologyObject(*gEstudo, tipo));
+        gEstudo->SetEstudoAtual(tipo);
+        gEstudo->SetPkeyRevisao("101");
+        setor = modelos.value(tipo).second;
+        gEstudo->SetPkeySetor(setor);
+        ui.clear();
+    }
     void CriaDaMetodologia(int tipo,
-                           const std::function<DefinicaoEstudo(cls_Metodologia&)>& definicao =
-                               zk::test::DefinicaoCompleta) {
+                           const std::function<DefinicaoEstudo(cls_Metodologia&)>& definicao) {
+        Solta();
+        path = folder.file(QStringLiteral("resultados%1.zuv").arg(tipo));
+        ASSERT_NO_FATAL_FAILURE(zk::test::CriaEstudoCompleto(path, tipo, setor, definicao));
+        ui.clear();
+    }
+    // Closes the case before, its sheets unsaved.
+    void Solta() {
         resultados.reset();
         itens.reset();
         if (!path.isEmpty())
             gEstudo->FecharEstudo();
-        path = folder.file(QStringLiteral("resultados%1.zuv").arg(tipo));
-        ASSERT_NO_FATAL_FAILURE(zk::test::CriaEstudoCompleto(path, tipo, setor, definicao));
-        ui.clear();
     }
     void AbreItens() { itens = zk::test::AbreItensDoSetor(setor); }
     void AbreResultados() { resultados = zk::test::AbreResultadosDoSetor(setor); }
@@ -144,6 +171,7 @@ protected:
 
     std::unique_ptr<frmCadItens> itens;
     std::unique_ptr<frmResultados> resultados;
+    QHash<int, std::pair<QString, QString>> modelos; // the made study's file and sector
 };
 
 // A new study of each kind made with its methodology's built-in field template's fixed fields

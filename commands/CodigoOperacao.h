@@ -14,15 +14,23 @@ enum class FamiliaComando {
     Janela,    // commands that only open a window of another subsystem
 };
 
+// Whether a command acts on the sheet in front, which the user then sees before it acts.
+enum class NaFolha {
+    Nao,
+    Sempre, // it changes the sheet's cells or items, or moves its current cell
+    Teclas, // it acts on the control that has the keys: only when they are in the sheet
+};
+
 // One live operation code: the menu items that send it (a second one for the few codes two
-// items share; nullptr when no item does), its family and its action. A null action does
-// nothing beyond the code's refusals.
+// items share; nullptr when no item does), its family, its action and whether it acts on the
+// sheet in front. A null action does nothing beyond the code's refusals.
 struct OperacaoDef {
     int codigo;
     const char* menu;
     const char* menu2;
     FamiliaComando familia;
     void (clsMenu::*acao)();
+    NaFolha folha = NaFolha::Nao;
 };
 
 // Every live code, in ascending order.

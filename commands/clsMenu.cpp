@@ -14,8 +14,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include <algorithm>
-#include <iterator>
 #include <memory>
 
 namespace {
@@ -82,21 +80,13 @@ bool CondicaoVale(CondicaoRecusa condicao, const mdiPrincipal* janela) {
     return false;
 }
 
-// The commands that change the cells or items of the sheet in front, or move its current cell:
-// the user sees the sheet before they act. Those that act on the control with the keys reach the
-// sheet only when its keys go there.
-constexpr int kNaFolha[] = {24, 25, 26, 64, 65, 66, 96, 98, 105};
-constexpr int kNoFoco[] = {20, 22, 27};
-
+// A command that acts on the sheet in front shows it to the user before it acts.
 void MostraFolha(const OperacaoDef& operacao, mdiPrincipal* principal) {
     QMdiSubWindow* ativa = principal ? principal->mdiArea->activeSubWindow() : nullptr;
     if (!ativa)
         return;
-    const bool naFolha = operacao.familia == FamiliaComando::Guias ||
-                         std::ranges::find(kNaFolha, operacao.codigo) != std::end(kNaFolha);
-    const bool noFoco = std::ranges::find(kNoFoco, operacao.codigo) != std::end(kNoFoco) &&
-                        ativa->isAncestorOf(QApplication::focusWidget());
-    if (naFolha || noFoco)
+    if (operacao.folha == NaFolha::Sempre ||
+        (operacao.folha == NaFolha::Teclas && ativa->isAncestorOf(QApplication::focusWidget())))
         JanelaEmVista::Ativa(*ativa);
 }
 

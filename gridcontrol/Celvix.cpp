@@ -128,6 +128,7 @@ Celvix::Celvix(QWidget* parent) : QWidget(parent) {
         guarded([&] { onGridKeyPress(ascii, text); });
     });
     connect(grdDados, &FlexGrid::Scroll, this, [this] { guarded([this] { onGridScroll(); }); });
+    connect(grdDados, &FlexGrid::cellsPlaced, this, [this] { placeOpenEditor(); });
     connect(grdDados->model(), &QAbstractItemModel::rowsRemoved, this,
             [this](const QModelIndex&, int first, int last) { onGridRowsRemoved(first, last); });
     connect(txtCell, &QPlainTextEdit::textChanged, this,

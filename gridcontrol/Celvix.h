@@ -290,6 +290,9 @@ private:
     // typed: the whole text the key typed, shown when the host leaves its character alone.
     void onGridKeyPress(qint16& KeyAscii, const QString& typed = QString());
     void onGridScroll();
+    // The grid placed its cells anew (a resize, a row grown, columns changed): an open editor
+    // stays open over its cell, with its text, caret and selection or its list's choice.
+    void placeOpenEditor();
     // The text editor's key-down and key-press for one key: true when the key is spent.
     bool onTextKey(qint16 code, qint16 character);
     // An input method's committed text, typed into the text editor a character at a time.
@@ -332,6 +335,8 @@ private:
     class DepthScope;
     int handlingInput_ = 0;
     bool committing_ = false;
+    // A commit of an editor whose cell went away under it waits for the layout to be over.
+    bool commitOwed_ = false;
     // True while an editor commits because the keys left it.
     bool focusLost_ = false;
     bool removingRow_ = false;

@@ -100,6 +100,10 @@ public:
     // A scroll to the current cell a resize or a layout owes it runs now, so what reads the
     // view next reads it done.
     void settleScroll();
+    // Once the view has laid itself out, scrolls the current cell wholly into sight when part of
+    // it lies out of the cells' view and all of it would show: what lies over the cell (an open
+    // editor) then lies over all of it, in sight.
+    void keepCurrentWhole();
     // While one lives the grid is handling the user's input (a key on the cells or in an
     // editor, a click). When the outermost ends with the current cell moved, by whatever road
     // (the grid's own keys, an editor the keys left, the host answering the input), that cell
@@ -228,6 +232,10 @@ public:
     }
     // The current cell's rectangle in this widget, in pixels.
     QRect cellRectPx() const;
+    // Where the views have placed cell (row, col), in this widget, in pixels, with nothing
+    // settled or flushed first (what a layout under way may ask); an invalid rectangle for a
+    // cell the views do not know yet.
+    QRect placedCellRect(int row, int col) const;
     // A mouse press is taking the focus from a cell editor, whose commit may move the rows:
     // the press, and a double click on it, act on the cell under the pointer as the cells lie
     // now.
@@ -240,7 +248,12 @@ signals:
     // text: what the key or the input method typed, whole (KeyAscii is its first character).
     void KeyPress(qint16& KeyAscii, const QString& text);
     void RowColChange();
+    // A scroll by the user or by code (the wheel, the scroll bars, keys, TopRow, a scroll bar
+    // set), never one a resize or a layout makes.
     void Scroll();
+    // The views placed their cells anew (a scroll, a resize, a layout): what lies over a cell
+    // follows it.
+    void cellsPlaced();
     // The grid's font object or one of its attributes changed.
     void fontApplied();
 
@@ -261,6 +274,8 @@ private:
     void checkCell() const;
     void moveCurrent(int r, int c);
     void scrollToCurrent();
+    // The same, as a layout scrolls: the host hears no Scroll of it.
+    void scrollToCurrentByLayout();
     // Scrolls to the current cell once the view has laid itself out, unless already owed.
     void oweScroll();
     void pressBegins() { ++pressing_; }
@@ -312,6 +327,7 @@ private:
     bool aligning_ = false;
     bool shownWhenHidden_ = false; // the current cell, as the cells' view was last hidden
     bool scrollOwed_ = false;
+    int layoutScrolls_ = 0; // depth of the grid's own scrolls for a layout
     // Depth of the user's input being handled, and the current cell as the outermost began.
     int inputDepth_ = 0;
     int inputRow_ = 0;

@@ -2,11 +2,9 @@
 // (the wheel over any of its parts, the scroll bars, keys, a resize, the zoom, a column added)
 // moves captions, numbers and cells together, and at the end of a scroll the last column and row
 // come whole into sight.
-#include "CelvixInputFixture.h"
+#include "CelvixWideFixture.h"
 #include "tests/support/CliqueRapido.h"
 #include "tests/support/GradeAlinhada.h"
-
-#include <QScrollBar>
 
 #include <functional>
 
@@ -30,31 +28,8 @@ const char* NomeDe(Parte p) {
     return "";
 }
 
-// Sixteen columns of uneven widths and sixty rows, far more than the window shows: every road
-// has room to scroll both ways.
-class CelvixFixedViews : public CelvixInputFixture {
+class CelvixFixedViews : public CelvixWideFixture {
 protected:
-    void SetUp() override {
-        CelvixInputFixture::SetUp();
-        for (int c = 5; c < 16; ++c) {
-            grid->jvk_AddCol(QStringLiteral("C%1").arg(c));
-            grid->jvk_SetControl(static_cast<qint16>(c), CelvixLib::Control_TextBox);
-        }
-        for (int c = 1; c < 16; ++c) {
-            grid->jvk_ColWidth(static_cast<qint16>(c), 1100 + 370 * (c % 4));
-        }
-        for (int r = 4; r <= 60; ++r) {
-            qint16 row = 0;
-            ASSERT_TRUE(grid->jvk_AddRow(row));
-        }
-        grid->resize(610, 330);
-        QCoreApplication::processEvents();
-        flex().flushView();
-    }
-
-    QTableView* cells() { return flex().view(); }
-    QTableView* canto() { return flex().findChild<QTableView*>(QStringLiteral("grdDadosCorner")); }
-
     QWidget* parte(Parte p) {
         switch (p) {
         case Parte::Rotulos:
@@ -67,18 +42,6 @@ protected:
             break;
         }
         return cells()->viewport();
-    }
-
-    // Both scroll bars at the given fraction of their range: 0, a half or the end.
-    void scrollTo(double fracao) {
-        for (QScrollBar* bar : {cells()->horizontalScrollBar(), cells()->verticalScrollBar()}) {
-            bar->setValue(int(bar->maximum() * fracao + 0.5));
-        }
-        QCoreApplication::processEvents();
-    }
-
-    std::pair<int, int> position() {
-        return {cells()->horizontalScrollBar()->value(), cells()->verticalScrollBar()->value()};
     }
 
     void roda(Parte p, QPoint angulo, int vezes = 2) {

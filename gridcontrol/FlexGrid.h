@@ -104,6 +104,20 @@ public:
     // it lies out of the cells' view and all of it would show: what lies over the cell (an open
     // editor) then lies over all of it, in sight.
     void keepCurrentWhole();
+    // While one lives the grid's cells are laid out anew by code (the zoom's sizes and font): a
+    // current cell in sight as it began is wholly in sight as it ends. A layout's scroll, like
+    // the scroll a resize or a layout owes the current cell, is the grid's own and no Scroll.
+    class LayoutScope {
+    public:
+        explicit LayoutScope(FlexGrid& grid);
+        ~LayoutScope();
+        LayoutScope(const LayoutScope&) = delete;
+        LayoutScope& operator=(const LayoutScope&) = delete;
+
+    private:
+        QPointer<FlexGrid> grid_;
+        bool shown_;
+    };
     // While one lives the grid is handling the user's input (a key on the cells or in an
     // editor, a click). When the outermost ends with the current cell moved, by whatever road
     // (the grid's own keys, an editor the keys left, the host answering the input), that cell

@@ -155,6 +155,23 @@ void FlexGrid::keepCurrentWhole() {
     }
 }
 
+FlexGrid::LayoutScope::LayoutScope(FlexGrid& grid) : grid_(&grid), shown_(grid.currentShown()) {}
+
+FlexGrid::LayoutScope::~LayoutScope() {
+    if (!grid_ || !shown_) {
+        return;
+    }
+    try {
+        grid_->settleLayout();
+        grid_->model_->flushChanges();
+        // The rows as they stand now, not at the next repaint.
+        grid_->view_->doItemsLayout();
+        grid_->scrollToCurrentByLayout();
+    } catch (const std::exception&) {
+        // Sizes that cannot be settled leave the view where it is.
+    }
+}
+
 void FlexGrid::showCurrent() {
     settleLayout();
     syncView();

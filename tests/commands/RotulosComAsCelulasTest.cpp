@@ -232,6 +232,12 @@ bool Toma(const Estrada& e, Posicao p, CelvixLib::FlexGrid& g, QMdiSubWindow* su
     return false;
 }
 
+// The repaints the road left waiting, done: what the window shows next is what it drew.
+void Repinta() {
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
 // The part of column c the caption row shows, in the grid's coordinates; empty when none.
 std::pair<int, int> RotuloDa(const CelvixLib::FlexGrid& g, int c) {
     const QTableView* rotulos = g.fixedRowsView();
@@ -326,6 +332,8 @@ TEST_F(TheCaptionsAndNumbers, StayWithTheirCellsWhateverScrollsASheet) {
                 if (erro.empty() && Toma(e, p, grade, sub, Zoom(f))) {
                     erro = GradeDesalinhada(grade);
                     EXPECT_EQ(erro, "");
+                    Repinta();
+                    EXPECT_EQ(DesenhoDesalinhado(grade), "") << "as drawn";
                 }
                 // The next road from the sheet as it opened, once one left it off its cells or
                 // changed its window or zoom.
@@ -333,6 +341,30 @@ TEST_F(TheCaptionsAndNumbers, StayWithTheirCellsWhateverScrollsASheet) {
                     e.via == Via::Estreitada || e.via == Via::Zoom)
                     ASSERT_NO_FATAL_FAILURE(Mostra(f));
             }
+    }
+}
+
+// The main window narrowed with a sheet at the end of its scroll: every caption over its column
+// and the last column whole as soon as the narrowing is laid out, before any later turn of the
+// event loop lays the sheet out again, and as the window draws it after.
+TEST_F(TheCaptionsAndNumbers, StandRightAfterANarrowingAtTheEnd) {
+    ASSERT_NO_FATAL_FAILURE(Prepara());
+    for (const Tela f :
+         {Tela::Itens, Tela::Resultados, Tela::CustoPessoas, Tela::CustoOrganizacao}) {
+        ASSERT_NO_FATAL_FAILURE(Mostra(f));
+        for (const int menos : {40, 13, 90}) {
+            SCOPED_TRACE(NomeDa(f) + ", the main window " + std::to_string(menos) + " px narrower");
+            CelvixLib::FlexGrid& grade = *Grade(f)->jvk_oFlexGrid;
+            Posiciona(grade.view(), Posicao::Ultima);
+            EXPECT_EQ(DesalinhadaAoColocar(
+                          grade, [this, menos] { w->resize(w->width() - menos, w->height()); }),
+                      "")
+                << "as the narrowing placed the cells";
+            EXPECT_EQ(GradeDesalinhada(grade), "");
+            Repinta();
+            EXPECT_EQ(GradeDesalinhada(grade), "") << "once laid out";
+            EXPECT_EQ(DesenhoDesalinhado(grade), "") << "as drawn";
+        }
     }
 }
 
@@ -362,8 +394,11 @@ TEST_F(TheCaptionsAndNumbers, StayWithTheirCellsWhateverScrollsADialogsGrid) {
                 Posiciona(g->view(), p);
                 std::string erro = GradeDesalinhada(*g);
                 EXPECT_EQ(erro, "") << "at the position, before the road";
-                if (erro.empty() && Toma(e, p, *g, nullptr, nullptr))
+                if (erro.empty() && Toma(e, p, *g, nullptr, nullptr)) {
                     EXPECT_EQ(GradeDesalinhada(*g), "");
+                    Repinta();
+                    EXPECT_EQ(DesenhoDesalinhado(*g), "") << "as drawn";
+                }
                 QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("cmdFechar")),
                                   Qt::LeftButton);
                 return dlg.result();

@@ -10,6 +10,8 @@
 
 namespace {
 
+using zk::test::DesalinhadaAoColocar;
+using zk::test::DesenhoDesalinhado;
 using zk::test::GradeDesalinhada;
 
 enum class Parte { Rotulos, Numeros, Canto, Celulas };
@@ -42,6 +44,12 @@ protected:
             break;
         }
         return cells()->viewport();
+    }
+
+    // The repaints a layout left waiting, done: what the window shows next is what it drew.
+    static void repinta() {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
     }
 
     void roda(Parte p, QPoint angulo, int vezes = 2) {
@@ -142,9 +150,36 @@ TEST_F(CelvixFixedViews, EveryRoadKeepsCaptionsAndNumbersWithTheirCells) {
             estradas[i]();
             QCoreApplication::processEvents();
             EXPECT_EQ(GradeDesalinhada(flex()), "");
+            repinta();
+            EXPECT_EQ(DesenhoDesalinhado(flex()), "") << "as drawn";
             // And once the road has reached the end of the scroll.
             scrollTo(1.0);
             EXPECT_EQ(GradeDesalinhada(flex()), "") << "at the end after it";
+            repinta();
+            EXPECT_EQ(DesenhoDesalinhado(flex()), "") << "as drawn at the end after it";
+        }
+    }
+}
+
+// Narrowed at the end of its scroll, the grid places its captions and its last column at once, as
+// the narrowing lays it out, before any later turn of the event loop lays it out again.
+TEST_F(CelvixFixedViews, RightAfterANarrowingAtTheEndTheLastColumnIsWholeUnderItsCaption) {
+    for (const int menos : {40, 13, 90, 200}) {
+        SCOPED_TRACE(menos);
+        grid->resize(610, 330);
+        scrollTo(1.0);
+        EXPECT_EQ(
+            DesalinhadaAoColocar(
+                flex(), [this, menos] { grid->resize(grid->width() - menos, grid->height()); }),
+            "")
+            << "as the narrowing placed the cells";
+        EXPECT_EQ(GradeDesalinhada(flex()), "");
+        // Where the narrowing left the view at the end of its scroll.
+        QScrollBar* bar = cells()->horizontalScrollBar();
+        if (bar->value() == bar->maximum()) {
+            const int ultima = grid->jvk_Cols() - 1;
+            EXPECT_EQ(cells()->columnViewportPosition(ultima) + cells()->columnWidth(ultima),
+                      cells()->viewport()->width());
         }
     }
 }

@@ -300,6 +300,15 @@ private:
     void onTextKeyRelease();
     void onTextChange();
     void onTextLostFocus();
+    // The commit of an editor the keys left, which then leaves them wherever they went. False
+    // when the host closed the control in answer to it.
+    bool commitLeaving(void (Celvix::*commit)());
+    // The keys left the open editor for its window's frame only: the frame took a press on its
+    // title bar or border (a sheet resized, moved), or hid itself for a moment (a sheet restored
+    // or maximised hides while it lays out anew). The edit stays open and takes the keys back at
+    // the next turn of the event loop, unless the user took them elsewhere meanwhile; a window
+    // still hidden then (minimised, closed) commits it as the keys leaving do.
+    void keepEditThroughFrame();
     bool onComboKeyPress(QKeyEvent* event);
     void onComboValidate();
     bool SaiDaCelula(qint16 KeyCode);
@@ -339,6 +348,7 @@ private:
     bool commitOwed_ = false;
     // True while an editor commits because the keys left it.
     bool focusLost_ = false;
+    bool keptThroughFrame_ = false;
     bool removingRow_ = false;
     std::vector<PendingFit> pendingFits_;
     bool fittingCells_ = false;

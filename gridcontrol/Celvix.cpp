@@ -128,6 +128,7 @@ Celvix::Celvix(QWidget* parent) : QWidget(parent) {
         guarded([&] { onGridKeyPress(ascii, text); });
     });
     connect(grdDados, &FlexGrid::Scroll, this, [this] { guarded([this] { onGridScroll(); }); });
+    connect(grdDados, &FlexGrid::cellsPlaced, this, [this] { placeOpenEditor(); });
     connect(grdDados->model(), &QAbstractItemModel::rowsRemoved, this,
             [this](const QModelIndex&, int first, int last) { onGridRowsRemoved(first, last); });
     connect(txtCell, &QPlainTextEdit::textChanged, this,
@@ -818,6 +819,45 @@ void Celvix::resizeEvent(QResizeEvent* event) {
     centreLogo();
 }
 
+bool Celvix::commitLeaving(void (Celvix::*commit)()) {
+    const QPointer<Celvix> alive(this);
+    const bool before = focusLost_;
+    focusLost_ = true;
+    guarded([&] { (this->*commit)(); });
+    if (!alive) {
+        return false;
+    }
+    focusLost_ = before;
+    return true;
+}
+
+void Celvix::keepEditThroughFrame() {
+    if (std::exchange(keptThroughFrame_, true)) {
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            keptThroughFrame_ = false;
+            if (!IsEditing()) {
+                return;
+            }
+            const bool text = !txtCell->isHidden();
+            QWidget* focus = QApplication::focusWidget();
+            if ((text ? static_cast<QWidget*>(txtCell) : cboCell)->isVisible()) {
+                // The keys come back to the edit, unless the user took them elsewhere meanwhile.
+                if (!focus || holdsFocus(focus) || focus->isAncestorOf(this)) {
+                    takeKeys(Qt::OtherFocusReason);
+                    return;
+                }
+            }
+            // The window stays hidden (minimised, closed), or the keys went on elsewhere: they
+            // left the edit.
+            commitLeaving(text ? &Celvix::onTextLostFocus : &Celvix::onComboValidate);
+        },
+        Qt::QueuedConnection);
+}
+
 bool Celvix::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentForm_ && event->type() == QEvent::Show) {
         picLogo->hide();
@@ -843,18 +883,12 @@ bool Celvix::eventFilter(QObject* watched, QEvent* event) {
         return reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason &&
                reason != Qt::ActiveWindowFocusReason;
     };
-    // The commit of an editor the keys left, which then leaves them wherever they went. False
-    // when the host closed the control in answer to it: the event is then taken, its editor gone.
-    const auto commitLeaving = [this](void (Celvix::*commit)()) {
-        const QPointer<Celvix> alive(this);
-        const bool before = focusLost_;
-        focusLost_ = true;
-        guarded([&] { (this->*commit)(); });
-        if (!alive) {
-            return false;
-        }
-        focusLost_ = before;
-        return true;
+    // The keys left the editor for its window's frame only: the frame took a press on its title
+    // bar or border, or the editor hid with its window, not by itself.
+    const auto toFrame = [this](const QWidget* editor) {
+        const QWidget* focus = QApplication::focusWidget();
+        return (focus && focus->isAncestorOf(this)) ||
+               (!editor->isVisible() && !editor->isHidden());
     };
     if (watched == txtCell) {
         switch (event->type()) {
@@ -881,7 +915,9 @@ bool Celvix::eventFilter(QObject* watched, QEvent* event) {
             guarded([this] { onTextKeyRelease(); });
             break;
         case QEvent::FocusOut:
-            if (focusLeft()) {
+            if (focusLeft() && toFrame(txtCell)) {
+                keepEditThroughFrame();
+            } else if (focusLeft()) {
                 holdPressLayout();
                 if (!commitLeaving(&Celvix::onTextLostFocus)) {
                     return true;
@@ -909,8 +945,10 @@ bool Celvix::eventFilter(QObject* watched, QEvent* event) {
             return guarded([&] { return onComboKeyPress(static_cast<QKeyEvent*>(event)); });
         }
         // Showing the list's entries gives them the focus: the edit goes on in them.
-        if (event->type() == QEvent::FocusOut && focusLeft() &&
-            !inListEntries(QApplication::focusWidget())) {
+        if (event->type() == QEvent::FocusOut && focusLeft() && toFrame(cboCell)) {
+            keepEditThroughFrame();
+        } else if (event->type() == QEvent::FocusOut && focusLeft() &&
+                   !inListEntries(QApplication::focusWidget())) {
             holdPressLayout();
             if (!commitLeaving(&Celvix::onComboValidate)) {
                 return true;

@@ -290,6 +290,9 @@ private:
     // typed: the whole text the key typed, shown when the host leaves its character alone.
     void onGridKeyPress(qint16& KeyAscii, const QString& typed = QString());
     void onGridScroll();
+    // The grid placed its cells anew (a resize, a row grown, columns changed): an open editor
+    // stays open over its cell, with its text, caret and selection or its list's choice.
+    void placeOpenEditor();
     // The text editor's key-down and key-press for one key: true when the key is spent.
     bool onTextKey(qint16 code, qint16 character);
     // An input method's committed text, typed into the text editor a character at a time.
@@ -297,6 +300,15 @@ private:
     void onTextKeyRelease();
     void onTextChange();
     void onTextLostFocus();
+    // The commit of an editor the keys left, which then leaves them wherever they went. False
+    // when the host closed the control in answer to it.
+    bool commitLeaving(void (Celvix::*commit)());
+    // The keys left the open editor for its window's frame only: the frame took a press on its
+    // title bar or border (a sheet resized, moved), or hid itself for a moment (a sheet restored
+    // or maximised hides while it lays out anew). The edit stays open and takes the keys back at
+    // the next turn of the event loop, unless the user took them elsewhere meanwhile; a window
+    // still hidden then (minimised, closed) commits it as the keys leaving do.
+    void keepEditThroughFrame();
     bool onComboKeyPress(QKeyEvent* event);
     void onComboValidate();
     bool SaiDaCelula(qint16 KeyCode);
@@ -332,8 +344,11 @@ private:
     class DepthScope;
     int handlingInput_ = 0;
     bool committing_ = false;
+    // A commit of an editor whose cell went away under it waits for the layout to be over.
+    bool commitOwed_ = false;
     // True while an editor commits because the keys left it.
     bool focusLost_ = false;
+    bool keptThroughFrame_ = false;
     bool removingRow_ = false;
     std::vector<PendingFit> pendingFits_;
     bool fittingCells_ = false;

@@ -11,9 +11,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextCursor>
+
+#include <utility>
 
 namespace CelvixLib {
 
@@ -319,6 +322,47 @@ void Celvix::commitOpenEditor() {
     }
     if (alive) {
         jvk_CancelEdit();
+    }
+}
+
+void Celvix::placeOpenEditor() {
+    if (!IsEditing() || committing_) {
+        return;
+    }
+    const bool text = !txtCell->isHidden();
+    const int row = iLinhaEdicao;
+    const int col = text ? txtCellTag_ : cboCellTag_;
+    if (row >= grdDados->Rows() || col >= grdDados->Cols()) {
+        // Its cell went away under it (the host dropped its row or column): it commits once the
+        // grid is done telling of the change, as it would have before.
+        if (!std::exchange(commitOwed_, true)) {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    commitOwed_ = false;
+                    try {
+                        commitOpenEditor();
+                    } catch (const std::exception&) {
+                        // The host failed in answer: the editor stays as it is.
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+        return;
+    }
+    // A column hidden under the editor keeps it where it was: typing goes on there.
+    const QRect cell = grdDados->placedCellRect(row, col);
+    if (!grdDados->ColShown(col) || !cell.isValid()) {
+        return;
+    }
+    const QRect at = cell.translated(grdDados->pos());
+    if (text) {
+        txtCell->setGeometry(at);
+    } else {
+        cboCell->setGeometry(at.x(), at.y(), at.width(), cboCell->height());
+    }
+    if (grdDados->Row() == row && grdDados->Col() == col) {
+        grdDados->keepCurrentWhole();
     }
 }
 

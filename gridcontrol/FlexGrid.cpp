@@ -45,9 +45,16 @@ FlexGrid::FlexGrid(QWidget* parent)
     }
     connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { onViewCurrentChanged(current); });
-    connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit Scroll(); });
-    connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
-            [this] { emit Scroll(); });
+    // A scroll bar moved by the user or by code is a scroll; one a layout moves (its range
+    // clamped as the view resizes, the scroll a layout owes the current cell) is not: an editor
+    // open over a cell stays open through a resize.
+    for (QScrollBar* bar : {view_->verticalScrollBar(), view_->horizontalScrollBar()}) {
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            if (layoutScrolls_ == 0 && !view_->layingOut()) {
+                emit Scroll();
+            }
+        });
+    }
     // The captions and the numbers scroll with the cells and never alone: whatever moves one
     // view (a scroll bar, a layout, a count of columns changed), every view is placed again.
     forEachView([this](MarginView* v) {
@@ -173,17 +180,14 @@ void FlexGrid::alignViews(bool byScrollBar) {
     frozen_[1]->showFrom(0, y);
     frozen_[2]->showFrom(0, 0);
     aligning_ = false;
-    if (!moved) {
-        return;
-    }
     // A layout that moved the cells (the view resized at the end of its scroll, its columns
     // changed) keeps the current cell in sight when it was, as a view made smaller does. The
-    // view may be laying itself out: it scrolls once that is over.
-    if (shown && !currentShown()) {
+    // view may be laying itself out: it scrolls once that is over. A layout is no scroll by the
+    // user: the host hears no Scroll of it.
+    if (moved && shown && !currentShown()) {
         oweScroll();
     }
-    // A scroll bar's move tells of itself; this is a scroll all the same.
-    emit Scroll();
+    emit cellsPlaced();
 }
 
 bool FlexGrid::currentShown() const {
@@ -506,18 +510,25 @@ QRect FlexGrid::cellRectPx() const {
     settleLayout();
     model_->flushChanges();
     checkCell();
+    return placedCellRect(row_, col_);
+}
+
+QRect FlexGrid::placedCellRect(int row, int col) const {
+    const QModelIndex index = model_->index(row, col);
+    if (!index.isValid()) {
+        return {};
+    }
     QTableView* v = view_;
-    if (row_ < fixedRows_ && col_ < fixedCols_) {
+    if (row < fixedRows_ && col < fixedCols_) {
         v = frozen_[2];
-    } else if (row_ < fixedRows_) {
+    } else if (row < fixedRows_) {
         v = frozen_[0];
-    } else if (col_ < fixedCols_) {
+    } else if (col < fixedCols_) {
         v = frozen_[1];
     }
-    const QModelIndex index = model_->index(row_, col_);
     QRect r = v->visualRect(index);
-    r.setWidth(v->columnWidth(col_));
-    r.setHeight(v->rowHeight(row_));
+    r.setWidth(v->columnWidth(col));
+    r.setHeight(v->rowHeight(row));
     r.moveTopLeft(v->viewport()->mapTo(const_cast<FlexGrid*>(this), r.topLeft()));
     return r;
 }

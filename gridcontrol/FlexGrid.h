@@ -100,6 +100,24 @@ public:
     // A scroll to the current cell a resize or a layout owes it runs now, so what reads the
     // view next reads it done.
     void settleScroll();
+    // Once the view has laid itself out, scrolls the current cell wholly into sight when part of
+    // it lies out of the cells' view and all of it would show: what lies over the cell (an open
+    // editor) then lies over all of it, in sight.
+    void keepCurrentWhole();
+    // While one lives the grid's cells are laid out anew by code (the zoom's sizes and font): a
+    // current cell in sight as it began is wholly in sight as it ends. A layout's scroll, like
+    // the scroll a resize or a layout owes the current cell, is the grid's own and no Scroll.
+    class LayoutScope {
+    public:
+        explicit LayoutScope(FlexGrid& grid);
+        ~LayoutScope();
+        LayoutScope(const LayoutScope&) = delete;
+        LayoutScope& operator=(const LayoutScope&) = delete;
+
+    private:
+        QPointer<FlexGrid> grid_;
+        bool shown_;
+    };
     // While one lives the grid is handling the user's input (a key on the cells or in an
     // editor, a click). When the outermost ends with the current cell moved, by whatever road
     // (the grid's own keys, an editor the keys left, the host answering the input), that cell
@@ -228,6 +246,10 @@ public:
     }
     // The current cell's rectangle in this widget, in pixels.
     QRect cellRectPx() const;
+    // Where the views have placed cell (row, col), in this widget, in pixels, with nothing
+    // settled or flushed first (what a layout under way may ask); an invalid rectangle for a
+    // cell the views do not know yet.
+    QRect placedCellRect(int row, int col) const;
     // A mouse press is taking the focus from a cell editor, whose commit may move the rows:
     // the press, and a double click on it, act on the cell under the pointer as the cells lie
     // now.
@@ -240,7 +262,12 @@ signals:
     // text: what the key or the input method typed, whole (KeyAscii is its first character).
     void KeyPress(qint16& KeyAscii, const QString& text);
     void RowColChange();
+    // A scroll by the user or by code (the wheel, the scroll bars, keys, TopRow, a scroll bar
+    // set), never one a resize or a layout makes.
     void Scroll();
+    // The views placed their cells anew (a scroll, a resize, a layout): what lies over a cell
+    // follows it.
+    void cellsPlaced();
     // The grid's font object or one of its attributes changed.
     void fontApplied();
 
@@ -261,6 +288,8 @@ private:
     void checkCell() const;
     void moveCurrent(int r, int c);
     void scrollToCurrent();
+    // The same, as a layout scrolls: the host hears no Scroll of it.
+    void scrollToCurrentByLayout();
     // Scrolls to the current cell once the view has laid itself out, unless already owed.
     void oweScroll();
     void pressBegins() { ++pressing_; }
@@ -312,6 +341,7 @@ private:
     bool aligning_ = false;
     bool shownWhenHidden_ = false; // the current cell, as the cells' view was last hidden
     bool scrollOwed_ = false;
+    int layoutScrolls_ = 0; // depth of the grid's own scrolls for a layout
     // Depth of the user's input being handled, and the current cell as the outermost began.
     int inputDepth_ = 0;
     int inputRow_ = 0;

@@ -120,6 +120,12 @@ void FlexGrid::scrollToCurrent() {
     }
 }
 
+void FlexGrid::scrollToCurrentByLayout() {
+    ++layoutScrolls_;
+    scrollToCurrent();
+    --layoutScrolls_;
+}
+
 void FlexGrid::oweScroll() {
     if (!scrollOwed_) {
         scrollOwed_ = true;
@@ -131,7 +137,38 @@ void FlexGrid::oweScroll() {
 void FlexGrid::settleScroll() {
     if (scrollOwed_) {
         scrollOwed_ = false;
-        scrollToCurrent();
+        scrollToCurrentByLayout();
+    }
+}
+
+void FlexGrid::keepCurrentWhole() {
+    const QModelIndex index = model_->index(row_, col_);
+    const QRect area = view_->viewport()->rect();
+    if (!view_->isVisible() || area.isEmpty() || !index.isValid() || row_ < fixedRows_ ||
+        col_ < fixedCols_) {
+        return;
+    }
+    const QRect cell = view_->visualRect(index);
+    if (cell.isValid() && !area.contains(cell) && cell.width() <= area.width() &&
+        cell.height() <= area.height()) {
+        oweScroll();
+    }
+}
+
+FlexGrid::LayoutScope::LayoutScope(FlexGrid& grid) : grid_(&grid), shown_(grid.currentShown()) {}
+
+FlexGrid::LayoutScope::~LayoutScope() {
+    if (!grid_ || !shown_) {
+        return;
+    }
+    try {
+        grid_->settleLayout();
+        grid_->model_->flushChanges();
+        // The rows as they stand now, not at the next repaint.
+        grid_->view_->doItemsLayout();
+        grid_->scrollToCurrentByLayout();
+    } catch (const std::exception&) {
+        // Sizes that cannot be settled leave the view where it is.
     }
 }
 

@@ -35,7 +35,9 @@ void MarginView::scrollContentsBy(int dx, int dy) {
 }
 
 void MarginView::updateGeometries() {
+    ++layingOut_;
     QTableView::updateGeometries();
+    --layingOut_;
     if (moved_) {
         moved_(false);
     }

@@ -33,6 +33,9 @@ public:
     void setWheelTarget(QTableView* cells) { wheelTarget_ = cells; }
     // Shows the content from (x, y) on, whatever the view's own scroll bars say.
     void showFrom(int x, int y);
+    // The view is laying itself out: a move of its scroll bars now (a range clamped as it
+    // resizes) is the layout's, not a scroll.
+    bool layingOut() const { return layingOut_ > 0; }
 
 signals:
     void clickHandled();
@@ -58,6 +61,7 @@ private:
     Place place_;
     Moved moved_;
     QTableView* wheelTarget_ = nullptr;
+    int layingOut_ = 0;
     bool clicked_ = false;
     bool doubleClicked_ = false;
 };

@@ -46,6 +46,19 @@ inline QString NomeCusto(Tela f) {
                                    : QStringLiteral("frmCustoOrganizacao");
 }
 
+inline std::string NomeDa(Tela f) {
+    switch (f) {
+    case Tela::Itens:
+        return "items sheet";
+    case Tela::Resultados:
+        return "results sheet";
+    case Tela::CustoPessoas:
+        return "people cost sheet";
+    default:
+        return "organisation cost sheet";
+    }
+}
+
 inline std::string Medida(QSize s) {
     return std::to_string(s.width()) + "x" + std::to_string(s.height());
 }

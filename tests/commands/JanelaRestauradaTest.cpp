@@ -16,19 +16,6 @@ namespace {
 using namespace zk;
 using namespace zk::test;
 
-const char* NomeDaFolha(Tela f) {
-    switch (f) {
-    case Tela::Itens:
-        return "items sheet";
-    case Tela::Resultados:
-        return "results sheet";
-    case Tela::CustoPessoas:
-        return "people cost sheet";
-    default:
-        return "organisation cost sheet";
-    }
-}
-
 class ASheetRestored : public FolhaNaFrente {
 protected:
     // The sheet f of a HAZOP study shown by its road, maximised; its window.
@@ -73,7 +60,7 @@ TEST_F(ASheetRestored, TakesItsDesignSizeOrTheOneTheUserGaveIt) {
     for (const Caso& caso :
          {Caso{Tela::Itens, {9135, 5895}}, Caso{Tela::Resultados, {9135, 5955}},
           Caso{Tela::CustoOrganizacao, {12000, 5895}}, Caso{Tela::CustoPessoas, {23600, 5895}}}) {
-        SCOPED_TRACE(NomeDaFolha(caso.folha));
+        SCOPED_TRACE(NomeDa(caso.folha));
         ASSERT_NO_FATAL_FAILURE(EstudoSemPlanilha(1, false));
         QMdiSubWindow* sub = Abre(caso.folha);
         ASSERT_NE(sub, nullptr);
@@ -112,7 +99,7 @@ TEST_F(ASheetRestored, ComesBackWholeIntoASmallWorkArea) {
     ASSERT_NO_FATAL_FAILURE(Analises());
     for (const Tela f :
          {Tela::Itens, Tela::Resultados, Tela::CustoOrganizacao, Tela::CustoPessoas}) {
-        SCOPED_TRACE(NomeDaFolha(f));
+        SCOPED_TRACE(NomeDa(f));
         ASSERT_NO_FATAL_FAILURE(EstudoSemPlanilha(1, false));
         QMdiSubWindow* sub = Abre(f);
         ASSERT_NE(sub, nullptr);
@@ -133,7 +120,7 @@ TEST_F(ASheetRestored, ComesBackWholeIntoASmallWorkArea) {
 // leave in sight.
 TEST_F(ASheetRestored, ComesBackWholeBesideAWindowBeyondTheWorkArea) {
     for (const Tela f : {Tela::Itens, Tela::Resultados}) {
-        SCOPED_TRACE(NomeDaFolha(f));
+        SCOPED_TRACE(NomeDa(f));
         ASSERT_NO_FATAL_FAILURE(EstudoSemPlanilha(1, false));
         const Tela outra = f == Tela::Itens ? Tela::Resultados : Tela::Itens;
         QMdiSubWindow* alem = Abre(outra);
@@ -174,8 +161,7 @@ TEST_F(ASheetMaximised, LaysOutNoLargerThanTheWorkArea) {
     // test's fonts no longer fit either.
     for (const Caso& caso : {Caso{Tela::Resultados, {820, 330}}, Caso{Tela::Itens, {690, 330}},
                              Caso{Tela::Resultados, {560, 330}}, Caso{Tela::Itens, {560, 330}}}) {
-        SCOPED_TRACE(std::string(NomeDaFolha(caso.folha)) + " in a main window of " +
-                     Medida(caso.principal));
+        SCOPED_TRACE(NomeDa(caso.folha) + " in a main window of " + Medida(caso.principal));
         ASSERT_NO_FATAL_FAILURE(EstudoSemPlanilha(1, false));
         w->MostraPainel(true);
         QMdiSubWindow* sub = Abre(caso.folha);

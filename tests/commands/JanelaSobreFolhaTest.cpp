@@ -31,7 +31,8 @@ struct Interrupcao {
     const char* nome;
     std::function<void()> faz;
     // The cell's text once "ab" was typed in its editor, then the road, then "cd": a write over
-    // the whole sheet, and the frame taking the keys, commit the edit first.
+    // the whole sheet commits the edit first; the frame taking the keys for a press on its title
+    // bar keeps it open, as a press there begins a move or a resize.
     const char* comEdicao;
     bool restaurada = false; // the sheets' windows restored from maximised first
 };
@@ -81,7 +82,7 @@ TEST_F(KeysBackToTheSheet, TheNextKeysReachTheOpenEditOrTheCurrentCell) {
         {"a symbol chosen in Inserir Símbolo", simbolo, "ab©cd"},
         {"Localizar closed", localizar, "abcd"},
         {"Substituir over the whole sheet, then closed", substituir, "cd"},
-        {"a click on the title bar of the restored sheet", barraDeTitulo, "cd", true},
+        {"a click on the title bar of the restored sheet", barraDeTitulo, "abcd", true},
     };
     for (const Interrupcao& j : interrupcoes)
         for (const bool painel : {true, false})

@@ -8,7 +8,7 @@
 // over the captions is stored in the column that caption names.
 #include "methodologies/fmea/forms/JanelasFmea.h"
 #include "methodologies/fmea/mod_FMEA.h"
-#include "tests/commands/FolhaNaFrente.h"
+#include "tests/commands/FolhasRolaveis.h"
 #include "tests/support/CliqueRapido.h"
 #include "tests/support/GradeAlinhada.h"
 
@@ -23,7 +23,6 @@ namespace {
 using namespace zk;
 using namespace zk::test;
 
-enum class Posicao { Primeira, Meio, Ultima };
 enum class Via {
     Roda,
     Seta,
@@ -96,25 +95,6 @@ std::string NomeDa(const Estrada& e) {
     return {};
 }
 
-std::string NomeDa(Posicao p) {
-    return p == Posicao::Primeira ? "from the first position"
-           : p == Posicao::Meio   ? "from a middle position"
-                                  : "from the last position";
-}
-
-std::string NomeDa(Tela f) {
-    switch (f) {
-    case Tela::Itens:
-        return "items sheet";
-    case Tela::Resultados:
-        return "results sheet";
-    case Tela::CustoPessoas:
-        return "people cost sheet";
-    default:
-        return "organisation cost sheet";
-    }
-}
-
 // The view of a grid's part, when the user sees it.
 QWidget* VistaDa(const CelvixLib::FlexGrid& g, Parte p) {
     const QTableView* v = p == Parte::Rotulos   ? g.fixedRowsView()
@@ -123,15 +103,6 @@ QWidget* VistaDa(const CelvixLib::FlexGrid& g, Parte p) {
                               ? g.findChild<const QTableView*>(QStringLiteral("grdDadosCorner"))
                               : g.view();
     return v && v->isVisible() ? v->viewport() : nullptr;
-}
-
-// Every scroll bar of the view at the position.
-void Posiciona(QTableView* v, Posicao p) {
-    for (QScrollBar* b : {v->horizontalScrollBar(), v->verticalScrollBar()})
-        b->setValue(p == Posicao::Primeira ? b->minimum()
-                    : p == Posicao::Meio   ? (b->minimum() + b->maximum()) / 2
-                                           : b->maximum());
-    QCoreApplication::processEvents();
 }
 
 // A part of a scroll bar as its style draws it, in the bar's coordinates.
@@ -232,6 +203,12 @@ bool Toma(const Estrada& e, Posicao p, CelvixLib::FlexGrid& g, QMdiSubWindow* su
     return false;
 }
 
+// The repaints the road left waiting, done: what the window shows next is what it drew.
+void Repinta() {
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
 // The part of column c the caption row shows, in the grid's coordinates; empty when none.
 std::pair<int, int> RotuloDa(const CelvixLib::FlexGrid& g, int c) {
     const QTableView* rotulos = g.fixedRowsView();
@@ -245,45 +222,8 @@ std::pair<int, int> RotuloDa(const CelvixLib::FlexGrid& g, int c) {
     return a < b ? std::pair{a, b} : std::pair{0, 0};
 }
 
-class TheCaptionsAndNumbers : public FolhaNaFrente {
+class TheCaptionsAndNumbers : public FolhasRolaveis {
 protected:
-    // FMEA, with more items than the sheets show at once and more rows on the first analysis's
-    // cost sheets.
-    void Prepara() {
-        ASSERT_NO_FATAL_FAILURE(Analises());
-        for (int i = 3; i <= 25; ++i)
-            for (const char* sql : {"INSERT INTO custos_pessoas (cupe_pkey, cupe_cuto_fkey, "
-                                    "cupe_sequen, cupe_desc) VALUES ('0001%1', '0001', '%1', "
-                                    "'Pessoa %1')",
-                                    "INSERT INTO custos_organizacao (cuor_pkey, cuor_cuto_fkey, "
-                                    "cuor_sequen, cuor_desc) VALUES ('0001%1', '0001', '%1', "
-                                    "'Gasto %1')"})
-                ASSERT_TRUE(gZuv->Database.sqlExec(
-                    QString::fromLatin1(sql).arg(i, 2, 10, QLatin1Char('0'))));
-        ASSERT_NO_FATAL_FAILURE(EstudoSemPlanilha(4, false));
-        ASSERT_NO_FATAL_FAILURE(AbreFolha(Tela::Itens));
-        for (int i = 0; i < 22; ++i)
-            Banda("tbarItens", "NOVO");
-        Faz(3);
-        ASSERT_TRUE(frmCadItens::Aberta()->bItensSalvos());
-        DescartaPlanilhas();
-    }
-    // The sheet f shown by its road, maximised, in a main window of 700 x 500 that shows part of
-    // it.
-    void Mostra(Tela f) {
-        DescartaCustos();
-        DescartaPlanilhas();
-        ASSERT_NO_FATAL_FAILURE(AbreFolha(f));
-        w->resize(700, 500);
-        QCoreApplication::processEvents();
-        Celvix* g = Grade(f);
-        ASSERT_NE(g, nullptr) << "no sheet";
-        ASSERT_TRUE(Moldura(g) && Moldura(g)->isMaximized());
-        QTableView* v = g->jvk_oFlexGrid->view();
-        ASSERT_TRUE(v->horizontalScrollBar()->isVisible() && v->verticalScrollBar()->isVisible())
-            << "the sheet shows whole: nothing to scroll";
-        v->setFocus();
-    }
     static QPushButton* Zoom(Tela f) {
         if (f == Tela::Itens)
             return frmCadItens::Aberta()->cmdZoomIn;
@@ -326,6 +266,8 @@ TEST_F(TheCaptionsAndNumbers, StayWithTheirCellsWhateverScrollsASheet) {
                 if (erro.empty() && Toma(e, p, grade, sub, Zoom(f))) {
                     erro = GradeDesalinhada(grade);
                     EXPECT_EQ(erro, "");
+                    Repinta();
+                    EXPECT_EQ(DesenhoDesalinhado(grade), "") << "as drawn";
                 }
                 // The next road from the sheet as it opened, once one left it off its cells or
                 // changed its window or zoom.
@@ -333,6 +275,30 @@ TEST_F(TheCaptionsAndNumbers, StayWithTheirCellsWhateverScrollsASheet) {
                     e.via == Via::Estreitada || e.via == Via::Zoom)
                     ASSERT_NO_FATAL_FAILURE(Mostra(f));
             }
+    }
+}
+
+// The main window narrowed with a sheet at the end of its scroll: every caption over its column
+// and the last column whole as soon as the narrowing is laid out, before any later turn of the
+// event loop lays the sheet out again, and as the window draws it after.
+TEST_F(TheCaptionsAndNumbers, StandRightAfterANarrowingAtTheEnd) {
+    ASSERT_NO_FATAL_FAILURE(Prepara());
+    for (const Tela f :
+         {Tela::Itens, Tela::Resultados, Tela::CustoPessoas, Tela::CustoOrganizacao}) {
+        ASSERT_NO_FATAL_FAILURE(Mostra(f));
+        for (const int menos : {40, 13, 90}) {
+            SCOPED_TRACE(NomeDa(f) + ", the main window " + std::to_string(menos) + " px narrower");
+            CelvixLib::FlexGrid& grade = *Grade(f)->jvk_oFlexGrid;
+            Posiciona(grade.view(), Posicao::Ultima);
+            EXPECT_EQ(DesalinhadaAoColocar(
+                          grade, [this, menos] { w->resize(w->width() - menos, w->height()); }),
+                      "")
+                << "as the narrowing placed the cells";
+            EXPECT_EQ(GradeDesalinhada(grade), "");
+            Repinta();
+            EXPECT_EQ(GradeDesalinhada(grade), "") << "once laid out";
+            EXPECT_EQ(DesenhoDesalinhado(grade), "") << "as drawn";
+        }
     }
 }
 
@@ -362,8 +328,11 @@ TEST_F(TheCaptionsAndNumbers, StayWithTheirCellsWhateverScrollsADialogsGrid) {
                 Posiciona(g->view(), p);
                 std::string erro = GradeDesalinhada(*g);
                 EXPECT_EQ(erro, "") << "at the position, before the road";
-                if (erro.empty() && Toma(e, p, *g, nullptr, nullptr))
+                if (erro.empty() && Toma(e, p, *g, nullptr, nullptr)) {
                     EXPECT_EQ(GradeDesalinhada(*g), "");
+                    Repinta();
+                    EXPECT_EQ(DesenhoDesalinhado(*g), "") << "as drawn";
+                }
                 QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("cmdFechar")),
                                   Qt::LeftButton);
                 return dlg.result();

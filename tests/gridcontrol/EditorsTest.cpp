@@ -1,8 +1,10 @@
 #include "CelvixInputFixture.h"
+#include "tests/support/CliqueRapido.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include <functional>
 
@@ -676,12 +678,23 @@ TEST_F(CelvixListEditor, AColumnWithoutAListOpensNothingFromTheKeyboard) {
     EXPECT_FALSE(grid->IsEditing());
 }
 
-// What moves the grid under an open editor commits it through validation first, or brings the
-// cell's text back when the host refuses; the cell never keeps text no validation saw.
+// What moves the grid under an open editor (the zoom, rows removed or moved, a scroll by the user
+// or the host) commits it through validation first, or brings the cell's text back when the host
+// refuses; the cell never keeps text no validation saw.
 struct LayoutChange {
     const char* name;
     std::function<void(CelvixLib::Celvix*)> act;
 };
+
+// The grid made small enough to scroll, which alone leaves an editor open: the cells' view.
+QWidget* roomToScroll(CelvixLib::Celvix* g) {
+    g->resize(200, 50);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(g->IsEditing()) << "the resize closed the editor";
+    EXPECT_GT(g->jvk_oFlexGrid->view()->verticalScrollBar()->maximum(), 0);
+    return g->jvk_oFlexGrid->view()->viewport();
+}
 
 class CelvixEditorUnderLayoutChange : public CelvixInputFixture,
                                       public ::testing::WithParamInterface<LayoutChange> {};
@@ -708,21 +721,50 @@ TEST_P(CelvixEditorUnderLayoutChange, CommitsThroughValidationOrRestores) {
 
 INSTANTIATE_TEST_SUITE_P(
     Celvix, CelvixEditorUnderLayoutChange,
-    ::testing::Values(LayoutChange{"ZoomIn", [](CelvixLib::Celvix* g) { g->jvk_ZoomIn(); }},
-                      LayoutChange{"ZoomOut", [](CelvixLib::Celvix* g) { g->jvk_ZoomOut(); }},
-                      LayoutChange{"RemoveAnotherRow",
-                                   [](CelvixLib::Celvix* g) {
-                                       g->jvk_RemoveRow(static_cast<qint16>(3));
-                                       qint16 row = 0;
-                                       g->jvk_AddRow(row);
-                                   }},
-                      LayoutChange{"MoveRows",
-                                   [](CelvixLib::Celvix* g) {
-                                       g->jvk_RowPos(2, 3);
-                                       g->jvk_RowPos(3, 2);
-                                   }},
-                      LayoutChange{"Scroll",
-                                   [](CelvixLib::Celvix* g) { emit g->jvk_oFlexGrid->Scroll(); }}),
+    ::testing::Values(
+        LayoutChange{"ZoomIn", [](CelvixLib::Celvix* g) { g->jvk_ZoomIn(); }},
+        LayoutChange{"ZoomOut", [](CelvixLib::Celvix* g) { g->jvk_ZoomOut(); }},
+        LayoutChange{"RemoveAnotherRow",
+                     [](CelvixLib::Celvix* g) {
+                         g->jvk_RemoveRow(static_cast<qint16>(3));
+                         qint16 row = 0;
+                         g->jvk_AddRow(row);
+                     }},
+        LayoutChange{"MoveRows",
+                     [](CelvixLib::Celvix* g) {
+                         g->jvk_RowPos(2, 3);
+                         g->jvk_RowPos(3, 2);
+                     }},
+        LayoutChange{"TheWheel",
+                     [](CelvixLib::Celvix* g) {
+                         QWidget* cells = roomToScroll(g);
+                         const QScrollBar* bar = g->jvk_oFlexGrid->view()->verticalScrollBar();
+                         // Over a cell beside the editor, which keeps the wheel over it.
+                         const QRect editor(cells->mapFrom(g, g->jvk_oTextBox->pos()),
+                                            g->jvk_oTextBox->size());
+                         QPoint at;
+                         for (const QPoint p : {QPoint(2, 2), QPoint(cells->width() - 3, 2),
+                                                QPoint(2, cells->height() - 3),
+                                                QPoint(cells->width() - 3, cells->height() - 3)})
+                             if (!editor.contains(p))
+                                 at = p;
+                         zk::test::EnfileiraRoda(cells, at, 1,
+                                                 QPoint(0, bar->value() > 0 ? 120 : -120));
+                         QCoreApplication::processEvents();
+                     }},
+        LayoutChange{"AScrollBar",
+                     [](CelvixLib::Celvix* g) {
+                         roomToScroll(g);
+                         QScrollBar* bar = g->jvk_oFlexGrid->view()->verticalScrollBar();
+                         bar->triggerAction(bar->value() > 0 ? QAbstractSlider::SliderToMinimum
+                                                             : QAbstractSlider::SliderToMaximum);
+                     }},
+        LayoutChange{"TopRow",
+                     [](CelvixLib::Celvix* g) {
+                         roomToScroll(g);
+                         CelvixLib::FlexGrid& f = *g->jvk_oFlexGrid;
+                         f.setTopRow(f.TopRow() > 1 ? 1 : 3);
+                     }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

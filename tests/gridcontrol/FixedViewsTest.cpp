@@ -2,16 +2,16 @@
 // (the wheel over any of its parts, the scroll bars, keys, a resize, the zoom, a column added)
 // moves captions, numbers and cells together, and at the end of a scroll the last column and row
 // come whole into sight.
-#include "CelvixInputFixture.h"
+#include "CelvixWideFixture.h"
 #include "tests/support/CliqueRapido.h"
 #include "tests/support/GradeAlinhada.h"
-
-#include <QScrollBar>
 
 #include <functional>
 
 namespace {
 
+using zk::test::DesalinhadaAoColocar;
+using zk::test::DesenhoDesalinhado;
 using zk::test::GradeDesalinhada;
 
 enum class Parte { Rotulos, Numeros, Canto, Celulas };
@@ -30,31 +30,8 @@ const char* NomeDe(Parte p) {
     return "";
 }
 
-// Sixteen columns of uneven widths and sixty rows, far more than the window shows: every road
-// has room to scroll both ways.
-class CelvixFixedViews : public CelvixInputFixture {
+class CelvixFixedViews : public CelvixWideFixture {
 protected:
-    void SetUp() override {
-        CelvixInputFixture::SetUp();
-        for (int c = 5; c < 16; ++c) {
-            grid->jvk_AddCol(QStringLiteral("C%1").arg(c));
-            grid->jvk_SetControl(static_cast<qint16>(c), CelvixLib::Control_TextBox);
-        }
-        for (int c = 1; c < 16; ++c) {
-            grid->jvk_ColWidth(static_cast<qint16>(c), 1100 + 370 * (c % 4));
-        }
-        for (int r = 4; r <= 60; ++r) {
-            qint16 row = 0;
-            ASSERT_TRUE(grid->jvk_AddRow(row));
-        }
-        grid->resize(610, 330);
-        QCoreApplication::processEvents();
-        flex().flushView();
-    }
-
-    QTableView* cells() { return flex().view(); }
-    QTableView* canto() { return flex().findChild<QTableView*>(QStringLiteral("grdDadosCorner")); }
-
     QWidget* parte(Parte p) {
         switch (p) {
         case Parte::Rotulos:
@@ -69,16 +46,10 @@ protected:
         return cells()->viewport();
     }
 
-    // Both scroll bars at the given fraction of their range: 0, a half or the end.
-    void scrollTo(double fracao) {
-        for (QScrollBar* bar : {cells()->horizontalScrollBar(), cells()->verticalScrollBar()}) {
-            bar->setValue(int(bar->maximum() * fracao + 0.5));
-        }
-        QCoreApplication::processEvents();
-    }
-
-    std::pair<int, int> position() {
-        return {cells()->horizontalScrollBar()->value(), cells()->verticalScrollBar()->value()};
+    // The repaints a layout left waiting, done: what the window shows next is what it drew.
+    static void repinta() {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
     }
 
     void roda(Parte p, QPoint angulo, int vezes = 2) {
@@ -179,9 +150,36 @@ TEST_F(CelvixFixedViews, EveryRoadKeepsCaptionsAndNumbersWithTheirCells) {
             estradas[i]();
             QCoreApplication::processEvents();
             EXPECT_EQ(GradeDesalinhada(flex()), "");
+            repinta();
+            EXPECT_EQ(DesenhoDesalinhado(flex()), "") << "as drawn";
             // And once the road has reached the end of the scroll.
             scrollTo(1.0);
             EXPECT_EQ(GradeDesalinhada(flex()), "") << "at the end after it";
+            repinta();
+            EXPECT_EQ(DesenhoDesalinhado(flex()), "") << "as drawn at the end after it";
+        }
+    }
+}
+
+// Narrowed at the end of its scroll, the grid places its captions and its last column at once, as
+// the narrowing lays it out, before any later turn of the event loop lays it out again.
+TEST_F(CelvixFixedViews, RightAfterANarrowingAtTheEndTheLastColumnIsWholeUnderItsCaption) {
+    for (const int menos : {40, 13, 90, 200}) {
+        SCOPED_TRACE(menos);
+        grid->resize(610, 330);
+        scrollTo(1.0);
+        EXPECT_EQ(
+            DesalinhadaAoColocar(
+                flex(), [this, menos] { grid->resize(grid->width() - menos, grid->height()); }),
+            "")
+            << "as the narrowing placed the cells";
+        EXPECT_EQ(GradeDesalinhada(flex()), "");
+        // Where the narrowing left the view at the end of its scroll.
+        QScrollBar* bar = cells()->horizontalScrollBar();
+        if (bar->value() == bar->maximum()) {
+            const int ultima = grid->jvk_Cols() - 1;
+            EXPECT_EQ(cells()->columnViewportPosition(ultima) + cells()->columnWidth(ultima),
+                      cells()->viewport()->width());
         }
     }
 }

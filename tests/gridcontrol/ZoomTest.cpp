@@ -1,4 +1,4 @@
-#include "CelvixInputFixture.h"
+#include "CelvixWideFixture.h"
 
 #include "platform/controls/StdFont.h"
 
@@ -134,6 +134,61 @@ TEST_F(CelvixZoom, ACaptionFittedAfterTwoStepsGetsTheirHeight) {
     flex().setRowHeight(0, 0);
     grid->jvk_AddCol(QStringLiteral("x"), col, QStringLiteral("3000"));
     EXPECT_EQ(flex().RowHeight(0), plain + 400);
+}
+
+} // namespace
+
+namespace {
+
+// The zoom lays the cells out anew: a current cell the user saw, at the top or the bottom of the
+// view, stays wholly in sight whether the view was at the first, a middle or the last scroll
+// position, in or out, with the steps the sheets store.
+class CelvixZoomInSight : public CelvixWideFixture {};
+
+TEST_F(CelvixZoomInSight, TheCurrentCellTheUserSawStaysInSight) {
+    for (const bool in : {true, false}) {
+        for (const double fracao : {0.0, 0.5, 1.0}) {
+            for (const bool embaixo : {false, true}) {
+                SCOPED_TRACE(testing::Message() << (in ? "in" : "out") << " from " << fracao
+                                                << (embaixo ? ", at the bottom" : ", at the top"));
+                SetUp();
+                grid->setJvk_ZoomFontSize(2);
+                grid->setJvk_ZoomColWidth(350);
+                grid->setJvk_ZoomRowHeight(650);
+                if (!in) {
+                    grid->jvk_ZoomIn();
+                    QCoreApplication::processEvents();
+                }
+                scrollTo(fracao);
+                const QRect area = cells()->viewport()->rect();
+                int r = -1;
+                for (int i = 1; i <= 60; ++i) {
+                    const int top = cells()->rowViewportPosition(i);
+                    if (top >= 0 && top + cells()->rowHeight(i) <= area.height() &&
+                        (embaixo || r < 0))
+                        r = i;
+                }
+                const int c = cells()->columnAt(area.width() / 2);
+                ASSERT_GE(r, 1);
+                ASSERT_GE(c, 1);
+                goTo(r, c);
+                QCoreApplication::processEvents();
+                ASSERT_TRUE(flex().currentShown());
+
+                in ? grid->jvk_ZoomIn() : grid->jvk_ZoomOut();
+                QCoreApplication::processEvents();
+
+                const QRect cell = cells()->visualRect(flex().model()->index(r, c));
+                const QRect agora = cells()->viewport()->rect();
+                EXPECT_TRUE(agora.contains(cell))
+                    << "row " << r << " at " << cell.y() << ".." << cell.bottom() << " of "
+                    << agora.height() << " px, column " << c << " at " << cell.x() << ".."
+                    << cell.right() << " of " << agora.width() << " px";
+                recorder.reset();
+                form.reset();
+            }
+        }
+    }
 }
 
 } // namespace

@@ -6,11 +6,17 @@
 // links the grid control uses it, the walk among them.
 #include "gridcontrol/FlexGrid.h"
 
+#include <QBackingStore>
 #include <QHeaderView>
+#include <QImage>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTableView>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -102,6 +108,84 @@ inline void Fim(std::ostringstream& erros, const QTableView* v, Qt::Orientation 
     }
 }
 
+// What the window last drew of w, where it shows: a point of w read from its window's backing
+// store as its last repaint left it (QWidget::grab would paint it anew). Nothing where w is covered
+// or the window keeps no image.
+class Desenho {
+public:
+    explicit Desenho(const QWidget& w) : w_(w) {
+        const QBackingStore* store = w.window()->backingStore();
+        if (const auto* imagem = store ? dynamic_cast<const QImage*>(
+                                             const_cast<QBackingStore*>(store)->paintDevice())
+                                       : nullptr)
+            imagem_ = *imagem;
+    }
+    bool vazio() const { return imagem_.isNull(); }
+    std::optional<QRgb> cor(QPoint p) const {
+        if (imagem_.isNull() || !w_.visibleRegion().contains(p))
+            return std::nullopt;
+        const QPointF naJanela = QPointF(w_.mapTo(w_.window(), p)) * imagem_.devicePixelRatio();
+        const QPoint px = naJanela.toPoint();
+        if (!imagem_.rect().contains(px))
+            return std::nullopt;
+        return imagem_.pixel(px) | 0xFF000000u;
+    }
+
+private:
+    const QWidget& w_;
+    QImage imagem_;
+};
+
+// The colour a view draws its grid lines in.
+inline QRgb CorDaGrade(const QTableView* v) {
+    QStyleOption o;
+    o.initFrom(v);
+    return static_cast<QRgb>(v->style()->styleHint(QStyle::SH_Table_GridLineColor, &o, v)) |
+           0xFF000000u;
+}
+
+// The fixed view draws the line at the end of each scrolling section from `first` where the cells'
+// view has it, across the whole fixed view: a caption's right edge over its column's, a number's
+// lower edge beside its row's. The first three that stand off are named, the rest counted.
+inline void ConfereDesenho(std::ostringstream& erros, const CelvixLib::FlexGrid& g,
+                           const QTableView* fixa, Qt::Orientation o, int first, const char* nome) {
+    const QTableView* v = g.view();
+    const bool lado = o == Qt::Horizontal;
+    const QHeaderView* h = lado ? v->horizontalHeader() : v->verticalHeader();
+    const Desenho desenho(*fixa->viewport());
+    if (desenho.vazio() || !v->showGrid() || !fixa->showGrid())
+        return;
+    const QRgb grade = CorDaGrade(fixa);
+    const QWidget* vp = fixa->viewport();
+    const QPoint origem = v->viewport()->mapTo(&g, QPoint(0, 0)) - vp->mapTo(&g, QPoint(0, 0));
+    const int atravessa = lado ? vp->height() : vp->width();
+    int fora = 0;
+    for (int i = first; i < h->count(); ++i) {
+        if (h->isSectionHidden(i) || h->sectionSize(i) < 2)
+            continue;
+        // In the fixed view's coordinates along the shared axis.
+        const int borda = (lado ? origem.x() : origem.y()) + h->sectionViewportPosition(i) +
+                          h->sectionSize(i) - 1;
+        if (borda < 0 || borda >= (lado ? vp->width() : vp->height()))
+            continue;
+        int outra = 0, vistos = 0;
+        for (int t = 1; t < atravessa - 1; t += std::max(1, atravessa / 6)) {
+            const std::optional<QRgb> cor = desenho.cor(lado ? QPoint(borda, t) : QPoint(t, borda));
+            if (!cor)
+                continue;
+            ++vistos;
+            if (*cor != grade)
+                ++outra;
+        }
+        if (vistos == 0 || outra == 0)
+            continue;
+        if (++fora <= 3)
+            erros << nome << ' ' << i << " drawn off the edge of its cells at " << borda << " px; ";
+    }
+    if (fora > 3)
+        erros << "and " << fora - 3 << " more drawn off; ";
+}
+
 } // namespace detail
 
 // Empty when every caption and number stands with its cells; else what stands off, in words.
@@ -125,6 +209,37 @@ inline std::string GradeDesalinhada(const CelvixLib::FlexGrid& g) {
     }
     detail::Fim(erros, v, Qt::Horizontal);
     detail::Fim(erros, v, Qt::Vertical);
+    return erros.str();
+}
+
+// What first stood off as the grid placed its cells while acao ran, at each placing on the way
+// (where an editor over a cell follows the cells), before any later layout corrects it; empty when
+// nothing did.
+inline std::string DesalinhadaAoColocar(const CelvixLib::FlexGrid& g,
+                                        const std::function<void()>& acao) {
+    std::string primeira;
+    const QMetaObject::Connection c =
+        QObject::connect(&g, &CelvixLib::FlexGrid::cellsPlaced, [&g, &primeira] {
+            if (primeira.empty())
+                primeira = GradeDesalinhada(g);
+        });
+    acao();
+    QObject::disconnect(c);
+    return primeira;
+}
+
+// Empty when what the window drew has every caption's edges over its column's and every number's
+// beside its row's; else what stands off, in words. Read once the event loop has repainted the
+// grid.
+inline std::string DesenhoDesalinhado(const CelvixLib::FlexGrid& g) {
+    std::ostringstream erros;
+    const QTableView* rotulos = g.fixedRowsView();
+    const QTableView* numeros = g.fixedColsView();
+    if (rotulos->isVisible())
+        detail::ConfereDesenho(erros, g, rotulos, Qt::Horizontal, g.FixedCols(),
+                               "the caption of column");
+    if (numeros->isVisible())
+        detail::ConfereDesenho(erros, g, numeros, Qt::Vertical, g.FixedRows(), "the number of row");
     return erros.str();
 }
 

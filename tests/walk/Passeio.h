@@ -304,6 +304,16 @@ protected:
     bool ExecutaJanela(Passo& p);
     bool ExecutaRolagem(Passo& p);
     bool RolagemExequivel(const Passo& p) const;
+    // Typing left open in a cell, the sheet's window changed, typing again
+    // (PasseioDigitacaoNaMoldura.cpp).
+    std::optional<Passo> SorteiaDigitacaoNaMoldura();
+    bool DigitacaoNaMolduraExequivel(const Passo& p) const;
+    bool DigitaAtravesDaMoldura(Passo& p);
+    // Both typings stand in the cell: the first as it was left (antes), the second where the
+    // first left the caret (over trecho, what it left chosen). Empty when they do.
+    QString RegraDasDuasDigitacoes(const CelvixLib::Celvix& g, std::pair<int, int> celula,
+                                   const QString& antes, std::pair<int, int> trecho,
+                                   const QString& depois) const;
     static bool Rolagem(const Passo& p) {
         return p.verbo == u"wheel" || p.verbo == u"bar" || p.verbo == u"thumb" ||
                p.verbo == u"frame" || p.verbo == u"zoom";

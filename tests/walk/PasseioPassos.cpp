@@ -213,8 +213,12 @@ std::optional<Passo> Passeio::SorteiaNaFolha() {
     // Alt and a letter: a menu's, or one nothing takes, which types nothing.
     if ((sorte -= 30) < 0)
         return Passo{"key", {QStringLiteral("Alt+") + QChar(u'A' + Sorteia(26))}, {}};
-    if ((sorte -= 135) < 0)
+    if ((sorte -= 135) < 0) {
+        // Now and then the typing left open while the sheet's window changes, and typed on.
+        if (Sorteia(2) == 0)
+            return SorteiaDigitacaoNaMoldura();
         return Passo{"type", {Palavras()}, {}};
+    }
     if ((sorte -= 35) < 0) {
         // An entry picked from a list column, by the mouse or the keys, then left by Enter,
         // Tab, or not yet.
@@ -348,6 +352,8 @@ std::optional<Passo> Passeio::SorteiaOperacao() {
 }
 
 bool Passeio::Exequivel(const Passo& p) const {
+    if (p.verbo == u"type-frame")
+        return DigitacaoNaMolduraExequivel(p);
     if (Rolagem(p))
         return RolagemExequivel(p);
     if (p.verbo == u"novo")
@@ -410,6 +416,8 @@ bool Passeio::FalhaConhecida(const Passo&) const {
 // ---- taking the steps ----
 
 bool Passeio::Executa(Passo& p) {
+    if (p.verbo == u"type-frame")
+        return DigitaAtravesDaMoldura(p);
     if (p.verbo == u"menu" &&
         (p.arg(0) == u"mnuNavegarDadosEstudo" || p.arg(0) == u"mnuNavegarResultados"))
         return ExecutaJanela(p);

@@ -79,21 +79,16 @@ WriteTarget writeTarget(const QString& path) {
     return {path, loopOfLinks(path)};
 }
 
-bool writeProtected(const QString& path) {
+QString writeRefusal(const QString& path, const QString& otherwise) {
     const QByteArray name = QFile::encodeName(path);
     struct stat info {};
     if (::stat(name.constData(), &info) != 0 || S_ISDIR(info.st_mode))
-        return false;
-    return !(info.st_mode & S_IWUSR) || ::access(name.constData(), W_OK) != 0;
-}
-
-QString readOnlyFile(const QString& path) {
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || S_ISDIR(info.st_mode) ||
-        (info.st_mode & S_IWUSR))
         return {};
-    return QStringLiteral("Não foi possível gravar o arquivo \"%1\": o arquivo é somente leitura.")
-        .arg(Shown(path));
+    if (!(info.st_mode & S_IWUSR))
+        return QStringLiteral(
+                   "Não foi possível gravar o arquivo \"%1\": o arquivo é somente leitura.")
+            .arg(Shown(path));
+    return ::access(name.constData(), W_OK) != 0 ? otherwise : QString();
 }
 
 QString loopOfLinks(const QString& path) {

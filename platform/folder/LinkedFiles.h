@@ -20,14 +20,11 @@ struct WriteTarget {
 // made. Every road that replaces a file by a rename or writes it whole starts from here.
 WriteTarget writeTarget(const QString& path);
 
-// Whether a file stands at path (links followed) that is protected against writing: its owner
-// may not write it, a mark put on it on purpose that binds even a user whom the system lets
-// write (root), or this user may not. False for a folder or for nothing there.
-bool writeProtected(const QString& path);
-
-// For a file at path (links followed) marked read-only, its owner not allowed to write it: says
-// that it cannot be written because it is read-only, in the user's words. Empty for any other.
-QString readOnlyFile(const QString& path);
+// Why the file at path (links followed) is protected against writing, empty when it is not (nor
+// for a folder or nothing there): for a file its owner may not write, a mark put on it on purpose
+// that binds even a user whom the system lets write (root), that it is read-only, in the user's
+// words; for one this user may not write otherwise, `otherwise`.
+QString writeRefusal(const QString& path, const QString& otherwise);
 
 // Says that path leads round a loop of symbolic links, in the user's words.
 QString loopOfLinks(const QString& path);

@@ -53,10 +53,9 @@ QString WritePath(const QString& path) {
 void RefuseProtected(const QString& path) {
     // A file the user marked read-only stays as it is, whoever runs the program: a replacing
     // rename, or root, would otherwise pass over the mark.
-    if (!folder::writeProtected(path))
-        return;
-    const QString readOnly = folder::readOnlyFile(path);
-    throw ReportPrinterError(readOnly.isEmpty() ? CannotWriteMessage(path) : readOnly);
+    if (const QString refusal = folder::writeRefusal(path, CannotWriteMessage(path));
+        !refusal.isEmpty())
+        throw ReportPrinterError(refusal);
 }
 
 void RenderPages(const ReportDocument& document, QPagedPaintDevice& device) {

@@ -826,10 +826,8 @@ void Document::save(const QString& givenPath) const {
         saveFailure(path, QStringLiteral("a pasta não existe, é somente leitura ou não permite "
                                          "gravação."));
     // A file the user marked read-only stays as it is, even for root, whom the system lets write.
-    if (zk::folder::writeProtected(path)) {
-        const QString readOnly = zk::folder::readOnlyFile(path);
-        throw WordError(WordError::CannotSave, readOnly.isEmpty() ? notWritable : readOnly);
-    }
+    if (const QString refusal = zk::folder::writeRefusal(path, notWritable); !refusal.isEmpty())
+        throw WordError(WordError::CannotSave, refusal);
     const QByteArray bytes = toDocx();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

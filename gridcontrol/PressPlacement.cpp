@@ -200,12 +200,15 @@ bool PressPlacement::follow(QWindow* window, const QMouseEvent& event) {
     if (!takenBy_ || !v || v->window()->windowHandle() != window) {
         return false;
     }
-    const QPoint from = v->viewport()->mapFrom(v->window(), event.position().toPoint());
-    forward(v, event, from, from + takenShift_);
+    forwardRest(v, event, v->viewport()->mapFrom(v->window(), event.position().toPoint()));
+    return true;
+}
+
+void PressPlacement::forwardRest(QTableView* v, const QMouseEvent& event, QPoint at) {
+    forward(v, event, at, at + takenShift_);
     if (event.type() == QEvent::MouseButtonRelease && event.buttons() == Qt::NoButton) {
         takenBy_ = nullptr;
     }
-    return true;
 }
 
 std::optional<QPoint>
@@ -258,17 +261,13 @@ PressPlacement::place(QTableView* v, const QMouseEvent& event,
     default:
         break;
     }
+    if (takenBy_ && event.type() != QEvent::MouseButtonPress) {
+        forwardRest(v, event, at);
+        return std::nullopt;
+    }
     const bool onPressed = pressed_ && pressed_->view == v &&
                            pressed_->row < v->model()->rowCount() &&
                            pressed_->col < v->model()->columnCount();
-    if (takenBy_ && event.type() != QEvent::MouseButtonPress) {
-        // The rest of a click that went to what lies over the cell (follow).
-        forward(v, event, at, at + takenShift_);
-        if (event.type() == QEvent::MouseButtonRelease && event.buttons() == Qt::NoButton) {
-            takenBy_ = nullptr;
-        }
-        return std::nullopt;
-    }
     return onPressed ? moved(*pressed_, at) : at;
 }
 

@@ -87,6 +87,9 @@ private:
     // drag goes on from the point of the cell pressed (a word drag of a double click's second
     // press, the release that ends a triple click's third).
     bool follow(QWindow* window, const QMouseEvent& event);
+    // A move or the release of a click given so, at `at` in v's viewport, sent to what took its
+    // press; the last release ends the click.
+    void forwardRest(QTableView* v, const QMouseEvent& event, QPoint at);
     // Sends event, moved from `from` to `to` in v's viewport, to the widget taking the click.
     void forward(QTableView* v, const QMouseEvent& event, QPoint from, QPoint to);
     // Watches the application's events while something is held or a gesture goes on.

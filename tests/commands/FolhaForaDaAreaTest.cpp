@@ -273,6 +273,19 @@ protected:
         EXPECT_TRUE(vista) << "the question named an item of a sheet out of sight";
     }
 
+    // The road e followed as Segue does, named in the failures after onde, then all it left
+    // open closed for the next.
+    void Percorre(const std::string& onde, QSize tamanho, const EstradaAteAFolha& e, Oculta oculta,
+                  Escrita escrita) {
+        SCOPED_TRACE(onde + (escrita == Escrita::Teclas ? " by keys, " : " by input method, ") +
+                     e.nome);
+        Segue(GetParam(), tamanho, e, oculta, escrita);
+        ui.dialogScripts.clear();
+        DescartaCustos();
+        DescartaPlanilhas();
+        Fecha();
+    }
+
     // The road e to sheet e.alvo of a study of kind tipo in a main window narrowed to tamanho,
     // the sheet out of sight as oculta says, then a text typed as escrita says, and saved.
     void Segue(int tipo, QSize tamanho, const EstradaAteAFolha& e, Oculta oculta, Escrita escrita) {
@@ -451,18 +464,9 @@ TEST_P(ASheetOutOfSight, ComesIntoSightByEveryRoadAndTakesTheTypingThere) {
         {ViaAteAFolha::Remover, "the band's \"−\", answered Não", Tela::Itens, Tela::Resultados},
     };
     for (const QSize tamanho : {QSize(800, 520), QSize(1024, 600)})
-        for (const EstradaAteAFolha& e : estradas) {
-            const Escrita escrita =
-                tamanho.width() == 800 ? Escrita::Teclas : Escrita::MetodoEntrada;
-            SCOPED_TRACE(Medida(tamanho) +
-                         (escrita == Escrita::Teclas ? " by keys, " : " by input method, ") +
-                         e.nome);
-            Segue(GetParam(), tamanho, e, Oculta::AlemDaArea, escrita);
-            ui.dialogScripts.clear();
-            DescartaCustos();
-            DescartaPlanilhas();
-            Fecha();
-        }
+        for (const EstradaAteAFolha& e : estradas)
+            Percorre(Medida(tamanho), tamanho, e, Oculta::AlemDaArea,
+                     tamanho.width() == 800 ? Escrita::Teclas : Escrita::MetodoEntrada);
 }
 
 // Each road to a minimised sheet × the items, results and people cost sheets × keys and the input
@@ -498,18 +502,9 @@ TEST_P(ASheetOutOfSight, MinimisedTakesNoTypingAndComesBackByEveryRoad) {
         {ViaAteAFolha::NovoItem, "the band's list of new items, the icon in front", Tela::Itens,
          Tela::Resultados},
     };
-    const char* const folhas[] = {"items sheet", "results sheet", "people cost sheet", ""};
     for (const Escrita escrita : {Escrita::Teclas, Escrita::MetodoEntrada})
-        for (const EstradaAteAFolha& e : estradas) {
-            SCOPED_TRACE(std::string(folhas[int(e.alvo)]) +
-                         (escrita == Escrita::Teclas ? " by keys, " : " by input method, ") +
-                         e.nome);
-            Segue(GetParam(), QSize(800, 520), e, Oculta::Minimizada, escrita);
-            ui.dialogScripts.clear();
-            DescartaCustos();
-            DescartaPlanilhas();
-            Fecha();
-        }
+        for (const EstradaAteAFolha& e : estradas)
+            Percorre(NomeDa(e.alvo), QSize(800, 520), e, Oculta::Minimizada, escrita);
 }
 
 // FMEA and What-If.

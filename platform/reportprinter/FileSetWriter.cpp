@@ -70,7 +70,11 @@ void FileSetWriter::Add(const QString& path, const QByteArray& data) {
 }
 
 void FileSetWriter::Remove(const QString& path) {
-    RefuseProtected(path);
+    // Removing a link takes the link away, in a folder the set writes into anyway; what it leads
+    // to stays as it is, protected or not.
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+        RefuseProtected(path);
     removals_.push_back({path, {}});
 }
 

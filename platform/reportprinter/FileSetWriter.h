@@ -23,9 +23,9 @@ public:
     // Writes data aside for path (through its symbolic links, as WriteWhole does). Raises the
     // file's message, naming its cause; a file of the user's marked read-only is refused so.
     void Add(const QString& path, const QByteArray& data);
-    // The file at path (a symbolic link itself, not what it leads to) goes when the set takes its
-    // place, as a part of an earlier set that this one has no room for. Raises the file's message
-    // for a file protected against writing, as Add does.
+    // The file at path goes when the set takes its place, as a part of an earlier set that this
+    // one has no room for. A symbolic link is the link itself, which goes whatever it leads to; a
+    // file protected against writing raises its message, as Add does.
     void Remove(const QString& path);
     // The files to remove are moved aside, then every file takes its name, in the order added.
     // Raises the message of one that could not; the files put in place before it where none stood

@@ -1,3 +1,4 @@
+#include "platform/folder/ProgramFolder.h"
 #include "platform/reportprinter/FileSetWriter.h"
 #include "platform/reportprinter/HtmlWriter.h"
 #include "platform/reportprinter/Measure.h"
@@ -7,8 +8,11 @@
 #include "platform/reportprinter/RtfWriter.h"
 #include "tests/platform_reportprinter/OutputReaders.h"
 #include "tests/support/LimiteTamanho.h"
+#include "tests/support/MorteNoPasso.h"
 #include "tests/support/OutroUsuario.h"
+#include "tests/support/ProcessoFilho.h"
 #include "tests/support/RetratoDeArquivos.h"
+#include "tests/support/TempProgramFolder.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -27,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 #include <sys/stat.h>
@@ -107,6 +112,8 @@ class ReportPrinterOutput : public ::testing::Test {
 protected:
     void SetUp() override { BuildReport(doc); }
     QString File(const QString& name) const { return dir.filePath(name); }
+    // The program's own folder, where a run notes what it writes aside.
+    zk::test::TempProgramFolder programa;
     QTemporaryDir dir;
     ReportDocument doc;
 };
@@ -619,9 +626,63 @@ TEST_F(ReportPrinterOutput, AnHtmlOnSeveralPagesReplacesTheEarlierReportOfItsNam
     }
 }
 
-// A set that fails as its files take their names (a folder put at one of them meanwhile) brings
-// back the files it was to take away and takes away again those it put where none stood.
-TEST_F(ReportPrinterOutput, AFileSetThatFailsAsItsFilesTakeTheirNamesBringsBackWhatItTookAway) {
+// A report on several pages over an earlier, longer one of its name, killed right after any step
+// of its writing: every file of the earlier report and of the user's stands by its own name (the
+// earlier ones as they were or as the new report wrote them), and once the program starts again
+// nothing of the run is left aside under a hidden name.
+TEST_F(ReportPrinterOutput, AnHtmlOnSeveralPagesKilledMidwayLeavesNothingAsideAfterTheNextStart) {
+    if (const QString motivo = zk::test::SemFilho(); !motivo.isEmpty())
+        GTEST_SKIP() << motivo.toStdString();
+    ReportDocument novo;
+    Paginas(novo, 2, QStringLiteral("novo"));
+    bool terminou = false;
+    for (int passo = 1; passo < 30 && !terminou; ++passo) {
+        SCOPED_TRACE("killed after step " + std::to_string(passo));
+        const QString pasta = File(QStringLiteral("morto%1").arg(passo));
+        QDir().mkpath(pasta);
+        const QDir d(pasta);
+        const QString lista = d.filePath(QStringLiteral("rel.HTML"));
+        WriteHtml(doc, lista, true);
+        for (const char* nome : {"rel_2024.HTML", "nota.txt"})
+            Escreve(d.filePath(QString::fromLatin1(nome)), QByteArray("do usuário: ") + nome);
+        const QStringList nomes = Entradas(d);
+        std::map<QString, QByteArray> antes;
+        for (const QString& nome : nomes)
+            antes[nome] = ReadAll(d.filePath(nome));
+
+        const zk::test::FimDoFilho fim =
+            zk::test::MorreNoPasso(passo, [&] { WriteHtml(novo, lista, true); });
+        ASSERT_NE(fim, zk::test::FimDoFilho::Falhou);
+        terminou = fim == zk::test::FimDoFilho::Terminou;
+        zk::folder::deleteOwnTempFiles();
+
+        for (const QString& nome : Entradas(d))
+            EXPECT_TRUE(antes.count(nome)) << "left: " << nome.toStdString();
+        for (const auto& [nome, dados] : antes) {
+            const QString path = d.filePath(nome);
+            const bool daLista = nome == "rel.HTML" || nome == "rel_1.HTML" || nome == "rel_2.HTML";
+            if (nome == "rel_3.HTML" || nome == "rel_4.HTML") {
+                // The earlier pages beyond the new ones go only with a run that ended.
+                EXPECT_EQ(QFileInfo::exists(path), !terminou) << nome.toStdString();
+                if (QFileInfo::exists(path))
+                    EXPECT_EQ(ReadAll(path), dados) << nome.toStdString();
+            } else if (daLista) {
+                const QByteArray agora = ReadAll(path);
+                EXPECT_TRUE(agora == dados || zk::test::HtmlText(agora).contains("novo") ||
+                            (nome == "rel.HTML" && agora.contains("rel_2.HTML") &&
+                             !agora.contains("rel_3.HTML")))
+                    << nome.toStdString();
+            } else {
+                EXPECT_EQ(ReadAll(path), dados) << nome.toStdString();
+            }
+        }
+    }
+    EXPECT_TRUE(terminou);
+}
+
+// A set that fails as its files take their names (a folder put at one of them meanwhile) leaves
+// the files it was to take away and takes away again those it put where none stood.
+TEST_F(ReportPrinterOutput, AFileSetThatFailsAsItsFilesTakeTheirNamesLeavesWhatItWasToTakeAway) {
     const QDir d(File(QStringLiteral("conjunto")));
     QDir().mkpath(d.path());
     for (const char* nome : {"rel_3.htm", "nota.txt"}) {

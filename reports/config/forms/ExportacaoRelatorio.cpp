@@ -53,16 +53,16 @@ bool AceitaSubstituir(const QString& sArquivo, const rp::HtmlReplacement& substi
     QStringList nomes;
     if (bLista)
         nomes << NomeNaPergunta(sArquivo, substituidos.list);
-    for (size_t i = 0; i < paginas.size();) {
+    for (size_t i = 0; i < paginas.size(); ++i) {
         size_t fim = i;
         while (fim + 1 < paginas.size() && paginas[fim + 1].number == paginas[fim].number + 1)
             ++fim;
-        if (fim - i < 2)
-            fim = i;
-        nomes << (fim == i ? NomeNaPergunta(sArquivo, paginas[i].path)
-                           : NomeNaPergunta(sArquivo, paginas[i].path) + QStringLiteral(" a ") +
-                                 NomeNaPergunta(sArquivo, paginas[fim].path));
-        i = fim + 1;
+        QString nome = NomeNaPergunta(sArquivo, paginas[i].path);
+        if (fim - i >= 2) {
+            nome += QStringLiteral(" a ") + NomeNaPergunta(sArquivo, paginas[fim].path);
+            i = fim;
+        }
+        nomes << nome;
     }
     return Pergunta(QStringLiteral("Os arquivos abaixo serão substituídos ou removidos:\n") +
                     nomes.join(u'\n') +

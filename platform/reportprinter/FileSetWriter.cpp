@@ -19,19 +19,27 @@ namespace zk::reportprinter {
 namespace {
 
 // Opens a new file beside target under a hidden name no file has, with the permission bits of a
-// new file (or of target, when it is there, as a replacing save keeps them). -1 on failure.
-int OpenAside(const QString& target, const struct stat* existing, QString& aside) {
+// new file (or of target, when it is there, as a replacing save keeps them), and notes it before
+// it is made. -1 on failure.
+int OpenAside(const QString& target, const struct stat* existing, QString& aside,
+              std::vector<std::unique_ptr<folder::CopyNote>>& notes) {
     const QFileInfo info(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
         aside = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') +
                 QString::number(QRandomGenerator::global()->generate(), 36);
-        const int fd = ::open(QFile::encodeName(aside).constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const QByteArray name = QFile::encodeName(aside);
+        struct stat taken {};
+        // A note never names a file of someone else's.
+        if (::lstat(name.constData(), &taken) == 0)
+            continue;
+        notes.push_back(std::make_unique<folder::CopyNote>(QStringList{aside}));
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             if (existing)
                 ::fchmod(fd, existing->st_mode & 07777);
             return fd;
         }
+        notes.pop_back();
         if (errno != EEXIST)
             break;
     }
@@ -54,7 +62,7 @@ void FileSetWriter::Add(const QString& path, const QByteArray& data) {
     if (existed && S_ISDIR(info.st_mode))
         throw ReportPrinterError(CannotWriteMessage(target));
     QString aside;
-    const int fd = OpenAside(target, existed ? &info : nullptr, aside);
+    const int fd = OpenAside(target, existed ? &info : nullptr, aside, notes_);
     if (fd < 0)
         throw ReportPrinterError(CannotWriteMessage(target));
     entries_.push_back({target, aside, existed});
@@ -70,35 +78,15 @@ void FileSetWriter::Add(const QString& path, const QByteArray& data) {
 }
 
 void FileSetWriter::Remove(const QString& path) {
-    RefuseProtected(path);
-    removals_.push_back({path, {}});
-}
-
-void FileSetWriter::Restore() {
-    for (Removal& r : removals_)
-        if (!r.aside.isEmpty() && std::rename(QFile::encodeName(r.aside).constData(),
-                                              QFile::encodeName(r.path).constData()) == 0)
-            r.aside.clear();
+    // Removing a link takes the link away, in a folder the set writes into anyway; what it leads
+    // to stays as it is, protected or not.
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+        RefuseProtected(path);
+    removals_ << path;
 }
 
 void FileSetWriter::Commit() {
-    // Each goes aside, to a hidden name made first as an empty file so that the rename takes the
-    // place of nothing of the user's.
-    for (Removal& r : removals_) {
-        QString aside;
-        const int fd = OpenAside(r.path, nullptr, aside);
-        if (fd >= 0)
-            ::close(fd);
-        if (fd < 0 || std::rename(QFile::encodeName(r.path).constData(),
-                                  QFile::encodeName(aside).constData()) != 0) {
-            if (fd >= 0)
-                ::unlink(QFile::encodeName(aside).constData());
-            const QString message = CannotWriteMessage(r.path);
-            Restore();
-            throw ReportPrinterError(message);
-        }
-        r.aside = aside;
-    }
     for (Entry& e : entries_) {
         if (std::rename(QFile::encodeName(e.aside).constData(),
                         QFile::encodeName(e.target).constData()) == 0) {
@@ -109,11 +97,12 @@ void FileSetWriter::Commit() {
         for (const Entry& feito : entries_)
             if (feito.inPlace && !feito.existed)
                 QFile::remove(feito.target);
-        Restore();
         throw ReportPrinterError(message);
     }
-    for (const Removal& r : removals_)
-        ::unlink(QFile::encodeName(r.aside).constData());
+    // Only now: a run killed before leaves the earlier files by their own names. One that cannot
+    // go stays, linked by nothing of the set, which stands whole.
+    for (const QString& path : std::as_const(removals_))
+        ::unlink(QFile::encodeName(path).constData());
 }
 
 } // namespace zk::reportprinter

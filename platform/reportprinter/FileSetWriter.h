@@ -1,8 +1,12 @@
 #pragma once
 
+#include "platform/folder/ProgramFolder.h"
+
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
+#include <memory>
 #include <vector>
 
 namespace zk::reportprinter {
@@ -12,7 +16,9 @@ namespace zk::reportprinter {
 // once every one is whole. A set that fails, or is dropped before Commit, leaves no file of its
 // own behind: neither what it wrote aside nor a file it put in place where none stood. A file
 // that was there before stays as it was unless the set replaced it, and a file the set takes away
-// goes only with a set that takes its place.
+// goes only once the set has taken its names. A run killed midway leaves what it wrote aside to
+// the next start, which clears it by the program's notes; no file of the user's is ever moved to
+// another name.
 class FileSetWriter {
 public:
     FileSetWriter() = default;
@@ -23,13 +29,13 @@ public:
     // Writes data aside for path (through its symbolic links, as WriteWhole does). Raises the
     // file's message, naming its cause; a file of the user's marked read-only is refused so.
     void Add(const QString& path, const QByteArray& data);
-    // The file at path (a symbolic link itself, not what it leads to) goes when the set takes its
-    // place, as a part of an earlier set that this one has no room for. Raises the file's message
-    // for a file protected against writing, as Add does.
+    // The file at path goes once the set has taken its names, as a part of an earlier set that
+    // this one has no room for. A symbolic link is the link itself, which goes whatever it leads
+    // to; a file protected against writing raises its message, as Add does.
     void Remove(const QString& path);
-    // The files to remove are moved aside, then every file takes its name, in the order added.
-    // Raises the message of one that could not; the files put in place before it where none stood
-    // are taken away again and the removed ones come back.
+    // Every file takes its name, in the order added, then the files to remove go. Raises the
+    // message of one that could not take its name; the files put in place before it where none
+    // stood are taken away again, and nothing is removed.
     void Commit();
 
 private:
@@ -39,14 +45,10 @@ private:
         bool existed = false;
         bool inPlace = false;
     };
-    struct Removal {
-        QString path;
-        QString aside; // where it waits while the set takes its place
-    };
-    // Puts the removed files back where the set failed.
-    void Restore();
     std::vector<Entry> entries_;
-    std::vector<Removal> removals_;
+    QStringList removals_;
+    // Each names a file written aside, for the next start to clear should the run be killed.
+    std::vector<std::unique_ptr<folder::CopyNote>> notes_;
 };
 
 } // namespace zk::reportprinter

@@ -15,7 +15,10 @@
 #include <QTextDocumentFragment>
 #include <QUrl>
 
+#include <algorithm>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace zk::reportprinter {
 
@@ -208,37 +211,110 @@ QString HtmlPageFile(const QString& path, int number) {
 
 namespace {
 
-struct PageFile {
-    QString path;
-    QString number; // its digits as they stand in the name
-};
+// The names a several-pages export to path gives its pages, exactly as it writes them, with the
+// page's number; past nine digits a number is no count of pages.
+QRegularExpression PageNames(const QString& path) {
+    return QRegularExpression(
+        QStringLiteral("^%1_([1-9][0-9]{0,8})\\.%2$")
+            .arg(QRegularExpression::escape(QFileInfo(path).completeBaseName()),
+                 QRegularExpression::escape(QFileInfo(HtmlPageFile(path, 1)).suffix())));
+}
 
-// The numbered page files beside path: the names a several-pages export to path gives its pages,
-// as it writes them.
-std::vector<PageFile> PageFilesPresent(const QString& path) {
-    const QFileInfo info(path);
-    const QString suffix = QFileInfo(HtmlPageFile(path, 1)).suffix();
-    const QRegularExpression page(QStringLiteral("^%1_([1-9][0-9]*)\\.%2$")
-                                      .arg(QRegularExpression::escape(info.completeBaseName()),
-                                           QRegularExpression::escape(suffix)));
-    std::vector<PageFile> present;
-    const QDir dir = info.dir();
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name))
-        if (const auto match = page.match(name); match.hasMatch())
-            present.push_back({dir.filePath(name), match.captured(1)});
-    return present;
+// The number of the page named name; 0 for a name that is no page's.
+int PageNumber(const QRegularExpression& pageNames, const QString& name) {
+    const auto match = pageNames.match(name);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+// Whether something other than a folder stands at path; a link is judged by itself.
+bool Present(const QString& path) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+void AddPage(std::vector<HtmlPage>& pages, const HtmlPage& page) {
+    if (std::none_of(pages.begin(), pages.end(),
+                     [&](const HtmlPage& p) { return p.number == page.number; }))
+        pages.push_back(page);
+}
+
+// The link to a page, as the list and the pages write it: the name escaped whole, since a "#",
+// "?", "%", ":" or blank in it would otherwise be read as part of the link, not of the name.
+QString PageHref(const QString& path, int number) {
+    return QString::fromLatin1(
+        QUrl::toPercentEncoding(QFileInfo(HtmlPageFile(path, number)).fileName()));
+}
+
+// The pages of the earlier report at path that are there: those its list, the file at path,
+// links to as this writer links its pages. No other file beside it is one of them, whatever its
+// name.
+std::vector<HtmlPage> LinkedPages(const QString& path) {
+    std::vector<HtmlPage> pages;
+    QFile list(path);
+    if (!QFileInfo(path).isFile() || !list.open(QIODevice::ReadOnly))
+        return pages;
+    static const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
+    const QDir folder = QFileInfo(path).dir();
+    const QRegularExpression pageNames = PageNames(path);
+    while (!list.atEnd()) {
+        // The list puts one link on a line; a file of another kind is read in bounded pieces.
+        const QString line = QString::fromUtf8(list.readLine(64 * 1024));
+        for (auto links = href.globalMatch(line); links.hasNext();) {
+            const QString link = links.next().captured(1);
+            const QString name = QUrl::fromPercentEncoding(link.toLatin1());
+            const int number = PageNumber(pageNames, name);
+            if (number > 0 && PageHref(path, number) == link && Present(folder.filePath(name)))
+                AddPage(pages, {folder.filePath(name), number});
+        }
+    }
+    return pages;
+}
+
+// The file a several-pages export to givenPath writes its list to; empty where it cannot write.
+QString ListPath(const QString& givenPath) {
+    const folder::WriteTarget target = folder::writeTarget(givenPath);
+    return target.refusal.isEmpty() ? target.path : QString();
+}
+
+bool ByNumber(const HtmlPage& a, const HtmlPage& b) {
+    return a.number < b.number;
 }
 
 } // namespace
 
-QStringList HtmlPageFilesPresent(const QString& givenPath) {
-    // A path the write refuses finds none here: the write itself says why.
-    const folder::WriteTarget target = folder::writeTarget(givenPath);
-    QStringList present;
-    for (const PageFile& page :
-         PageFilesPresent(target.refusal.isEmpty() ? target.path : givenPath))
-        present << page.path;
-    return present;
+HtmlReplacement HtmlReplaced(const QString& givenPath, int count) {
+    // A path the write refuses finds nothing here: the write itself says why.
+    const QString path = ListPath(givenPath);
+    HtmlReplacement replaced;
+    if (path.isEmpty())
+        return replaced;
+    if (Present(path))
+        replaced.list = path;
+    replaced.pages = LinkedPages(path);
+    for (int n = 1; n <= count; ++n)
+        if (const QString page = HtmlPageFile(path, n); Present(page))
+            AddPage(replaced.pages, {page, n});
+    std::sort(replaced.pages.begin(), replaced.pages.end(), ByNumber);
+    return replaced;
+}
+
+std::vector<HtmlPage> HtmlPagesOfNoReport(const QString& givenPath) {
+    const QString path = ListPath(givenPath);
+    std::vector<HtmlPage> loose;
+    if (path.isEmpty())
+        return loose;
+    const std::vector<HtmlPage> linked = LinkedPages(path);
+    const QDir dir = QFileInfo(path).dir();
+    const QRegularExpression pageNames = PageNames(path);
+    for (const QString& name :
+         dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+        const int number = PageNumber(pageNames, name);
+        if (number > 0 && std::none_of(linked.begin(), linked.end(),
+                                       [&](const HtmlPage& p) { return p.number == number; }))
+            loose.push_back({dir.filePath(name), number});
+    }
+    std::sort(loose.begin(), loose.end(), ByNumber);
+    return loose;
 }
 
 void WriteHtml(const ReportDocument& document, const QString& givenPath, bool severalPages) {
@@ -254,21 +330,16 @@ void WriteHtml(const ReportDocument& document, const QString& givenPath, bool se
         return;
     }
     const int count = int(pages.size());
-    // A page's name escaped whole: a "#", "?", "%", ":" or blank in it would otherwise be read
-    // as part of the link, not of the name.
     const auto link = [&](int number, const QString& text) {
-        return QStringLiteral("<a href=\"%1\">%2</a>")
-            .arg(QString::fromLatin1(
-                     QUrl::toPercentEncoding(QFileInfo(HtmlPageFile(path, number)).fileName())),
-                 text);
+        return QStringLiteral("<a href=\"%1\">%2</a>").arg(PageHref(path, number), text);
     };
     // The pages and their list stand or fall together: a run that fails leaves no page of its
     // own, and no list leading to pages that are not there. The list takes its name last.
     FileSetWriter files;
-    // The pages of an earlier, longer report of this name go with the rest of it: left, the first
-    // of them would lead back into this one.
-    for (const PageFile& page : PageFilesPresent(path))
-        if (page.number.size() > 9 || page.number.toInt() > count)
+    // The pages of an earlier, longer report here go with the rest of it: left, the first of them
+    // would lead back into this one. Only those its list links to are its pages.
+    for (const HtmlPage& page : LinkedPages(path))
+        if (page.number > count)
             files.Remove(page.path);
     for (int n = 1; n <= count; ++n) {
         QString nav = QStringLiteral("<div class=\"navegacao\">");

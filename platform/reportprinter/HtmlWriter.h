@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace zk::reportprinter {
 
 class ReportDocument;
@@ -12,15 +14,30 @@ class ReportDocument;
 // the page (tables as tables, pictures embedded). On one page, all pages follow one another in
 // path. On several pages, path lists the pages and each page is a file of its own beside it,
 // named after path with "_" and the page number ("Relatorio_2.htm"), linked to its neighbours;
-// the numbered pages of an earlier, longer report of the name beyond this one's go with it.
+// the pages of an earlier, longer report at path beyond this one's (those its list links to) go
+// with it, and no other file beside it is touched.
 void WriteHtml(const ReportDocument& document, const QString& path, bool severalPages);
 
 // The file of page number of a several-pages export to path.
 QString HtmlPageFile(const QString& path, int number);
 
-// The page files a several-pages export to path could replace that are there now: every
-// numbered page file beside where it writes, since the number of pages is known only when the
-// run ends.
-QStringList HtmlPageFilesPresent(const QString& path);
+struct HtmlPage {
+    QString path;
+    int number = 0;
+};
+
+// What a several-pages export of count pages to path replaces or removes, of what is there: the
+// file at path, the pages of the earlier report there (those that file, its list, links to) and
+// any other file at the name of one of the new pages. Count 0 gives what goes whatever the count.
+// Through a link, the files where the export writes them.
+struct HtmlReplacement {
+    QString list;                // empty when nothing is there
+    std::vector<HtmlPage> pages; // by number
+};
+HtmlReplacement HtmlReplaced(const QString& path, int count);
+
+// The files beside path named as a several-pages export to it names its pages that the earlier
+// report there does not link to, by number: whether the export replaces one hangs on its count.
+std::vector<HtmlPage> HtmlPagesOfNoReport(const QString& path);
 
 } // namespace zk::reportprinter

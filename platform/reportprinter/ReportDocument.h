@@ -72,6 +72,7 @@ public:
     const std::vector<Page>& pages() const { return pages_; }
     // The pages to print or export: a document never laid out gives one empty page.
     std::vector<Page> OutputPages() const;
+    int OutputPageCount() const { return pages_.empty() ? 1 : PageCount(); }
 
     // Text style of what follows (2, 3, 4, 7, 38); the colour is a decimal BGR number.
     void SetFontName(const QString& name);

@@ -1,3 +1,4 @@
+#include "platform/folder/ProgramFolder.h"
 #include "platform/reportprinter/FileSetWriter.h"
 #include "platform/reportprinter/HtmlWriter.h"
 #include "platform/reportprinter/Measure.h"
@@ -7,8 +8,11 @@
 #include "platform/reportprinter/RtfWriter.h"
 #include "tests/platform_reportprinter/OutputReaders.h"
 #include "tests/support/LimiteTamanho.h"
+#include "tests/support/MorteNoPasso.h"
 #include "tests/support/OutroUsuario.h"
+#include "tests/support/ProcessoFilho.h"
 #include "tests/support/RetratoDeArquivos.h"
+#include "tests/support/TempProgramFolder.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -27,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 #include <sys/stat.h>
@@ -107,6 +112,8 @@ class ReportPrinterOutput : public ::testing::Test {
 protected:
     void SetUp() override { BuildReport(doc); }
     QString File(const QString& name) const { return dir.filePath(name); }
+    // The program's own folder, where a run notes what it writes aside.
+    zk::test::TempProgramFolder programa;
     QTemporaryDir dir;
     ReportDocument doc;
 };
@@ -406,69 +413,151 @@ TEST_F(ReportPrinterOutput, AnHtmlOnSeveralPagesGivesItsPagesTheBitsOfANewOrTheR
     EXPECT_TRUE(ReadAll(HtmlPageFile(path, 2)).startsWith("<!DOCTYPE html>"));
 }
 
-// A report on several pages written over an earlier, longer one of its name replaces it whole:
-// the earlier pages beyond its own go too, so that none leads back into the new report, while
-// every other file beside it stays, those whose names only look like a page's among them. An
-// earlier page the user marked read-only refuses the run, which then changes nothing. The earlier
-// report has four pages, the new one two.
-TEST_F(ReportPrinterOutput, AnHtmlOnSeveralPagesOverALongerOneOfItsNameReplacesItWhole) {
-    ReportDocument curto;
-    curto.StartDocument();
-    curto.AddParagraph(QStringLiteral("Relatório novo"));
-    curto.NewPage();
-    curto.AddParagraph(QStringLiteral("Fim do relatório novo"));
-    curto.EndDocument();
-    ASSERT_EQ(curto.PageCount(), 2);
-    // The user's, beside the report: names like a page's that are no page of it.
-    const QStringList doUsuario = {"rel_0.HTML",   "rel_03.HTML",    "rel_3.html",  "Rel_3.HTML",
+namespace {
+
+// A report of count pages, page n saying "<texto> n".
+void Paginas(ReportDocument& doc, int count, const QString& texto) {
+    doc.StartDocument();
+    for (int n = 1; n <= count; ++n) {
+        if (n > 1)
+            doc.NewPage();
+        doc.AddParagraph(QStringLiteral("%1 %2").arg(texto).arg(n));
+    }
+    doc.EndDocument();
+}
+
+void Escreve(const QString& path, const QByteArray& data) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(data);
+}
+
+QStringList Entradas(const QDir& d) {
+    QStringList entradas =
+        d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    entradas.sort();
+    return entradas;
+}
+
+} // namespace
+
+// A report on several pages replaces the earlier report of its name whole: the file at its path
+// and the pages that file, its list, links to. The earlier pages beyond its own go, so that none
+// leads back into the new report. No other file beside it is touched, whatever its name: a page
+// file of the user's that no earlier list links to stays, unless the new report writes a page of
+// its own at its name (which the export's question names). An earlier page that is a symbolic
+// link goes as a link, whatever it leads to; one the user marked read-only refuses the run, which
+// then changes nothing. The new report has two pages.
+TEST_F(ReportPrinterOutput, AnHtmlOnSeveralPagesReplacesTheEarlierReportOfItsNameAndNoOtherFile) {
+    ReportDocument novo, umaPagina;
+    Paginas(novo, 2, QStringLiteral("novo"));
+    Paginas(umaPagina, 1, QStringLiteral("anterior"));
+    ASSERT_EQ(doc.PageCount(), 4);
+    // The user's, beside the report in every case: names like a page's that are no page of it.
+    const QStringList parecidos = {"rel_0.HTML",   "rel_03.HTML",    "rel_3.html",  "Rel_3.HTML",
                                    "rel_3.htm",    "rel_3.HTML.bak", ".rel_3.HTML", "rel_x.HTML",
                                    "rel_3_1.HTML", "outro_3.HTML",   "rel_.HTML",   "nota.txt"};
+    // The user's, elsewhere: what an earlier page or a page of the user's links to.
     const QString fora = File(QStringLiteral("fora/pagina.HTML"));
+    const QString protegida = File(QStringLiteral("fora/protegida.HTML"));
     QDir().mkpath(QFileInfo(fora).absolutePath());
-    {
-        QFile f(fora);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("do usuário, fora");
-    }
-    const QString retratoFora = zk::test::Retrato(fora);
+    Escreve(fora, "do usuário, fora");
+    Escreve(protegida, "do usuário, somente leitura");
+    ASSERT_EQ(::chmod(QFile::encodeName(protegida).constData(), 0444), 0);
+    const QStringList retratosFora = {zk::test::Retrato(fora), zk::test::Retrato(protegida)};
+    const auto arquivo = [](const char* nome) {
+        return [nome](const QDir& d) {
+            Escreve(d.filePath(QString::fromLatin1(nome)), QByteArray("do usuário: ") + nome);
+        };
+    };
+    const auto link = [](const char* nome, const QString& alvo) {
+        return [nome, alvo](const QDir& d) {
+            QFile::remove(d.filePath(QString::fromLatin1(nome)));
+            ASSERT_TRUE(QFile::link(alvo, d.filePath(QString::fromLatin1(nome))));
+        };
+    };
+    using Preparo = std::function<void(const QDir&)>;
     const struct {
         const char* caso;
-        std::function<void(const QDir&)> prepara; // over the earlier report and the user's files
-        QStringList fica;                         // beside the report after the run
-        const char* protegido;                    // the earlier page refused; none: written
+        int anterior;                 // the earlier report's pages; 0: none
+        std::vector<Preparo> prepara; // over the earlier report and the look-alikes
+        QStringList doUsuario;        // made by prepara: they stay as they were
+        QStringList ficam;            // other entries beside the report after the run
+        const char* protegido;        // the earlier page refused; none: written
     } casos[] = {
-        {"an earlier report of four pages", [](const QDir&) {}, {}, nullptr},
-        {"a page of a number past any count",
-         [](const QDir& d) {
-             QFile f(d.filePath(QStringLiteral("rel_123456789012345678901.HTML")));
-             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-             f.write("antiga");
-         },
+        {"no earlier report, the user's pages 2024 and 3",
+         0,
+         {arquivo("rel_2024.HTML"), arquivo("rel_3.HTML")},
+         {"rel_2024.HTML", "rel_3.HTML"},
          {},
          nullptr},
-        {"an earlier page that is a link elsewhere",
-         [&](const QDir& d) {
-             QFile::remove(d.filePath(QStringLiteral("rel_4.HTML")));
-             ASSERT_TRUE(QFile::link(fora, d.filePath(QStringLiteral("rel_4.HTML"))));
-         },
+        {"no earlier report, the user's page 3 a link to a read-only file",
+         0,
+         {arquivo("rel_2024.HTML"), link("rel_3.HTML", protegida)},
+         {"rel_2024.HTML", "rel_3.HTML"},
          {},
          nullptr},
-        {"a folder at a later page's name",
-         [](const QDir& d) {
+        {"no earlier report, a page of the user's at a new page's name",
+         0,
+         {arquivo("rel_2.HTML"), arquivo("rel_3.HTML")},
+         {"rel_3.HTML"},
+         {},
+         nullptr},
+        {"an earlier report of one page, the user's pages 2024 and 3",
+         1,
+         {arquivo("rel_2024.HTML"), arquivo("rel_3.HTML")},
+         {"rel_2024.HTML", "rel_3.HTML"},
+         {},
+         nullptr},
+        {"an earlier report of one page, its page a link elsewhere",
+         1,
+         {[&](const QDir&) { Escreve(File(QStringLiteral("fora/nova.HTML")), "anterior 1"); },
+          link("rel_1.HTML", File(QStringLiteral("fora/nova.HTML"))), arquivo("rel_3.HTML")},
+         {"rel_1.HTML", "rel_3.HTML"},
+         {},
+         nullptr},
+        {"an earlier report of four pages, the user's pages 2024 and 5",
+         4,
+         {arquivo("rel_2024.HTML"), arquivo("rel_5.HTML")},
+         {"rel_2024.HTML", "rel_5.HTML"},
+         {},
+         nullptr},
+        {"an earlier report of four pages, its page 4 a link elsewhere",
+         4,
+         {link("rel_4.HTML", fora)},
+         {},
+         {},
+         nullptr},
+        {"an earlier report of four pages, its page 4 a link to a read-only file",
+         4,
+         {link("rel_4.HTML", protegida)},
+         {},
+         {},
+         nullptr},
+        {"an earlier report of four pages, the user's page of a number past any count",
+         4,
+         {arquivo("rel_123456789012345678901.HTML")},
+         {"rel_123456789012345678901.HTML"},
+         {},
+         nullptr},
+        {"an earlier report of four pages, a folder at a later page's name",
+         4,
+         {[](const QDir& d) {
              ASSERT_TRUE(d.mkpath(QStringLiteral("rel_5.HTML")));
-             QFile f(d.filePath(QStringLiteral("rel_5.HTML/dentro.txt")));
-             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-             f.write("do usuário");
-         },
+             Escreve(d.filePath(QStringLiteral("rel_5.HTML/dentro.txt")), "do usuário");
+         }},
+         {},
          {"rel_5.HTML"},
          nullptr},
-        {"an earlier page marked read-only",
-         [](const QDir& d) {
+        {"an earlier report of four pages, its page 4 marked read-only",
+         4,
+         {[](const QDir& d) {
              ASSERT_EQ(
                  ::chmod(QFile::encodeName(d.filePath(QStringLiteral("rel_4.HTML"))).constData(),
                          0444),
                  0);
-         },
+         }},
+         {},
          {},
          "rel_4.HTML"},
     };
@@ -479,27 +568,29 @@ TEST_F(ReportPrinterOutput, AnHtmlOnSeveralPagesOverALongerOneOfItsNameReplacesI
         QDir().mkpath(pasta);
         const QDir d(pasta);
         const QString lista = d.filePath(QStringLiteral("rel.HTML"));
-        WriteHtml(doc, lista, true);
-        ASSERT_TRUE(QFile::exists(HtmlPageFile(lista, 4)));
+        if (c.anterior == 1)
+            WriteHtml(umaPagina, lista, true);
+        else if (c.anterior == 4)
+            WriteHtml(doc, lista, true);
+        for (const QString& nome : parecidos)
+            Escreve(d.filePath(nome), "do usuário: " + nome.toUtf8());
+        for (const Preparo& p : c.prepara)
+            p(d);
+        const QStringList usuario = parecidos + c.doUsuario;
         QStringList retratos;
-        for (const QString& nome : doUsuario) {
-            QFile f(d.filePath(nome));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write("do usuário: " + nome.toUtf8());
-            f.close();
-            retratos << zk::test::Retrato(f.fileName());
-        }
-        c.prepara(d);
+        for (const QString& nome : usuario)
+            retratos << zk::test::Retrato(d.filePath(nome));
         const QStringList antes = zk::test::Arvore(pasta);
 
         QString dito;
         try {
-            WriteHtml(curto, lista, true);
+            WriteHtml(novo, lista, true);
         } catch (const ReportPrinterError& erro) {
             dito = erro.message();
         }
 
-        EXPECT_EQ(zk::test::Retrato(fora), retratoFora);
+        EXPECT_EQ((QStringList{zk::test::Retrato(fora), zk::test::Retrato(protegida)}),
+                  retratosFora);
         if (c.protegido) {
             EXPECT_EQ(dito.toStdString(), ("Não foi possível gravar o arquivo \"" +
                                            d.filePath(QString::fromLatin1(c.protegido)) +
@@ -510,33 +601,88 @@ TEST_F(ReportPrinterOutput, AnHtmlOnSeveralPagesOverALongerOneOfItsNameReplacesI
             continue;
         }
         EXPECT_EQ(dito.toStdString(), "");
-        QStringList esperado = doUsuario + c.fica;
+        QStringList esperado = usuario + c.ficam;
         esperado << "rel.HTML"
                  << "rel_1.HTML"
                  << "rel_2.HTML";
+        esperado.removeDuplicates();
         esperado.sort();
-        QStringList ficaram =
-            d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        ficaram.sort();
-        EXPECT_EQ(ficaram.join(u' ').toStdString(), esperado.join(u' ').toStdString());
-        for (int i = 0; i < doUsuario.size(); ++i)
-            EXPECT_EQ(zk::test::Retrato(d.filePath(doUsuario[i])), retratos[i]) << i;
+        EXPECT_EQ(Entradas(d).join(u' ').toStdString(), esperado.join(u' ').toStdString());
+        for (int i = 0; i < usuario.size(); ++i)
+            EXPECT_EQ(zk::test::Retrato(d.filePath(usuario[i])).toStdString(),
+                      retratos[i].toStdString());
         // Every link of the new report leads to a page of its own.
         const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
         const QStringList arquivos = {lista, HtmlPageFile(lista, 1), HtmlPageFile(lista, 2)};
         QStringList destinos;
-        for (const QString& arquivo : arquivos)
-            for (auto m = href.globalMatch(QString::fromUtf8(ReadAll(arquivo))); m.hasNext();)
+        for (const QString& a : arquivos)
+            for (auto m = href.globalMatch(QString::fromUtf8(ReadAll(a))); m.hasNext();)
                 destinos << m.next().captured(1);
         EXPECT_EQ(destinos.join(u' ').toStdString(), "rel_1.HTML rel_2.HTML rel_2.HTML rel_1.HTML");
-        EXPECT_TRUE(zk::test::HtmlText(ReadAll(HtmlPageFile(lista, 2)))
-                        .contains(QStringLiteral("Fim do relatório novo")));
+        for (int pagina = 1; pagina <= 2; ++pagina)
+            EXPECT_TRUE(zk::test::HtmlText(ReadAll(HtmlPageFile(lista, pagina)))
+                            .contains(QStringLiteral("novo %1").arg(pagina)))
+                << pagina;
     }
 }
 
-// A set that fails as its files take their names (a folder put at one of them meanwhile) brings
-// back the files it was to take away and takes away again those it put where none stood.
-TEST_F(ReportPrinterOutput, AFileSetThatFailsAsItsFilesTakeTheirNamesBringsBackWhatItTookAway) {
+// A report on several pages over an earlier, longer one of its name, killed right after any step
+// of its writing: every file of the earlier report and of the user's stands by its own name (the
+// earlier ones as they were or as the new report wrote them), and once the program starts again
+// nothing of the run is left aside under a hidden name.
+TEST_F(ReportPrinterOutput, AnHtmlOnSeveralPagesKilledMidwayLeavesNothingAsideAfterTheNextStart) {
+    if (const QString motivo = zk::test::SemFilho(); !motivo.isEmpty())
+        GTEST_SKIP() << motivo.toStdString();
+    ReportDocument novo;
+    Paginas(novo, 2, QStringLiteral("novo"));
+    bool terminou = false;
+    for (int passo = 1; passo < 30 && !terminou; ++passo) {
+        SCOPED_TRACE("killed after step " + std::to_string(passo));
+        const QString pasta = File(QStringLiteral("morto%1").arg(passo));
+        QDir().mkpath(pasta);
+        const QDir d(pasta);
+        const QString lista = d.filePath(QStringLiteral("rel.HTML"));
+        WriteHtml(doc, lista, true);
+        for (const char* nome : {"rel_2024.HTML", "nota.txt"})
+            Escreve(d.filePath(QString::fromLatin1(nome)), QByteArray("do usuário: ") + nome);
+        const QStringList nomes = Entradas(d);
+        std::map<QString, QByteArray> antes;
+        for (const QString& nome : nomes)
+            antes[nome] = ReadAll(d.filePath(nome));
+
+        const zk::test::FimDoFilho fim =
+            zk::test::MorreNoPasso(passo, [&] { WriteHtml(novo, lista, true); });
+        ASSERT_NE(fim, zk::test::FimDoFilho::Falhou);
+        terminou = fim == zk::test::FimDoFilho::Terminou;
+        zk::folder::deleteOwnTempFiles();
+
+        for (const QString& nome : Entradas(d))
+            EXPECT_TRUE(antes.count(nome)) << "left: " << nome.toStdString();
+        for (const auto& [nome, dados] : antes) {
+            const QString path = d.filePath(nome);
+            const bool daLista = nome == "rel.HTML" || nome == "rel_1.HTML" || nome == "rel_2.HTML";
+            if (nome == "rel_3.HTML" || nome == "rel_4.HTML") {
+                // The earlier pages beyond the new ones go only with a run that ended.
+                EXPECT_EQ(QFileInfo::exists(path), !terminou) << nome.toStdString();
+                if (QFileInfo::exists(path))
+                    EXPECT_EQ(ReadAll(path), dados) << nome.toStdString();
+            } else if (daLista) {
+                const QByteArray agora = ReadAll(path);
+                EXPECT_TRUE(agora == dados || zk::test::HtmlText(agora).contains("novo") ||
+                            (nome == "rel.HTML" && agora.contains("rel_2.HTML") &&
+                             !agora.contains("rel_3.HTML")))
+                    << nome.toStdString();
+            } else {
+                EXPECT_EQ(ReadAll(path), dados) << nome.toStdString();
+            }
+        }
+    }
+    EXPECT_TRUE(terminou);
+}
+
+// A set that fails as its files take their names (a folder put at one of them meanwhile) leaves
+// the files it was to take away and takes away again those it put where none stood.
+TEST_F(ReportPrinterOutput, AFileSetThatFailsAsItsFilesTakeTheirNamesLeavesWhatItWasToTakeAway) {
     const QDir d(File(QStringLiteral("conjunto")));
     QDir().mkpath(d.path());
     for (const char* nome : {"rel_3.htm", "nota.txt"}) {

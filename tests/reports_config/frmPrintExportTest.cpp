@@ -2,6 +2,7 @@
 
 #include "data/MethodologyFactory.h"
 #include "platform/reportprinter/HtmlWriter.h"
+#include "platform/reportprinter/ReportDocument.h"
 #include "platform/ui/MsgBox.h"
 #include "reports/config/forms/frmPrint.h"
 #include "tests/platform_word/DocxReader.h"
@@ -21,7 +22,13 @@ const QString kCustomExport = QStringLiteral("mtdo000001prin000701");
 constexpr int kDoc = 0, kHtmlUnica = 1, kHtmlVarias = 2, kPdf = 3, kRtf = 4;
 const char* kPerguntaRtf =
     "Nem todos os elementos do documento poderão ser visíveis no formato RTF. Deseja continuar ?";
-const char* kSubstituir = "Deseja substituir o arquivo existente?";
+const QString kSubstituir = QStringLiteral("Deseja substituir o arquivo existente?");
+
+// The question before several pages replace more than the chosen file, naming them.
+QString Substitui(const QStringList& nomes) {
+    return QStringLiteral("Os arquivos abaixo serão substituídos ou removidos:\n") +
+           nomes.join(u'\n') + QStringLiteral("\n\nDeseja substituir os arquivos existentes?");
+}
 
 // The print dialog as an export sees it.
 class Painel : public PainelExportacao {
@@ -125,29 +132,32 @@ TEST_F(ExportDialog, AnExistingFileIsReplacedOnlyAfterYes) {
 }
 
 // Several pages write the chosen file and a file per page beside it: any of them holding the
-// user's work is asked about once, No leaving every file as it was; files the export never
-// writes ask nothing. The report has two pages.
+// user's work is asked about once, by its name where it is no chosen file, No leaving every file
+// as it was; files the export never writes ask nothing, nor does a page file beyond the report's
+// pages that no earlier list links to. The report has two pages.
 TEST_F(ExportDialog, AnyFileTheExportWritesIsAskedAboutOnce) {
     ExportacaoRelatorio exportacao(painel);
     const struct {
         int formato;
         const char* nome; // as typed in Save As
         QStringList doUsuario;
-        bool pergunta;
+        QString pergunta; // empty: none
     } casos[] = {
-        {kHtmlVarias, "pg", {"pg_1.HTML", "pg_2.HTML"}, true},
-        {kHtmlVarias, "pg.HTML", {"pg_2.HTML"}, true},
-        {kHtmlVarias, "pg", {"pg_7.HTML"}, true},
-        {kHtmlVarias, "p+g (1)", {"p+g (1)_1.HTML"}, true},
-        {kHtmlVarias, "pg", {"pg.HTML"}, true},
+        {kHtmlVarias, "pg", {"pg_1.HTML", "pg_2.HTML"}, Substitui({"pg_1.HTML", "pg_2.HTML"})},
+        {kHtmlVarias, "pg.HTML", {"pg_2.HTML"}, Substitui({"pg_2.HTML"})},
+        {kHtmlVarias, "pg", {"pg_7.HTML"}, {}},
+        {kHtmlVarias, "p+g (1)", {"p+g (1)_1.HTML"}, Substitui({"p+g (1)_1.HTML"})},
+        {kHtmlVarias, "pg", {"pg.HTML"}, kSubstituir},
+        {kHtmlVarias, "pg", {"pg.HTML", "pg_2.HTML"}, Substitui({"pg.HTML", "pg_2.HTML"})},
         {kHtmlVarias,
          "pg",
          {"pg_1.html", "pg_01.HTML", "pg_.HTML", "pgx_1.HTML", "pg_1.HTML.bak", "pg_0.HTML"},
-         false},
-        {kHtmlUnica, "pg", {"pg_1.HTML", "pg_2.HTML"}, false},
+         {}},
+        {kHtmlUnica, "pg", {"pg_1.HTML", "pg_2.HTML"}, {}},
     };
     int n = 0;
     for (const auto& c : casos) {
+        SCOPED_TRACE(c.doUsuario.join(u' ').toStdString());
         const QString pasta = Arquivo(QString::number(++n));
         ASSERT_TRUE(QDir().mkpath(pasta));
         for (const QString& nome : c.doUsuario) {
@@ -162,28 +172,146 @@ TEST_F(ExportDialog, AnyFileTheExportWritesIsAskedAboutOnce) {
         ui.clear();
         ui.fileAnswers = {digitado};
         ui.messageAnswers = {ui::vbNo};
-        EXPECT_EQ(exportacao.Exporta(c.formato), !c.pergunta) << c.nome << n;
-        EXPECT_EQ(ui.prompts(), c.pergunta ? QStringList{kSubstituir} : QStringList()) << n;
-        if (!c.pergunta) {
+        EXPECT_EQ(exportacao.Exporta(c.formato), c.pergunta.isEmpty());
+        EXPECT_EQ(ui.prompts(), c.pergunta.isEmpty() ? QStringList() : QStringList{c.pergunta});
+        if (c.pergunta.isEmpty()) {
             // Only what the export writes is new; the user's files are as they were.
             const QStringList depois = Arvore(pasta);
             for (const QString& arquivo : antes)
                 EXPECT_TRUE(depois.contains(arquivo)) << qPrintable(arquivo);
             continue;
         }
-        EXPECT_EQ(ui.fileRequests.size(), 2) << n;
-        EXPECT_EQ(Arvore(pasta), antes) << n;
+        EXPECT_EQ(ui.fileRequests.size(), 2);
+        EXPECT_EQ(Arvore(pasta), antes);
 
         // Yes: every page written, the list naming them.
         ui.clear();
         ui.fileAnswers = {digitado};
         ui.messageAnswers = {ui::vbYes};
-        ASSERT_TRUE(exportacao.Exporta(c.formato)) << n;
-        EXPECT_EQ(ui.prompts(), QStringList{kSubstituir}) << n;
+        ASSERT_TRUE(exportacao.Exporta(c.formato));
+        EXPECT_EQ(ui.prompts(), QStringList{c.pergunta});
         const QString escrito =
             digitado.endsWith(QStringLiteral(".HTML")) ? digitado : digitado + ".HTML";
-        EXPECT_TRUE(Le(escrito).contains("Página 2")) << n;
-        EXPECT_TRUE(Le(zk::reportprinter::HtmlPageFile(escrito, 2)).contains("Página 2 de 2")) << n;
+        EXPECT_TRUE(Le(escrito).contains("Página 2"));
+        EXPECT_TRUE(Le(zk::reportprinter::HtmlPageFile(escrito, 2)).contains("Página 2 de 2"));
+    }
+    EXPECT_TRUE(erros.isEmpty());
+}
+
+// Several pages into a folder of the user's files named like their pages (Relatorio_2024.HTML,
+// Relatorio_3.HTML), beside no earlier report, a shorter and a longer one of the name: the
+// question names the files the export replaces or removes, the earlier report's own and a page of
+// the user's that a new page takes the name of, and none else; No leaves every file as it was,
+// Yes changes those it named only. An earlier page that is a link to a read-only file goes as a
+// link. The report has two pages.
+TEST_F(ExportDialog, SeveralPagesNameWhatTheyReplaceAndLeaveTheUsersOtherFiles) {
+    ExportacaoRelatorio exportacao(painel);
+    const QString fora = Arquivo(QStringLiteral("fora.HTML"));
+    {
+        QFile f(fora);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("do usuário, somente leitura");
+    }
+    ASSERT_TRUE(QFile::setPermissions(fora, QFile::ReadOwner | QFile::ReadGroup));
+    const QString retratoFora = Retrato(fora);
+    const struct {
+        const char* caso;
+        int anterior;          // the earlier report's pages; 0: none
+        QStringList doUsuario; // beside it
+        bool linkNaQuarta;     // the earlier page 4 a link to a read-only file elsewhere
+        QString pergunta;      // empty: none
+        QStringList ficam;     // the user's files that stay as they were
+    } casos[] = {
+        {"no earlier report",
+         0,
+         {"Relatorio_2024.HTML", "Relatorio_3.HTML"},
+         false,
+         {},
+         {"Relatorio_2024.HTML", "Relatorio_3.HTML"}},
+        {"no earlier report, the user's page 2",
+         0,
+         {"Relatorio_2024.HTML", "Relatorio_2.HTML"},
+         false,
+         Substitui({"Relatorio_2.HTML"}),
+         {"Relatorio_2024.HTML"}},
+        {"an earlier report of one page",
+         1,
+         {"Relatorio_2024.HTML", "Relatorio_3.HTML"},
+         false,
+         Substitui({"Relatorio.HTML", "Relatorio_1.HTML"}),
+         {"Relatorio_2024.HTML", "Relatorio_3.HTML"}},
+        {"an earlier report of four pages",
+         4,
+         {"Relatorio_2024.HTML"},
+         false,
+         Substitui({"Relatorio.HTML", "Relatorio_1.HTML a Relatorio_4.HTML"}),
+         {"Relatorio_2024.HTML"}},
+        {"an earlier report of four pages, its page 4 a link to a read-only file",
+         4,
+         {"Relatorio_2024.HTML"},
+         true,
+         Substitui({"Relatorio.HTML", "Relatorio_1.HTML a Relatorio_4.HTML"}),
+         {"Relatorio_2024.HTML"}},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QDir pasta(Arquivo(QStringLiteral("caso%1").arg(++n)));
+        ASSERT_TRUE(pasta.mkpath(QStringLiteral(".")));
+        const QString lista = pasta.filePath(QStringLiteral("Relatorio.HTML"));
+        if (c.anterior > 0) {
+            zk::reportprinter::ReportDocument anterior;
+            anterior.StartDocument();
+            for (int p = 1; p <= c.anterior; ++p) {
+                if (p > 1)
+                    anterior.NewPage();
+                anterior.AddParagraph(QStringLiteral("anterior %1").arg(p));
+            }
+            anterior.EndDocument();
+            zk::reportprinter::WriteHtml(anterior, lista, true);
+        }
+        if (c.linkNaQuarta) {
+            ASSERT_TRUE(QFile::remove(pasta.filePath(QStringLiteral("Relatorio_4.HTML"))));
+            ASSERT_TRUE(QFile::link(fora, pasta.filePath(QStringLiteral("Relatorio_4.HTML"))));
+        }
+        for (const QString& nome : c.doUsuario) {
+            QFile f(pasta.filePath(nome));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("do usuário: " + nome.toUtf8());
+        }
+        QStringList retratos;
+        for (const QString& nome : c.ficam)
+            retratos << Retrato(pasta.filePath(nome));
+        const QStringList antes = Arvore(pasta.path());
+
+        // No, then Save As cancelled: nothing changes.
+        ui.clear();
+        ui.fileAnswers = {pasta.filePath(QStringLiteral("Relatorio"))};
+        ui.messageAnswers = {ui::vbNo};
+        EXPECT_EQ(exportacao.Exporta(kHtmlVarias), c.pergunta.isEmpty());
+        EXPECT_EQ(ui.prompts(), c.pergunta.isEmpty() ? QStringList() : QStringList{c.pergunta});
+        if (!c.pergunta.isEmpty()) {
+            EXPECT_EQ(Arvore(pasta.path()).join(u'\n').toStdString(),
+                      antes.join(u'\n').toStdString());
+            // Yes.
+            ui.clear();
+            ui.fileAnswers = {pasta.filePath(QStringLiteral("Relatorio"))};
+            ui.messageAnswers = {ui::vbYes};
+            ASSERT_TRUE(exportacao.Exporta(kHtmlVarias));
+            EXPECT_EQ(ui.prompts(), QStringList{c.pergunta});
+        }
+
+        QStringList esperado =
+            c.ficam + QStringList{"Relatorio.HTML", "Relatorio_1.HTML", "Relatorio_2.HTML"};
+        esperado.sort();
+        QStringList ficaram =
+            pasta.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        ficaram.sort();
+        EXPECT_EQ(ficaram.join(u' ').toStdString(), esperado.join(u' ').toStdString());
+        for (int i = 0; i < c.ficam.size(); ++i)
+            EXPECT_EQ(Retrato(pasta.filePath(c.ficam[i])).toStdString(), retratos[i].toStdString());
+        EXPECT_TRUE(Le(zk::reportprinter::HtmlPageFile(lista, 2)).contains("Página 2 de 2"));
+        EXPECT_EQ(Retrato(fora), retratoFora);
     }
     EXPECT_TRUE(erros.isEmpty());
 }
@@ -232,7 +360,7 @@ TEST_F(ExportDialog, AFailedExportOnSeveralPagesLeavesTheUsersPagesAndNoneOfItsO
 
     EXPECT_FALSE(exportacao.Exporta(kHtmlVarias));
 
-    EXPECT_EQ(ui.prompts(), QStringList{kSubstituir});
+    EXPECT_EQ(ui.prompts(), QStringList{Substitui({"pg_1.HTML"})});
     EXPECT_EQ(erros, QList<int>{-102});
     ASSERT_EQ(descricoesErros.size(), 1);
     EXPECT_EQ(descricoesErros[0].toStdString(),
@@ -285,7 +413,10 @@ TEST_F(ExportDialog, AFileMarkedReadOnlyIsRefusedAfterYesInEveryFormat) {
 
         EXPECT_FALSE(exportacao.Exporta(c.formato));
 
-        EXPECT_TRUE(ui.prompts().contains(kSubstituir));
+        // Only a page beside the chosen file is named.
+        const QString nome = QString::fromLatin1(c.protegido);
+        EXPECT_TRUE(ui.prompts().contains(
+            c.formato == kHtmlVarias && nome != "rel.HTML" ? Substitui({nome}) : kSubstituir));
         EXPECT_EQ(erros, QList<int>{-102});
         // Word's warning repeats the description; the error window shows it.
         const QString somenteLeitura =
@@ -323,7 +454,7 @@ TEST_F(ExportDialog, SeveralPagesReplaceAnEarlierLongerReportOfTheNameWhole) {
     ui.messageAnswers = {ui::vbYes};
     ASSERT_TRUE(exportacao.Exporta(kHtmlVarias));
 
-    EXPECT_EQ(ui.prompts(), QStringList{kSubstituir});
+    EXPECT_EQ(ui.prompts(), QStringList{Substitui({"rel.HTML", "rel_1.HTML", "rel_2.HTML"})});
     QStringList ficaram = pasta.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     ficaram.sort();
     EXPECT_EQ(ficaram,

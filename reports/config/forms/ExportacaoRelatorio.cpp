@@ -8,29 +8,66 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
 namespace rp = zk::reportprinter;
 
-int Pergunta(const char* texto) {
-    return zk::ui::MsgBox(QString::fromUtf8(texto), zk::ui::vbQuestion | zk::ui::vbYesNo,
+const char* const kSubstituir = "Deseja substituir o arquivo existente?";
+
+int Pergunta(const QString& texto) {
+    return zk::ui::MsgBox(texto, zk::ui::vbQuestion | zk::ui::vbYesNo,
                           QString::fromLatin1(zk::ui::kAppTitle));
 }
 
-// True when writing the export to sArquivo would replace something of the user's: the file named
-// or, for several pages, any page file beside it.
-bool SubstituiAlgo(const FormatoExportacao& formato, const QString& sArquivo) {
-    if (mod_Generic::ArquivoComConteudo(sArquivo))
-        return true;
-    if (formato.tipo != kExportaHtmlVarias)
-        return false;
-    const QStringList paginas = rp::HtmlPageFilesPresent(sArquivo);
-    return std::any_of(paginas.begin(), paginas.end(), mod_Generic::ArquivoComConteudo);
+int Pergunta(const char* texto) {
+    return Pergunta(QString::fromUtf8(texto));
+}
+
+// A file the export replaces as the question names it: by its name in the folder the user chose,
+// by its whole path where a link led elsewhere.
+QString NomeNaPergunta(const QString& sArquivo, const QString& caminho) {
+    const QFileInfo info(caminho);
+    return info.absolutePath() == QFileInfo(sArquivo).absolutePath()
+               ? info.fileName()
+               : QDir::toNativeSeparators(info.absoluteFilePath());
+}
+
+// True when the user lets a several-pages export to sArquivo replace what it replaces. Only
+// files that hold something are asked about: the chosen file alone in the system's words, more
+// of them named, three or more pages in a row by the first and the last.
+bool AceitaSubstituir(const QString& sArquivo, const rp::HtmlReplacement& substituidos) {
+    std::vector<rp::HtmlPage> paginas;
+    for (const rp::HtmlPage& pagina : substituidos.pages)
+        if (mod_Generic::ArquivoComConteudo(pagina.path))
+            paginas.push_back(pagina);
+    const bool bLista = mod_Generic::ArquivoComConteudo(substituidos.list);
+    if (paginas.empty())
+        return !bLista || Pergunta(kSubstituir) == zk::ui::vbYes;
+    QStringList nomes;
+    if (bLista)
+        nomes << NomeNaPergunta(sArquivo, substituidos.list);
+    for (size_t i = 0; i < paginas.size(); ++i) {
+        size_t fim = i;
+        while (fim + 1 < paginas.size() && paginas[fim + 1].number == paginas[fim].number + 1)
+            ++fim;
+        QString nome = NomeNaPergunta(sArquivo, paginas[i].path);
+        if (fim - i >= 2) {
+            nome += QStringLiteral(" a ") + NomeNaPergunta(sArquivo, paginas[fim].path);
+            i = fim;
+        }
+        nomes << nome;
+    }
+    return Pergunta(QStringLiteral("Os arquivos abaixo serão substituídos ou removidos:\n") +
+                    nomes.join(u'\n') +
+                    QStringLiteral("\n\nDeseja substituir os arquivos existentes?")) ==
+           zk::ui::vbYes;
 }
 
 } // namespace
@@ -44,7 +81,8 @@ void AvisaAnexosIlegiveis(const QStringList& titulos) {
                    zk::ui::vbExclamation, QString::fromLatin1(zk::ui::kAppTitle));
 }
 
-bool ExportacaoRelatorio::Gera(const FormatoExportacao& formato, const QString& sArquivo) {
+ExportacaoRelatorio::Fim ExportacaoRelatorio::Gera(const FormatoExportacao& formato,
+                                                   const QString& sArquivo, bool bPerguntaDepois) {
     mod_Print::ExecucaoRelatorio e;
     e.sRevisao = painel_.RevisaoExportada();
     e.bControleRevisao = painel_.ControleRevisaoExportado();
@@ -53,23 +91,31 @@ bool ExportacaoRelatorio::Gera(const FormatoExportacao& formato, const QString& 
     if (formato.tipo == kExportaWord) {
         if (mod_Print::ExportaWord(e, &painel_, &registro)) {
             AvisaAnexosIlegiveis(registro.anexosIlegiveis);
-            return true;
+            return Fim::Escrito;
         }
         if (painel_.Cancelada())
-            return false;
+            return Fim::Parado;
         // The user gave up saving: nothing was written.
         throw std::runtime_error("O documento não foi salvo.");
     }
     rp::ReportDocument doc;
-    e.bExporta = formato.tipo != kExportaPdf;
+    // PDF and several pages are written here from the finished document: several pages once
+    // what they replace, which can hang on their count, is agreed to.
+    e.bExporta = formato.tipo != kExportaPdf && formato.tipo != kExportaHtmlVarias;
     e.iTipoExportacao = e.bExporta ? formato.tipo : 0;
     if (!mod_Print::Imprime(e, doc, &painel_, &registro))
-        return false;
+        return Fim::Parado;
     // Written beside and renamed: an existing file is replaced only by a whole one.
     if (formato.tipo == kExportaPdf)
         rp::PdfConverter::Convert(doc, sArquivo);
+    if (formato.tipo == kExportaHtmlVarias) {
+        if (bPerguntaDepois &&
+            !AceitaSubstituir(sArquivo, rp::HtmlReplaced(sArquivo, doc.OutputPageCount())))
+            return Fim::Recusado;
+        rp::WriteHtml(doc, sArquivo, true);
+    }
     AvisaAnexosIlegiveis(registro.anexosIlegiveis);
-    return true;
+    return Fim::Escrito;
 }
 
 bool ExportacaoRelatorio::Exporta(int iFormato) {
@@ -92,15 +138,30 @@ bool ExportacaoRelatorio::Exporta(int iFormato) {
             }
             sArquivo =
                 mod_Generic::ComExtensaoDoFiltro(sArquivo, QString::fromUtf8(formato.filtro));
-            if (SubstituiAlgo(formato, sArquivo) &&
-                Pergunta("Deseja substituir o arquivo existente?") != zk::ui::vbYes)
+            // Several pages replace the earlier report of the name, its list and the pages it
+            // links to, and whatever stands at the names of their own pages: where that holds
+            // something, they ask once their count is known.
+            bool bPerguntaDepois = false;
+            if (formato.tipo == kExportaHtmlVarias) {
+                const std::vector<rp::HtmlPage> soltas = rp::HtmlPagesOfNoReport(sArquivo);
+                bPerguntaDepois =
+                    std::any_of(soltas.begin(), soltas.end(), [](const rp::HtmlPage& p) {
+                        return mod_Generic::ArquivoComConteudo(p.path);
+                    });
+                if (!bPerguntaDepois && !AceitaSubstituir(sArquivo, rp::HtmlReplaced(sArquivo, 0)))
+                    continue;
+            } else if (mod_Generic::ArquivoComConteudo(sArquivo) &&
+                       Pergunta(kSubstituir) != zk::ui::vbYes) {
                 continue;
+            }
             // Nothing clicked or typed during the run acts: not on this dialog, which stays in
             // front, nor on the print dialog behind it, nor on the outcome's message.
             zk::ui::TrabalhoLongo trabalho;
             if (formato.tipo != kExportaWord)
                 zk::ui::DoEvents();
-            return Gera(formato, sArquivo);
+            const Fim fim = Gera(formato, sArquivo, bPerguntaDepois);
+            if (fim != Fim::Recusado)
+                return fim == Fim::Escrito;
         }
     } catch (const std::exception& erro) {
         // The run's hourglass went with it.

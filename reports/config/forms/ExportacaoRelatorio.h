@@ -49,8 +49,14 @@ public:
     bool Exporta(int iFormato);
 
 private:
-    // False when the user stopped the run; a failure is thrown.
-    bool Gera(const FormatoExportacao& formato, const QString& sArquivo);
+    enum class Fim {
+        Escrito,
+        Parado,   // the user stopped the run
+        Recusado, // No to replacing what several pages replace, asked once they were laid out
+    };
+    // A failure is thrown. bPerguntaDepois: several pages ask about what they replace once their
+    // count is known.
+    Fim Gera(const FormatoExportacao& formato, const QString& sArquivo, bool bPerguntaDepois);
 
     PainelExportacao& painel_;
 };

@@ -1,5 +1,6 @@
 #include "shell/JanelaEmVista.h"
 
+#include "platform/ui/CadeiaDeTeclas.h"
 #include "shell/PlanilhaMdi.h"
 
 #include <QApplication>
@@ -85,7 +86,11 @@ class Vigia : public QObject {
 public:
     explicit Vigia(QMdiArea& area) : QObject(&area), area_(area) {
         area.viewport()->installEventFilter(this);
-        qApp->installEventFilter(this);
+        using zk::ui::CadeiaDeTeclas::Lugar;
+        zk::ui::CadeiaDeTeclas::Ocupa(Lugar::JanelaEmVista, *this);
+        // The area's own filter, which Qt put on the application as it made the area: it takes
+        // Ctrl+Tab after this one has seen it.
+        zk::ui::CadeiaDeTeclas::Ocupa(Lugar::AreaDeTrabalho, area);
         // The window Ctrl+Tab brings forward is the user's choice.
         connect(&area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
             if (sub && escolhendo_)

@@ -1,11 +1,12 @@
 #include "worksheet/forms/SemTab.h"
 
-#include <QApplication>
+#include "platform/ui/CadeiaDeTeclas.h"
+
 #include <QKeyEvent>
 #include <QWidget>
 
 SemTab::SemTab(QWidget& janela) : QObject(&janela), janela_(janela) {
-    qApp->installEventFilter(this);
+    zk::ui::CadeiaDeTeclas::Ocupa(zk::ui::CadeiaDeTeclas::Lugar::TabDaPlanilha, *this);
 }
 
 bool SemTab::eventFilter(QObject* watched, QEvent* event) {

@@ -8,7 +8,8 @@ class QWidget;
 // sheets move with Enter and the arrows, and Tab would carry the focus off the grid.
 class SemTab : public QObject {
 public:
-    // Watches the whole application for janela's keys; lives as long as janela.
+    // Watches the whole application for janela's keys, in its place among the program's key
+    // filters; lives as long as janela.
     explicit SemTab(QWidget& janela);
 
 protected:

@@ -23,11 +23,12 @@ namespace zk::ui::CadeiaDeTeclas {
 enum class Lugar {
     // Tab and Shift+Tab kept from a sheet's controls: nothing else acts on them there.
     TabDaPlanilha,
-    // A window of the work area out of sight: it comes into sight around what is typed into it,
-    // and an icon takes nothing. It sees the work area's Ctrl+Tab before the area takes it, to
-    // restore the window Ctrl+Tab brings forward.
+    // The work area's windows: Ctrl+Tab and Ctrl+Shift+Tab choose the next or the previous, and
+    // a window out of sight comes into sight around what is typed into it; an icon takes
+    // nothing.
     JanelaEmVista,
-    // The work area's own Ctrl+Tab and Ctrl+Shift+Tab, which choose its windows.
+    // Qt's own filter of the work area, which answers the application's activation. Ctrl+Tab,
+    // which it answered in its own way, is taken before it.
     AreaDeTrabalho,
     // Ctrl+Tab among the pages of a tab widget outside the work area's windows; the arrows on
     // its tabs.

@@ -1,4 +1,5 @@
 #include "app/IniciaPrograma.h"
+#include "platform/ui/CadeiaDeTeclas.h"
 #include "platform/ui/ColagemSegura.h"
 #include "platform/ui/ProgramLocale.h"
 #include "platform/ui/QtUiHandler.h"
@@ -16,8 +17,8 @@ int main(int argc, char** argv) {
     zk::ui::QtUiHandler handler;
     zk::ui::setHandler(&handler);
     zk::ui::CarregaTraducoesQt();
-    zk::ui::ColagemSegura colagem;
-    app.installEventFilter(&colagem);
     const zk::ui::TeclasDoPrograma teclas;
+    zk::ui::ColagemSegura colagem;
+    zk::ui::CadeiaDeTeclas::Ocupa(zk::ui::CadeiaDeTeclas::Lugar::Colagem, colagem);
     return IniciaPrograma();
 }

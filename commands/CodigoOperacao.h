@@ -23,14 +23,19 @@ enum class NaFolha {
 
 // One live operation code: the menu items that send it (a second one for the few codes two
 // items share; nullptr when no item does), its family, its action and whether it acts on the
-// sheet in front. A null action does nothing beyond the code's refusals.
+// sheet in front. A null action does nothing beyond the code's refusals. Every row says where
+// it acts: a row without it does not compile, so none is left acting on a sheet out of sight.
 struct OperacaoDef {
+    constexpr OperacaoDef(int codigo, const char* menu, const char* menu2, FamiliaComando familia,
+                          void (clsMenu::*acao)(), NaFolha folha)
+        : codigo(codigo), menu(menu), menu2(menu2), familia(familia), acao(acao), folha(folha) {}
+
     int codigo;
     const char* menu;
     const char* menu2;
     FamiliaComando familia;
     void (clsMenu::*acao)();
-    NaFolha folha = NaFolha::Nao;
+    NaFolha folha;
 };
 
 // Every live code, in ascending order.

@@ -1,5 +1,6 @@
 #include "shell/JanelaEmVista.h"
 
+#include "platform/ui/CadeiaDeTeclas.h"
 #include "shell/PlanilhaMdi.h"
 
 #include <QApplication>
@@ -80,17 +81,16 @@ QPoint DeslocamentoDe(QMdiSubWindow& sub, const QWidget& area) {
 // Set on a window of the work area as it is minimised: whether it was maximised then.
 constexpr char kMaximizada[] = "zkMaximizadaAoMinimizar";
 
-// Keeps the active window of a work area in sight.
+// Keeps the active window of a work area in sight; chooses the window Ctrl+Tab asks for.
 class Vigia : public QObject {
 public:
     explicit Vigia(QMdiArea& area) : QObject(&area), area_(area) {
         area.viewport()->installEventFilter(this);
-        qApp->installEventFilter(this);
-        // The window Ctrl+Tab brings forward is the user's choice.
-        connect(&area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
-            if (sub && escolhendo_)
-                Restaura(*sub);
-        });
+        using zk::ui::CadeiaDeTeclas::Lugar;
+        zk::ui::CadeiaDeTeclas::Ocupa(Lugar::JanelaEmVista, *this);
+        // The area's own filter, which Qt put on the application as it made the area: after
+        // this one, which takes Ctrl+Tab from it.
+        zk::ui::CadeiaDeTeclas::Ocupa(Lugar::AreaDeTrabalho, area);
     }
 
 protected:
@@ -113,23 +113,22 @@ protected:
             const auto* tecla = static_cast<QKeyEvent*>(event);
             if (obj != QApplication::focusWidget() || Modificadora(tecla->key()))
                 return false;
-            // The work area's own keys choose a window, and take effect as Ctrl is let go.
-            const bool daArea = (tecla->modifiers() & Qt::ControlModifier) &&
-                                (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab);
-            if (daArea)
-                escolhendo_ = true;
-            return Digitado(static_cast<QWidget&>(*obj), daArea);
+            if ((tecla->modifiers() & Qt::ControlModifier) &&
+                (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab) &&
+                area_.isAncestorOf(static_cast<QWidget*>(obj))) {
+                Vizinha(tecla->key() == Qt::Key_Backtab || (tecla->modifiers() & Qt::ShiftModifier)
+                            ? -1
+                            : 1);
+                return true;
+            }
+            return Digitado(static_cast<QWidget&>(*obj));
         }
-        case QEvent::KeyRelease:
-            if (escolhendo_ && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Control)
-                QTimer::singleShot(0, this, [this] { escolhendo_ = false; });
-            return false;
         case QEvent::InputMethod: {
             const auto* texto = static_cast<QInputMethodEvent*>(event);
             if (obj != QApplication::focusWidget() ||
                 (texto->commitString().isEmpty() && texto->preeditString().isEmpty()))
                 return false;
-            return Digitado(static_cast<QWidget&>(*obj), false);
+            return Digitado(static_cast<QWidget&>(*obj));
         }
         default:
             return false;
@@ -151,13 +150,25 @@ private:
             return false;
         }
     }
+    // Ctrl+Tab (passo 1) or Ctrl+Shift+Tab (-1): the next or the previous window of the area, in
+    // the order Janela lists them, chosen as Janela chooses it. Qt's own area went back to the
+    // window in front before on a quick press of either.
+    void Vizinha(int passo) {
+        QList<QMdiSubWindow*> janelas = area_.subWindowList();
+        janelas.removeIf([](const QMdiSubWindow* sub) { return !sub->isVisible(); });
+        const qsizetype n = janelas.size();
+        const qsizetype i = janelas.indexOf(area_.activeSubWindow());
+        if (n == 0 || (n == 1 && i == 0))
+            return;
+        Ativa(*janelas[i < 0 ? 0 : (i + passo + n) % n]);
+    }
     // A key or a text typed into alvo; true when it is dropped.
-    bool Digitado(QWidget& alvo, bool daArea) {
+    bool Digitado(QWidget& alvo) {
         QMdiSubWindow* sub = area_.activeSubWindow();
         if (!sub || !sub->isAncestorOf(&alvo))
             return false;
         // A window shown as an icon has no place the user sees the typing land in.
-        if (Encolhida(*sub) && !daArea && sub->widget() && sub->widget()->isAncestorOf(&alvo))
+        if (Encolhida(*sub) && sub->widget() && sub->widget()->isAncestorOf(&alvo))
             return true;
         if (!TeclasEmVista(*sub))
             Traz(*sub);
@@ -179,8 +190,6 @@ private:
 
     QMdiArea& area_;
     bool pendente_ = false;
-    // Ctrl+Tab pressed, until Ctrl is let go.
-    bool escolhendo_ = false;
 };
 
 } // namespace

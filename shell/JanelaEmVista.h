@@ -36,8 +36,8 @@ bool TeclasEmVista(QMdiSubWindow& sub);
 // The work area scrolls to windows that lie beyond it, and keeps its active window in sight:
 // when it changes size, and around each key or input method's text that reaches a window whose
 // keys' place is out of sight, before it and after it. What is typed into an active window that
-// shows nothing of its content is dropped, the work area's own Ctrl+Tab aside, which restores the
-// window it brings forward.
+// shows nothing of its content is dropped. Ctrl+Tab and Ctrl+Shift+Tab on any of its windows
+// choose the next or the previous one, in the order Janela lists them, as Ativa does.
 void Acompanha(QMdiArea& area);
 
 } // namespace JanelaEmVista

@@ -1,15 +1,20 @@
 #include "platform/ui/TeclasDoPrograma.h"
 
-#include <QCoreApplication>
+#include "platform/ui/CadeiaDeTeclas.h"
 
 namespace zk::ui {
 
 TeclasDoPrograma::TeclasDoPrograma() {
-    QCoreApplication* app = QCoreApplication::instance();
-    app->installEventFilter(&altNaoDigita);
-    app->installEventFilter(&menuPelaLetra);
-    app->installEventFilter(&menuDevolveTeclas);
-    app->installEventFilter(&teclasDeAbas);
+    using CadeiaDeTeclas::Lugar;
+    CadeiaDeTeclas::Ocupa(Lugar::Abas, teclasDeAbas);
+    CadeiaDeTeclas::Ocupa(Lugar::MenuDevolveTeclas, menuDevolveTeclas);
+    CadeiaDeTeclas::Ocupa(Lugar::MenuPelaLetra, menuPelaLetra);
+    CadeiaDeTeclas::Ocupa(Lugar::AltNaoDigita, altNaoDigita);
+    CadeiaDeTeclas::Instala();
+}
+
+TeclasDoPrograma::~TeclasDoPrograma() {
+    CadeiaDeTeclas::Retira();
 }
 
 } // namespace zk::ui

@@ -444,7 +444,8 @@ TEST_P(ASheetOutOfSight, ComesIntoSightByEveryRoadAndTakesTheTypingThere) {
         {ViaAteAFolha::JanelaNaFrente,
          "Janela by the mouse, the sheet in front, the work area scrolled away", Tela::Resultados,
          Tela::Itens},
-        // The work area's own keys; the items and results sheets keep Tab from their windows.
+        // The work area's own keys, here from a cost sheet; from the other places of the keys in
+        // a sheet, CtrlTabFromASheet.
         {ViaAteAFolha::CtrlTab, "Ctrl+Tab from a cost sheet", Tela::Resultados, Tela::CustoPessoas},
         {ViaAteAFolha::Arvore, "the tree's Resultados node", Tela::Resultados, Tela::Itens},
         {ViaAteAFolha::PerguntaAoSair, "kept by its question as the tree's node would replace it",

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "platform/ui/CadeiaDeTeclas.h"
 #include "platform/ui/ColagemSegura.h"
 
 #include <QApplication>
 
 namespace zk::test {
 
-// The program's paste guard, installed on the application for as long as this lives, as
-// main() installs it.
+// The program's paste guard in its place among the application's key filters for as long as
+// this lives, as main() puts it there.
 class ColagemDoPrograma {
 public:
-    ColagemDoPrograma() { qApp->installEventFilter(&guarda_); }
-    ~ColagemDoPrograma() { qApp->removeEventFilter(&guarda_); }
+    ColagemDoPrograma() { ui::CadeiaDeTeclas::Ocupa(ui::CadeiaDeTeclas::Lugar::Colagem, guarda_); }
     ColagemDoPrograma(const ColagemDoPrograma&) = delete;
     ColagemDoPrograma& operator=(const ColagemDoPrograma&) = delete;
 

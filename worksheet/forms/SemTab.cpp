@@ -1,18 +1,20 @@
 #include "worksheet/forms/SemTab.h"
 
-#include <QApplication>
+#include "platform/ui/CadeiaDeTeclas.h"
+
 #include <QKeyEvent>
 #include <QWidget>
 
 SemTab::SemTab(QWidget& janela) : QObject(&janela), janela_(janela) {
-    qApp->installEventFilter(this);
+    zk::ui::CadeiaDeTeclas::Ocupa(zk::ui::CadeiaDeTeclas::Lugar::TabDaPlanilha, *this);
 }
 
 bool SemTab::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(event)->key();
+        const auto* tecla = static_cast<QKeyEvent*>(event);
         auto* w = qobject_cast<QWidget*>(watched);
-        if ((tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab) && w &&
+        if ((tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab) &&
+            !(tecla->modifiers() & Qt::ControlModifier) && w &&
             (w == &janela_ || janela_.isAncestorOf(w)))
             return true;
     }

@@ -5,10 +5,12 @@
 class QWidget;
 
 // Swallows Tab and Shift+Tab anywhere in a sheet window before its controls see them: the
-// sheets move with Enter and the arrows, and Tab would carry the focus off the grid.
+// sheets move with Enter and the arrows, and Tab would carry the focus off the grid. Ctrl+Tab
+// and Ctrl+Shift+Tab go on to the work area, which chooses its next or previous window.
 class SemTab : public QObject {
 public:
-    // Watches the whole application for janela's keys; lives as long as janela.
+    // Watches the whole application for janela's keys, in its place among the program's key
+    // filters; lives as long as janela.
     explicit SemTab(QWidget& janela);
 
 protected:

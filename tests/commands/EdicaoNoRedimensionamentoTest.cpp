@@ -36,20 +36,6 @@ std::string NomeDa(Mudanca v) {
 
 class AnEditLeftOpen : public FolhasRolaveis, public testing::WithParamInterface<Tela> {
 protected:
-    // Whether the user edits column c of sheet f with the editor of the kind.
-    bool Editavel(Tela f, int c, bool lista) const {
-        Celvix* g = Grade(f);
-        return g->jvk_oFlexGrid->ColShown(c) &&
-               g->jvk_GetControl(c) ==
-                   (lista ? CelvixLib::Control_ComboBox : CelvixLib::Control_TextBox);
-    }
-    // A cost sheet's column of amounts, where the user types digits.
-    bool Valor(Tela f, int c) const {
-        return Custo(f) &&
-               frmCustoPlanilha::Aberta(NomeCusto(f))->Planilha().Definicao().colunas[c].tipo !=
-                   TipoColunaCusto::Descricao;
-    }
-
     // The change made, through the window system where a user's hand makes it.
     void Muda(Mudanca via, QMdiSubWindow* sub) {
         switch (via) {

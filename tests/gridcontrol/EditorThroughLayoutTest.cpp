@@ -43,9 +43,6 @@ std::string Texto(QRect r) {
            "x" + std::to_string(r.height());
 }
 
-const QStringList kEntradas{QStringLiteral("Alta"), QStringLiteral("Baixa"),
-                            QStringLiteral("Média")};
-
 // The wide grid with lists in the even columns from 6 on, text in the odd ones, and a narrow
 // column at the end that takes no typing.
 class CelvixEditorThroughLayout : public CelvixWideFixture,
@@ -53,10 +50,7 @@ class CelvixEditorThroughLayout : public CelvixWideFixture,
 protected:
     void SetUp() override {
         CelvixWideFixture::SetUp();
-        for (qint16 c = 6; c < 16; c += 2) {
-            grid->jvk_SetControl(c, CelvixLib::Control_ComboBox);
-            grid->jvk_SetCboValues(c, kEntradas);
-        }
+        listasNasColunasPares();
         grid->jvk_AddCol(QStringLiteral("fim"), {}, QStringLiteral("600"));
         goTo(1, 1);
         QCoreApplication::processEvents();

@@ -128,7 +128,8 @@ Celvix::Celvix(QWidget* parent) : QWidget(parent) {
         guarded([&] { onGridKeyPress(ascii, text); });
     });
     connect(grdDados, &FlexGrid::Scroll, this, [this] { guarded([this] { onGridScroll(); }); });
-    connect(grdDados, &FlexGrid::cellsPlaced, this, [this] { placeOpenEditor(); });
+    connect(grdDados, &FlexGrid::cellsPlaced, this,
+            [this](FlexGrid::Placement by) { placeOpenEditor(by); });
     connect(grdDados->model(), &QAbstractItemModel::rowsRemoved, this,
             [this](const QModelIndex&, int first, int last) { onGridRowsRemoved(first, last); });
     connect(txtCell, &QPlainTextEdit::textChanged, this,

@@ -325,7 +325,7 @@ void Celvix::commitOpenEditor() {
     }
 }
 
-void Celvix::placeOpenEditor() {
+void Celvix::placeOpenEditor(FlexGrid::Placement by) {
     if (!IsEditing() || committing_) {
         return;
     }
@@ -361,7 +361,9 @@ void Celvix::placeOpenEditor() {
     } else {
         cboCell->setGeometry(at.x(), at.y(), at.width(), cboCell->height());
     }
-    if (grdDados->Row() == row && grdDados->Col() == col) {
+    // Only a layout brings the edit cell whole into sight: after a scroll the view stays where
+    // the scroll put it.
+    if (by == FlexGrid::Placement::Layout && grdDados->Row() == row && grdDados->Col() == col) {
         grdDados->keepCurrentWhole();
     }
 }

@@ -351,6 +351,8 @@ private:
     // True while an editor commits because the keys left it.
     bool focusLost_ = false;
     bool keptThroughFrame_ = false;
+    // Where the list editor stood on the screen as its entries dropped.
+    QRect listDroppedAt_;
     bool removingRow_ = false;
     std::vector<PendingFit> pendingFits_;
     bool fittingCells_ = false;

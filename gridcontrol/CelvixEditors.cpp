@@ -360,6 +360,13 @@ void Celvix::placeOpenEditor(FlexGrid::Placement by) {
         txtCell->setGeometry(at);
     } else {
         cboCell->setGeometry(at.x(), at.y(), at.width(), cboCell->height());
+        // Entries dropped from a list a layout moved would hang where it was: they close, the
+        // list keeping its choice and the keys.
+        const QWidget* entries = cboCell->view()->window();
+        if (entries->isVisible() &&
+            QRect(cboCell->mapToGlobal(QPoint()), cboCell->size()) != listDroppedAt_) {
+            cboCell->hidePopup();
+        }
     }
     // Only a layout brings the edit cell whole into sight: after a scroll the view stays where
     // the scroll put it.

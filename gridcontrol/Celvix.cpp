@@ -128,7 +128,8 @@ Celvix::Celvix(QWidget* parent) : QWidget(parent) {
         guarded([&] { onGridKeyPress(ascii, text); });
     });
     connect(grdDados, &FlexGrid::Scroll, this, [this] { guarded([this] { onGridScroll(); }); });
-    connect(grdDados, &FlexGrid::cellsPlaced, this, [this] { placeOpenEditor(); });
+    connect(grdDados, &FlexGrid::cellsPlaced, this,
+            [this](FlexGrid::Placement by) { placeOpenEditor(by); });
     connect(grdDados->model(), &QAbstractItemModel::rowsRemoved, this,
             [this](const QModelIndex&, int first, int last) { onGridRowsRemoved(first, last); });
     connect(txtCell, &QPlainTextEdit::textChanged, this,
@@ -137,6 +138,7 @@ Celvix::Celvix(QWidget* parent) : QWidget(parent) {
     // Enter on the entries a list dropped down is the list editor's Enter. The entries are made
     // here, before the list is watched: made later, inside an event of the list, they recurse.
     cboCell->view()->installEventFilter(this);
+    cboCell->view()->window()->installEventFilter(this);
     cboCell->installEventFilter(this);
     connect(grdDados, &FlexGrid::fontApplied, this, [this] { measures_.reset(); });
     grdDados->setLayoutHook([this] {
@@ -861,6 +863,9 @@ void Celvix::keepEditThroughFrame() {
 bool Celvix::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentForm_ && event->type() == QEvent::Show) {
         picLogo->hide();
+    }
+    if (watched == cboCell->view()->window() && event->type() == QEvent::Show) {
+        listDroppedAt_ = QRect(cboCell->mapToGlobal(QPoint()), cboCell->size());
     }
     // A click takes the focus before its press is placed, and the commit that follows may
     // move the rows under the pointer: of this grid, or of another one that shows the same

@@ -290,9 +290,11 @@ private:
     // typed: the whole text the key typed, shown when the host leaves its character alone.
     void onGridKeyPress(qint16& KeyAscii, const QString& typed = QString());
     void onGridScroll();
-    // The grid placed its cells anew (a resize, a row grown, columns changed): an open editor
-    // stays open over its cell, with its text, caret and selection or its list's choice.
-    void placeOpenEditor();
+    // The grid placed its cells anew: an open editor stays over its cell, with its text, caret
+    // and selection or its list's choice. Through a layout (a resize, a row grown, columns
+    // changed) it stays open and its cell wholly in sight; a scroll by the user closes it next
+    // and leaves the view where the scroll put it.
+    void placeOpenEditor(FlexGrid::Placement by);
     // The text editor's key-down and key-press for one key: true when the key is spent.
     bool onTextKey(qint16 code, qint16 character);
     // An input method's committed text, typed into the text editor a character at a time.
@@ -349,6 +351,8 @@ private:
     // True while an editor commits because the keys left it.
     bool focusLost_ = false;
     bool keptThroughFrame_ = false;
+    // Where the list editor stood on the screen as its entries dropped.
+    QRect listDroppedAt_;
     bool removingRow_ = false;
     std::vector<PendingFit> pendingFits_;
     bool fittingCells_ = false;

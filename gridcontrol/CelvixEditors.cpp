@@ -325,7 +325,7 @@ void Celvix::commitOpenEditor() {
     }
 }
 
-void Celvix::placeOpenEditor() {
+void Celvix::placeOpenEditor(FlexGrid::Placement by) {
     if (!IsEditing() || committing_) {
         return;
     }
@@ -360,8 +360,17 @@ void Celvix::placeOpenEditor() {
         txtCell->setGeometry(at);
     } else {
         cboCell->setGeometry(at.x(), at.y(), at.width(), cboCell->height());
+        // Entries dropped from a list a layout moved would hang where it was: they close, the
+        // list keeping its choice and the keys.
+        const QWidget* entries = cboCell->view()->window();
+        if (entries->isVisible() &&
+            QRect(cboCell->mapToGlobal(QPoint()), cboCell->size()) != listDroppedAt_) {
+            cboCell->hidePopup();
+        }
     }
-    if (grdDados->Row() == row && grdDados->Col() == col) {
+    // Only a layout brings the edit cell whole into sight: after a scroll the view stays where
+    // the scroll put it.
+    if (by == FlexGrid::Placement::Layout && grdDados->Row() == row && grdDados->Col() == col) {
         grdDados->keepCurrentWhole();
     }
 }

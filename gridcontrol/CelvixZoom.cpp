@@ -22,7 +22,7 @@ template <class F> void tolerant(F&& step) {
 void Celvix::jvk_ZoomIn() {
     commitOpenEditor();
     // The zoom lays the cells out anew: a current cell the user saw stays in sight.
-    FlexGrid::LayoutScope layout(*grdDados);
+    FlexGrid::LayoutScope layout(*grdDados, FlexGrid::LayoutScope::Current::KeptInSight);
     const double s = static_cast<double>(
         VbConvert::roundEven(grdDados->Font()->Size() + static_cast<double>(zoomFontSize_)));
     // The header cells are sized where they stand: the current cell stays the user's, never
@@ -50,7 +50,7 @@ void Celvix::jvk_ZoomOut() {
     if (!(grdDados->Font()->Size() > 3)) {
         return;
     }
-    FlexGrid::LayoutScope layout(*grdDados);
+    FlexGrid::LayoutScope layout(*grdDados, FlexGrid::LayoutScope::Current::KeptInSight);
     const double s = static_cast<double>(
         VbConvert::roundEven(grdDados->Font()->Size() - static_cast<double>(zoomFontSize_)));
     for (int r = 0; r < grdDados->FixedRows(); ++r) {

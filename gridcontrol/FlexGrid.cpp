@@ -19,7 +19,7 @@ using zk::controls::StdFont;
 FlexGrid::FlexGrid(QWidget* parent)
     : QWidget(parent), model_(new FlexGridModel(this)),
       view_(new MarginView(
-          this, [this](bool begins) { begins ? pressBegins() : pressEnds(); },
+          *this, this, [this](bool begins) { begins ? pressBegins() : pressEnds(); },
           [this](QTableView* v, const QMouseEvent& e) { return placePress(v, e); })),
       ownFont_(new StdFont(this)) {
     setObjectName(QStringLiteral("grdDados"));
@@ -31,7 +31,7 @@ FlexGrid::FlexGrid(QWidget* parent)
     const char* names[] = {"grdDadosFixedRows", "grdDadosFixedCols", "grdDadosCorner"};
     for (int i = 0; i < 3; ++i) {
         frozen_[i] = new MarginView(
-            view_, [this](bool begins) { begins ? pressBegins() : pressEnds(); },
+            *this, view_, [this](bool begins) { begins ? pressBegins() : pressEnds(); },
             [this](QTableView* v, const QMouseEvent& e) { return placePress(v, e); });
         frozen_[i]->setObjectName(QLatin1String(names[i]));
         configureView(frozen_[i]);
@@ -50,7 +50,7 @@ FlexGrid::FlexGrid(QWidget* parent)
     // open over a cell stays open through a resize.
     for (QScrollBar* bar : {view_->verticalScrollBar(), view_->horizontalScrollBar()}) {
         connect(bar, &QScrollBar::valueChanged, this, [this] {
-            if (layoutScrolls_ == 0 && !view_->layingOut()) {
+            if (!layingOut_) {
                 emit Scroll();
             }
         });
@@ -187,7 +187,7 @@ void FlexGrid::alignViews(bool byScrollBar) {
     if (moved && shown && !currentShown()) {
         oweScroll();
     }
-    emit cellsPlaced();
+    emit cellsPlaced(byScrollBar && !layingOut_ ? Placement::Scroll : Placement::Layout);
 }
 
 bool FlexGrid::currentShown() const {

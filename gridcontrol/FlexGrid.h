@@ -104,19 +104,27 @@ public:
     // it lies out of the cells' view and all of it would show: what lies over the cell (an open
     // editor) then lies over all of it, in sight.
     void keepCurrentWhole();
-    // While one lives the grid's cells are laid out anew by code (the zoom's sizes and font): a
-    // current cell in sight as it began is wholly in sight as it ends. A layout's scroll, like
-    // the scroll a resize or a layout owes the current cell, is the grid's own and no Scroll.
+    // What placed the cells anew: a layout (the view resized, sizes or counts changed, the scroll
+    // a layout owes the current cell) or a scroll by the user or by code (the wheel, the scroll
+    // bars, keys, TopRow).
+    enum class Placement { Layout, Scroll };
+    Q_ENUM(Placement)
+    // While one lives, whatever moves the cells is a layout: the host hears no Scroll of it and
+    // the cells are told placed by a layout. Whatever moves them outside of one is a scroll. With
+    // KeptInSight (the zoom's sizes and font laid out anew by code), a current cell in sight as
+    // it began is wholly in sight as it ends.
     class LayoutScope {
     public:
-        explicit LayoutScope(FlexGrid& grid);
+        enum class Current { Stays, KeptInSight };
+        explicit LayoutScope(FlexGrid& grid, Current current = Current::Stays);
         ~LayoutScope();
         LayoutScope(const LayoutScope&) = delete;
         LayoutScope& operator=(const LayoutScope&) = delete;
 
     private:
         QPointer<FlexGrid> grid_;
-        bool shown_;
+        bool outer_; // whether the grid was laying out already
+        bool keep_;
     };
     // While one lives the grid is handling the user's input (a key on the cells or in an
     // editor, a click). When the outermost ends with the current cell moved, by whatever road
@@ -265,9 +273,9 @@ signals:
     // A scroll by the user or by code (the wheel, the scroll bars, keys, TopRow, a scroll bar
     // set), never one a resize or a layout makes.
     void Scroll();
-    // The views placed their cells anew (a scroll, a resize, a layout): what lies over a cell
-    // follows it.
-    void cellsPlaced();
+    // The views placed their cells anew, by a layout or a scroll: what lies over a cell follows
+    // it.
+    void cellsPlaced(CelvixLib::FlexGrid::Placement by);
     // The grid's font object or one of its attributes changed.
     void fontApplied();
 
@@ -341,7 +349,7 @@ private:
     bool aligning_ = false;
     bool shownWhenHidden_ = false; // the current cell, as the cells' view was last hidden
     bool scrollOwed_ = false;
-    int layoutScrolls_ = 0; // depth of the grid's own scrolls for a layout
+    bool layingOut_ = false; // inside a LayoutScope
     // Depth of the user's input being handled, and the current cell as the outermost began.
     int inputDepth_ = 0;
     int inputRow_ = 0;

@@ -121,9 +121,8 @@ void FlexGrid::scrollToCurrent() {
 }
 
 void FlexGrid::scrollToCurrentByLayout() {
-    ++layoutScrolls_;
+    const LayoutScope layout(*this);
     scrollToCurrent();
-    --layoutScrolls_;
 }
 
 void FlexGrid::oweScroll() {
@@ -155,21 +154,26 @@ void FlexGrid::keepCurrentWhole() {
     }
 }
 
-FlexGrid::LayoutScope::LayoutScope(FlexGrid& grid) : grid_(&grid), shown_(grid.currentShown()) {}
+FlexGrid::LayoutScope::LayoutScope(FlexGrid& grid, Current current)
+    : grid_(&grid), outer_(std::exchange(grid.layingOut_, true)),
+      keep_(current == Current::KeptInSight && grid.currentShown()) {}
 
 FlexGrid::LayoutScope::~LayoutScope() {
-    if (!grid_ || !shown_) {
+    if (!grid_) {
         return;
     }
-    try {
-        grid_->settleLayout();
-        grid_->model_->flushChanges();
-        // The rows as they stand now, not at the next repaint.
-        grid_->view_->doItemsLayout();
-        grid_->scrollToCurrentByLayout();
-    } catch (const std::exception&) {
-        // Sizes that cannot be settled leave the view where it is.
+    if (keep_) {
+        try {
+            grid_->settleLayout();
+            grid_->model_->flushChanges();
+            // The rows as they stand now, not at the next repaint.
+            grid_->view_->doItemsLayout();
+            grid_->scrollToCurrent();
+        } catch (const std::exception&) {
+            // Sizes that cannot be settled leave the view where it is.
+        }
     }
+    grid_->layingOut_ = outer_;
 }
 
 void FlexGrid::showCurrent() {

@@ -1,5 +1,7 @@
 #include "gridcontrol/MarginView.h"
 
+#include "gridcontrol/FlexGrid.h"
+
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -9,8 +11,8 @@
 
 namespace CelvixLib {
 
-MarginView::MarginView(QWidget* parent, Press press, Place place)
-    : QTableView(parent), press_(std::move(press)), place_(std::move(place)) {
+MarginView::MarginView(FlexGrid& grid, QWidget* parent, Press press, Place place)
+    : QTableView(parent), grid_(grid), press_(std::move(press)), place_(std::move(place)) {
     connect(this, &QAbstractItemView::clicked, this, [this] { clicked_ = true; });
     connect(this, &QAbstractItemView::doubleClicked, this, [this] { doubleClicked_ = true; });
 }
@@ -35,9 +37,11 @@ void MarginView::scrollContentsBy(int dx, int dy) {
 }
 
 void MarginView::updateGeometries() {
-    ++layingOut_;
-    QTableView::updateGeometries();
-    --layingOut_;
+    {
+        // A move of the scroll bars now (a range clamped as the view resizes) is the layout's.
+        const FlexGrid::LayoutScope layout(grid_);
+        QTableView::updateGeometries();
+    }
     if (moved_) {
         moved_(false);
     }

@@ -10,6 +10,8 @@ class QWheelEvent;
 
 namespace CelvixLib {
 
+class FlexGrid;
+
 // A view of the grid's cells: the scrolling view, which leaves margins for the fixed rows and
 // columns, and the three views of those. Its mouse events reach the view at the position the
 // grid places them on (a press that committed an editor may have moved the rows under it), or
@@ -25,7 +27,7 @@ public:
     // Told whenever the view may have placed its cells anew: a scroll bar moved (byScrollBar)
     // or its layout changed.
     using Moved = std::function<void(bool byScrollBar)>;
-    MarginView(QWidget* parent, Press press, Place place);
+    MarginView(FlexGrid& grid, QWidget* parent, Press press, Place place);
     using QTableView::setViewportMargins;
     void setMoved(Moved moved) { moved_ = std::move(moved); }
     // A view of fixed rows or columns has no scroll of its own: the wheel over it scrolls the
@@ -33,9 +35,6 @@ public:
     void setWheelTarget(QTableView* cells) { wheelTarget_ = cells; }
     // Shows the content from (x, y) on, whatever the view's own scroll bars say.
     void showFrom(int x, int y);
-    // The view is laying itself out: a move of its scroll bars now (a range clamped as it
-    // resizes) is the layout's, not a scroll.
-    bool layingOut() const { return layingOut_ > 0; }
 
 signals:
     void clickHandled();
@@ -57,11 +56,11 @@ private:
     // Hands the view the event at the position it acts on.
     template <class Handle> void placed(QMouseEvent* event, Handle handle);
 
+    FlexGrid& grid_;
     Press press_;
     Place place_;
     Moved moved_;
     QTableView* wheelTarget_ = nullptr;
-    int layingOut_ = 0;
     bool clicked_ = false;
     bool doubleClicked_ = false;
 };

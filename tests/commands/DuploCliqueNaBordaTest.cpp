@@ -369,16 +369,9 @@ protected:
     // The gesture in Ferramentas › FMEA › Categorias de Falha, over more categories than it
     // shows at once, the cell cut or shown whole; Salvar stores them in the models database.
     void NoDialogo(const Caso& k, bool cortada, int& primeira, Feito& feito) {
-        QList<mod_FMEA::CategoriaFalha> categorias;
-        for (int i = 1; i <= 30; ++i)
-            categorias.append({QStringLiteral("C%1").arg(i), QStringLiteral("falha %1").arg(i)});
-        ASSERT_TRUE(mod_FMEA::SalvaCategoriasFalhaDefault(categorias));
+        ASSERT_NO_FATAL_FAILURE(Categorias(30, QStringLiteral("falha")));
         frmCadCatFalhasDefault dialogo(w.get());
-        dialogo.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogo));
-        dialogo.activateWindow();
-        QApplication::setActiveWindow(&dialogo);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+        ASSERT_NO_FATAL_FAILURE(NaFrente(dialogo));
         Celvix& g = *dialogo.flxCatFalha;
         QTableView* v = g.jvk_oFlexGrid->view();
         const int c = 1;

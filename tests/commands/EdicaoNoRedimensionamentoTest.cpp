@@ -3,7 +3,8 @@
 // a middle and the last scroll position; the main window made 40 px narrower or 300 px wider, the
 // sheet restored, maximised or its border dragged 40 px in, the study panel hidden. The editor
 // stays open over its cell, what is typed next goes on from what was typed before (a list keeps
-// its choice), and the save stores both.
+// its choice), and the save stores both. A list's entries left dropped never hang where the list
+// was: they go with it or close, the choice kept.
 #include "tests/commands/FolhasRolaveis.h"
 #include "tests/support/CliqueRapido.h"
 
@@ -36,19 +37,8 @@ std::string NomeDa(Mudanca v) {
 
 class AnEditLeftOpen : public FolhasRolaveis, public testing::WithParamInterface<Tela> {
 protected:
-    // Whether the user edits column c of sheet f with the editor of the kind.
-    bool Editavel(Tela f, int c, bool lista) const {
-        Celvix* g = Grade(f);
-        return g->jvk_oFlexGrid->ColShown(c) &&
-               g->jvk_GetControl(c) ==
-                   (lista ? CelvixLib::Control_ComboBox : CelvixLib::Control_TextBox);
-    }
-    // A cost sheet's column of amounts, where the user types digits.
-    bool Valor(Tela f, int c) const {
-        return Custo(f) &&
-               frmCustoPlanilha::Aberta(NomeCusto(f))->Planilha().Definicao().colunas[c].tipo !=
-                   TipoColunaCusto::Descricao;
-    }
+    // The window the list editor drops its entries in.
+    static QWidget* Entradas(const Celvix* g) { return g->jvk_oComboBox->view()->window(); }
 
     // The change made, through the window system where a user's hand makes it.
     void Muda(Mudanca via, QMdiSubWindow* sub) {
@@ -83,12 +73,20 @@ TEST_P(AnEditLeftOpen, KeepsEveryKeyTypedThroughAResize) {
     ASSERT_NO_FATAL_FAILURE(Prepara());
     const Tela f = GetParam();
     int casos = 0;
-    for (const bool lista : {false, true})
+    for (const int tipo : {0, 1, 2})
         for (const Mudanca via : {Mudanca::Estreitada, Mudanca::Alargada, Mudanca::Restaurada,
                                   Mudanca::Maximizada, Mudanca::BordaArrastada, Mudanca::SemPainel})
             for (const Posicao p : {Posicao::Primeira, Posicao::Meio, Posicao::Ultima}) {
-                SCOPED_TRACE(NomeDa(f) + (lista ? ", a list" : ", text") + ", " + NomeDa(via) +
-                             " " + NomeDa(p));
+                const bool lista = tipo > 0;
+                // Its entries dropped: a press on the border would close them itself.
+                const bool caida = tipo == 2;
+                if (caida && via == Mudanca::BordaArrastada)
+                    continue;
+                SCOPED_TRACE(NomeDa(f) +
+                             (caida   ? ", a list dropped"
+                              : lista ? ", a list"
+                                      : ", text") +
+                             ", " + NomeDa(via) + " " + NomeDa(p));
                 ASSERT_NO_FATAL_FAILURE(Mostra(f));
                 Celvix* g = Grade(f);
                 QMdiSubWindow* sub = Moldura(g);
@@ -134,6 +132,10 @@ TEST_P(AnEditLeftOpen, KeepsEveryKeyTypedThroughAResize) {
                     TeclaNaFila(w.get(), Qt::Key_Down);
                     antes = depois = g->jvk_oComboBox->currentText();
                     ASSERT_FALSE(antes.isEmpty());
+                    if (caida) {
+                        TeclaNaFila(w.get(), Qt::Key_Down, Qt::AltModifier);
+                        ASSERT_TRUE(Entradas(g)->isVisible()) << "no entries dropped";
+                    }
                 } else {
                     // Over what a click's editor shows of the cell, all of it chosen first.
                     if (g->IsEditing())
@@ -145,6 +147,9 @@ TEST_P(AnEditLeftOpen, KeepsEveryKeyTypedThroughAResize) {
                     depois = antes + (Valor(f, c) ? QStringLiteral("8") : QStringLiteral("dé"));
                 }
 
+                // Where the entries lie from their list.
+                const QPoint caidas = Entradas(g)->pos() - g->jvk_oComboBox->mapToGlobal(QPoint());
+
                 ASSERT_NO_FATAL_FAILURE(Muda(via, sub));
 
                 if (!g->IsEditing()) {
@@ -153,8 +158,14 @@ TEST_P(AnEditLeftOpen, KeepsEveryKeyTypedThroughAResize) {
                 }
                 QWidget* editor = lista ? static_cast<QWidget*>(g->jvk_oComboBox)
                                         : static_cast<QWidget*>(g->jvk_oTextBox);
-                EXPECT_EQ(QApplication::focusWidget(), editor)
-                    << "the keys go to " << NomeDe(QApplication::focusWidget());
+                if (caida && Entradas(g)->isVisible()) {
+                    EXPECT_EQ(Entradas(g)->pos() - g->jvk_oComboBox->mapToGlobal(QPoint()), caidas)
+                        << "the entries hang where the list was";
+                    EXPECT_EQ(QApplication::focusWidget(), g->jvk_oComboBox->view());
+                } else {
+                    EXPECT_EQ(QApplication::focusWidget(), editor)
+                        << "the keys go to " << NomeDe(QApplication::focusWidget());
+                }
                 const QRect sobre = grade.cellRectPx().translated(grade.pos());
                 EXPECT_EQ(Retangulo(QRect(editor->pos(), QSize(editor->width(), sobre.height()))),
                           Retangulo(sobre))

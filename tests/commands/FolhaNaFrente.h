@@ -4,6 +4,7 @@
 // it: the items, results and both cost sheets brought to the front by the user's roads, and
 // the checks that the keys reach the sheet in front where the user sees them.
 #include "data/cls_Database.h"
+#include "methodologies/fmea/mod_FMEA.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/cls_Zuv.h"
@@ -103,6 +104,23 @@ protected:
             if (frmCustoPlanilha* p = frmCustoPlanilha::Aberta(QString::fromLatin1(nome)))
                 p->Descarta();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The program's failure categories "C1" to "C<n>", each named nome and its number: more than
+    // the grid of Ferramentas › FMEA › Categorias de Falha shows at once.
+    static void Categorias(int n, const QString& nome) {
+        QList<mod_FMEA::CategoriaFalha> categorias;
+        for (int i = 1; i <= n; ++i)
+            categorias.append({QStringLiteral("C%1").arg(i), nome + QStringLiteral(" %1").arg(i)});
+        ASSERT_TRUE(mod_FMEA::SalvaCategoriasFalhaDefault(categorias));
+    }
+    // A window shown in front and active, as a window manager gives it.
+    static void NaFrente(QWidget& janela) {
+        janela.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+        janela.activateWindow();
+        QApplication::setActiveWindow(&janela);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
     }
 
     // The main window as a window manager gives it back: in front, active, laid out.

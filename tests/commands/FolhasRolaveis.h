@@ -4,6 +4,7 @@
 // results sheets over 22 items, both cost sheets of the first analysis over 25 rows, each shown
 // maximised with both scroll bars, and the first, a middle and the last scroll position.
 #include "tests/commands/FolhaNaFrente.h"
+#include "tests/support/EstradasDeRolagem.h"
 
 #include <QScrollBar>
 #include <QTableView>
@@ -11,23 +12,6 @@
 #include <string>
 
 namespace zk::test {
-
-enum class Posicao { Primeira, Meio, Ultima };
-
-inline std::string NomeDa(Posicao p) {
-    return p == Posicao::Primeira ? "from the first position"
-           : p == Posicao::Meio   ? "from a middle position"
-                                  : "from the last position";
-}
-
-// Every scroll bar of the view at the position.
-inline void Posiciona(QTableView* v, Posicao p) {
-    for (QScrollBar* b : {v->horizontalScrollBar(), v->verticalScrollBar()})
-        b->setValue(p == Posicao::Primeira ? b->minimum()
-                    : p == Posicao::Meio   ? (b->minimum() + b->maximum()) / 2
-                                           : b->maximum());
-    QCoreApplication::processEvents();
-}
 
 class FolhasRolaveis : public FolhaNaFrente {
 protected:
@@ -67,6 +51,19 @@ protected:
         ASSERT_TRUE(v->horizontalScrollBar()->isVisible() && v->verticalScrollBar()->isVisible())
             << "the sheet shows whole: nothing to scroll";
         v->setFocus();
+    }
+    // Whether the user edits column c of sheet f with the editor of the kind.
+    bool Editavel(Tela f, int c, bool lista) const {
+        Celvix* g = Grade(f);
+        return g->jvk_oFlexGrid->ColShown(c) &&
+               g->jvk_GetControl(c) ==
+                   (lista ? CelvixLib::Control_ComboBox : CelvixLib::Control_TextBox);
+    }
+    // A cost sheet's column of amounts, where the user types digits.
+    bool Valor(Tela f, int c) const {
+        return Custo(f) &&
+               frmCustoPlanilha::Aberta(NomeCusto(f))->Planilha().Definicao().colunas[c].tipo !=
+                   TipoColunaCusto::Descricao;
     }
 };
 

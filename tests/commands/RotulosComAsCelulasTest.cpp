@@ -10,11 +10,10 @@
 #include "methodologies/fmea/mod_FMEA.h"
 #include "tests/commands/FolhasRolaveis.h"
 #include "tests/support/CliqueRapido.h"
+#include "tests/support/EstradasDeRolagem.h"
 #include "tests/support/GradeAlinhada.h"
 
 #include <QHeaderView>
-#include <QStyle>
-#include <QStyleOptionSlider>
 
 #include <vector>
 
@@ -34,9 +33,6 @@ enum class Via {
     Estreitada,
     Zoom
 };
-enum class Parte { Rotulos, Numeros, Canto, Celulas };
-enum class Sentido { Cima, Baixo, Esquerda, Direita };
-
 struct Estrada {
     Via via;
     Parte parte = Parte::Celulas;     // the wheel's
@@ -64,17 +60,11 @@ std::vector<Estrada> Estradas(bool janela) {
     return e;
 }
 
-bool Lateral(Sentido s) {
-    return s == Sentido::Esquerda || s == Sentido::Direita;
-}
-
 std::string NomeDa(const Estrada& e) {
-    static const char* const partes[] = {"the captions", "the numbers", "the corner", "the cells"};
-    static const char* const sentidos[] = {"up", "down", "left", "right"};
-    const std::string sentido = sentidos[int(e.sentido)];
+    const std::string sentido = NomeDo(e.sentido);
     switch (e.via) {
     case Via::Roda:
-        return "the wheel " + sentido + " over " + partes[int(e.parte)];
+        return "the wheel " + sentido + " over " + NomeDa(e.parte);
     case Via::Seta:
         return "a click on the scroll bar's " + sentido + " arrow";
     case Via::Polegar:
@@ -95,42 +85,6 @@ std::string NomeDa(const Estrada& e) {
     return {};
 }
 
-// The view of a grid's part, when the user sees it.
-QWidget* VistaDa(const CelvixLib::FlexGrid& g, Parte p) {
-    const QTableView* v = p == Parte::Rotulos   ? g.fixedRowsView()
-                          : p == Parte::Numeros ? g.fixedColsView()
-                          : p == Parte::Canto
-                              ? g.findChild<const QTableView*>(QStringLiteral("grdDadosCorner"))
-                              : g.view();
-    return v && v->isVisible() ? v->viewport() : nullptr;
-}
-
-// A part of a scroll bar as its style draws it, in the bar's coordinates.
-QRect ParteDaBarra(const QScrollBar& b, QStyle::SubControl sc) {
-    QStyleOptionSlider o;
-    o.initFrom(&b);
-    o.orientation = b.orientation();
-    o.minimum = b.minimum();
-    o.maximum = b.maximum();
-    o.sliderPosition = b.sliderPosition();
-    o.sliderValue = b.value();
-    o.singleStep = b.singleStep();
-    o.pageStep = b.pageStep();
-    if (b.orientation() == Qt::Horizontal)
-        o.state |= QStyle::State_Horizontal;
-    return b.style()->subControlRect(QStyle::CC_ScrollBar, &o, sc, &b) & b.rect();
-}
-
-// The wheel turned notches times over the middle of a part, through the window system.
-void Roda(QWidget* parte, Sentido s, int entalhes) {
-    const QPoint entalhe = s == Sentido::Cima       ? QPoint(0, 120)
-                           : s == Sentido::Baixo    ? QPoint(0, -120)
-                           : s == Sentido::Esquerda ? QPoint(120, 0)
-                                                    : QPoint(-120, 0);
-    EnfileiraRoda(parte, QPoint(parte->width() * 2 / 3, parte->height() / 2), entalhes, entalhe);
-    QCoreApplication::processEvents();
-}
-
 // The road taken on grid g (in the sheet window sub, whose zoom is zoom, where it is a sheet's),
 // through the window system; false when the grid has no such road. A thumb goes a third of its
 // groove toward the end from the first and a middle position, back from the last.
@@ -147,24 +101,15 @@ bool Toma(const Estrada& e, Posicao p, CelvixLib::FlexGrid& g, QMdiSubWindow* su
     }
     case Via::Seta:
     case Via::Polegar: {
-        QScrollBar* b = Lateral(e.sentido) ? v->horizontalScrollBar() : v->verticalScrollBar();
-        if (!b->isVisible())
+        QScrollBar* b = BarraDe(g, e.sentido);
+        if (!b)
             return false;
-        if (e.via == Via::Seta) {
-            const bool avante = e.sentido == Sentido::Baixo || e.sentido == Sentido::Direita;
-            CliqueRapido(b, ParteDaBarra(*b, avante ? QStyle::SC_ScrollBarAddLine
-                                                    : QStyle::SC_ScrollBarSubLine)
-                                .center());
-            return true;
-        }
-        const QRect polegar = ParteDaBarra(*b, QStyle::SC_ScrollBarSlider);
-        const QRect calha = ParteDaBarra(*b, QStyle::SC_ScrollBarGroove);
-        const int passo = (Lateral(e.sentido) ? calha.width() : calha.height()) / 3 *
-                          (p == Posicao::Ultima ? -1 : 1);
-        EnfileiraArrastoSegurado(b, polegar.center(),
-                                 polegar.center() +
-                                     (Lateral(e.sentido) ? QPoint(passo, 0) : QPoint(0, passo)));
-        QCoreApplication::processEvents();
+        if (e.via == Via::Seta)
+            CliqueNaBarra(*b, e.sentido, false);
+        else if (p == Posicao::Ultima)
+            ArrastaPolegar(*b, Lateral(e.sentido) ? Sentido::Esquerda : Sentido::Cima);
+        else
+            ArrastaPolegar(*b, e.sentido);
         return true;
     }
     case Via::CtrlHome:
@@ -305,10 +250,7 @@ TEST_F(TheCaptionsAndNumbers, StandRightAfterANarrowingAtTheEnd) {
 // The failure-category editor's grid: a caption row and no numbers.
 TEST_F(TheCaptionsAndNumbers, StayWithTheirCellsWhateverScrollsADialogsGrid) {
     const QList<mod_FMEA::CategoriaFalha> antes = mod_FMEA::CarregaCategoriasFalhaDefault();
-    QList<mod_FMEA::CategoriaFalha> muitas;
-    for (int i = 1; i <= 40; ++i)
-        muitas.append({QStringLiteral("C%1").arg(i), QStringLiteral("Falha número %1").arg(i)});
-    ASSERT_TRUE(mod_FMEA::SalvaCategoriasFalhaDefault(muitas));
+    ASSERT_NO_FATAL_FAILURE(Categorias(40, QStringLiteral("Falha número")));
     InstalaJanelasFmea();
     ASSERT_NO_FATAL_FAILURE(EstudoSemPlanilha(4, false));
     for (const Estrada& e : Estradas(false))

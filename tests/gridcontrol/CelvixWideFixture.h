@@ -27,6 +27,16 @@ protected:
         flex().flushView();
     }
 
+    static inline const QStringList kEntradas{QStringLiteral("Alta"), QStringLiteral("Baixa"),
+                                              QStringLiteral("Média")};
+    // Lists of kEntradas in the even columns from 6 on, text left in the odd ones.
+    void listasNasColunasPares() {
+        for (qint16 c = 6; c < 16; c += 2) {
+            grid->jvk_SetControl(c, CelvixLib::Control_ComboBox);
+            grid->jvk_SetCboValues(c, kEntradas);
+        }
+    }
+
     QTableView* cells() { return flex().view(); }
     QTableView* canto() { return flex().findChild<QTableView*>(QStringLiteral("grdDadosCorner")); }
 

@@ -2,7 +2,8 @@
 // editor (the grid narrowed, widened, made lower or taller, a row grown above it, a column added,
 // another hidden or widened), at the first, a middle or the last scroll position, leaves the
 // editor open over its whole cell with its text, caret and selection, or a list with its choice,
-// and the host hears no Scroll of it: what is typed next goes on from what was typed before.
+// and the host hears no Scroll of it: what is typed next goes on from what was typed before. A
+// list's dropped entries never hang where the list was: they go with it or close.
 #include "CelvixWideFixture.h"
 
 #include <QSignalSpy>
@@ -24,7 +25,7 @@ enum class Via {
     ColunaLarga
 };
 enum class Posicao { Primeira, Meio, Ultima };
-enum class Editor { Texto, Lista };
+enum class Editor { Texto, Lista, ListaAberta };
 
 using Caso = std::tuple<Via, Posicao, Editor>;
 
@@ -34,17 +35,15 @@ std::string NomeDo(const testing::TestParamInfo<Caso>& info) {
                                        "AColumnRemoved", "AColumnHidden",  "AColumnWidened"};
     static const char* const posicoes[] = {"AtTheFirst", "AtAMiddle", "AtTheLast"};
     const auto [via, posicao, editor] = info.param;
+    static const char* const editores[] = {"Text", "List", "DroppedList"};
     return std::string(vias[int(via)]) + posicoes[int(posicao)] + "Position" +
-           (editor == Editor::Texto ? "Text" : "List");
+           editores[int(editor)];
 }
 
 std::string Texto(QRect r) {
     return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
            "x" + std::to_string(r.height());
 }
-
-const QStringList kEntradas{QStringLiteral("Alta"), QStringLiteral("Baixa"),
-                            QStringLiteral("Média")};
 
 // The wide grid with lists in the even columns from 6 on, text in the odd ones, and a narrow
 // column at the end that takes no typing.
@@ -53,10 +52,7 @@ class CelvixEditorThroughLayout : public CelvixWideFixture,
 protected:
     void SetUp() override {
         CelvixWideFixture::SetUp();
-        for (qint16 c = 6; c < 16; c += 2) {
-            grid->jvk_SetControl(c, CelvixLib::Control_ComboBox);
-            grid->jvk_SetCboValues(c, kEntradas);
-        }
+        listasNasColunasPares();
         grid->jvk_AddCol(QStringLiteral("fim"), {}, QStringLiteral("600"));
         goTo(1, 1);
         QCoreApplication::processEvents();
@@ -162,7 +158,14 @@ TEST_P(CelvixEditorThroughLayout, StaysOpenOverItsCellAndTypingGoesOn) {
         QTest::keyClick(listEditor(), Qt::Key_Down);
         ASSERT_EQ(listEditor()->currentText(), QStringLiteral("Baixa"));
     }
+    QWidget* entradas = listEditor()->view()->window();
+    if (editor == Editor::ListaAberta) {
+        QTest::keyClick(listEditor(), Qt::Key_Down, Qt::AltModifier);
+        ASSERT_TRUE(entradas->isVisible()) << "no entries dropped";
+    }
     assenta();
+    // Where the entries lie from their list.
+    const QPoint caidas = entradas->pos() - listEditor()->mapToGlobal(QPoint());
     const QPoint posicaoAntes(position().first, position().second);
     QSignalSpy rolagens(&flex(), &CelvixLib::FlexGrid::Scroll);
     recorder->log.clear();
@@ -175,7 +178,13 @@ TEST_P(CelvixEditorThroughLayout, StaysOpenOverItsCellAndTypingGoesOn) {
     EXPECT_EQ(recorder->only(QStringLiteral("Validate")), QStringList());
     EXPECT_EQ(current(), std::make_pair(r, c));
     QWidget* aberto = editor == Editor::Texto ? static_cast<QWidget*>(textEditor()) : listEditor();
-    EXPECT_EQ(QApplication::focusWidget(), aberto);
+    if (editor == Editor::ListaAberta && entradas->isVisible()) {
+        EXPECT_EQ(entradas->pos() - listEditor()->mapToGlobal(QPoint()), caidas)
+            << "the entries hang where the list was";
+        EXPECT_EQ(QApplication::focusWidget(), listEditor()->view());
+    } else {
+        EXPECT_EQ(QApplication::focusWidget(), aberto);
+    }
     // Over the whole of its cell as the cells lie now.
     const QRect cell = cellRect(r, c);
     const QRect sobre = aberto->geometry();
@@ -208,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      Via::LinhaCresce, Via::ColunaNova, Via::ColunaRemovida,
                                      Via::ColunaOculta, Via::ColunaLarga),
                      testing::Values(Posicao::Primeira, Posicao::Meio, Posicao::Ultima),
-                     testing::Values(Editor::Texto, Editor::Lista)),
+                     testing::Values(Editor::Texto, Editor::Lista, Editor::ListaAberta)),
     NomeDo);
 
 } // namespace

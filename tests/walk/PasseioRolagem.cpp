@@ -8,6 +8,7 @@
 #include "gridcontrol/FlexGrid.h"
 #include "tests/support/CliqueRapido.h"
 #include "tests/support/GradeAlinhada.h"
+#include "tests/support/ParteDaBarra.h"
 #include "worksheet/forms/frmCadItens.h"
 #include "worksheet/forms/frmResultados.h"
 
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTableView>
 
 #include <algorithm>
@@ -93,26 +93,8 @@ QScrollBar* Barra(const CelvixLib::FlexGrid& g, const QString& qual) {
     return b->isVisible() && b->maximum() > b->minimum() ? b : nullptr;
 }
 
-// A part of a scroll bar as its style draws it, in the bar's coordinates.
-QRect ParteDaBarra(const QScrollBar& b, QStyle::SubControl sc) {
-    QStyleOptionSlider o;
-    o.initFrom(&b);
-    o.subControls = QStyle::SC_None;
-    o.activeSubControls = QStyle::SC_None;
-    o.orientation = b.orientation();
-    o.minimum = b.minimum();
-    o.maximum = b.maximum();
-    o.sliderPosition = b.sliderPosition();
-    o.sliderValue = b.value();
-    o.singleStep = b.singleStep();
-    o.pageStep = b.pageStep();
-    o.upsideDown = b.invertedAppearance();
-    if (b.orientation() == Qt::Horizontal)
-        o.state |= QStyle::State_Horizontal;
-    return b.style()->subControlRect(QStyle::CC_ScrollBar, &o, sc, &b) & b.rect();
-}
-
-QStyle::SubControl ParteDaBarra(const QString& nome) {
+// The part of a scroll bar a step names.
+QStyle::SubControl SubControleDa(const QString& nome) {
     return nome == u"arrow-"   ? QStyle::SC_ScrollBarSubLine
            : nome == u"arrow+" ? QStyle::SC_ScrollBarAddLine
            : nome == u"page-"  ? QStyle::SC_ScrollBarSubPage
@@ -189,7 +171,7 @@ bool Passeio::RolagemExequivel(const Passo& p) const {
     // The part clicked or dragged shows on the bar (no page area beside a thumb at its end).
     if (p.verbo == u"bar" || p.verbo == u"thumb") {
         const QScrollBar* b = Barra(*g.jvk_oFlexGrid, p.arg(0));
-        return b && !ParteDaBarra(*b, p.verbo == u"bar" ? ParteDaBarra(p.arg(1))
+        return b && !ParteDaBarra(*b, p.verbo == u"bar" ? SubControleDa(p.arg(1))
                                                         : QStyle::SC_ScrollBarSlider)
                          .isEmpty();
     }
@@ -220,7 +202,7 @@ bool Passeio::ExecutaRolagem(Passo& p) {
         return Roda(grade, p.args, 0);
     if (p.verbo == u"bar") {
         QScrollBar* b = Barra(grade, p.arg(0));
-        const QRect r = b ? ParteDaBarra(*b, ParteDaBarra(p.arg(1))) : QRect();
+        const QRect r = b ? ParteDaBarra(*b, SubControleDa(p.arg(1))) : QRect();
         if (r.isEmpty())
             return false;
         CliqueRapido(b, r.center());

@@ -101,6 +101,10 @@ protected:
             if (obj == area_.viewport())
                 Depois();
             return false;
+        case QEvent::WindowDeactivate:
+            if (obj == area_.window())
+                GuardaTeclas();
+            return false;
         case QEvent::WindowStateChange:
             if (auto* sub = qobject_cast<QMdiSubWindow*>(obj); sub && sub->mdiArea() == &area_) {
                 const Qt::WindowStates antes =
@@ -164,6 +168,17 @@ private:
         // The key may move where the keys go (an arrow, Enter).
         Depois();
         return false;
+    }
+    // The main window, active again (a dialog over it closed), gives the keys back to the
+    // widget that last had them, or, when that one shows no more (the content of a sheet
+    // minimised to an icon), to the next one along its focus chain: a control of another sheet,
+    // which would come to the front. The active sheet's icon keeps them instead, as the main
+    // window lets them go: the sheet in front stays in front.
+    void GuardaTeclas() {
+        QMdiSubWindow* sub = area_.activeSubWindow();
+        const QWidget* foco = area_.window()->focusWidget();
+        if (sub && sub->isVisible() && foco && !foco->isVisible() && sub->isAncestorOf(foco))
+            sub->setFocus(Qt::ActiveWindowFocusReason);
     }
     // The active window brought into sight once the event loop turns, where its keys went.
     void Depois() {

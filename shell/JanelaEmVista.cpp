@@ -79,6 +79,8 @@ QPoint DeslocamentoDe(QMdiSubWindow& sub, const QWidget& area) {
 
 // Set on a window of the work area as it is minimised: whether it was maximised then.
 constexpr char kMaximizada[] = "zkMaximizadaAoMinimizar";
+// Set on a window of the work area once its icon's own restore is watched.
+constexpr char kVoltaComoEra[] = "zkVoltaComoEra";
 
 // Keeps the active window of a work area in sight.
 class Vigia : public QObject {
@@ -109,8 +111,10 @@ protected:
             if (auto* sub = qobject_cast<QMdiSubWindow*>(obj); sub && sub->mdiArea() == &area_) {
                 const Qt::WindowStates antes =
                     static_cast<QWindowStateChangeEvent*>(event)->oldState();
-                if (sub->isMinimized() && !(antes & Qt::WindowMinimized))
+                if (sub->isMinimized() && !(antes & Qt::WindowMinimized)) {
                     sub->setProperty(kMaximizada, bool(antes & Qt::WindowMaximized));
+                    VoltaComoEra(*sub);
+                }
             }
             return false;
         case QEvent::KeyPress: {
@@ -168,6 +172,21 @@ private:
         // The key may move where the keys go (an arrow, Enter).
         Depois();
         return false;
+    }
+    // The icon's own ways back (its restore button, a double click on it, Restaurar in its menu)
+    // bring the window back as a normal one: one that was maximised comes back maximised, as
+    // Restaura brings it, once its restore is done.
+    void VoltaComoEra(QMdiSubWindow& sub) {
+        if (sub.property(kVoltaComoEra).toBool())
+            return;
+        sub.setProperty(kVoltaComoEra, true);
+        connect(&sub, &QMdiSubWindow::windowStateChanged, this,
+                [&sub](Qt::WindowStates antes, Qt::WindowStates agora) {
+                    if ((antes & Qt::WindowMinimized) &&
+                        !(agora & (Qt::WindowMinimized | Qt::WindowMaximized)) &&
+                        sub.property(kMaximizada).toBool())
+                        sub.showMaximized();
+                });
     }
     // The main window, active again (a dialog over it closed), gives the keys back to the
     // widget that last had them, or, when that one shows no more (the content of a sheet

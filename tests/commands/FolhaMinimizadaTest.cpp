@@ -1,7 +1,9 @@
 // A minimised sheet keeps its place among the sheets. A window opened and closed over the main
 // window while the active sheet is an icon (Setores Disponíveis by F2, a question, the file
 // dialog of Arquivo › Abrir), each the program's own window closed by Esc, leaves that icon the
-// active sheet with its band, whichever other sheets stand restored or as icons behind it.
+// active sheet with its band, whichever other sheets stand restored or as icons behind it. And
+// the icon's own restore button, or a double click on its title, brings a sheet back as it was,
+// maximised when it was, as Janela and every other road do.
 #include "tests/commands/FolhaNaFrente.h"
 #include "tests/support/CliqueRapido.h"
 
@@ -115,6 +117,58 @@ TEST_F(AMinimisedSheet, StaysTheActiveOneThroughAWindowOverIt) {
             }
             ASSERT_NO_FATAL_FAILURE(ComJanelasDoPrograma(j.abre));
             Ativa(Tela::Itens);
+            DescartaCustos();
+            DescartaPlanilhas();
+            Fecha();
+        }
+}
+
+TEST_F(AMinimisedSheet, ComesBackByItsOwnRestoreButtonAsItWas) {
+    for (const bool duplo : {false, true})
+        for (const bool maximizada : {true, false}) {
+            SCOPED_TRACE(std::string(duplo ? "a double click on the icon's title"
+                                           : "the icon's restore button") +
+                         (maximizada ? ", maximised before" : ", restored before"));
+            ASSERT_NO_FATAL_FAILURE(Analises());
+            ASSERT_NO_FATAL_FAILURE(EstudoSemPlanilha(4, false));
+            ASSERT_NO_FATAL_FAILURE(AbreFolha(Tela::Itens));
+            QMdiSubWindow* sub = Sub(Tela::Itens);
+            if (!maximizada)
+                sub->showNormal();
+            QCoreApplication::processEvents();
+            const QSize normal = sub->size();
+            if (maximizada)
+                ASSERT_NO_FATAL_FAILURE(MinimizaPelaBarra(Tela::Itens));
+            else
+                sub->showMinimized();
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(sub->isMinimized());
+
+            // The icon's own title bar, its restore button, where the style puts them.
+            QStyleOptionTitleBar barra;
+            barra.initFrom(sub);
+            barra.rect = QRect(0, 0, sub->width(), sub->height());
+            barra.titleBarFlags = sub->windowFlags();
+            barra.titleBarState = sub->windowState();
+            barra.subControls = QStyle::SC_All;
+            const QRect alvo = sub->style()->subControlRect(
+                QStyle::CC_TitleBar, &barra,
+                duplo ? QStyle::SC_TitleBarLabel : QStyle::SC_TitleBarNormalButton, sub);
+            ASSERT_FALSE(alvo.isEmpty());
+            // The pointer comes onto it, then clicks it, once or twice.
+            EnfileiraMovimento(sub, alvo.center() - QPoint(alvo.width() / 2, 0), true);
+            EnfileiraMovimento(sub, alvo.center());
+            if (duplo)
+                CliquesSegurados(sub, alvo.center(), 2);
+            else
+                CliqueSegurado(sub, alvo.center());
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(sub->isMinimized()) << "the icon was not restored";
+            EXPECT_EQ(sub->isMaximized(), maximizada)
+                << "the sheet came back otherwise than it was";
+            if (!maximizada)
+                EXPECT_EQ(Medida(sub->size()), Medida(normal));
+            EXPECT_EQ(w->mdiArea->activeSubWindow(), sub);
             DescartaCustos();
             DescartaPlanilhas();
             Fecha();

@@ -87,21 +87,24 @@ bool ColunaSomenteResultado(const Celvix& flx, int col) {
 
 } // namespace
 
+// Cutting nothing (no text chosen, no editor open on the grid) changes nothing: the clipboard
+// keeps what it holds, an open edit its caret, and the sheet stays as saved.
 void clsMenu::Recortar() {
     const ControleFocado c = Focado();
-    if (!c.grade && !TemCaixaTexto(c))
-        return;
-    QGuiApplication::clipboard()->clear();
     if (c.grade) {
-        const bool editando = EditorAberto(*c.grade);
+        if (!EditorAberto(*c.grade) || !c.grade->jvk_oTextBox->textCursor().hasSelection())
+            return;
+        QGuiApplication::clipboard()->clear();
         c.grade->jvk_Recortar();
-        if (editando)
-            mod_Planilha::MarcaNaoSalva(c.grade);
+        mod_Planilha::MarcaNaoSalva(c.grade);
         return;
     }
+    if (!TemCaixaTexto(c))
+        return;
     const QString sel = Selecao(c);
     if (sel.isEmpty())
         return;
+    QGuiApplication::clipboard()->clear();
     QGuiApplication::clipboard()->setText(sel);
     TrocaSelecao(c, QString());
 }

@@ -883,10 +883,13 @@ bool Celvix::eventFilter(QObject* watched, QEvent* event) {
     };
     const auto focusLeft = [event] {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // Opening the list's pop-up, the menu bar taking the keys (Alt and a menu's letter) or
-        // leaving the window keeps the edit open: the keys come back to it.
+        // Opening a pop-up (the list's, or another control's that gives its entries the keys
+        // itself), the menu bar taking the keys (Alt and a menu's letter) or leaving the window
+        // keeps the edit open: the keys come back to it.
+        const QWidget* focus = QApplication::focusWidget();
+        const bool popup = focus && focus->window()->windowType() == Qt::Popup;
         return reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason &&
-               reason != Qt::ActiveWindowFocusReason;
+               reason != Qt::ActiveWindowFocusReason && !popup;
     };
     // The keys left the editor for its window's frame only: the frame took a press on its title
     // bar or border, or the editor hid with its window, not by itself.

@@ -205,6 +205,9 @@ public:
     bool openTextEditorAt(qint16 iRow, qint16 icol);
     // The cell an open editor lies over; false when no editor is open.
     bool openEditorCell(qint16& iRow, qint16& icol) const;
+    // Whether the open editor, committed, would change its cell: its text is no longer the one
+    // it opened with. False when no editor is open.
+    bool openEditChanged() const;
     // Whether the user types in column icol: a shown scrolling column with an editor kind.
     bool typingColumn(qint16 icol) const;
     // Gives the keys to the grid: to its open editor, or to its cells when none is open. What a
@@ -277,6 +280,9 @@ private:
     bool holdsFocus(const QWidget* focus) const;
     QWidget* editorOfColumn(qint16 icol) const;
     QString editorText(const QWidget* editor) const;
+    // Whether text, the editor's, differs from what the cell held as the editor opened; a list
+    // closed with no entry chosen changes nothing.
+    bool changesCell(const QWidget* editor, const QString& text) const;
     void setTextEditorText(const QString& text);
     // The host wrote the cell under the open text editor: the edit goes on from that text.
     void ContinuaEdicaoComTexto(const QString& text);

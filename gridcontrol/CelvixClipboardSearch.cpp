@@ -30,16 +30,21 @@ void Celvix::jvk_Recortar() {
         return;
     }
     const QString text = txtCell->toPlainText();
-    if (text.isEmpty()) {
+    const QTextCursor cursor = txtCell->textCursor();
+    // Cutting nothing changes nothing: the clipboard keeps what it holds, the caret its place.
+    if (text.isEmpty() || !cursor.hasSelection()) {
         return;
     }
-    const QTextCursor cursor = txtCell->textCursor();
     const int start = cursor.selectionStart();
     const int end = cursor.selectionEnd();
     putOnClipboard(text.mid(start, end - start));
     const QString rest = text.left(start) + text.mid(end);
     txtCell->setPlainText(rest);
     grdDados->setText(editorToCell(rest));
+    // Typing goes on where the cut text was.
+    QTextCursor caret = txtCell->textCursor();
+    caret.setPosition(start);
+    txtCell->setTextCursor(caret);
 }
 
 void Celvix::jvk_Copiar() {

@@ -101,6 +101,17 @@ QString Celvix::editorText(const QWidget* editor) const {
     return editorToCell(txtCell->toPlainText());
 }
 
+bool Celvix::changesCell(const QWidget* editor, const QString& text) const {
+    return text != sTextoOriginal && !(editor == cboCell && cboCell->currentIndex() < 0);
+}
+
+bool Celvix::openEditChanged() const {
+    const QWidget* editor = !txtCell->isHidden()   ? static_cast<QWidget*>(txtCell)
+                            : !cboCell->isHidden() ? static_cast<QWidget*>(cboCell)
+                                                   : nullptr;
+    return editor && changesCell(editor, editorText(editor));
+}
+
 void Celvix::setTextEditorText(const QString& text) {
     txtCell->setPlainText(cellToEditor(text));
 }
@@ -217,9 +228,7 @@ void Celvix::ConfirmaEdicao(qint16 iRow, qint16 icol, qint16& KeyCode, bool& bMa
     const bool isCombo = editor == cboCell;
 
     QString v = editorText(editor);
-    // A list closed with no entry chosen changes nothing.
-    const bool changed = v != sTextoOriginal && !(isCombo && cboCell->currentIndex() < 0);
-    if (changed) {
+    if (changesCell(editor, v)) {
         if (isCombo) {
             emit jvkValidateComboBox(iRow, icol, v, confirm);
         } else {

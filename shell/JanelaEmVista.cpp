@@ -80,6 +80,8 @@ QPoint DeslocamentoDe(QMdiSubWindow& sub, const QWidget& area) {
 
 // Set on a window of the work area as it is minimised: whether it was maximised then.
 constexpr char kMaximizada[] = "zkMaximizadaAoMinimizar";
+// Set on a window of the work area once its icon's own restore is watched.
+constexpr char kVoltaComoEra[] = "zkVoltaComoEra";
 
 // Keeps the active window of a work area in sight; chooses the window Ctrl+Tab asks for.
 class Vigia : public QObject {
@@ -101,12 +103,18 @@ protected:
             if (obj == area_.viewport())
                 Depois();
             return false;
+        case QEvent::WindowDeactivate:
+            if (obj == area_.window())
+                GuardaTeclas();
+            return false;
         case QEvent::WindowStateChange:
             if (auto* sub = qobject_cast<QMdiSubWindow*>(obj); sub && sub->mdiArea() == &area_) {
                 const Qt::WindowStates antes =
                     static_cast<QWindowStateChangeEvent*>(event)->oldState();
-                if (sub->isMinimized() && !(antes & Qt::WindowMinimized))
+                if (sub->isMinimized() && !(antes & Qt::WindowMinimized)) {
                     sub->setProperty(kMaximizada, bool(antes & Qt::WindowMaximized));
+                    VoltaComoEra(*sub);
+                }
             }
             return false;
         case QEvent::KeyPress: {
@@ -175,6 +183,32 @@ private:
         // The key may move where the keys go (an arrow, Enter).
         Depois();
         return false;
+    }
+    // The icon's own ways back (its restore button, a double click on it, Restaurar in its menu)
+    // bring the window back as a normal one: one that was maximised comes back maximised, as
+    // Restaura brings it, once its restore is done.
+    void VoltaComoEra(QMdiSubWindow& sub) {
+        if (sub.property(kVoltaComoEra).toBool())
+            return;
+        sub.setProperty(kVoltaComoEra, true);
+        connect(&sub, &QMdiSubWindow::windowStateChanged, this,
+                [&sub](Qt::WindowStates antes, Qt::WindowStates agora) {
+                    if ((antes & Qt::WindowMinimized) &&
+                        !(agora & (Qt::WindowMinimized | Qt::WindowMaximized)) &&
+                        sub.property(kMaximizada).toBool())
+                        sub.showMaximized();
+                });
+    }
+    // The main window, active again (a dialog over it closed), gives the keys back to the
+    // widget that last had them, or, when that one shows no more (the content of a sheet
+    // minimised to an icon), to the next one along its focus chain: a control of another sheet,
+    // which would come to the front. The active sheet's icon keeps them instead, as the main
+    // window lets them go: the sheet in front stays in front.
+    void GuardaTeclas() {
+        QMdiSubWindow* sub = area_.activeSubWindow();
+        const QWidget* foco = area_.window()->focusWidget();
+        if (sub && sub->isVisible() && foco && !foco->isVisible() && sub->isAncestorOf(foco))
+            sub->setFocus(Qt::ActiveWindowFocusReason);
     }
     // The active window brought into sight once the event loop turns, where its keys went.
     void Depois() {

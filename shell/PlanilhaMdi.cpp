@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -57,12 +58,20 @@ void PlanilhaMdi::Opera(const std::function<void()>& passo) {
                  grade->typingColumn(static_cast<qint16>(depois)) ? depois : coluna);
 }
 
+bool PlanilhaMdi::Opera(const std::function<bool()>& age, const std::function<void()>& passo) {
+    if (!age())
+        return false;
+    Opera(passo);
+    return true;
+}
+
 void PlanilhaMdi::OperacaoVoltar() {
-    Opera([this] { Voltar(); });
+    Opera([this] { return EdicaoAlterada(true) || TemPasso(true); }, [this] { Voltar(); });
 }
 
 void PlanilhaMdi::operacaoAvancar() {
-    Opera([this] { Avancar(); });
+    // A typed change, committed, would be a new step, which ends what could be redone.
+    Opera([this] { return !EdicaoAlterada(true) && TemPasso(false); }, [this] { Avancar(); });
 }
 
 bool PlanilhaMdi::Salva() {
@@ -70,15 +79,22 @@ bool PlanilhaMdi::Salva() {
     return Grava();
 }
 
+bool PlanilhaMdi::EdicaoAlterada(bool soDigitada) {
+    CelvixLib::Celvix* grade = Grade();
+    return grade && grade->openEditChanged() && (!soDigitada || !grade->jvk_oTextBox->isHidden());
+}
+
 bool PlanilhaMdi::PodeFechar() {
-    ConfirmaEdicao();
-    if (PodeDescartar())
+    if (PodeDescartar(EdicaoAlterada())) {
+        ConfirmaEdicao();
         return true;
+    }
     // The user chose to stay on the sheet, wherever the road that asked had the keys (the tree,
-    // the revision selector, a sheet in front of it): it comes forward and takes them.
+    // the revision selector, a sheet in front of it): it comes forward and takes them, into the
+    // edit still open where it stood.
     if (CelvixLib::Celvix* grade = Grade()) {
-        // The edit committed above may have grown its row: the current cell comes into sight.
-        grade->jvk_oFlexGrid->showCurrent();
+        if (!grade->IsEditing())
+            grade->jvk_oFlexGrid->showCurrent();
         if (auto* sub = qobject_cast<QMdiSubWindow*>(Moldura(*grade)); sub && sub->mdiArea())
             JanelaEmVista::Ativa(*sub);
         if (NaFrente(*grade))
@@ -236,6 +252,6 @@ bool PlanilhaCustoMdi::AddRow(bool bInsereRedoUndo) {
 
 bool PlanilhaCustoMdi::Remover() {
     bool removeu = false;
-    Opera([&] { removeu = RemoveLinha(); });
+    Opera([this] { return PodeRemover(); }, [&] { removeu = RemoveLinha(); });
     return removeu;
 }

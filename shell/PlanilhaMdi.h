@@ -31,13 +31,16 @@ class PlanilhaMdi {
 public:
     virtual ~PlanilhaMdi();
 
-    // Undo and redo.
+    // Undo and redo. A text still open that changed its cell is the latest change: undo takes it
+    // back, and it leaves nothing to redo. With no step to take they leave the edit open, a list
+    // editor's choice included.
     void OperacaoVoltar();
     void operacaoAvancar();
     // False when the save failed: the sheet then stays unsaved.
     bool Salva();
-    // Whether the sheet may close now; asks about unsaved data. Kept open by the answer, the
-    // sheet comes to the front with the keys in its grid.
+    // Whether the sheet may close now; asks about unsaved data, an edit still open that changed
+    // its cell counted, and commits that edit when the sheet may close. Kept open by the answer,
+    // the sheet comes to the front with the keys in its grid, in that edit where it stood.
     bool PodeFechar();
     // Commits a cell edit still open on the sheet.
     void ConfirmaEdicao();
@@ -81,8 +84,12 @@ protected:
     // The sheet's own steps, run by the operations above once the edit is committed.
     virtual void Voltar() = 0;
     virtual void Avancar() = 0;
+    // Whether the history holds a step to undo (bVoltar) or to redo.
+    virtual bool TemPasso(bool bVoltar) const = 0;
     virtual bool Grava() = 0;
-    virtual bool PodeDescartar() = 0;
+    // Whether what the sheet holds unsaved may go, asking the user when there is any; an edit
+    // still open that changed its cell (bEdicaoAlterada) counts as unsaved.
+    virtual bool PodeDescartar(bool bEdicaoAlterada) = 0;
     // Whether grid row iRow holds an item the user may type in: by default any scrolling row
     // but a deleted item's (merged) row.
     virtual bool LinhaDeItem(int iRow);
@@ -90,8 +97,15 @@ protected:
     // cell on the row the step left it on: in the column the step left it in when the user types
     // there, else in the one the user was in.
     void Opera(const std::function<void()>& passo);
+    // The same once age has said the command acts (its question answered Sim, a step to undo):
+    // before that, nothing is committed, and a command that does not act leaves an edit still
+    // open as it was, its text, caret and selection, the keys in it. Whether it acted.
+    bool Opera(const std::function<bool()>& age, const std::function<void()>& passo);
 
 private:
+    // Whether an edit still open, committed, would change its cell; with soDigitada, only a text
+    // editor's counts: a typed change is a step of the history, a list's choice is none.
+    bool EdicaoAlterada(bool soDigitada = false);
     // What the sheet shows: its current cell and the extent of its rows and columns.
     struct Conteudo {
         int linha = 0;
@@ -148,5 +162,8 @@ public:
 
 protected:
     virtual bool IncluiLinha(bool bInsereRedoUndo) = 0;
+    // Whether the current row is to go: an item row, and the user said Sim to its question.
+    virtual bool PodeRemover() = 0;
+    // Removes the current item row.
     virtual bool RemoveLinha() = 0;
 };

@@ -12,6 +12,7 @@
 #include "shell/JanelasExternas.h"
 #include "shell/MenuPrincipal.h"
 #include "shell/PlanilhaEditavel.h"
+#include "shell/TeclasNaEdicao.h"
 #include "shell/cls_Zuv.h"
 
 #include <QAction>
@@ -580,6 +581,9 @@ void mdiPrincipal::CriaPainel() {
     fonte.setBold(true);
     cmdFecharArvoreEstudo->setFont(fonte);
     cmdFecharArvoreEstudo->setFixedSize(Pixels(255) + 4, Pixels(255) + 4);
+    // It takes no typing: a click on it leaves the keys where they were, in a cell being typed
+    // in above all.
+    cmdFecharArvoreEstudo->setFocusPolicy(Qt::TabFocus);
     titulo->addWidget(cmdFecharArvoreEstudo);
     coluna->addLayout(titulo);
     connect(cmdFecharArvoreEstudo, &QPushButton::clicked, this,
@@ -590,6 +594,7 @@ void mdiPrincipal::CriaPainel() {
     cboRevisao->setEditable(false);
     coluna->addWidget(cboRevisao);
     connect(cboRevisao, &QComboBox::activated, this, [this] { cboRevisao_Click(); });
+    TeclasNaEdicao::Mantem(*cboRevisao);
 
     trvEstudo = new QTreeWidget(panZUV);
     trvEstudo->setObjectName(QStringLiteral("trvEstudo"));
@@ -599,6 +604,7 @@ void mdiPrincipal::CriaPainel() {
     trvEstudo->header()->setStretchLastSection(false);
     trvEstudo->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     coluna->addWidget(trvEstudo, 1);
+    TeclasNaEdicao::Mantem(*trvEstudo);
     connect(trvEstudo, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { trvEstudo_NodeClick(item); });
     // Enter on the node the arrows reached does what its click does. The arrows alone only

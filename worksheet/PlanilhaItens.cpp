@@ -155,21 +155,33 @@ bool PlanilhaItens::RemanejaOrdemItem(qint16 iAtual, qint16 iNova, bool bAddRedo
 }
 
 void PlanilhaItens::RemoverItem() {
+    if (PodeRemover())
+        RemoveItemAtual();
+}
+
+bool PlanilhaItens::PodeRemover() {
     if (gEstudo->StatusRevisao() == 2)
-        return;
-    ConfirmaEdicao();
+        return false;
     qint16 r = 0, c = 0;
     flx_.jvk_ReturnPosition(r, c);
     if (r < 1 || r >= flx_.jvk_Rows())
-        return;
+        return false;
     if (flx_.jvk_VerifyMerge(r)) {
         MsgBox(QStringLiteral("Item já excluído."), vbInformation, Titulo());
-        return;
+        return false;
     }
-    if (MsgBox(QStringLiteral("Voce deseja Remover o item ") + flx_.jvk_GetValue(r, 0) +
-                   QStringLiteral(" ?") + QChar('\r') +
-                   QStringLiteral("Atenção, Esta operação é IRREVERSSÍVEL!"),
-               vbYesNo | vbQuestion, Titulo()) != vbYes)
+    return MsgBox(QStringLiteral("Voce deseja Remover o item ") + flx_.jvk_GetValue(r, 0) +
+                      QStringLiteral(" ?") + QChar('\r') +
+                      QStringLiteral("Atenção, Esta operação é IRREVERSSÍVEL!"),
+                  vbYesNo | vbQuestion, Titulo()) == vbYes;
+}
+
+void PlanilhaItens::RemoveItemAtual() {
+    // Asked first: an edit still open stays open when the user says Não.
+    ConfirmaEdicao();
+    qint16 r = 0, c = 0;
+    flx_.jvk_ReturnPosition(r, c);
+    if (r < 1 || r >= flx_.jvk_Rows() || flx_.jvk_VerifyMerge(r))
         return;
     if (!RevisaoInicial() && flx_.jvk_GetCellBackColor(r, 1) != mod_Generic::CorItemNovo) {
         // An item of the previous revision stays as a deleted item's row.

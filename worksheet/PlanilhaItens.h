@@ -26,9 +26,9 @@ public:
     QString sPkeySetor;
 
     // Commits a cell edit still open. Every item operation here (new, move, remove, undo, redo)
-    // runs it first, so the edit is the change before the operation's and undo takes them back
-    // in the order they were made; the sheet window's own operations commit the same way
-    // (PlanilhaMdi).
+    // runs it before it changes the sheet, so the edit is the change before the operation's and
+    // undo takes them back in the order they were made; the sheet window's own operations commit
+    // the same way (PlanilhaMdi). A removal asks first: the edit stays open on its Não.
     void ConfirmaEdicao();
 
     // Appends an item row numbered after the last live row above it, or as the save numbers
@@ -41,6 +41,10 @@ public:
     // Removes the current row's item after asking; a later revision's carried item becomes a
     // deleted-item row. Empties the undo history.
     void RemoverItem();
+    // Its two halves: whether the current row's item is to go (in an open revision, a live item,
+    // the question answered Sim; "Item já excluído." on a deleted item's row), then its removal.
+    bool PodeRemover();
+    void RemoveItemAtual();
     // Blanks the merged row's number and numbers the live rows below it from that number.
     void RemanejaItensAposExclusao(qint16 iRow);
 

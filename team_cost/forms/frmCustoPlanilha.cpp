@@ -261,15 +261,21 @@ void frmCustoPlanilha::OrdenaItem() {
         MostraCelula(r, 0, kCentro);
 }
 
-bool frmCustoPlanilha::RemoveLinha() {
+bool frmCustoPlanilha::PodeRemover() {
     qint16 iRow = 0, iCol = 0;
     flxItem->jvk_ReturnPosition(iRow, iCol);
     if (iRow < 1 || iRow > m_planilha.Linhas())
         return false;
     const QString sPergunta = QString::fromUtf8(m_planilha.Definicao().perguntaRemover)
                                   .arg(flxItem->jvk_GetValue(iRow, 0));
-    if (zk::ui::MsgBox(sPergunta, zk::ui::vbYesNo | zk::ui::vbQuestion,
-                       QString::fromLatin1(zk::ui::kAppTitle)) != zk::ui::vbYes)
+    return zk::ui::MsgBox(sPergunta, zk::ui::vbYesNo | zk::ui::vbQuestion,
+                          QString::fromLatin1(zk::ui::kAppTitle)) == zk::ui::vbYes;
+}
+
+bool frmCustoPlanilha::RemoveLinha() {
+    qint16 iRow = 0, iCol = 0;
+    flxItem->jvk_ReturnPosition(iRow, iCol);
+    if (iRow < 1 || iRow > m_planilha.Linhas())
         return false;
     m_planilha.RemoveRow(iRow);
     flxItem->jvk_RemoveRow(iRow);
@@ -366,8 +372,12 @@ bool frmCustoPlanilha::Grava() {
     return SalvaCusto();
 }
 
-bool frmCustoPlanilha::PodeDescartar() {
-    if (!m_planilha.Alterada())
+bool frmCustoPlanilha::TemPasso(bool bVoltar) const {
+    return bVoltar ? m_planilha.PodeVoltar() : m_planilha.PodeAvancar();
+}
+
+bool frmCustoPlanilha::PodeDescartar(bool bEdicaoAlterada) {
+    if (!m_planilha.Alterada() && !bEdicaoAlterada)
         return true;
     return zk::ui::MsgBox(QString::fromUtf8(kMsgNaoSalvo), zk::ui::vbYesNo | zk::ui::vbQuestion,
                           QString::fromLatin1(zk::ui::kAppTitle)) == zk::ui::vbYes;

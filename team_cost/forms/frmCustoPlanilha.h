@@ -66,13 +66,15 @@ protected:
     bool IncluiLinha(bool bInsereRedoUndo) override;
     // The item rows; the Sub-Total row is none.
     bool LinhaDeItem(int iRow) override;
-    // The cost band's "REMOVER": asks, then removes the current item row.
+    // The cost band's "REMOVER": asks about the current item row, then removes it.
+    bool PodeRemover() override;
     bool RemoveLinha() override;
     void Voltar() override;
     void Avancar() override;
+    bool TemPasso(bool bVoltar) const override;
     bool Grava() override;
     // Whether unsaved edits may go: true when there are none or the user agrees.
-    bool PodeDescartar() override;
+    bool PodeDescartar(bool bEdicaoAlterada) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -138,7 +138,9 @@ protected:
         ASSERT_EQ(Lista()->currentText(), entrada);
         QTest::keyClick(Lista(), Qt::Key_Return);
     }
-    // Voltar or Avançar clicked while the list is still open commits it.
+    // Voltar or Avançar clicked while the list is still open, with nothing to undo or redo (a
+    // choice in a list is no step of the history): the list stays open with its choice, which
+    // Enter then commits.
     void ComBotao(const char* chave, int row, int col, const QString& entrada) {
         ASSERT_NO_FATAL_FAILURE(AbreLista(row, col));
         ASSERT_NO_FATAL_FAILURE(Seta(entrada));
@@ -147,6 +149,9 @@ protected:
         QWidget* botao = barra->widgetForAction(w->Botao(QStringLiteral("tbarRedoUndo"), chave));
         ASSERT_NE(botao, nullptr);
         QTest::mouseClick(botao, Qt::LeftButton);
+        ASSERT_TRUE(flx->IsEditing()) << "the button closed the list";
+        ASSERT_EQ(Lista()->currentText(), entrada);
+        QTest::keyClick(Lista(), Qt::Key_Return);
         ASSERT_FALSE(flx->IsEditing());
     }
     // "Substituir" from the cell on: the cell's text by por.

@@ -229,7 +229,8 @@ protected:
 
 // "Um" typed and left with the right arrow, "Dois" typed in the next cell and left open: each
 // operation commits "Dois" first, so the undos and redos that follow take back "Dois", then
-// "Um", and give both back. A save stores both.
+// "Um", and give both back. A save stores both. A redo has nothing to redo over "Dois", a change
+// of its own: it leaves the edit open, and the undo that follows takes "Dois" back as the others.
 TEST_F(OpenEdit, AnEditStillOpenIsTheStepBeforeEachOperationOfTheSheet) {
     struct Caso {
         const char* nome;
@@ -237,12 +238,13 @@ TEST_F(OpenEdit, AnEditStillOpenIsTheStepBeforeEachOperationOfTheSheet) {
         // The sheet after the operation, then after undo, undo, redo, redo from the band.
         std::vector<std::string> estados;
         bool salva = false;
-        bool custo = false; // only the cost sheets have it
+        bool custo = false;  // only the cost sheets have it
+        bool aberta = false; // the edit stays open
     };
     const std::vector<std::string> depoisDeDois = {"Um|Dois", "Um|", "|", "Um|", "Um|Dois"};
     const Caso casos[] = {
         {"undo", [&] { Banda("tbarRedoUndo", "UNDO"); }, {"Um|", "|", "|", "Um|", "Um|Dois"}},
-        {"redo", [&] { Banda("tbarRedoUndo", "REDO"); }, depoisDeDois},
+        {"redo", [&] { Banda("tbarRedoUndo", "REDO"); }, depoisDeDois, false, false, true},
         {"the tool bar's save", [&] { Banda("tBarFile", "Save"); }, depoisDeDois, true},
         {"the menu's save", [&] { w->Menu(QStringLiteral("mnuArquivoSalvar1"))->trigger(); },
          depoisDeDois, true},
@@ -268,7 +270,7 @@ TEST_F(OpenEdit, AnEditStillOpenIsTheStepBeforeEachOperationOfTheSheet) {
             ASSERT_NO_FATAL_FAILURE(Digita(*flx, 1, "Dois"));
             const int linhas = flx->jvk_Rows();
             caso.faz();
-            EXPECT_FALSE(flx->IsEditing());
+            EXPECT_EQ(flx->IsEditing(), caso.aberta);
             EXPECT_EQ(Celulas(*flx), caso.estados[0]);
             if (caso.salva)
                 EXPECT_EQ(Guardado(folha, *flx), "Um|Dois");

@@ -144,8 +144,8 @@ TEST_F(EditCommands, ClipboardCommandsActOnTheFocusedTextBox) {
 
     area->setText("velho");
     linha->deselect();
-    Faz(20); // cut with nothing selected clears the clipboard
-    EXPECT_TRUE(area->text().isEmpty());
+    Faz(20); // cut with nothing selected changes nothing, the clipboard included
+    EXPECT_EQ(area->text(), "velho");
     EXPECT_EQ(linha->text(), "abcdef");
 
     linha->setSelection(1, 2);

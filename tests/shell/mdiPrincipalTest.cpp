@@ -77,8 +77,9 @@ public:
 protected:
     void Voltar() override { ++voltas; }
     void Avancar() override { ++avancos; }
+    bool TemPasso(bool) const override { return true; }
     bool Grava() override { return true; }
-    bool PodeDescartar() override { return true; }
+    bool PodeDescartar(bool) override { return true; }
     void closeEvent(QCloseEvent* e) override {
         if (naoSalvo &&
             zk::ui::MsgBox("Atenção, os Dados do Estudo não foram salvos. Deseja sair mesmo "
@@ -835,12 +836,14 @@ protected:
         grid->jvk_RemoveRow(ultima);
     }
     void Avancar() override {}
+    bool TemPasso(bool) const override { return true; }
     bool Grava() override { return true; }
-    bool PodeDescartar() override { return true; }
+    bool PodeDescartar(bool) override { return true; }
     bool IncluiLinha(bool) override {
         ++novasLinhas;
         return true;
     }
+    bool PodeRemover() override { return true; }
     bool RemoveLinha() override {
         ++remocoes;
         return true;

@@ -456,6 +456,10 @@ bool Passeio::ClicaBotao(const QString& banda, const QString& chave) {
     if (!PodeClicarBotao(banda, chave))
         return false;
     QWidget* b = w->findChild<QToolBar*>(banda)->widgetForAction(w->Botao(banda, chave));
+    // A list's drop-down left open closes as the press lands outside it, and the press goes on
+    // to the button, as a mouse's does: a click sent to the button alone would leave it open.
+    if (QWidget* lista = QApplication::activePopupWidget(); lista && !qobject_cast<QMenu*>(lista))
+        lista->close();
     // Left of a drop-down button's arrow.
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 3, b->height() / 2));
     return true;

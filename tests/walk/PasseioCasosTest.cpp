@@ -1032,7 +1032,7 @@ TEST_P(KeptWalkHazopConhecimento, LeavesTheKeysWithTheSheetBroughtForward) {
         "button tBarGuiaHazop GUIAS => guia cancelar",
         "type água",
         "click 1 11",
-        "tree RS 101 => Sim",
+        "tree RS 101",
         "window items",
         "click 2 3",
         "button tbarRedoUndo REDO",

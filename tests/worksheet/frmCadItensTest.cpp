@@ -185,13 +185,15 @@ TEST_F(ItemsWorksheetWindow, SaveReachesTheActiveSheetOnlyWhileTheRevisionIsOpen
 TEST_F(ItemsWorksheetWindow, AnEditOpenWhileItemsMoveStaysWithItsOwnItem) {
     // The Item cell of row 1 is being edited when rows move: by the move command, by its undo
     // or by its redo. No editor stays over another item's cell, a typed text stays with the item
-    // it was typed into, and undo and the saved study agree.
+    // it was typed into, and undo and the saved study agree. A redo over a typed text has nothing
+    // to redo: the edit stays open, and the click that follows commits it.
     enum Caminho { Move, Undo, Redo };
     const struct {
         const char* name;
         Caminho caminho; // Undo and Redo start from the move (undone, for Redo)
         const char* digitado;
         const char *depois, *desfeito; // the Item column after the road, and after one more undo
+        bool aberta = false;           // the edit is still open after the road
     } cases[] = {
         {"Move", Move, "", "BBB|AAA", "AAA|BBB"},
         {"MoveTyped", Move, "X", "BBB|AAAX", "AAAX|BBB"},
@@ -200,7 +202,7 @@ TEST_F(ItemsWorksheetWindow, AnEditOpenWhileItemsMoveStaysWithItsOwnItem) {
         {"UndoOfAMoveTyped", Undo, "X", "BBB|AAA", "AAA|BBB"},
         {"RedoOfAMove", Redo, "", "BBB|AAA", "AAA|BBB"},
         // A new change ends what could be redone.
-        {"RedoOfAMoveTyped", Redo, "X", "AAAX|BBB", "AAA|BBB"},
+        {"RedoOfAMoveTyped", Redo, "X", "AAAX|BBB", "AAA|BBB", true},
     };
     Cria(1);
     for (const auto& c : cases) {
@@ -237,7 +239,7 @@ TEST_F(ItemsWorksheetWindow, AnEditOpenWhileItemsMoveStaysWithItsOwnItem) {
             form->operacaoAvancar();
             break;
         }
-        EXPECT_FALSE(flx.IsEditing());
+        EXPECT_EQ(flx.IsEditing(), c.aberta);
         EXPECT_EQ(Textos(flx, item), c.depois);
         // A click elsewhere commits nothing into the rows that moved.
         Clica(flx, 2, Coluna(flx, "esco0004"));

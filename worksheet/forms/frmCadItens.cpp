@@ -272,7 +272,7 @@ bool frmCadItens::RemanejaOrdemItem(int iAtual, int iNova, bool bAddRedoUndo) {
     return moveu;
 }
 void frmCadItens::RemoverItem() {
-    Opera([this] { planilha_->RemoverItem(); });
+    Opera([this] { return planilha_->PodeRemover(); }, [this] { planilha_->RemoveItemAtual(); });
 }
 void frmCadItens::Voltar() {
     planilha_->OperacaoVoltar();
@@ -287,9 +287,14 @@ int frmCadItens::RetornaColunaCampo(const QString& sChaveColuna) const {
     return mod_Planilha::RetornaColunaCampo(*flxItem, sChaveColuna);
 }
 
-bool frmCadItens::PodeDescartar() {
+bool frmCadItens::TemPasso(bool bVoltar) const {
+    return planilha_->Historico().VerificaOperacoes(bVoltar ? cls_AvancarVoltar::Voltar
+                                                            : cls_AvancarVoltar::Avancar);
+}
+
+bool frmCadItens::PodeDescartar(bool bEdicaoAlterada) {
     return SincronizaPlanilhas::PodeFechar(
-        *this, planilha_->bItensSalvos,
+        *this, planilha_->bItensSalvos && !bEdicaoAlterada,
         QStringLiteral("Atenção, os Dados do Estudo não foram salvos. Deseja sair "
                        "mesmo assim ?"));
 }

@@ -74,7 +74,8 @@ protected:
     void Voltar() override;
     void Avancar() override;
     bool Grava() override;
-    bool PodeDescartar() override;
+    bool TemPasso(bool bVoltar) const override;
+    bool PodeDescartar(bool bEdicaoAlterada) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

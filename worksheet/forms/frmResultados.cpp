@@ -276,9 +276,14 @@ void frmResultados::ApagaRedoUndo() {
     historico_->setLimiteOperacoes(4);
 }
 
-bool frmResultados::PodeDescartar() {
+bool frmResultados::TemPasso(bool bVoltar) const {
+    return historico_->VerificaOperacoes(bVoltar ? cls_AvancarVoltar::Voltar
+                                                 : cls_AvancarVoltar::Avancar);
+}
+
+bool frmResultados::PodeDescartar(bool bEdicaoAlterada) {
     return SincronizaPlanilhas::PodeFechar(
-        *this, bResultadosSalvos,
+        *this, bResultadosSalvos && !bEdicaoAlterada,
         QStringLiteral("Atenção, os dados de Resultados não foram salvos. Deseja "
                        "sair mesmo assim ?"));
 }

@@ -20,7 +20,7 @@ namespace {
 using namespace zk;
 using namespace zk::test;
 
-enum class Via {
+enum class ViaDaMoldura {
     PainelX,
     PainelMenu,
     PainelBotao,
@@ -35,8 +35,8 @@ enum class Via {
     Status,
 };
 
-struct Estrada {
-    Via via;
+struct EstradaDaMoldura {
+    ViaDaMoldura via;
     const char* nome;
     // The sheets the road reaches: items, results, the organisation cost sheet.
     bool itens;
@@ -47,19 +47,20 @@ struct Estrada {
     bool selecao = true;
 };
 
-const Estrada kEstradas[] = {
-    {Via::PainelX, "the study panel's close button", true, true, true},
-    {Via::PainelMenu, "Exibir › Estrutura do Estudo", true, true, true},
-    {Via::PainelBotao, "the tool bar's panel button", true, true, true},
-    {Via::ArvoreVazia, "the tree's empty space", true, true, true},
-    {Via::ArvoreNo, "the tree's node of the sheet in front, answered Não", true, true, false},
-    {Via::ListaRevisoes, "the revision list opened and closed by Esc", true, true, true},
-    {Via::Remover, "the band's \"−\", answered Não", true, false, true},
-    {Via::Refazer, "Avançar with nothing to redo", true, true, true},
-    {Via::Recortar, "Recortar with nothing chosen", true, true, true, false},
-    {Via::Localizar, "Localizar closed", true, true, true},
-    {Via::Divisoria, "the panel's splitter", true, true, true},
-    {Via::Status, "the status bar", true, true, true},
+const EstradaDaMoldura kEstradas[] = {
+    {ViaDaMoldura::PainelX, "the study panel's close button", true, true, true},
+    {ViaDaMoldura::PainelMenu, "Exibir › Estrutura do Estudo", true, true, true},
+    {ViaDaMoldura::PainelBotao, "the tool bar's panel button", true, true, true},
+    {ViaDaMoldura::ArvoreVazia, "the tree's empty space", true, true, true},
+    {ViaDaMoldura::ArvoreNo, "the tree's node of the sheet in front, answered Não", true, true,
+     false},
+    {ViaDaMoldura::ListaRevisoes, "the revision list opened and closed by Esc", true, true, true},
+    {ViaDaMoldura::Remover, "the band's \"−\", answered Não", true, false, true},
+    {ViaDaMoldura::Refazer, "Avançar with nothing to redo", true, true, true},
+    {ViaDaMoldura::Recortar, "Recortar with nothing chosen", true, true, true, false},
+    {ViaDaMoldura::Localizar, "Localizar closed", true, true, true},
+    {ViaDaMoldura::Divisoria, "the panel's splitter", true, true, true},
+    {ViaDaMoldura::Status, "the status bar", true, true, true},
 };
 
 class AnEditThatStays : public FolhaNaFrente, public testing::WithParamInterface<int> {
@@ -111,35 +112,35 @@ protected:
     }
 
     // The road's own steps, on sheet f.
-    void Segue(const Estrada& e, Tela f) {
+    void Segue(const EstradaDaMoldura& e, Tela f) {
         ui.clear();
         switch (e.via) {
-        case Via::PainelX:
+        case ViaDaMoldura::PainelX:
             ASSERT_NO_FATAL_FAILURE(Clica(w->cmdFecharArvoreEstudo));
             EXPECT_TRUE(w->panZUV->isHidden()) << "the panel stayed";
             break;
-        case Via::PainelMenu:
+        case ViaDaMoldura::PainelMenu:
             w->Menu(QStringLiteral("mnuExibirEstrutura"))->trigger();
             EXPECT_TRUE(w->panZUV->isHidden()) << "the panel stayed";
             break;
-        case Via::PainelBotao:
+        case ViaDaMoldura::PainelBotao:
             ASSERT_NO_FATAL_FAILURE(ClicaBotao("tBarFile", "TreeView"));
             EXPECT_TRUE(w->panZUV->isHidden()) << "the panel stayed";
             break;
-        case Via::ArvoreVazia: {
+        case ViaDaMoldura::ArvoreVazia: {
             QWidget* vista = w->trvEstudo->viewport();
             ASSERT_FALSE(w->trvEstudo->itemAt(QPoint(8, vista->height() - 4)))
                 << "no empty space below the nodes";
             ASSERT_NO_FATAL_FAILURE(Clica(vista, QPoint(8, vista->height() - 4)));
             break;
         }
-        case Via::ArvoreNo:
+        case ViaDaMoldura::ArvoreNo:
             RespondeNao();
             ASSERT_NO_FATAL_FAILURE(ClicaNaArvore(
                 (f == Tela::Itens ? QStringLiteral("DE") : QStringLiteral("RS")) + setor));
             EXPECT_EQ(ui.messages.size(), 1) << "the sheet's question was not asked";
             break;
-        case Via::ListaRevisoes: {
+        case ViaDaMoldura::ListaRevisoes: {
             ASSERT_NO_FATAL_FAILURE(Clica(w->cboRevisao));
             QWidget* lista = QApplication::activePopupWidget();
             ASSERT_NE(lista, nullptr) << "the click opened no list";
@@ -147,20 +148,20 @@ protected:
             EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the list stayed open";
             break;
         }
-        case Via::Remover:
+        case ViaDaMoldura::Remover:
             RespondeNao();
             ASSERT_NO_FATAL_FAILURE(Custo(f) ? ClicaBotao("tBarCusto", "REMOVER")
                                              : ClicaBotao("tbarItens", "REMOVER"));
             EXPECT_TRUE(ui.lastPrompt().startsWith(QStringLiteral("Voce deseja Remover o item ")))
                 << "asked " << ui.lastPrompt().toStdString();
             break;
-        case Via::Refazer:
+        case ViaDaMoldura::Refazer:
             ASSERT_NO_FATAL_FAILURE(ClicaBotao("tbarRedoUndo", "REDO"));
             break;
-        case Via::Recortar:
+        case ViaDaMoldura::Recortar:
             ASSERT_NO_FATAL_FAILURE(ClicaBotao("tBarFile", "Cut"));
             break;
-        case Via::Localizar:
+        case ViaDaMoldura::Localizar:
             ui.dialogScripts.push_back([](QDialog& d) {
                 d.activateWindow();
                 EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
@@ -169,10 +170,10 @@ protected:
             ASSERT_NO_FATAL_FAILURE(ClicaBotao("tBarFile", "Search"));
             ASSERT_NO_FATAL_FAILURE(Devolve());
             break;
-        case Via::Divisoria:
+        case ViaDaMoldura::Divisoria:
             ASSERT_NO_FATAL_FAILURE(Clica(w->splitter->handle(1)));
             break;
-        case Via::Status:
+        case ViaDaMoldura::Status:
             ASSERT_NO_FATAL_FAILURE(Clica(w->statusBar()));
             break;
         }
@@ -184,7 +185,7 @@ protected:
     // "abc" typed into the first text cell of the first row of sheet f and left open, "b" chosen
     // when asked; the road; "def" typed; the save. The file holds both typings where the caret
     // and the selection put them.
-    void Percorre(const Estrada& e, Tela f) {
+    void Percorre(const EstradaDaMoldura& e, Tela f) {
         SCOPED_TRACE(NomeDa(f) + ", " + e.nome);
         if (Custo(f))
             ASSERT_NO_FATAL_FAILURE(Analises());
@@ -226,7 +227,7 @@ protected:
 };
 
 TEST_P(AnEditThatStays, KeepsTheKeysThroughWhatLeavesTheSheetAsItIs) {
-    for (const Estrada& e : kEstradas)
+    for (const EstradaDaMoldura& e : kEstradas)
         for (const Tela f : {Tela::Itens, Tela::Resultados, Tela::CustoOrganizacao}) {
             const bool vai = f == Tela::Itens        ? e.itens
                              : f == Tela::Resultados ? e.resultados

@@ -35,6 +35,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
@@ -797,11 +798,10 @@ QString Passeio::DaUmPasso(Passo& p, const QString& onde) {
             erroDoPasso = QStringLiteral("the %1, out of sight, took what was typed: %2")
                               .arg(Nome(*oculta), Conteudo(*Grade(*oculta)));
     }
-    // Where the user's own moves put the current cell of the sheet in front.
+    // Where the user's own moves put the current cell of the sheet in front. Início and Fim da
+    // Planilha move no cell: they scroll, as the wheel does.
     const bool movida =
-        p.verbo == u"key" || p.verbo == u"click" || p.verbo == u"pick" || p.verbo == u"find" ||
-        (p.verbo == u"menu" &&
-         (p.arg(0) == u"mnuNavegarInicioPlanilha" || p.arg(0) == u"mnuNavegarFimPlanilha"));
+        p.verbo == u"key" || p.verbo == u"click" || p.verbo == u"pick" || p.verbo == u"find";
     if (const std::optional<Folha> ativa = Ativa(); movida && ativa) {
         qint16 row = 0, col = 0;
         Grade(*ativa)->jvk_ReturnPosition(row, col);
@@ -811,7 +811,7 @@ QString Passeio::DaUmPasso(Passo& p, const QString& onde) {
     // A view the user scrolled away from the current cell. A window restored or resized is no
     // scroll: a view made smaller keeps its current cell in sight.
     for (Folha f : {Folha::Itens, Folha::Resultados})
-        if (Celvix* g = Grade(f); g && Rolagem(p) && p.verbo != u"frame" && Ativa() == f) {
+        if (Celvix* g = Grade(f); g && RolagemDoUsuario(p) && Ativa() == f) {
             qint16 row = 0, col = 0;
             g->jvk_ReturnPosition(row, col);
             vistaDoUsuario[f == Folha::Itens ? 0 : 1] = CelulaDoUsuario{g, int(row), int(col)};
@@ -837,7 +837,12 @@ QString Passeio::DaUmPasso(Passo& p, const QString& onde) {
         if (const std::optional<Folha> ativa = Ativa()) {
             qint16 row = 0, col = 0;
             Grade(*ativa)->jvk_ReturnPosition(row, col);
-            fprintf(stderr, "%s (%d,%d)%s%s\n  %s\n", qPrintable(feitos.last()), row, col,
+            // Where the view stands: its scroll bars' values over their ends, and its size.
+            const QTableView* v = Grade(*ativa)->jvk_oFlexGrid->view();
+            const QScrollBar *h = v->horizontalScrollBar(), *vb = v->verticalScrollBar();
+            fprintf(stderr, "%s (%d,%d) view %d/%d,%d/%d %dx%d%s%s\n  %s\n",
+                    qPrintable(feitos.last()), row, col, h->value(), h->maximum(), vb->value(),
+                    vb->maximum(), v->viewport()->width(), v->viewport()->height(),
                     Grade(*ativa)->IsEditing() ? " editing" : "",
                     FocoNaFolha() ? "" : qPrintable(" keys to " + DestinoDasTeclas()),
                     qPrintable(Conteudo(*Grade(*ativa))));

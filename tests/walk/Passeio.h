@@ -318,6 +318,13 @@ protected:
         return p.verbo == u"wheel" || p.verbo == u"bar" || p.verbo == u"thumb" ||
                p.verbo == u"frame" || p.verbo == u"zoom";
     }
+    // A step by which the user scrolls the view away from its current cell: the scroll roads
+    // (a window's layout is none) and Navegar's Início and Fim da Planilha, which only scroll.
+    static bool RolagemDoUsuario(const Passo& p) {
+        return (Rolagem(p) && p.verbo != u"frame") ||
+               (p.verbo == u"menu" &&
+                (p.arg(0) == u"mnuNavegarInicioPlanilha" || p.arg(0) == u"mnuNavegarFimPlanilha"));
+    }
     // The sheet's window in the work area.
     QMdiSubWindow* Moldura(Folha f) const;
     // Whether the user sees nothing of an open sheet: its window minimised to an icon, or hidden.

@@ -851,7 +851,10 @@ QString Passeio::DaUmPasso(Passo& p, const QString& onde) {
 }
 
 bool Passeio::Caminha(int seed, int passos) {
-    rng.seed(seed);
+    // The methodology mixed into the seed: the seven walks of one seed go their own ways from
+    // the first step, and the seed printed with a failure still replays its walk.
+    std::seed_seq mistura{seed, GetParam()};
+    rng.seed(mistura);
     semente = QString::number(seed);
     Prepara(QStringLiteral("passeio-%1-%2").arg(GetParam()).arg(seed));
     if (testing::Test::HasFatalFailure())

@@ -13,6 +13,7 @@
 #include "methodologies/pha/forms/JanelasPha.h"
 #include "methodologies/whatif_checklist/forms/JanelasWhatIfCheckList.h"
 #include "platform/db/Recordset.h"
+#include "reports/config/forms/frmPrint.h"
 #include "shell/JanelasShell.h"
 #include "shell/MenuPrincipal.h"
 #include "tests/support/CliqueRapido.h"
@@ -109,6 +110,7 @@ void Passeio::SetUp() {
     InstalaJanelasFmea();
     InstalaJanelasWhatIfCheckList();
     InstalaJanelasPlanilha();
+    InstalaImpressao();
     brasil.emplace(LocaleGuard::Brasil());
     w->resize(1580, 980);
     w->show();
@@ -354,6 +356,13 @@ void Clica(QPushButton* b) {
         QTest::mouseClick(b, Qt::LeftButton);
 }
 
+int OkOuDesiste(QDialog& dlg, QPushButton* ok, QPushButton* cancelar) {
+    Clica(ok);
+    if (dlg.isVisible())
+        Clica(cancelar);
+    return dlg.result();
+}
+
 QWidget* Passeio::Foco() const {
     // As the window system delivers a key: to an open popup, else to the focus.
     if (QWidget* popup = QApplication::activePopupWidget())
@@ -429,7 +438,7 @@ void Passeio::Escreve(const QString& texto) {
                 DigitaAbnt2(f, t);
 }
 
-bool Passeio::ClicaCelula(int r, int c) {
+bool Passeio::ClicaCelula(int r, int c, int vezes) {
     const std::optional<Folha> ativa = Ativa();
     if (!ativa)
         return false;
@@ -442,7 +451,19 @@ bool Passeio::ClicaCelula(int r, int c) {
     const QRect celula = v->visualRect(v->model()->index(r, c)) & v->viewport()->rect();
     if (celula.isEmpty())
         return false;
-    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, celula.center());
+    if (vezes == 1) {
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, celula.center());
+        return true;
+    }
+    // A double click through the window system, as a mouse gives it: the second press comes
+    // with the double click's own event. A dialog the first click opened takes the second.
+    const qsizetype dialogos = ui.dialogs.size();
+    EnfileiraClique(v->viewport(), celula.center());
+    QCoreApplication::processEvents();
+    for (int i = 1; i < vezes && ui.dialogs.size() == dialogos; ++i) {
+        EnfileiraCliqueEmSeguida(v->viewport(), celula.center());
+        QCoreApplication::processEvents();
+    }
     return true;
 }
 
@@ -789,6 +810,9 @@ QString Passeio::DaUmPasso(Passo& p, const QString& onde) {
     const bool feito = Executa(p);
     passoAtual = nullptr;
     Reativa(ativaAntes);
+    // The view stays where the user's scroll put it.
+    if (const QString erro = RegraDaRolagem(); erroDoPasso.isEmpty())
+        erroDoPasso = erro;
     // Typing lands only where the user sees it: a sheet out of sight that stays so takes none.
     if (oculta && (p.verbo == u"key" || p.verbo == u"type") && erroDoPasso.isEmpty() &&
         Janela(*oculta) == ativaAntes && ForaDeVista(*oculta)) {
@@ -798,10 +822,12 @@ QString Passeio::DaUmPasso(Passo& p, const QString& onde) {
             erroDoPasso = QStringLiteral("the %1, out of sight, took what was typed: %2")
                               .arg(Nome(*oculta), Conteudo(*Grade(*oculta)));
     }
-    // Where the user's own moves put the current cell of the sheet in front. Início and Fim da
-    // Planilha move no cell: they scroll, as the wheel does.
-    const bool movida =
-        p.verbo == u"key" || p.verbo == u"click" || p.verbo == u"pick" || p.verbo == u"find";
+    // Where the user's own moves put the current cell of the sheet in front (a step taken
+    // between two typings among them). Início and Fim da Planilha move no cell: they scroll, as
+    // the wheel does.
+    const QString verbo = p.verbo == u"type-across" ? p.arg(2) : p.verbo;
+    const bool movida = verbo == u"key" || verbo == u"click" || verbo == u"dclick" ||
+                        verbo == u"pick" || verbo == u"find";
     if (const std::optional<Folha> ativa = Ativa(); movida && ativa) {
         qint16 row = 0, col = 0;
         Grade(*ativa)->jvk_ReturnPosition(row, col);

@@ -7,8 +7,9 @@
 // a user would), with the program's rules checked after every step. The fixture (Passeio.cpp), the
 // study file as the rules read it (PasseioArquivo.cpp), the rules (PasseioRegras.cpp), the answers
 // to the program's boxes and dialogs (PasseioRespostas.cpp), the steps on the sheets
-// (PasseioPassos.cpp), those through windows (PasseioJanelas.cpp) and the scroll roads
-// (PasseioRolagem.cpp).
+// (PasseioPassos.cpp), those through windows (PasseioJanelas.cpp), the scroll roads
+// (PasseioRolagem.cpp), typing across another step (PasseioDigitacaoAberta.cpp), the main
+// window's own steps (PasseioPrincipal.cpp) and the export (PasseioExportacao.cpp).
 
 #include "gridcontrol/Celvix.h"
 #include "platform/ui/UiHandler.h"
@@ -16,6 +17,7 @@
 #include "tests/data/LocaleGuard.h"
 #include "tests/walk/Passo.h"
 
+#include <QDir>
 #include <QHash>
 #include <QPointer>
 #include <QSet>
@@ -53,11 +55,27 @@ inline QString Normaliza(QString s) {
     return s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
+// A text without the blanks at its ends, which a commit does not keep.
+inline QString SemBrancos(const QString& s) {
+    qsizetype i = 0, j = s.size();
+    while (i < j && s[i] == u' ')
+        ++i;
+    while (j > i && s[j - 1] == u' ')
+        --j;
+    return s.mid(i, j - i);
+}
+
 // The letter Alt takes for a caption ("E&studo": S), upper case; none when it has none.
 QChar LetraDoMenu(const QString& texto);
 
 // A click on a dialog's button, when the user sees it and may press it.
 void Clica(QPushButton* b);
+// A window maximised, restored or resized ("maximize", "restore", "resize <width> <height>", the
+// change in pixels, within minimo and maximo) as the window manager does at its buttons and
+// borders; false for another change or a maximised window's resize.
+bool MudaJanela(QWidget& janela, const QStringList& args, QSize minimo, QSize maximo);
+// Ok clicked; a dialog that refuses to close then is given up by its Cancel. Its result.
+int OkOuDesiste(QDialog& dlg, QPushButton* ok, QPushButton* cancelar);
 // Types texto into caixa as a Brazilian keyboard does, the accented letters through the input
 // method.
 void EscreveEm(QWidget* caixa, const QString& texto);
@@ -183,8 +201,9 @@ protected:
     // A key pressed and released where the window system delivers it; texto is what it types.
     void Tecla(Qt::Key k, Qt::KeyboardModifiers mods = {}, const QString& texto = {});
     void Escreve(const QString& texto);
-    // A click on a shown cell of the active sheet, scrolled into view as a user would.
-    bool ClicaCelula(int r, int c);
+    // A click (or vezes clicks, a double click) on a shown cell of the active sheet, scrolled
+    // into view as a user would.
+    bool ClicaCelula(int r, int c, int vezes = 1);
     // A click on a band's button; false when the user cannot reach it (band hidden, disabled).
     bool ClicaBotao(const QString& banda, const QString& chave);
     bool PodeClicarBotao(const QString& banda, const QString& chave) const;
@@ -304,16 +323,40 @@ protected:
     bool ExecutaJanela(Passo& p);
     bool ExecutaRolagem(Passo& p);
     bool RolagemExequivel(const Passo& p) const;
-    // Typing left open in a cell, the sheet's window changed, typing again
-    // (PasseioDigitacaoNaMoldura.cpp).
-    std::optional<Passo> SorteiaDigitacaoNaMoldura();
-    bool DigitacaoNaMolduraExequivel(const Passo& p) const;
-    bool DigitaAtravesDaMoldura(Passo& p);
-    // Both typings stand in the cell: the first as it was left (antes), the second where the
-    // first left the caret (over trecho, what it left chosen). Empty when they do.
+    // A click or a double click on a shown cell of the sheet in front, drawn.
+    std::optional<Passo> SorteiaClique(const QString& verbo);
+    // Typing left open in a cell, another step taken, typing again (PasseioDigitacaoAberta.cpp).
+    std::optional<Passo> SorteiaDigitacaoAberta();
+    bool DigitacaoAbertaExequivel(const Passo& p) const;
+    bool DigitaAtravesDoPasso(Passo& p);
+    // The second typing stands in the cell: over trecho (what was chosen, or the caret) of the
+    // text antes the edit held after the step meio. Empty when it does.
     QString RegraDasDuasDigitacoes(const CelvixLib::Celvix& g, std::pair<int, int> celula,
                                    const QString& antes, std::pair<int, int> trecho,
-                                   const QString& depois) const;
+                                   const QString& depois, const QString& meio) const;
+    // Ctrl+A and Space (tecla presses them), with their rules.
+    void EscolheTudo(const std::function<void()>& tecla);
+    void Espaco(const std::function<void()>& tecla);
+    // The main window's own steps: its size and state, the study panel, the work area's keys
+    // (PasseioPrincipal.cpp).
+    std::optional<Passo> SorteiaPrincipal();
+    std::optional<Passo> SorteiaPainel();
+    bool PrincipalExequivel(const Passo& p) const;
+    bool ExecutaPrincipal(Passo& p);
+    // Exibir's item or the band's button (estrada takes it), which show the panel or hide it.
+    bool AlternaPainel(const std::function<bool()>& estrada, const QString& nome);
+    // Ctrl+Tab or Ctrl+Shift+Tab (teclas press them): another window comes to the front.
+    void TrocaDeJanela(const QString& nome, const std::function<void()>& teclas);
+    // The report exported into a folder of the user's files (PasseioExportacao.cpp).
+    std::optional<Passo> SorteiaExportacao();
+    QDir PastaDosRelatorios();
+    void Exporta(const Passo& p);
+    int DialogoImpressao(QDialog& dlg);
+    int DialogoModeloImpressao(QDialog& dlg);
+    int DialogoExportacao(QDialog& dlg);
+    // The view stays where the user's wheel, scroll bar arrow, groove or thumb put it, as the
+    // scroll road under way watches it: what breaks that, or nothing.
+    QString RegraDaRolagem();
     static bool Rolagem(const Passo& p) {
         return p.verbo == u"wheel" || p.verbo == u"bar" || p.verbo == u"thumb" ||
                p.verbo == u"frame" || p.verbo == u"zoom";
@@ -414,6 +457,11 @@ protected:
     std::optional<CelulaDoUsuario> vistaDoUsuario[2];
     int soTeclas = 0;                      // steps still drawn from the keys alone, after a removal
     std::optional<QString> setorEscolhido; // what Setores Disponíveis gave back
+    std::optional<int> exportando;         // the format of the export under way
+    // The rule of the scroll road under way, the road, and the messages met before it.
+    std::function<QString()> regraDaRolagem;
+    QString passoDaRolagem;
+    qsizetype mensagensAntesDaRolagem = 0;
 };
 
 // The name of a methodology's instance of a walk test.

@@ -45,7 +45,7 @@ std::optional<Passo> Passeio::SorteiaJanela() {
         return Passo{"revision", {QString::number(revisoes - 1)}, {}};
     // Reloading, save-as and compaction take the longest (each opens files, whose key takes its
     // time): rarer than a user's other window steps.
-    int sorte = Sorteia(255);
+    int sorte = Sorteia(282);
     // The keys' roads to a sheet: Navegar's items, Ir para o Setor, the tree.
     if ((sorte -= 20) < 0)
         return Passo{
@@ -92,6 +92,13 @@ std::optional<Passo> Passeio::SorteiaJanela() {
             return std::nullopt;
         return Passo{"revision", {QString::number(Sorteia(revisoes))}, {}};
     }
+    // The main window's size and state, the study panel, an export.
+    if ((sorte -= 12) < 0)
+        return SorteiaPrincipal();
+    if ((sorte -= 12) < 0)
+        return SorteiaPainel();
+    if ((sorte -= 3) < 0)
+        return SorteiaExportacao();
     if ((sorte -= 4) < 0)
         return Passo{"save-as",
                      {QStringLiteral("copia-%1-%2.%3")

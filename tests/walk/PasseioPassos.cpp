@@ -60,6 +60,10 @@ const Atalho kTeclas[] = {
     {"Ctrl+Left", Qt::Key_Left, Qt::ControlModifier},
     {"Ctrl+Right", Qt::Key_Right, Qt::ControlModifier},
     {"Shift+Right", Qt::Key_Right, Qt::ShiftModifier},
+    {"Shift+Left", Qt::Key_Left, Qt::ShiftModifier},
+    {"Shift+Up", Qt::Key_Up, Qt::ShiftModifier},
+    {"Shift+Down", Qt::Key_Down, Qt::ShiftModifier},
+    {"Space", Qt::Key_Space, {}},
     {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier},
     {"Ctrl+End", Qt::Key_End, Qt::ControlModifier},
     {"Del", Qt::Key_Delete, {}},
@@ -69,8 +73,11 @@ const Atalho kTeclas[] = {
     {"Ctrl+C", Qt::Key_C, Qt::ControlModifier},
     {"Ctrl+X", Qt::Key_X, Qt::ControlModifier},
     {"Ctrl+V", Qt::Key_V, Qt::ControlModifier},
+    {"Ctrl+A", Qt::Key_A, Qt::ControlModifier},
+    {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier},
+    {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier},
 };
-constexpr int kTeclasDeMover = 21; // the keys before the clipboard's
+constexpr int kTeclasDeMover = 25; // the keys before the clipboard's
 
 const Atalho* TeclaPorNome(const QString& nome) {
     for (const Atalho& a : kTeclas)
@@ -207,16 +214,16 @@ Passo Passeio::SorteiaPasso() {
 
 std::optional<Passo> Passeio::SorteiaNaFolha() {
     const std::optional<Folha> ativa = Ativa();
-    int sorte = Sorteia(790);
+    int sorte = Sorteia(835);
     if ((sorte -= 140) < 0)
         return Passo{"key", {QString::fromLatin1(kTeclas[Sorteia(kTeclasDeMover)].nome)}, {}};
     // Alt and a letter: a menu's, or one nothing takes, which types nothing.
     if ((sorte -= 30) < 0)
         return Passo{"key", {QStringLiteral("Alt+") + QChar(u'A' + Sorteia(26))}, {}};
     if ((sorte -= 135) < 0) {
-        // Now and then the typing left open while the sheet's window changes, and typed on.
+        // Now and then the typing left open while another step is taken, and typed on.
         if (Sorteia(2) == 0)
-            return SorteiaDigitacaoNaMoldura();
+            return SorteiaDigitacaoAberta();
         return Passo{"type", {Palavras()}, {}};
     }
     if ((sorte -= 35) < 0) {
@@ -240,28 +247,19 @@ std::optional<Passo> Passeio::SorteiaNaFolha() {
                       QString::fromLatin1(saidas[Sorteia(3)])},
                      {}};
     }
-    if ((sorte -= 120) < 0) {
-        if (!ativa)
-            return std::nullopt;
-        const Celvix& g = *Grade(*ativa);
-        const QList<int> colunas = ColunasVisiveis(g);
-        if (g.jvk_Rows() < 2 || colunas.isEmpty())
-            return std::nullopt;
-        // Now and then into a column with a picker, so that its command finds its cell.
-        int c = colunas.at(Sorteia(int(colunas.size())));
-        const QList<Guia> guias = GuiasDaMetodologia();
-        if (*ativa == Folha::Itens && !guias.isEmpty() && Sorteia(3) == 0) {
-            const int k = ColunaDaChave(g, guias.at(Sorteia(int(guias.size()))).coluna);
-            if (k > 0 && g.jvk_GetColWidth(qint16(k)) > 0)
-                c = k;
-        }
-        return Passo{
-            "click", {QString::number(1 + Sorteia(g.jvk_Rows() - 1)), QString::number(c)}, {}};
-    }
+    if ((sorte -= 120) < 0)
+        return SorteiaClique(QStringLiteral("click"));
+    if ((sorte -= 25) < 0)
+        return SorteiaClique(QStringLiteral("dclick"));
     if ((sorte -= 50) < 0) {
         if (Sorteia(6) == 0)
             return Passo{"clipboard-empty", {}, {}};
         return Passo{"key", {QString::fromLatin1(kTeclas[kTeclasDeMover + Sorteia(3)].nome)}, {}};
+    }
+    // All of an edit chosen; the work area's keys to the next or the previous window.
+    if ((sorte -= 20) < 0) {
+        static const char* const teclas[] = {"Ctrl+A", "Ctrl+Tab", "Ctrl+Shift+Tab"};
+        return Passo{"key", {QString::fromLatin1(teclas[Sorteia(3)])}, {}};
     }
     if ((sorte -= 40) < 0)
         return Passo{"button", {"tbarRedoUndo", "UNDO"}, {}};
@@ -294,6 +292,25 @@ std::optional<Passo> Passeio::SorteiaNaFolha() {
                      {Sorteia(2) ? "mnuNavegarInicioPlanilha" : "mnuNavegarFimPlanilha", "keys"},
                      {}};
     return SorteiaOperacao();
+}
+
+std::optional<Passo> Passeio::SorteiaClique(const QString& verbo) {
+    const std::optional<Folha> ativa = Ativa();
+    if (!ativa)
+        return std::nullopt;
+    const Celvix& g = *Grade(*ativa);
+    const QList<int> colunas = ColunasVisiveis(g);
+    if (g.jvk_Rows() < 2 || colunas.isEmpty())
+        return std::nullopt;
+    // Now and then into a column with a picker, so that its command finds its cell.
+    int c = colunas.at(Sorteia(int(colunas.size())));
+    const QList<Guia> guias = GuiasDaMetodologia();
+    if (*ativa == Folha::Itens && !guias.isEmpty() && Sorteia(3) == 0) {
+        const int k = ColunaDaChave(g, guias.at(Sorteia(int(guias.size()))).coluna);
+        if (k > 0 && g.jvk_GetColWidth(qint16(k)) > 0)
+            c = k;
+    }
+    return Passo{verbo, {QString::number(1 + Sorteia(g.jvk_Rows() - 1)), QString::number(c)}, {}};
 }
 
 std::optional<Passo> Passeio::SorteiaOperacao() {
@@ -352,8 +369,12 @@ std::optional<Passo> Passeio::SorteiaOperacao() {
 }
 
 bool Passeio::Exequivel(const Passo& p) const {
-    if (p.verbo == u"type-frame")
-        return DigitacaoNaMolduraExequivel(p);
+    if (p.verbo == u"type-across")
+        return DigitacaoAbertaExequivel(p);
+    if (p.verbo == u"main" || p.verbo == u"panel-x")
+        return PrincipalExequivel(p);
+    if (p.verbo == u"export")
+        return !QApplication::activePopupWidget() && PodeEscolherMenu("mnuArquivoImprimir");
     if (Rolagem(p))
         return RolagemExequivel(p);
     if (p.verbo == u"novo")
@@ -361,6 +382,10 @@ bool Passeio::Exequivel(const Passo& p) const {
     // Keys go where the user works: a user first clicks into a sheet that lacks the focus. Alt
     // and a letter go to the window's menus, which an open list's drop-down keeps to itself.
     if (p.verbo == u"key" && p.arg(0).startsWith(u"Alt+") && p.arg(0).size() == 5 &&
+        QApplication::activePopupWidget())
+        return false;
+    // The work area's keys choose a window, where no list's drop-down takes them.
+    if (p.verbo == u"key" && p.arg(0).startsWith(u"Ctrl+") && p.arg(0).endsWith(u"Tab") &&
         QApplication::activePopupWidget())
         return false;
     // Typed into a sheet out of sight too, as a user may, wherever its keys go then.
@@ -374,7 +399,7 @@ bool Passeio::Exequivel(const Passo& p) const {
         QApplication::activePopupWidget())
         return false;
     // The cells of a sheet out of sight take no click.
-    if (p.verbo == u"click")
+    if (p.verbo == u"click" || p.verbo == u"dclick")
         return Ativa().has_value() && !ForaDeVista(*Ativa()) && !FalhaConhecida(p);
     if (p.verbo == u"undo-redo" || p.verbo == u"find" || p.verbo == u"replace")
         return Ativa().has_value() && !FalhaConhecida(p);
@@ -416,15 +441,21 @@ bool Passeio::FalhaConhecida(const Passo&) const {
 // ---- taking the steps ----
 
 bool Passeio::Executa(Passo& p) {
-    if (p.verbo == u"type-frame")
-        return DigitaAtravesDaMoldura(p);
+    if (p.verbo == u"type-across")
+        return DigitaAtravesDoPasso(p);
+    if (p.verbo == u"main" || p.verbo == u"panel-x")
+        return ExecutaPrincipal(p);
+    if (p.verbo == u"export") {
+        Exporta(p);
+        return true;
+    }
     if (p.verbo == u"menu" &&
         (p.arg(0) == u"mnuNavegarDadosEstudo" || p.arg(0) == u"mnuNavegarResultados"))
         return ExecutaJanela(p);
-    if (p.verbo == u"key" || p.verbo == u"type" || p.verbo == u"click" || p.verbo == u"pick" ||
-        p.verbo == u"clipboard-empty" || p.verbo == u"button" || p.verbo == u"menu" ||
-        p.verbo == u"novo" || p.verbo == u"undo-redo" || p.verbo == u"replace" ||
-        p.verbo == u"find")
+    if (p.verbo == u"key" || p.verbo == u"type" || p.verbo == u"click" || p.verbo == u"dclick" ||
+        p.verbo == u"pick" || p.verbo == u"clipboard-empty" || p.verbo == u"button" ||
+        p.verbo == u"menu" || p.verbo == u"novo" || p.verbo == u"undo-redo" ||
+        p.verbo == u"replace" || p.verbo == u"find")
         return ExecutaNaFolha(p);
     if (Rolagem(p))
         return ExecutaRolagem(p);
@@ -447,6 +478,19 @@ bool Passeio::ExecutaNaFolha(Passo& p) {
         const Atalho* a = TeclaPorNome(p.arg(0));
         if (!a)
             return false;
+        if (a->k == Qt::Key_Tab || a->k == Qt::Key_Backtab)
+            if (a->m & Qt::ControlModifier) {
+                TrocaDeJanela(p.arg(0), [&] { Tecla(a->k, a->m); });
+                return true;
+            }
+        if (a->k == Qt::Key_A && a->m == Qt::ControlModifier) {
+            EscolheTudo([&] { Tecla(a->k, a->m); });
+            return true;
+        }
+        if (a->k == Qt::Key_Space && !a->m) {
+            Espaco([&] { Tecla(a->k, a->m); });
+            return true;
+        }
         Tecla(a->k, a->m);
         return true;
     }
@@ -454,11 +498,12 @@ bool Passeio::ExecutaNaFolha(Passo& p) {
         Escreve(p.arg(0));
         return true;
     }
-    if (p.verbo == u"click") {
+    if (p.verbo == u"click" || p.verbo == u"dclick") {
         const int r = p.num(0), c = p.num(1);
+        const int vezes = p.verbo == u"dclick" ? 2 : 1;
         bool feito = false;
         EscritaNaCelula(ativa.value_or(Folha::Itens), r, c,
-                        [&] { return feito = ClicaCelula(r, c); });
+                        [&] { return feito = ClicaCelula(r, c, vezes); });
         return feito;
     }
     if (p.verbo == u"pick")
@@ -648,6 +693,10 @@ bool Passeio::ExecutaNaFolha(Passo& p) {
             Exige(kNaoAtiva);
         return escolhe();
     }
+    if (banda == u"mnuExibirEstrutura" || (botao && chave == u"TreeView"))
+        return AlternaPainel([&] { return botao ? ClicaBotao(banda, chave) : escolhe(); },
+                             botao ? QStringLiteral("The band's Exibir/Ocultar a Estrutura")
+                                   : QStringLiteral("Exibir › Estrutura do Estudo"));
     return botao ? ClicaBotao(banda, chave) : escolhe();
 }
 

@@ -44,15 +44,7 @@ QString NomeDaCor(qint32 cor) {
 // The same text as the previous revision's: blanks at the ends and case aside, line breaks
 // counted.
 bool MesmoTexto(const QString& anterior, const QString& atual) {
-    auto semBrancos = [](const QString& s) {
-        qsizetype i = 0, j = s.size();
-        while (i < j && s[i] == u' ')
-            ++i;
-        while (j > i && s[j - 1] == u' ')
-            --j;
-        return s.mid(i, j - i);
-    };
-    return semBrancos(anterior).compare(semBrancos(atual), Qt::CaseInsensitive) == 0;
+    return SemBrancos(anterior).compare(SemBrancos(atual), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace

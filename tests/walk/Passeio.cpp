@@ -16,6 +16,9 @@
 #include "reports/config/forms/frmPrint.h"
 #include "shell/JanelasShell.h"
 #include "shell/MenuPrincipal.h"
+#include "shell/cls_Zuv.h"
+#include "team_cost/forms/JanelasCusto.h"
+#include "team_cost/forms/frmCustoPlanilha.h"
 #include "tests/support/CliqueRapido.h"
 #include "tests/support/EstudoCompleto.h"
 #include "tests/support/OutputFiles.h"
@@ -27,6 +30,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -110,6 +114,7 @@ void Passeio::SetUp() {
     InstalaJanelasFmea();
     InstalaJanelasWhatIfCheckList();
     InstalaJanelasPlanilha();
+    InstalaJanelasCusto();
     InstalaImpressao();
     brasil.emplace(LocaleGuard::Brasil());
     w->resize(1580, 980);
@@ -152,14 +157,33 @@ frmResultados* Passeio::Res() const {
     return frmResultados::Aberta();
 }
 
+frmCustoPlanilha* Passeio::Custo() const {
+    for (const char* nome : {"frmCustoPessoas", "frmCustoOrganizacao"})
+        if (frmCustoPlanilha* p = frmCustoPlanilha::Aberta(QString::fromLatin1(nome)))
+            return p;
+    return nullptr;
+}
+
 QWidget* Passeio::Janela(Folha f) const {
-    return f == Folha::Itens ? static_cast<QWidget*>(Itens()) : static_cast<QWidget*>(Res());
+    switch (f) {
+    case Folha::Itens:
+        return Itens();
+    case Folha::Resultados:
+        return Res();
+    default:
+        return Custo();
+    }
 }
 
 Celvix* Passeio::Grade(Folha f) const {
-    if (f == Folha::Itens)
+    switch (f) {
+    case Folha::Itens:
         return Itens() ? Itens()->flxItem : nullptr;
-    return Res() ? Res()->flxItem : nullptr;
+    case Folha::Resultados:
+        return Res() ? Res()->flxItem : nullptr;
+    default:
+        return Custo() ? Custo()->flxItem : nullptr;
+    }
 }
 
 std::optional<Folha> Passeio::Ativa() const {
@@ -170,19 +194,25 @@ std::optional<Folha> Passeio::Ativa() const {
         return Folha::Itens;
     if (sub->widget() == Res())
         return Folha::Resultados;
+    if (sub->widget() && sub->widget() == Custo())
+        return Folha::Custo;
     return std::nullopt;
 }
 
 QString Passeio::SetorDa(Folha f) const {
     if (f == Folha::Itens)
         return Itens() ? Itens()->psPkeySetor : QString();
-    return Res() ? Res()->psPkeySetor : QString();
+    if (f == Folha::Resultados)
+        return Res() ? Res()->psPkeySetor : QString();
+    return {};
 }
 
 bool Passeio::Salva(Folha f) const {
     if (f == Folha::Itens)
         return !Itens() || Itens()->bItensSalvos();
-    return !Res() || Res()->bResultadosSalvos;
+    if (f == Folha::Resultados)
+        return !Res() || Res()->bResultadosSalvos;
+    return !Custo() || !Custo()->Planilha().Alterada();
 }
 
 bool Passeio::RevisaoAberta() const {
@@ -712,6 +742,25 @@ void Passeio::Prepara(const QString& nome) {
     DescartaPlanilhas();
     if (gEstudo->EstudoAtual() != 0)
         gEstudo->FecharEstudo();
+    // Each walk starts from the same desk, whatever the one before left: the main window at its
+    // size with its panel, an empty clipboard. A seed then replays alone what it did after others.
+    w->showNormal();
+    w->resize(1580, 980);
+    w->MostraPainel(true);
+    QGuiApplication::clipboard()->clear();
+    QApplication::processEvents();
+    // The cost analysis the walks open, its rows as each walk first finds them: the models
+    // database outlives the studies.
+    for (const char* sql :
+         {"DELETE FROM custos_pessoas", "DELETE FROM custos_organizacao", "DELETE FROM Custos",
+          "INSERT INTO Custos VALUES ('0001', 'Planta do passeio', 'Unidade 1', 'Análise')",
+          "INSERT INTO custos_pessoas (cupe_pkey, cupe_cuto_fkey, cupe_sequen, cupe_desc, "
+          "cupe_Periodo, cupe_Custo) VALUES ('000101', '0001', '01', 'Engenheira', 8, 120), "
+          "('000102', '0001', '02', 'Técnico', 4, 80)",
+          "INSERT INTO custos_organizacao (cuor_pkey, cuor_cuto_fkey, cuor_sequen, cuor_desc, "
+          "cuor_custo) VALUES ('000101', '0001', '01', 'Sala de reunião', 300), "
+          "('000102', '0001', '02', 'Cópias', 45)"})
+        ASSERT_TRUE(gZuv->Database.sqlExec(QString::fromUtf8(sql))) << sql;
     static QHash<QString, QString> modelos; // methodology and program folder -> model study
     const QString chaveModelo = QString::number(GetParam()) + folder.path();
     const QString extensao = Extensao(GetParam());
@@ -770,10 +819,10 @@ void Passeio::Prepara(const QString& nome) {
     ASSERT_FALSE(colunasResultado.isEmpty());
     arquivos = 0;
     textosAnteriores.clear();
-    celulaDoUsuario[0].reset();
-    celulaDoUsuario[1].reset();
-    vistaDoUsuario[0].reset();
-    vistaDoUsuario[1].reset();
+    for (auto& c : celulaDoUsuario)
+        c.reset();
+    for (auto& v : vistaDoUsuario)
+        v.reset();
     soTeclas = 0;
     ui.clear();
 }
@@ -806,6 +855,7 @@ QString Passeio::DaUmPasso(Passo& p, const QString& onde) {
         w->mdiArea->activeSubWindow() ? w->mdiArea->activeSubWindow()->widget() : nullptr;
     const std::optional<Folha> oculta =
         Ativa() && ForaDeVista(*Ativa()) ? Ativa() : std::optional<Folha>();
+    const RetratoFolha ocultaAntes = oculta ? Retrata(*oculta) : RetratoFolha();
     passoAtual = &p;
     const bool feito = Executa(p);
     passoAtual = nullptr;
@@ -816,9 +866,8 @@ QString Passeio::DaUmPasso(Passo& p, const QString& onde) {
     // Typing lands only where the user sees it: a sheet out of sight that stays so takes none.
     if (oculta && (p.verbo == u"key" || p.verbo == u"type") && erroDoPasso.isEmpty() &&
         Janela(*oculta) == ativaAntes && ForaDeVista(*oculta)) {
-        const RetratoFolha& antes = *oculta == Folha::Itens ? itensAntes : resAntes;
         const RetratoFolha agora = Retrata(*oculta);
-        if (agora.linhas != antes.linhas || agora.editando != antes.editando)
+        if (agora.linhas != ocultaAntes.linhas || agora.editando != ocultaAntes.editando)
             erroDoPasso = QStringLiteral("the %1, out of sight, took what was typed: %2")
                               .arg(Nome(*oculta), Conteudo(*Grade(*oculta)));
     }
@@ -831,16 +880,15 @@ QString Passeio::DaUmPasso(Passo& p, const QString& onde) {
     if (const std::optional<Folha> ativa = Ativa(); movida && ativa) {
         qint16 row = 0, col = 0;
         Grade(*ativa)->jvk_ReturnPosition(row, col);
-        celulaDoUsuario[*ativa == Folha::Itens ? 0 : 1] =
-            CelulaDoUsuario{Grade(*ativa), int(row), int(col)};
+        celulaDoUsuario[int(*ativa)] = CelulaDoUsuario{Grade(*ativa), int(row), int(col)};
     }
     // A view the user scrolled away from the current cell. A window restored or resized is no
     // scroll: a view made smaller keeps its current cell in sight.
-    for (Folha f : {Folha::Itens, Folha::Resultados})
+    for (Folha f : kFolhas)
         if (Celvix* g = Grade(f); g && RolagemDoUsuario(p) && Ativa() == f) {
             qint16 row = 0, col = 0;
             g->jvk_ReturnPosition(row, col);
-            vistaDoUsuario[f == Folha::Itens ? 0 : 1] = CelulaDoUsuario{g, int(row), int(col)};
+            vistaDoUsuario[int(f)] = CelulaDoUsuario{g, int(row), int(col)};
         }
     // A step the user could not take is no step.
     if (!feito && erroDoPasso.isEmpty())
@@ -853,9 +901,7 @@ QString Passeio::DaUmPasso(Passo& p, const QString& onde) {
             std::none_of(mensagens.cbegin(), mensagens.cend(),
                          [&e](const Mensagem& m) { return m.texto.startsWith(e); }))
             erroDoPasso = QStringLiteral("the step showed no message \"%1\"").arg(e);
-    const QString folha = !Ativa()                       ? "no sheet"
-                          : Ativa() == Folha::Resultados ? "results"
-                                                         : "items";
+    const QString folha = Ativa() ? NomeCurto(*Ativa()) : QStringLiteral("no sheet");
     feitos << QStringLiteral("%1. %2 [%3]").arg(feitos.size() + 1).arg(p.Texto(), folha);
     literais << QStringLiteral("        %1, // %2").arg(Literal(p.Texto())).arg(feitos.size());
     gPassos = feitos.join('\n').toStdString() + '\n';

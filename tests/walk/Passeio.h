@@ -38,11 +38,15 @@ class QMdiSubWindow;
 class QPlainTextEdit;
 class QPushButton;
 class frmCadItens;
+class frmCustoPlanilha;
 class frmResultados;
 
 namespace zk::test {
 
-enum class Folha { Itens, Resultados };
+// The items worksheet, the results sheet, and a cost sheet (people's or the organisation's, one
+// at a time), which belongs to no study.
+enum class Folha { Itens, Resultados, Custo };
+constexpr Folha kFolhas[] = {Folha::Itens, Folha::Resultados, Folha::Custo};
 
 // The questions a sheet with unsaved data asks before it closes.
 inline const char* const kPerguntaItens =
@@ -160,6 +164,7 @@ protected:
 
     frmCadItens* Itens() const;
     frmResultados* Res() const;
+    frmCustoPlanilha* Custo() const;
     QWidget* Janela(Folha f) const;
     CelvixLib::Celvix* Grade(Folha f) const;
     std::optional<Folha> Ativa() const;
@@ -167,7 +172,20 @@ protected:
     QString SetorDa(Folha f) const;
     bool Salva(Folha f) const;
     bool RevisaoAberta() const;
-    QString Nome(Folha f) const { return f == Folha::Itens ? "items sheet" : "results sheet"; }
+    // A sheet as a step names it: "items", "results", "cost".
+    static QString NomeCurto(Folha f) {
+        return f == Folha::Itens ? "items" : f == Folha::Resultados ? "results" : "cost";
+    }
+    static Folha FolhaDe(const QString& nome) {
+        return nome == u"items"     ? Folha::Itens
+               : nome == u"results" ? Folha::Resultados
+                                    : Folha::Custo;
+    }
+    QString Nome(Folha f) const {
+        return f == Folha::Itens        ? "items sheet"
+               : f == Folha::Resultados ? "results sheet"
+                                        : "cost sheet";
+    }
     // A cell's text, or the text of an editor still open over it: what a save would store. A
     // list left open over a frequency or severity brings the risk it gives into the risk cell.
     QString TextoCelula(const CelvixLib::Celvix& g, int r, int c) const;
@@ -306,6 +324,8 @@ protected:
 
     int Sorteia(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
     QString Palavras();
+    // What the user types into the current cell: words, or an amount on a cost sheet.
+    QString Digitado();
     // A step that does something now, drawn.
     Passo SorteiaPasso();
     std::optional<Passo> SorteiaNaFolha();
@@ -374,6 +394,8 @@ protected:
     bool ForaDeVista(Folha f) const;
     // The steps with checks of their own.
     void DesfazRefaz(int n);
+    // What undo and redo give back of sheet f: every cell, but a cost sheet's totals.
+    QString ConteudoDigitado(Folha f) const;
     // The items sheet's record a redo would use; nothing on the results sheet.
     std::optional<const void*> Historico(Folha f) const;
     void Substitui(const Passo& p);
@@ -402,6 +424,9 @@ protected:
     void NovoSetor(const Passo& p);
     void FechaRevisao(const Passo& p);
     void SalvaComo(const Passo& p);
+    // A cost analysis's sheet opened by the chooser (Ferramentas or the band), its analysis and
+    // kind chosen, Configurar Custo: the sheet in front.
+    bool AbreCusto(const Passo& p);
     void Compacta();
     // The messages a step may meet: each a text the message starts with.
     void Espera(std::initializer_list<const char*> textos);
@@ -451,10 +476,10 @@ protected:
         QPointer<CelvixLib::Celvix> grade;
         int row = 0, col = 0;
     };
-    std::optional<CelulaDoUsuario> celulaDoUsuario[2];
+    std::optional<CelulaDoUsuario> celulaDoUsuario[std::size(kFolhas)];
     // Where the current cell was as the user last scrolled a sheet's view by the wheel, a scroll
     // bar, its window or the zoom: the view is theirs until the cell moves or an edit opens.
-    std::optional<CelulaDoUsuario> vistaDoUsuario[2];
+    std::optional<CelulaDoUsuario> vistaDoUsuario[std::size(kFolhas)];
     int soTeclas = 0;                      // steps still drawn from the keys alone, after a removal
     std::optional<QString> setorEscolhido; // what Setores Disponíveis gave back
     std::optional<int> exportando;         // the format of the export under way

@@ -80,8 +80,12 @@ std::optional<Passo> Passeio::SorteiaDigitacaoAberta() {
         break;
     }
     case 4: {
-        // A question the user may answer No: the removal of the item, the sheet's own node.
-        if (ativa == Folha::Itens && Sorteia(2))
+        // A question the user may answer No: the removal of the item or the cost row, the
+        // sheet's own node of the tree.
+        if (ativa == Folha::Custo)
+            meio = Sorteia(2) ? Passo{"button", {"tBarCusto", "REMOVER"}, {}}
+                              : Passo{"sector-go", {}, {}};
+        else if (ativa == Folha::Itens && Sorteia(2))
             meio = Passo{"button", {"tbarItens", "REMOVER"}, {}};
         else
             meio = Sorteia(2)
@@ -119,7 +123,7 @@ std::optional<Passo> Passeio::SorteiaDigitacaoAberta() {
     }
     if (!meio || !Exequivel(*meio))
         return std::nullopt;
-    return Passo{"type-across", QStringList{Palavras(), Palavras(), meio->verbo} + meio->args, {}};
+    return Passo{"type-across", QStringList{Digitado(), Digitado(), meio->verbo} + meio->args, {}};
 }
 
 bool Passeio::DigitacaoAbertaExequivel(const Passo&) const {
@@ -201,7 +205,6 @@ bool Passeio::DigitaAtravesDoPasso(Passo& p) {
     const QTextCursor cursor = g->jvk_oTextBox->textCursor();
     const std::pair<int, int> trecho{cursor.selectionStart(), cursor.selectionEnd()};
     Passo meio{p.arg(2), p.args.mid(3), {}};
-    const QString descricao = meio.Texto();
     // Recortar and Refazer that find something to do act on the sheet: no rule for the edit.
     const bool nadaAFazer =
         meio.verbo != u"button" || (meio.arg(1) == u"Cut" && trecho.first == trecho.second) ||
@@ -218,6 +221,15 @@ bool Passeio::DigitaAtravesDoPasso(Passo& p) {
         erroDoPasso = erro;
     if (!erroDoPasso.isEmpty())
         return true;
+    // The step as the failure tells it, with the answers its questions got.
+    QString descricao = meio.Texto();
+    for (qsizetype i = nMensagens; i < mensagens.size(); ++i)
+        descricao +=
+            QStringLiteral(", \"%1\" answered %2")
+                .arg(mensagens[i].texto.left(40))
+                .arg(mensagens[i].resposta == ui::vbYes  ? QStringLiteral("Sim")
+                     : mensagens[i].resposta == ui::vbNo ? QStringLiteral("Não")
+                                                         : QString::number(mensagens[i].resposta));
     const Efeito efeito =
         nadaAFazer ? EfeitoNaEdicao(meio, std::span(mensagens).subspan(size_t(nMensagens)),
                                     setorEscolhido.has_value())

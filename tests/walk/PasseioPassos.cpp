@@ -12,6 +12,7 @@
 #include "methodologies/cls_Metodologia.h"
 #include "shell/MenuPrincipal.h"
 #include "shell/frmFindReplace.h"
+#include "team_cost/forms/frmCustoPlanilha.h"
 #include "worksheet/PlanilhaItens.h"
 #include "worksheet/forms/frmCadItens.h"
 #include "worksheet/forms/frmResultados.h"
@@ -140,6 +141,22 @@ QString Passeio::Palavras() {
     return out.join(QLatin1Char(' ')) + (Sorteia(8) == 0 ? QStringLiteral(" ") : QString());
 }
 
+QString Passeio::Digitado() {
+    // A cost sheet's amount takes digits, as its user types them there.
+    const std::optional<Folha> ativa = Ativa();
+    if (ativa == Folha::Custo) {
+        qint16 r = 0, c = 0;
+        Grade(Folha::Custo)->jvk_ReturnPosition(r, c);
+        const auto& colunas = Custo()->Planilha().Definicao().colunas;
+        if (c >= 0 && c < qint16(colunas.size()) &&
+            colunas[size_t(c)].tipo != TipoColunaCusto::Descricao) {
+            static const char* const valores[] = {"7", "12", "250", "2,5", "0"};
+            return QString::fromLatin1(valores[Sorteia(5)]);
+        }
+    }
+    return Palavras();
+}
+
 QList<Passeio::Guia> Passeio::GuiasDaMetodologia() const {
     QList<Guia> guias;
     cls_Metodologia* m = MetodologiaAtual();
@@ -224,7 +241,7 @@ std::optional<Passo> Passeio::SorteiaNaFolha() {
         // Now and then the typing left open while another step is taken, and typed on.
         if (Sorteia(2) == 0)
             return SorteiaDigitacaoAberta();
-        return Passo{"type", {Palavras()}, {}};
+        return Passo{"type", {Digitado()}, {}};
     }
     if ((sorte -= 35) < 0) {
         // An entry picked from a list column, by the mouse or the keys, then left by Enter,
@@ -261,6 +278,8 @@ std::optional<Passo> Passeio::SorteiaNaFolha() {
         static const char* const teclas[] = {"Ctrl+A", "Ctrl+Tab", "Ctrl+Shift+Tab"};
         return Passo{"key", {QString::fromLatin1(teclas[Sorteia(3)])}, {}};
     }
+    if (ativa == Folha::Custo && (sorte -= 20) < 0)
+        return Passo{"button", {"tBarCusto", Sorteia(3) ? "NOVO" : "REMOVER"}, {}};
     if ((sorte -= 40) < 0)
         return Passo{"button", {"tbarRedoUndo", "UNDO"}, {}};
     if ((sorte -= 30) < 0)
@@ -375,6 +394,11 @@ bool Passeio::Exequivel(const Passo& p) const {
         return PrincipalExequivel(p);
     if (p.verbo == u"export")
         return !QApplication::activePopupWidget() && PodeEscolherMenu("mnuArquivoImprimir");
+    // One cost sheet at a time.
+    if (p.verbo == u"cost")
+        return !Custo() && !QApplication::activePopupWidget() &&
+               (p.arg(1) == u"button" ? PodeClicarBotao("tbarRedoUndo", "ANALISECUSTO")
+                                      : PodeEscolherMenu("mnuFerramaentasAnaliseCusto"));
     if (Rolagem(p))
         return RolagemExequivel(p);
     if (p.verbo == u"novo")
@@ -383,6 +407,11 @@ bool Passeio::Exequivel(const Passo& p) const {
     // and a letter go to the window's menus, which an open list's drop-down keeps to itself.
     if (p.verbo == u"key" && p.arg(0).startsWith(u"Alt+") && p.arg(0).size() == 5 &&
         QApplication::activePopupWidget())
+        return false;
+    // On a cost sheet Tab goes on from the grid to the main window's controls, by design: the
+    // keys would then leave the sheet in front.
+    if (p.verbo == u"key" && (p.arg(0) == u"Tab" || p.arg(0) == u"Shift+Tab") &&
+        Ativa() == Folha::Custo)
         return false;
     // The work area's keys choose a window, where no list's drop-down takes them.
     if (p.verbo == u"key" && p.arg(0).startsWith(u"Ctrl+") && p.arg(0).endsWith(u"Tab") &&
@@ -401,6 +430,10 @@ bool Passeio::Exequivel(const Passo& p) const {
     // The cells of a sheet out of sight take no click.
     if (p.verbo == u"click" || p.verbo == u"dclick")
         return Ativa().has_value() && !ForaDeVista(*Ativa()) && !FalhaConhecida(p);
+    // A cost sheet has no find or replace of the study's, and takes no symbol into its amounts.
+    if (Ativa() == Folha::Custo && (p.verbo == u"find" || p.verbo == u"replace" ||
+                                    (p.verbo == u"menu" && p.arg(0) == u"mnuEditarInserirSimbolo")))
+        return false;
     if (p.verbo == u"undo-redo" || p.verbo == u"find" || p.verbo == u"replace")
         return Ativa().has_value() && !FalhaConhecida(p);
     // A list opens on a live row only.
@@ -632,6 +665,11 @@ bool Passeio::ExecutaNaFolha(Passo& p) {
     }
     if (botao && banda == u"tbarRedoUndo")
         return ClicaBotao(banda, chave);
+    // The cost band: a new row, or the current one removed once the user says so.
+    if (botao && banda == u"tBarCusto") {
+        Espera({kRemover, "Não é permitido a inclusão de mais de 99 itens."});
+        return ClicaBotao(banda, chave);
+    }
     if ((botao && chave == u"Save") || banda == u"mnuArquivoSalvar1") {
         const std::optional<Folha> salvar = aberta ? ativa : std::nullopt;
         const bool feito = botao ? ClicaBotao(banda, chave) : escolhe();
@@ -760,6 +798,25 @@ void Passeio::TeclaAlt(QChar letra) {
                           .arg(depois.size());
 }
 
+QString Passeio::ConteudoDigitado(Folha f) const {
+    const Celvix& g = *Grade(f);
+    if (f != Folha::Custo)
+        return Conteudo(g);
+    // A cost sheet's totals follow its amounts as an edit is committed: what the user typed is
+    // what undo and redo give back.
+    const auto& colunas = Custo()->Planilha().Definicao().colunas;
+    QStringList linhas;
+    for (int r = 1; r < g.jvk_Rows() - 1; ++r) {
+        QStringList celulas;
+        for (int c = 0; c < g.jvk_Cols() && c < int(colunas.size()); ++c)
+            if (colunas[size_t(c)].tipo != TipoColunaCusto::Produto &&
+                colunas[size_t(c)].tipo != TipoColunaCusto::Parcial)
+                celulas << TextoCelula(g, r, c);
+        linhas << celulas.join(QLatin1Char('/'));
+    }
+    return linhas.join(QLatin1Char('|'));
+}
+
 void Passeio::DesfazRefaz(int n) {
     // Each redo gives back the sheet as it was before the undo it answers, an open edit
     // included. An undo counts by what the history did, not by what changed on screen: one may
@@ -767,15 +824,14 @@ void Passeio::DesfazRefaz(int n) {
     const std::optional<Folha> ativa = Ativa();
     if (!ativa)
         return;
-    Celvix& g = *Grade(*ativa);
-    QStringList estados{Conteudo(g)};
+    QStringList estados{ConteudoDigitado(*ativa)};
     int desfeitos = 0;
     for (int i = 0; i < n; ++i) {
         const auto antes = Historico(*ativa);
         ClicaBotao("tbarRedoUndo", "UNDO");
         const auto depois = Historico(*ativa);
-        const QString estado = Conteudo(g);
-        // The results history holds text changes only, each one shown.
+        const QString estado = ConteudoDigitado(*ativa);
+        // The results and cost histories hold changes shown on the sheet.
         const bool desfez = depois ? depois != antes : estado != estados.last();
         if (!desfez)
             break;
@@ -784,7 +840,7 @@ void Passeio::DesfazRefaz(int n) {
     }
     for (int i = desfeitos - 1; i >= 0 && erroDoPasso.isEmpty(); --i) {
         ClicaBotao("tbarRedoUndo", "REDO");
-        const QString estado = Conteudo(g);
+        const QString estado = ConteudoDigitado(*ativa);
         if (estado != estados[i])
             erroDoPasso = QStringLiteral("after %1 undos, redo %2 left\n  %3\nwhere was\n  %4")
                               .arg(desfeitos)

@@ -284,7 +284,7 @@ QString Passeio::Regras(const RetratoFolha& itensAntes, const RetratoFolha& resA
     }
     if (const QString e = RegrasDoSalvamento(itensAntes, resAntes); !e.isEmpty())
         return e;
-    for (Folha f : {Folha::Itens, Folha::Resultados})
+    for (Folha f : kFolhas)
         if (const QString e = RegrasDaCelulaAtual(f); !e.isEmpty())
             return e;
     if (const QString e = RegrasDoAlinhamento(); !e.isEmpty())
@@ -311,7 +311,7 @@ QString Passeio::RegrasDaCelulaAtual(Folha f) const {
         return onde + QStringLiteral(" is in a hidden column");
     // A column that takes no typing (an item column of the results sheet) only where the user
     // went, or where no column takes any (a closed revision's sheet).
-    const std::optional<CelulaDoUsuario>& usuario = celulaDoUsuario[f == Folha::Itens ? 0 : 1];
+    const std::optional<CelulaDoUsuario>& usuario = celulaDoUsuario[int(f)];
     const bool doUsuario =
         usuario && usuario->grade == g && usuario->row == row && usuario->col == col;
     const QList<int> visiveis = ColunasVisiveis(*g);
@@ -323,7 +323,7 @@ QString Passeio::RegrasDaCelulaAtual(Folha f) const {
                           .arg(g->jvk_GetValue(0, col));
     // On the sheet in front, within its view, unless the user scrolled it away from the cell
     // since the cell last moved and no edit opened on it since.
-    const std::optional<CelulaDoUsuario>& vista = vistaDoUsuario[f == Folha::Itens ? 0 : 1];
+    const std::optional<CelulaDoUsuario>& vista = vistaDoUsuario[int(f)];
     const bool rolada =
         vista && vista->grade == g && vista->row == row && vista->col == col && !CelulaEditada(*g);
     if (Ativa() == f && !rolada && !ForaDeVista(f)) {

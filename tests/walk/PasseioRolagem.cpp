@@ -260,9 +260,11 @@ bool Passeio::RolagemExequivel(const Passo& p) const {
                        : p.arg(0) == u"resize"  ? !sub->isMaximized() && !sub->isMinimized()
                                                 : true);
     }
-    // In and back out: the columns never narrower than the sheet made them.
+    // In and back out: the columns never narrower than the sheet made them. A cost sheet has no
+    // zoom.
     if (p.verbo == u"zoom")
-        return p.arg(0) == u"in" ? g.NivelZoom() < 2 : g.NivelZoom() > 0;
+        return *ativa != Folha::Custo &&
+               (p.arg(0) == u"in" ? g.NivelZoom() < 2 : g.NivelZoom() > 0);
     return false;
 }
 

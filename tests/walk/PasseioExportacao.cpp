@@ -53,6 +53,8 @@ const Exportacao kExportacoes[] = {
 };
 
 const char* const kSubstituir = "Deseja substituir o arquivo existente?";
+const char* const kPerguntaRtf =
+    "Nem todos os elementos do documento poderão ser visíveis no formato RTF. Deseja continuar ?";
 
 // An entry of the folder as the rule compares it: its kind, data and time of change.
 struct EntradaDaPasta {
@@ -123,13 +125,9 @@ void Passeio::Exporta(const Passo& p) {
     const QString destino = pasta.filePath(escrito);
     const QMap<QString, EntradaDaPasta> antes = RetratoDaPasta(pasta);
     const QStringList paginasAntes = PaginasDaLista(destino);
-    // Over a file of the name that holds something, the user is asked.
-    if (QFileInfo(destino).size() > 0)
-        Exige(QString::fromUtf8(kSubstituir));
-    Espera({kSubstituir,
-            "Nem todos os elementos do documento poderão ser visíveis no formato RTF. Deseja "
-            "continuar ?",
-            "Exportação realizada com sucesso.", "O Estudo não possui nenhuma seção",
+    const bool existia = QFileInfo(destino).size() > 0;
+    Espera({kSubstituir, kPerguntaRtf, "Exportação realizada com sucesso.",
+            "O Estudo não possui nenhuma seção",
             "Atenção, não existem configurações de impressão para este estudo."});
     ui.fileAnswers.push_back(pasta.filePath(nome));
     exportando = formato;
@@ -146,6 +144,13 @@ void Passeio::Exporta(const Passo& p) {
                 return true;
         return false;
     };
+    // Over a file of the name that holds something, the user is asked (once past RTF's own
+    // question).
+    if (existia && (formato != 4 || dito(kPerguntaRtf, ui::vbYes)) && !dito(kSubstituir, -1)) {
+        erroDoPasso =
+            QStringLiteral("the export to %1 over the file of that name asked nothing").arg(nome);
+        return;
+    }
     const bool exportou = dito("Exportação realizada com sucesso.", -1);
     if (exportou)
         KeepOutput(destino);

@@ -181,8 +181,9 @@ bool Passeio::ExecutaJanela(Passo& p) {
             Exige("Existe um revisão em aberto, feche-a antes de abrir uma nova revisão.");
         if (!EscolheMenu("mnuEstudoRevisaoAbrir"))
             return false;
-        // With every revision closed and the sheets gone, a new one is the current one.
-        if (!aberta && !Janela(Folha::Itens) && !Janela(Folha::Resultados) &&
+        // With every revision closed and the sheets gone (none kept by its question, a cost
+        // sheet's included), a new one is the current one.
+        if (!aberta && !Janela(Folha::Itens) && !Janela(Folha::Resultados) && !Custo() &&
             (w->cboRevisao->count() != antes + 1 || !RevisaoAberta()) && erroDoPasso.isEmpty())
             erroDoPasso = QStringLiteral("no new revision was opened");
         return true;

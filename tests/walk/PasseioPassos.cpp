@@ -434,6 +434,10 @@ bool Passeio::Exequivel(const Passo& p) const {
     if (Ativa() == Folha::Custo && (p.verbo == u"find" || p.verbo == u"replace" ||
                                     (p.verbo == u"menu" && p.arg(0) == u"mnuEditarInserirSimbolo")))
         return false;
+    // The commit an undo makes first turns a cost sheet's amount into the number it stores,
+    // which the check of undo and redo does not foresee.
+    if (p.verbo == u"undo-redo" && Ativa() == Folha::Custo && Grade(Folha::Custo)->IsEditing())
+        return false;
     if (p.verbo == u"undo-redo" || p.verbo == u"find" || p.verbo == u"replace")
         return Ativa().has_value() && !FalhaConhecida(p);
     // A list opens on a live row only.

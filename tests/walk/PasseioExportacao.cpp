@@ -52,7 +52,9 @@ const Exportacao kExportacoes[] = {
     {1, "Relatorio.html"}, {3, "Relatorio.pdf"},  {4, "Relatorio.rtf"},
 };
 
+// Whether to replace: the chosen file alone, in the system's words, or the files named.
 const char* const kSubstituir = "Deseja substituir o arquivo existente?";
+const char* const kSubstituirNomeados = "Os arquivos abaixo serão substituídos ou removidos:";
 const char* const kPerguntaRtf =
     "Nem todos os elementos do documento poderão ser visíveis no formato RTF. Deseja continuar ?";
 
@@ -126,7 +128,7 @@ void Passeio::Exporta(const Passo& p) {
     const QMap<QString, EntradaDaPasta> antes = RetratoDaPasta(pasta);
     const QStringList paginasAntes = PaginasDaLista(destino);
     const bool existia = QFileInfo(destino).size() > 0;
-    Espera({kSubstituir, kPerguntaRtf, "Exportação realizada com sucesso.",
+    Espera({kSubstituir, kSubstituirNomeados, kPerguntaRtf, "Exportação realizada com sucesso.",
             "O Estudo não possui nenhuma seção",
             "Atenção, não existem configurações de impressão para este estudo."});
     ui.fileAnswers.push_back(pasta.filePath(nome));
@@ -146,7 +148,8 @@ void Passeio::Exporta(const Passo& p) {
     };
     // Over a file of the name that holds something, the user is asked (once past RTF's own
     // question).
-    if (existia && (formato != 4 || dito(kPerguntaRtf, ui::vbYes)) && !dito(kSubstituir, -1)) {
+    if (existia && (formato != 4 || dito(kPerguntaRtf, ui::vbYes)) && !dito(kSubstituir, -1) &&
+        !dito(kSubstituirNomeados, -1)) {
         erroDoPasso =
             QStringLiteral("the export to %1 over the file of that name asked nothing").arg(nome);
         return;
@@ -157,7 +160,7 @@ void Passeio::Exporta(const Passo& p) {
     // The report's own: the file chosen and the pages of its list, the earlier one's and the
     // new one's. A No to replacing leaves even those as they were.
     QSet<QString> proprias;
-    if (exportou && !dito(kSubstituir, ui::vbNo)) {
+    if (exportou && !dito(kSubstituir, ui::vbNo) && !dito(kSubstituirNomeados, ui::vbNo)) {
         proprias << escrito;
         for (const QString& pagina : paginasAntes + PaginasDaLista(destino))
             proprias << pagina;

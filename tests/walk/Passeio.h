@@ -349,6 +349,8 @@ protected:
     std::optional<Passo> SorteiaDigitacaoAberta();
     bool DigitacaoAbertaExequivel(const Passo& p) const;
     bool DigitaAtravesDoPasso(Passo& p);
+    // Whether a commit keeps texto in column coluna of sheet f as it was typed.
+    bool Guardavel(Folha f, const QString& texto, int coluna) const;
     // The second typing stands in the cell: over trecho (what was chosen, or the caret) of the
     // text antes the edit held after the step meio. Empty when it does.
     QString RegraDasDuasDigitacoes(const CelvixLib::Celvix& g, std::pair<int, int> celula,
@@ -382,8 +384,11 @@ protected:
                p.verbo == u"frame" || p.verbo == u"zoom";
     }
     // A step by which the user scrolls the view away from its current cell: the scroll roads
-    // (a window's layout is none) and Navegar's Início and Fim da Planilha, which only scroll.
+    // (a window's layout is none) and Navegar's Início and Fim da Planilha, which only scroll;
+    // one taken between two typings too.
     static bool RolagemDoUsuario(const Passo& p) {
+        if (p.verbo == u"type-across")
+            return RolagemDoUsuario(Passo{p.arg(2), p.args.mid(3), {}});
         return (Rolagem(p) && p.verbo != u"frame") ||
                (p.verbo == u"menu" &&
                 (p.arg(0) == u"mnuNavegarInicioPlanilha" || p.arg(0) == u"mnuNavegarFimPlanilha"));

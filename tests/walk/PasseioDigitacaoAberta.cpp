@@ -16,11 +16,13 @@
 #include "data/cls_AvancarVoltar.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/MenuPrincipal.h"
+#include "team_cost/forms/frmCustoPlanilha.h"
 #include "worksheet/PlanilhaItens.h"
 #include "worksheet/forms/frmCadItens.h"
 
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QRegularExpression>
 #include <QTextCursor>
 
 namespace zk::test {
@@ -124,6 +126,19 @@ std::optional<Passo> Passeio::SorteiaDigitacaoAberta() {
     if (!meio || !Exequivel(*meio))
         return std::nullopt;
     return Passo{"type-across", QStringList{Digitado(), Digitado(), meio->verbo} + meio->args, {}};
+}
+
+bool Passeio::Guardavel(Folha f, const QString& texto, int coluna) const {
+    // A cost sheet's amount keeps only a text its user's locale reads as an amount it holds
+    // whole: another is refused as the edit is committed.
+    if (f != Folha::Custo)
+        return true;
+    const auto& colunas = Custo()->Planilha().Definicao().colunas;
+    if (coluna < 0 || coluna >= int(colunas.size()) ||
+        colunas[size_t(coluna)].tipo != TipoColunaCusto::Valor)
+        return true;
+    static const QRegularExpression valor(QStringLiteral("^ *[0-9]{1,9}(,[0-9]{1,2})? *$"));
+    return valor.match(texto).hasMatch();
 }
 
 bool Passeio::DigitacaoAbertaExequivel(const Passo&) const {
@@ -265,7 +280,9 @@ bool Passeio::DigitaAtravesDoPasso(Passo& p) {
                                 .arg(aberta->first)
                                 .arg(aberta->second)
                           : QStringLiteral("its edit closed, the cell holding \"%1\"").arg(agora));
-    else if (aberta == celula ? agora != devido : SemBrancos(agora) != SemBrancos(devido))
+    else if (aberta == celula ? agora != devido
+                              : SemBrancos(agora) != SemBrancos(devido) &&
+                                    Guardavel(*ativa, devido, celula->second))
         erroDoPasso =
             onde() + QStringLiteral("the cell holds \"%1\", not \"%2\"%3")
                          .arg(agora, devido,

@@ -69,11 +69,12 @@ void EscrevePassos(int sinal) {
     std::raise(sinal);
 }
 
-// A failure's text with the characters no one sees (a control character a symbol gave) shown.
+// A failure's text with the characters no one sees (a control character a symbol gave) or
+// tells from another (a blank that is no plain space) shown.
 std::string Visivel(const QString& texto) {
     QString s;
     for (const QChar c : texto)
-        s += c.isPrint() || c == u'\n'
+        s += (c.isPrint() && (!c.isSpace() || c == u' ')) || c == u'\n'
                  ? QString(c)
                  : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar('0'));
     return s.toStdString();

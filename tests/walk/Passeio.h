@@ -1,15 +1,16 @@
 #pragma once
 
 // A walk of the items worksheet and the results sheet of each methodology, every results column
-// ticked: steps a user could take, drawn at random from a fixed seed or given as a kept list,
-// each through the program's own roads (keys, Alt and a letter, clicks, the main window's bands
-// and menus by the mouse or the keys, the study tree, the dialogs and message boxes answered as
-// a user would), with the program's rules checked after every step. The fixture (Passeio.cpp), the
-// study file as the rules read it (PasseioArquivo.cpp), the rules (PasseioRegras.cpp), the answers
-// to the program's boxes and dialogs (PasseioRespostas.cpp), the steps on the sheets
-// (PasseioPassos.cpp), those through windows (PasseioJanelas.cpp), the scroll roads
-// (PasseioRolagem.cpp), typing across another step (PasseioDigitacaoAberta.cpp), the main
-// window's own steps (PasseioPrincipal.cpp) and the export (PasseioExportacao.cpp).
+// ticked, and of a cost sheet: steps a user could take, drawn at random from a fixed seed or given
+// as a kept list, each through the program's own roads (keys, Alt and a letter, clicks, the main
+// window's bands and menus by the mouse or the keys, the study tree, the dialogs and message boxes
+// answered as a user would), with the program's rules checked after every step. The fixture
+// (Passeio.cpp), the study file as the rules read it (PasseioArquivo.cpp), the rules
+// (PasseioRegras.cpp), the answers to the program's boxes and dialogs (PasseioRespostas.cpp), the
+// steps on the sheets (PasseioPassos.cpp) and the checks of their own (PasseioConferencias.cpp),
+// those through windows (PasseioJanelas.cpp), the scroll roads (PasseioRolagem.cpp), typing across
+// another step (PasseioDigitacaoAberta.cpp), the main window's own steps (PasseioPrincipal.cpp)
+// and the export (PasseioExportacao.cpp).
 
 #include "gridcontrol/Celvix.h"
 #include "platform/ui/UiHandler.h"
@@ -53,6 +54,8 @@ inline const char* const kPerguntaItens =
     "Atenção, os Dados do Estudo não foram salvos. Deseja sair mesmo assim ?";
 inline const char* const kPerguntaResultados =
     "Atenção, os dados de Resultados não foram salvos. Deseja sair mesmo assim ?";
+// What find and replace say when no cell holds the text.
+inline const char* const kNenhuma = "Nenhuma ocorrência encontrada.";
 
 // A cell's text with the line breaks an editor gives.
 inline QString Normaliza(QString s) {

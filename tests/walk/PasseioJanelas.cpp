@@ -5,6 +5,7 @@
 
 #include "data/cls_Database.h"
 #include "data/cls_Estudo.h"
+#include "platform/ui/MsgBox.h"
 #include "shell/frmCompacta.h"
 #include "team_cost/forms/frmCusto.h"
 #include "team_cost/forms/frmListaMembrosCadastro.h"

@@ -13,8 +13,12 @@
 #include "methodologies/pha/forms/JanelasPha.h"
 #include "methodologies/whatif_checklist/forms/JanelasWhatIfCheckList.h"
 #include "platform/db/Recordset.h"
+#include "reports/config/forms/frmPrint.h"
 #include "shell/JanelasShell.h"
 #include "shell/MenuPrincipal.h"
+#include "shell/cls_Zuv.h"
+#include "team_cost/forms/JanelasCusto.h"
+#include "team_cost/forms/frmCustoPlanilha.h"
 #include "tests/support/CliqueRapido.h"
 #include "tests/support/EstudoCompleto.h"
 #include "tests/support/OutputFiles.h"
@@ -26,6 +30,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -35,6 +40,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
@@ -63,11 +69,12 @@ void EscrevePassos(int sinal) {
     std::raise(sinal);
 }
 
-// A failure's text with the characters no one sees (a control character a symbol gave) shown.
+// A failure's text with the characters no one sees (a control character a symbol gave) or
+// tells from another (a blank that is no plain space) shown.
 std::string Visivel(const QString& texto) {
     QString s;
     for (const QChar c : texto)
-        s += c.isPrint() || c == u'\n'
+        s += (c.isPrint() && (!c.isSpace() || c == u' ')) || c == u'\n'
                  ? QString(c)
                  : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar('0'));
     return s.toStdString();
@@ -108,6 +115,8 @@ void Passeio::SetUp() {
     InstalaJanelasFmea();
     InstalaJanelasWhatIfCheckList();
     InstalaJanelasPlanilha();
+    InstalaJanelasCusto();
+    InstalaImpressao();
     brasil.emplace(LocaleGuard::Brasil());
     w->resize(1580, 980);
     w->show();
@@ -149,14 +158,33 @@ frmResultados* Passeio::Res() const {
     return frmResultados::Aberta();
 }
 
+frmCustoPlanilha* Passeio::Custo() const {
+    for (const char* nome : {"frmCustoPessoas", "frmCustoOrganizacao"})
+        if (frmCustoPlanilha* p = frmCustoPlanilha::Aberta(QString::fromLatin1(nome)))
+            return p;
+    return nullptr;
+}
+
 QWidget* Passeio::Janela(Folha f) const {
-    return f == Folha::Itens ? static_cast<QWidget*>(Itens()) : static_cast<QWidget*>(Res());
+    switch (f) {
+    case Folha::Itens:
+        return Itens();
+    case Folha::Resultados:
+        return Res();
+    default:
+        return Custo();
+    }
 }
 
 Celvix* Passeio::Grade(Folha f) const {
-    if (f == Folha::Itens)
+    switch (f) {
+    case Folha::Itens:
         return Itens() ? Itens()->flxItem : nullptr;
-    return Res() ? Res()->flxItem : nullptr;
+    case Folha::Resultados:
+        return Res() ? Res()->flxItem : nullptr;
+    default:
+        return Custo() ? Custo()->flxItem : nullptr;
+    }
 }
 
 std::optional<Folha> Passeio::Ativa() const {
@@ -167,19 +195,25 @@ std::optional<Folha> Passeio::Ativa() const {
         return Folha::Itens;
     if (sub->widget() == Res())
         return Folha::Resultados;
+    if (sub->widget() && sub->widget() == Custo())
+        return Folha::Custo;
     return std::nullopt;
 }
 
 QString Passeio::SetorDa(Folha f) const {
     if (f == Folha::Itens)
         return Itens() ? Itens()->psPkeySetor : QString();
-    return Res() ? Res()->psPkeySetor : QString();
+    if (f == Folha::Resultados)
+        return Res() ? Res()->psPkeySetor : QString();
+    return {};
 }
 
 bool Passeio::Salva(Folha f) const {
     if (f == Folha::Itens)
         return !Itens() || Itens()->bItensSalvos();
-    return !Res() || Res()->bResultadosSalvos;
+    if (f == Folha::Resultados)
+        return !Res() || Res()->bResultadosSalvos;
+    return !Custo() || !Custo()->Planilha().Alterada();
 }
 
 bool Passeio::RevisaoAberta() const {
@@ -353,6 +387,13 @@ void Clica(QPushButton* b) {
         QTest::mouseClick(b, Qt::LeftButton);
 }
 
+int OkOuDesiste(QDialog& dlg, QPushButton* ok, QPushButton* cancelar) {
+    Clica(ok);
+    if (dlg.isVisible())
+        Clica(cancelar);
+    return dlg.result();
+}
+
 QWidget* Passeio::Foco() const {
     // As the window system delivers a key: to an open popup, else to the focus.
     if (QWidget* popup = QApplication::activePopupWidget())
@@ -428,7 +469,7 @@ void Passeio::Escreve(const QString& texto) {
                 DigitaAbnt2(f, t);
 }
 
-bool Passeio::ClicaCelula(int r, int c) {
+bool Passeio::ClicaCelula(int r, int c, int vezes) {
     const std::optional<Folha> ativa = Ativa();
     if (!ativa)
         return false;
@@ -441,7 +482,19 @@ bool Passeio::ClicaCelula(int r, int c) {
     const QRect celula = v->visualRect(v->model()->index(r, c)) & v->viewport()->rect();
     if (celula.isEmpty())
         return false;
-    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, celula.center());
+    if (vezes == 1) {
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, celula.center());
+        return true;
+    }
+    // A double click through the window system, as a mouse gives it: the second press comes
+    // with the double click's own event. A dialog the first click opened takes the second.
+    const qsizetype dialogos = ui.dialogs.size();
+    EnfileiraClique(v->viewport(), celula.center());
+    QCoreApplication::processEvents();
+    for (int i = 1; i < vezes && ui.dialogs.size() == dialogos; ++i) {
+        EnfileiraCliqueEmSeguida(v->viewport(), celula.center());
+        QCoreApplication::processEvents();
+    }
     return true;
 }
 
@@ -694,6 +747,25 @@ void Passeio::Prepara(const QString& nome) {
     DescartaPlanilhas();
     if (gEstudo->EstudoAtual() != 0)
         gEstudo->FecharEstudo();
+    // Each walk starts from the same desk, whatever the one before left: the main window at its
+    // size with its panel, an empty clipboard. A seed then replays alone what it did after others.
+    w->showNormal();
+    w->resize(1580, 980);
+    w->MostraPainel(true);
+    QGuiApplication::clipboard()->clear();
+    QApplication::processEvents();
+    // The cost analysis the walks open, its rows as each walk first finds them: the models
+    // database outlives the studies.
+    for (const char* sql :
+         {"DELETE FROM custos_pessoas", "DELETE FROM custos_organizacao", "DELETE FROM Custos",
+          "INSERT INTO Custos VALUES ('0001', 'Planta do passeio', 'Unidade 1', 'Análise')",
+          "INSERT INTO custos_pessoas (cupe_pkey, cupe_cuto_fkey, cupe_sequen, cupe_desc, "
+          "cupe_Periodo, cupe_Custo) VALUES ('000101', '0001', '01', 'Engenheira', 8, 120), "
+          "('000102', '0001', '02', 'Técnico', 4, 80)",
+          "INSERT INTO custos_organizacao (cuor_pkey, cuor_cuto_fkey, cuor_sequen, cuor_desc, "
+          "cuor_custo) VALUES ('000101', '0001', '01', 'Sala de reunião', 300), "
+          "('000102', '0001', '02', 'Cópias', 45)"})
+        ASSERT_TRUE(gZuv->Database.sqlExec(QString::fromUtf8(sql))) << sql;
     static QHash<QString, QString> modelos; // methodology and program folder -> model study
     const QString chaveModelo = QString::number(GetParam()) + folder.path();
     const QString extensao = Extensao(GetParam());
@@ -752,10 +824,10 @@ void Passeio::Prepara(const QString& nome) {
     ASSERT_FALSE(colunasResultado.isEmpty());
     arquivos = 0;
     textosAnteriores.clear();
-    celulaDoUsuario[0].reset();
-    celulaDoUsuario[1].reset();
-    vistaDoUsuario[0].reset();
-    vistaDoUsuario[1].reset();
+    for (auto& c : celulaDoUsuario)
+        c.reset();
+    for (auto& v : vistaDoUsuario)
+        v.reset();
     soTeclas = 0;
     ui.clear();
 }
@@ -788,37 +860,40 @@ QString Passeio::DaUmPasso(Passo& p, const QString& onde) {
         w->mdiArea->activeSubWindow() ? w->mdiArea->activeSubWindow()->widget() : nullptr;
     const std::optional<Folha> oculta =
         Ativa() && ForaDeVista(*Ativa()) ? Ativa() : std::optional<Folha>();
+    const RetratoFolha ocultaAntes = oculta ? Retrata(*oculta) : RetratoFolha();
     passoAtual = &p;
     const bool feito = Executa(p);
     passoAtual = nullptr;
     Reativa(ativaAntes);
+    // The view stays where the user's scroll put it.
+    if (const QString erro = RegraDaRolagem(); erroDoPasso.isEmpty())
+        erroDoPasso = erro;
     // Typing lands only where the user sees it: a sheet out of sight that stays so takes none.
     if (oculta && (p.verbo == u"key" || p.verbo == u"type") && erroDoPasso.isEmpty() &&
         Janela(*oculta) == ativaAntes && ForaDeVista(*oculta)) {
-        const RetratoFolha& antes = *oculta == Folha::Itens ? itensAntes : resAntes;
         const RetratoFolha agora = Retrata(*oculta);
-        if (agora.linhas != antes.linhas || agora.editando != antes.editando)
+        if (agora.linhas != ocultaAntes.linhas || agora.editando != ocultaAntes.editando)
             erroDoPasso = QStringLiteral("the %1, out of sight, took what was typed: %2")
                               .arg(Nome(*oculta), Conteudo(*Grade(*oculta)));
     }
-    // Where the user's own moves put the current cell of the sheet in front.
-    const bool movida =
-        p.verbo == u"key" || p.verbo == u"click" || p.verbo == u"pick" || p.verbo == u"find" ||
-        (p.verbo == u"menu" &&
-         (p.arg(0) == u"mnuNavegarInicioPlanilha" || p.arg(0) == u"mnuNavegarFimPlanilha"));
+    // Where the user's own moves put the current cell of the sheet in front (a step taken
+    // between two typings among them). Início and Fim da Planilha move no cell: they scroll, as
+    // the wheel does.
+    const QString verbo = p.verbo == u"type-across" ? p.arg(2) : p.verbo;
+    const bool movida = verbo == u"key" || verbo == u"click" || verbo == u"dclick" ||
+                        verbo == u"pick" || verbo == u"find";
     if (const std::optional<Folha> ativa = Ativa(); movida && ativa) {
         qint16 row = 0, col = 0;
         Grade(*ativa)->jvk_ReturnPosition(row, col);
-        celulaDoUsuario[*ativa == Folha::Itens ? 0 : 1] =
-            CelulaDoUsuario{Grade(*ativa), int(row), int(col)};
+        celulaDoUsuario[int(*ativa)] = CelulaDoUsuario{Grade(*ativa), int(row), int(col)};
     }
     // A view the user scrolled away from the current cell. A window restored or resized is no
     // scroll: a view made smaller keeps its current cell in sight.
-    for (Folha f : {Folha::Itens, Folha::Resultados})
-        if (Celvix* g = Grade(f); g && Rolagem(p) && p.verbo != u"frame" && Ativa() == f) {
+    for (Folha f : kFolhas)
+        if (Celvix* g = Grade(f); g && RolagemDoUsuario(p) && Ativa() == f) {
             qint16 row = 0, col = 0;
             g->jvk_ReturnPosition(row, col);
-            vistaDoUsuario[f == Folha::Itens ? 0 : 1] = CelulaDoUsuario{g, int(row), int(col)};
+            vistaDoUsuario[int(f)] = CelulaDoUsuario{g, int(row), int(col)};
         }
     // A step the user could not take is no step.
     if (!feito && erroDoPasso.isEmpty())
@@ -831,9 +906,7 @@ QString Passeio::DaUmPasso(Passo& p, const QString& onde) {
             std::none_of(mensagens.cbegin(), mensagens.cend(),
                          [&e](const Mensagem& m) { return m.texto.startsWith(e); }))
             erroDoPasso = QStringLiteral("the step showed no message \"%1\"").arg(e);
-    const QString folha = !Ativa()                       ? "no sheet"
-                          : Ativa() == Folha::Resultados ? "results"
-                                                         : "items";
+    const QString folha = Ativa() ? NomeCurto(*Ativa()) : QStringLiteral("no sheet");
     feitos << QStringLiteral("%1. %2 [%3]").arg(feitos.size() + 1).arg(p.Texto(), folha);
     literais << QStringLiteral("        %1, // %2").arg(Literal(p.Texto())).arg(feitos.size());
     gPassos = feitos.join('\n').toStdString() + '\n';
@@ -841,7 +914,12 @@ QString Passeio::DaUmPasso(Passo& p, const QString& onde) {
         if (const std::optional<Folha> ativa = Ativa()) {
             qint16 row = 0, col = 0;
             Grade(*ativa)->jvk_ReturnPosition(row, col);
-            fprintf(stderr, "%s (%d,%d)%s%s\n  %s\n", qPrintable(feitos.last()), row, col,
+            // Where the view stands: its scroll bars' values over their ends, and its size.
+            const QTableView* v = Grade(*ativa)->jvk_oFlexGrid->view();
+            const QScrollBar *h = v->horizontalScrollBar(), *vb = v->verticalScrollBar();
+            fprintf(stderr, "%s (%d,%d) view %d/%d,%d/%d %dx%d%s%s\n  %s\n",
+                    qPrintable(feitos.last()), row, col, h->value(), h->maximum(), vb->value(),
+                    vb->maximum(), v->viewport()->width(), v->viewport()->height(),
                     Grade(*ativa)->IsEditing() ? " editing" : "",
                     FocoNaFolha() ? "" : qPrintable(" keys to " + DestinoDasTeclas()),
                     qPrintable(Conteudo(*Grade(*ativa))));
@@ -850,7 +928,10 @@ QString Passeio::DaUmPasso(Passo& p, const QString& onde) {
 }
 
 bool Passeio::Caminha(int seed, int passos) {
-    rng.seed(seed);
+    // The methodology mixed into the seed: the seven walks of one seed go their own ways from
+    // the first step, and the seed printed with a failure still replays its walk.
+    std::seed_seq mistura{seed, GetParam()};
+    rng.seed(mistura);
     semente = QString::number(seed);
     Prepara(QStringLiteral("passeio-%1-%2").arg(GetParam()).arg(seed));
     if (testing::Test::HasFatalFailure())

@@ -1,14 +1,16 @@
 #pragma once
 
 // A walk of the items worksheet and the results sheet of each methodology, every results column
-// ticked: steps a user could take, drawn at random from a fixed seed or given as a kept list,
-// each through the program's own roads (keys, Alt and a letter, clicks, the main window's bands
-// and menus by the mouse or the keys, the study tree, the dialogs and message boxes answered as
-// a user would), with the program's rules checked after every step. The fixture (Passeio.cpp), the
-// study file as the rules read it (PasseioArquivo.cpp), the rules (PasseioRegras.cpp), the answers
-// to the program's boxes and dialogs (PasseioRespostas.cpp), the steps on the sheets
-// (PasseioPassos.cpp), those through windows (PasseioJanelas.cpp) and the scroll roads
-// (PasseioRolagem.cpp).
+// ticked, and of a cost sheet: steps a user could take, drawn at random from a fixed seed or given
+// as a kept list, each through the program's own roads (keys, Alt and a letter, clicks, the main
+// window's bands and menus by the mouse or the keys, the study tree, the dialogs and message boxes
+// answered as a user would), with the program's rules checked after every step. The fixture
+// (Passeio.cpp), the study file as the rules read it (PasseioArquivo.cpp), the rules
+// (PasseioRegras.cpp), the answers to the program's boxes and dialogs (PasseioRespostas.cpp), the
+// steps on the sheets (PasseioPassos.cpp) and the checks of their own (PasseioConferencias.cpp),
+// those through windows (PasseioJanelas.cpp), the scroll roads (PasseioRolagem.cpp), typing across
+// another step (PasseioDigitacaoAberta.cpp), the main window's own steps (PasseioPrincipal.cpp)
+// and the export (PasseioExportacao.cpp).
 
 #include "gridcontrol/Celvix.h"
 #include "platform/ui/UiHandler.h"
@@ -16,6 +18,7 @@
 #include "tests/data/LocaleGuard.h"
 #include "tests/walk/Passo.h"
 
+#include <QDir>
 #include <QHash>
 #include <QPointer>
 #include <QSet>
@@ -36,21 +39,37 @@ class QMdiSubWindow;
 class QPlainTextEdit;
 class QPushButton;
 class frmCadItens;
+class frmCustoPlanilha;
 class frmResultados;
 
 namespace zk::test {
 
-enum class Folha { Itens, Resultados };
+// The items worksheet, the results sheet, and a cost sheet (people's or the organisation's, one
+// at a time), which belongs to no study.
+enum class Folha { Itens, Resultados, Custo };
+constexpr Folha kFolhas[] = {Folha::Itens, Folha::Resultados, Folha::Custo};
 
 // The questions a sheet with unsaved data asks before it closes.
 inline const char* const kPerguntaItens =
     "Atenção, os Dados do Estudo não foram salvos. Deseja sair mesmo assim ?";
 inline const char* const kPerguntaResultados =
     "Atenção, os dados de Resultados não foram salvos. Deseja sair mesmo assim ?";
+// What find and replace say when no cell holds the text.
+inline const char* const kNenhuma = "Nenhuma ocorrência encontrada.";
 
 // A cell's text with the line breaks an editor gives.
 inline QString Normaliza(QString s) {
     return s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// A text without the blanks at its ends, which a commit does not keep.
+inline QString SemBrancos(const QString& s) {
+    qsizetype i = 0, j = s.size();
+    while (i < j && s[i] == u' ')
+        ++i;
+    while (j > i && s[j - 1] == u' ')
+        --j;
+    return s.mid(i, j - i);
 }
 
 // The letter Alt takes for a caption ("E&studo": S), upper case; none when it has none.
@@ -58,6 +77,12 @@ QChar LetraDoMenu(const QString& texto);
 
 // A click on a dialog's button, when the user sees it and may press it.
 void Clica(QPushButton* b);
+// A window maximised, restored or resized ("maximize", "restore", "resize <width> <height>", the
+// change in pixels, within minimo and maximo) as the window manager does at its buttons and
+// borders; false for another change or a maximised window's resize.
+bool MudaJanela(QWidget& janela, const QStringList& args, QSize minimo, QSize maximo);
+// Ok clicked; a dialog that refuses to close then is given up by its Cancel. Its result.
+int OkOuDesiste(QDialog& dlg, QPushButton* ok, QPushButton* cancelar);
 // Types texto into caixa as a Brazilian keyboard does, the accented letters through the input
 // method.
 void EscreveEm(QWidget* caixa, const QString& texto);
@@ -142,6 +167,7 @@ protected:
 
     frmCadItens* Itens() const;
     frmResultados* Res() const;
+    frmCustoPlanilha* Custo() const;
     QWidget* Janela(Folha f) const;
     CelvixLib::Celvix* Grade(Folha f) const;
     std::optional<Folha> Ativa() const;
@@ -149,7 +175,20 @@ protected:
     QString SetorDa(Folha f) const;
     bool Salva(Folha f) const;
     bool RevisaoAberta() const;
-    QString Nome(Folha f) const { return f == Folha::Itens ? "items sheet" : "results sheet"; }
+    // A sheet as a step names it: "items", "results", "cost".
+    static QString NomeCurto(Folha f) {
+        return f == Folha::Itens ? "items" : f == Folha::Resultados ? "results" : "cost";
+    }
+    static Folha FolhaDe(const QString& nome) {
+        return nome == u"items"     ? Folha::Itens
+               : nome == u"results" ? Folha::Resultados
+                                    : Folha::Custo;
+    }
+    QString Nome(Folha f) const {
+        return f == Folha::Itens        ? "items sheet"
+               : f == Folha::Resultados ? "results sheet"
+                                        : "cost sheet";
+    }
     // A cell's text, or the text of an editor still open over it: what a save would store. A
     // list left open over a frequency or severity brings the risk it gives into the risk cell.
     QString TextoCelula(const CelvixLib::Celvix& g, int r, int c) const;
@@ -183,8 +222,9 @@ protected:
     // A key pressed and released where the window system delivers it; texto is what it types.
     void Tecla(Qt::Key k, Qt::KeyboardModifiers mods = {}, const QString& texto = {});
     void Escreve(const QString& texto);
-    // A click on a shown cell of the active sheet, scrolled into view as a user would.
-    bool ClicaCelula(int r, int c);
+    // A click (or vezes clicks, a double click) on a shown cell of the active sheet, scrolled
+    // into view as a user would.
+    bool ClicaCelula(int r, int c, int vezes = 1);
     // A click on a band's button; false when the user cannot reach it (band hidden, disabled).
     bool ClicaBotao(const QString& banda, const QString& chave);
     bool PodeClicarBotao(const QString& banda, const QString& chave) const;
@@ -287,6 +327,8 @@ protected:
 
     int Sorteia(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
     QString Palavras();
+    // What the user types into the current cell: words, or an amount on a cost sheet.
+    QString Digitado();
     // A step that does something now, drawn.
     Passo SorteiaPasso();
     std::optional<Passo> SorteiaNaFolha();
@@ -304,19 +346,55 @@ protected:
     bool ExecutaJanela(Passo& p);
     bool ExecutaRolagem(Passo& p);
     bool RolagemExequivel(const Passo& p) const;
-    // Typing left open in a cell, the sheet's window changed, typing again
-    // (PasseioDigitacaoNaMoldura.cpp).
-    std::optional<Passo> SorteiaDigitacaoNaMoldura();
-    bool DigitacaoNaMolduraExequivel(const Passo& p) const;
-    bool DigitaAtravesDaMoldura(Passo& p);
-    // Both typings stand in the cell: the first as it was left (antes), the second where the
-    // first left the caret (over trecho, what it left chosen). Empty when they do.
+    // A click or a double click on a shown cell of the sheet in front, drawn.
+    std::optional<Passo> SorteiaClique(const QString& verbo);
+    // Typing left open in a cell, another step taken, typing again (PasseioDigitacaoAberta.cpp).
+    std::optional<Passo> SorteiaDigitacaoAberta();
+    bool DigitacaoAbertaExequivel(const Passo& p) const;
+    bool DigitaAtravesDoPasso(Passo& p);
+    // Whether a commit keeps texto in column coluna of sheet f as it was typed.
+    bool Guardavel(Folha f, const QString& texto, int coluna) const;
+    // The second typing stands in the cell: over trecho (what was chosen, or the caret) of the
+    // text antes the edit held after the step meio. Empty when it does.
     QString RegraDasDuasDigitacoes(const CelvixLib::Celvix& g, std::pair<int, int> celula,
                                    const QString& antes, std::pair<int, int> trecho,
-                                   const QString& depois) const;
+                                   const QString& depois, const QString& meio) const;
+    // Ctrl+A and Space (tecla presses them), with their rules.
+    void EscolheTudo(const std::function<void()>& tecla);
+    void Espaco(const std::function<void()>& tecla);
+    // The main window's own steps: its size and state, the study panel, the work area's keys
+    // (PasseioPrincipal.cpp).
+    std::optional<Passo> SorteiaPrincipal();
+    std::optional<Passo> SorteiaPainel();
+    bool PrincipalExequivel(const Passo& p) const;
+    bool ExecutaPrincipal(Passo& p);
+    // Exibir's item or the band's button (estrada takes it), which show the panel or hide it.
+    bool AlternaPainel(const std::function<bool()>& estrada, const QString& nome);
+    // Ctrl+Tab or Ctrl+Shift+Tab (teclas press them): another window comes to the front.
+    void TrocaDeJanela(const QString& nome, const std::function<void()>& teclas);
+    // The report exported into a folder of the user's files (PasseioExportacao.cpp).
+    std::optional<Passo> SorteiaExportacao();
+    QDir PastaDosRelatorios();
+    void Exporta(const Passo& p);
+    int DialogoImpressao(QDialog& dlg);
+    int DialogoModeloImpressao(QDialog& dlg);
+    int DialogoExportacao(QDialog& dlg);
+    // The view stays where the user's wheel, scroll bar arrow, groove or thumb put it, as the
+    // scroll road under way watches it: what breaks that, or nothing.
+    QString RegraDaRolagem();
     static bool Rolagem(const Passo& p) {
         return p.verbo == u"wheel" || p.verbo == u"bar" || p.verbo == u"thumb" ||
                p.verbo == u"frame" || p.verbo == u"zoom";
+    }
+    // A step by which the user scrolls the view away from its current cell: the scroll roads
+    // (a window's layout is none) and Navegar's Início and Fim da Planilha, which only scroll;
+    // one taken between two typings too.
+    static bool RolagemDoUsuario(const Passo& p) {
+        if (p.verbo == u"type-across")
+            return RolagemDoUsuario(Passo{p.arg(2), p.args.mid(3), {}});
+        return (Rolagem(p) && p.verbo != u"frame") ||
+               (p.verbo == u"menu" &&
+                (p.arg(0) == u"mnuNavegarInicioPlanilha" || p.arg(0) == u"mnuNavegarFimPlanilha"));
     }
     // The sheet's window in the work area.
     QMdiSubWindow* Moldura(Folha f) const;
@@ -324,6 +402,8 @@ protected:
     bool ForaDeVista(Folha f) const;
     // The steps with checks of their own.
     void DesfazRefaz(int n);
+    // What undo and redo give back of sheet f: every cell, but a cost sheet's totals.
+    QString ConteudoDigitado(Folha f) const;
     // The items sheet's record a redo would use; nothing on the results sheet.
     std::optional<const void*> Historico(Folha f) const;
     void Substitui(const Passo& p);
@@ -352,6 +432,9 @@ protected:
     void NovoSetor(const Passo& p);
     void FechaRevisao(const Passo& p);
     void SalvaComo(const Passo& p);
+    // A cost analysis's sheet opened by the chooser (Ferramentas or the band), its analysis and
+    // kind chosen, Configurar Custo: the sheet in front.
+    bool AbreCusto(const Passo& p);
     void Compacta();
     // The messages a step may meet: each a text the message starts with.
     void Espera(std::initializer_list<const char*> textos);
@@ -401,12 +484,17 @@ protected:
         QPointer<CelvixLib::Celvix> grade;
         int row = 0, col = 0;
     };
-    std::optional<CelulaDoUsuario> celulaDoUsuario[2];
+    std::optional<CelulaDoUsuario> celulaDoUsuario[std::size(kFolhas)];
     // Where the current cell was as the user last scrolled a sheet's view by the wheel, a scroll
     // bar, its window or the zoom: the view is theirs until the cell moves or an edit opens.
-    std::optional<CelulaDoUsuario> vistaDoUsuario[2];
+    std::optional<CelulaDoUsuario> vistaDoUsuario[std::size(kFolhas)];
     int soTeclas = 0;                      // steps still drawn from the keys alone, after a removal
     std::optional<QString> setorEscolhido; // what Setores Disponíveis gave back
+    std::optional<int> exportando;         // the format of the export under way
+    // The rule of the scroll road under way, the road, and the messages met before it.
+    std::function<QString()> regraDaRolagem;
+    QString passoDaRolagem;
+    qsizetype mensagensAntesDaRolagem = 0;
 };
 
 // The name of a methodology's instance of a walk test.

@@ -661,6 +661,22 @@ TEST_P(KeptWalkFmea, ShowsTheCurrentCellOfASheetRestoredFromMinimised) {
     Refaz(passos);
 }
 
+// Fim da Planilha only scrolls: the last row comes to the top and the current cell stays on the
+// first, out of view as after the wheel. The walk took it for a move of the cell and cried wolf
+// (seed 77000, step 4266 of 10,000).
+TEST_P(KeptWalkFmea, LetsFimDaPlanilhaScrollTheCurrentCellOutOfView) {
+    static const char* const passos[] = {
+        "frame restore",
+        "frame resize -2000 -2000",
+        "button tbarItens NOVO => Não",
+        "button tbarItens NOVO => Não",
+        "click 1 1",
+        "key Esc",
+        "menu mnuNavegarFimPlanilha keys",
+    };
+    Refaz(passos);
+}
+
 INSTANTIATE_TEST_SUITE_P(Methodologies, KeptWalkFmea, testing::Values(4), NomeDaMetodologia);
 
 } // namespace

@@ -5,7 +5,9 @@
 
 #include "data/cls_Database.h"
 #include "data/cls_Estudo.h"
+#include "platform/ui/MsgBox.h"
 #include "shell/frmCompacta.h"
+#include "team_cost/forms/frmCusto.h"
 #include "team_cost/forms/frmListaMembrosCadastro.h"
 #include "tests/support/OutputFiles.h"
 #include "worksheet/forms/frmCadItens.h"
@@ -14,6 +16,7 @@
 #include "worksheet/forms/frmResultados.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -22,7 +25,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <algorithm>
@@ -45,7 +50,7 @@ std::optional<Passo> Passeio::SorteiaJanela() {
         return Passo{"revision", {QString::number(revisoes - 1)}, {}};
     // Reloading, save-as and compaction take the longest (each opens files, whose key takes its
     // time): rarer than a user's other window steps.
-    int sorte = Sorteia(255);
+    int sorte = Sorteia(294);
     // The keys' roads to a sheet: Navegar's items, Ir para o Setor, the tree.
     if ((sorte -= 20) < 0)
         return Passo{
@@ -57,10 +62,14 @@ std::optional<Passo> Passeio::SorteiaJanela() {
                      {Sorteia(2) ? "DE" : "RS", setores.value(Sorteia(int(setores.size())))},
                      {}};
     if ((sorte -= 50) < 0) {
-        const Folha f = Sorteia(2) ? Folha::Itens : Folha::Resultados;
+        const Folha f = Custo() && Sorteia(3) == 0 ? Folha::Custo
+                        : Sorteia(2)               ? Folha::Itens
+                                                   : Folha::Resultados;
         // An icon in front is brought back by its own entry.
         if (Janela(f) && (Ativa() != f || ForaDeVista(f)))
-            return Passo{"window", {f == Folha::Itens ? "items" : "results"}, {}};
+            return Passo{"window", {NomeCurto(f)}, {}};
+        if (f == Folha::Custo)
+            return std::nullopt;
         const QString setorDa =
             Janela(f) ? SetorDa(f) : setores.value(Sorteia(int(setores.size())));
         return Passo{"tree", {f == Folha::Itens ? "DE" : "RS", setorDa}, {}};
@@ -71,8 +80,12 @@ std::optional<Passo> Passeio::SorteiaJanela() {
     if ((sorte -= 25) < 0) {
         if (!Ativa())
             return std::nullopt;
-        return Passo{"close", {Ativa() == Folha::Itens ? "items" : "results"}, {}};
+        return Passo{"close", {NomeCurto(*Ativa())}, {}};
     }
+    // A cost analysis's sheet, people's or the organisation's, by Ferramentas or the band.
+    if ((sorte -= 12) < 0)
+        return Passo{
+            "cost", {Sorteia(2) ? "pessoas" : "organizacao", Sorteia(2) ? "menu" : "button"}, {}};
     if ((sorte -= 10) < 0)
         return Passo{"reload", {Sorteia(2) ? "results-first" : "items-first"}, {}};
     if ((sorte -= 20) < 0) {
@@ -92,6 +105,13 @@ std::optional<Passo> Passeio::SorteiaJanela() {
             return std::nullopt;
         return Passo{"revision", {QString::number(Sorteia(revisoes))}, {}};
     }
+    // The main window's size and state, the study panel, an export.
+    if ((sorte -= 12) < 0)
+        return SorteiaPrincipal();
+    if ((sorte -= 12) < 0)
+        return SorteiaPainel();
+    if ((sorte -= 3) < 0)
+        return SorteiaExportacao();
     if ((sorte -= 4) < 0)
         return Passo{"save-as",
                      {QStringLiteral("copia-%1-%2.%3")
@@ -119,7 +139,7 @@ bool Passeio::ExecutaJanela(Passo& p) {
     if (p.verbo == u"tree-keys")
         return ArvorePorTeclas(p);
     if (p.verbo == u"window") {
-        const Folha f = p.arg(0) == u"items" ? Folha::Itens : Folha::Resultados;
+        const Folha f = FolhaDe(p.arg(0));
         if (!EscolheJanela(Janela(f)))
             return false;
         if (ForaDeVista(f))
@@ -128,13 +148,16 @@ bool Passeio::ExecutaJanela(Passo& p) {
     }
     if (p.verbo == u"tree")
         return ClicaNoArvore(p.arg(0) + p.arg(1));
+    if (p.verbo == u"cost")
+        return AbreCusto(p);
     if (p.verbo == u"close") {
-        const Folha f = p.arg(0) == u"items" ? Folha::Itens : Folha::Resultados;
+        const Folha f = FolhaDe(p.arg(0));
         if (Ativa() != f)
             return false;
-        // Closed by the user with unsaved data, a sheet asks first.
+        // Closed by the user with unsaved data, a sheet asks first (a cost sheet as the items
+        // sheet does).
         if (!Salva(f))
-            Exige(QString::fromUtf8(f == Folha::Itens ? kPerguntaItens : kPerguntaResultados));
+            Exige(QString::fromUtf8(f == Folha::Resultados ? kPerguntaResultados : kPerguntaItens));
         // The close box of the active sheet's window.
         w->mdiArea->closeActiveSubWindow();
         return true;
@@ -159,8 +182,9 @@ bool Passeio::ExecutaJanela(Passo& p) {
             Exige("Existe um revisão em aberto, feche-a antes de abrir uma nova revisão.");
         if (!EscolheMenu("mnuEstudoRevisaoAbrir"))
             return false;
-        // With every revision closed and the sheets gone, a new one is the current one.
-        if (!aberta && !Janela(Folha::Itens) && !Janela(Folha::Resultados) &&
+        // With every revision closed and the sheets gone (none kept by its question, a cost
+        // sheet's included), a new one is the current one.
+        if (!aberta && !Janela(Folha::Itens) && !Janela(Folha::Resultados) && !Custo() &&
             (w->cboRevisao->count() != antes + 1 || !RevisaoAberta()) && erroDoPasso.isEmpty())
             erroDoPasso = QStringLiteral("no new revision was opened");
         return true;
@@ -265,13 +289,15 @@ QString TextosDaFolha(const Celvix& g) {
 } // namespace
 
 void Passeio::Recarrega(const Passo& p) {
-    // Each open sheet brought forward and saved, the study closed and opened again from the
-    // recent files, the sheets opened again from the tree: each shows what it showed.
+    // Each open sheet brought forward and saved (a cost sheet too, whatever the revision), the
+    // study closed and opened again from the recent files, the study's sheets opened again from
+    // the tree: each shows what it showed.
     const bool resultadosPrimeiro = p.arg(0) == u"results-first";
-    for (Folha f : resultadosPrimeiro
-                       ? std::initializer_list<Folha>{Folha::Resultados, Folha::Itens}
-                       : std::initializer_list<Folha>{Folha::Itens, Folha::Resultados}) {
-        if (!Janela(f) || !RevisaoAberta())
+    for (Folha f :
+         resultadosPrimeiro
+             ? std::initializer_list<Folha>{Folha::Custo, Folha::Resultados, Folha::Itens}
+             : std::initializer_list<Folha>{Folha::Custo, Folha::Itens, Folha::Resultados}) {
+        if (!Janela(f) || (!RevisaoAberta() && f != Folha::Custo))
             continue;
         if (Ativa() != f)
             EscolheJanela(Janela(f));
@@ -411,6 +437,31 @@ void Passeio::SalvaComo(const Passo& p) {
     if (!Salva(*salvar))
         erroDoPasso = QStringLiteral("the %1 save failed").arg(Nome(*salvar));
     salvas << *salvar;
+}
+
+bool Passeio::AbreCusto(const Passo& p) {
+    if (p.arg(1) == u"button" ? !ClicaBotao("tbarRedoUndo", "ANALISECUSTO")
+                              : !EscolheMenu("mnuFerramaentasAnaliseCusto"))
+        return false;
+    // The chooser goes as it closes.
+    QPointer<frmCusto> escolha;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->objectName() == u"frmCusto" && t->isVisible())
+            escolha = qobject_cast<frmCusto*>(t);
+    if (!escolha) {
+        erroDoPasso = QStringLiteral("Análise de Custo do Estudo showed no chooser");
+        return true;
+    }
+    escolha->cboAnalises->setCurrentIndex(escolha->cboAnalises->findData(QStringLiteral("0001")));
+    Marca(p.arg(0) == u"pessoas" ? escolha->optCustoPessoas : escolha->optCustoOrganizacao, true);
+    Clica(escolha->cmdConfigurar);
+    // The window manager gives the activation back to the main window as the chooser goes.
+    Reativa(nullptr);
+    if (escolha && escolha->isVisible())
+        erroDoPasso = QStringLiteral("Configurar Custo left the chooser open");
+    else if (Ativa() != Folha::Custo)
+        erroDoPasso = QStringLiteral("the cost sheet Configurar Custo opened is not in front");
+    return true;
 }
 
 void Passeio::Compacta() {

@@ -44,15 +44,7 @@ QString NomeDaCor(qint32 cor) {
 // The same text as the previous revision's: blanks at the ends and case aside, line breaks
 // counted.
 bool MesmoTexto(const QString& anterior, const QString& atual) {
-    auto semBrancos = [](const QString& s) {
-        qsizetype i = 0, j = s.size();
-        while (i < j && s[i] == u' ')
-            ++i;
-        while (j > i && s[j - 1] == u' ')
-            --j;
-        return s.mid(i, j - i);
-    };
-    return semBrancos(anterior).compare(semBrancos(atual), Qt::CaseInsensitive) == 0;
+    return SemBrancos(anterior).compare(SemBrancos(atual), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -292,7 +284,7 @@ QString Passeio::Regras(const RetratoFolha& itensAntes, const RetratoFolha& resA
     }
     if (const QString e = RegrasDoSalvamento(itensAntes, resAntes); !e.isEmpty())
         return e;
-    for (Folha f : {Folha::Itens, Folha::Resultados})
+    for (Folha f : kFolhas)
         if (const QString e = RegrasDaCelulaAtual(f); !e.isEmpty())
             return e;
     if (const QString e = RegrasDoAlinhamento(); !e.isEmpty())
@@ -319,7 +311,7 @@ QString Passeio::RegrasDaCelulaAtual(Folha f) const {
         return onde + QStringLiteral(" is in a hidden column");
     // A column that takes no typing (an item column of the results sheet) only where the user
     // went, or where no column takes any (a closed revision's sheet).
-    const std::optional<CelulaDoUsuario>& usuario = celulaDoUsuario[f == Folha::Itens ? 0 : 1];
+    const std::optional<CelulaDoUsuario>& usuario = celulaDoUsuario[int(f)];
     const bool doUsuario =
         usuario && usuario->grade == g && usuario->row == row && usuario->col == col;
     const QList<int> visiveis = ColunasVisiveis(*g);
@@ -331,7 +323,7 @@ QString Passeio::RegrasDaCelulaAtual(Folha f) const {
                           .arg(g->jvk_GetValue(0, col));
     // On the sheet in front, within its view, unless the user scrolled it away from the cell
     // since the cell last moved and no edit opened on it since.
-    const std::optional<CelulaDoUsuario>& vista = vistaDoUsuario[f == Folha::Itens ? 0 : 1];
+    const std::optional<CelulaDoUsuario>& vista = vistaDoUsuario[int(f)];
     const bool rolada =
         vista && vista->grade == g && vista->row == row && vista->col == col && !CelulaEditada(*g);
     if (Ativa() == f && !rolada && !ForaDeVista(f)) {

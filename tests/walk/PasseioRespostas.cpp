@@ -116,9 +116,11 @@ int Passeio::Dialogo(QDialog& dlg) {
     const QString nome = dlg.objectName();
     // What a dialog that writes into the sheet gives can never be saved in a closed revision: it
     // does not open there. (Inserir Símbolo serves any text box, so it opens; Setores
-    // Disponíveis and the failure categories write nothing.)
+    // Disponíveis, the failure categories and the report's write nothing into the sheet.)
     const bool grade = nome == u"frmCadCatFalhasEstudo" || nome == u"frmCadCatFalhasDefault";
-    if (!RevisaoAberta() && nome != u"frmSimbolos" && nome != u"frmSetor" && !grade &&
+    const bool impressao =
+        nome == u"frmPrint" || nome == u"frmPrintExport" || nome == u"frmPrintInformaTemplate";
+    if (!RevisaoAberta() && nome != u"frmSimbolos" && nome != u"frmSetor" && !grade && !impressao &&
         erroDoPasso.isEmpty())
         erroDoPasso = QStringLiteral("dialog %1 \"%2\" opened in a closed revision")
                           .arg(nome, dlg.windowTitle());
@@ -142,6 +144,12 @@ int Passeio::Dialogo(QDialog& dlg) {
         return DialogoSetor(dlg);
     if (grade)
         return DialogoGrade(dlg);
+    if (nome == u"frmPrint")
+        return DialogoImpressao(dlg);
+    if (nome == u"frmPrintExport")
+        return DialogoExportacao(dlg);
+    if (nome == u"frmPrintInformaTemplate")
+        return DialogoModeloImpressao(dlg);
     if (erroDoPasso.isEmpty())
         erroDoPasso = QStringLiteral("unexpected dialog %1 \"%2\"").arg(nome, dlg.windowTitle());
     dlg.reject();
@@ -211,11 +219,8 @@ int Passeio::DialogoPosicao(QDialog& dlg) {
         !NumerosDosItens().contains(posicao))
         Exige("Posição Inválida.");
     Preenche(f.txtPosicao, r.value(1));
-    Clica(f.cmdOK);
     // A refused position leaves the prompt open: the user gives up.
-    if (dlg.isVisible())
-        Clica(f.cmdCancelar);
-    return dlg.result();
+    return OkOuDesiste(dlg, f.cmdOK, f.cmdCancelar);
 }
 
 // "guia <list> <entry> <text> [<letter>]": a double-click on an entry of a list (-1: none), the

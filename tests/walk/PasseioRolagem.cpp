@@ -15,12 +15,15 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 
 #include <algorithm>
+#include <array>
+#include <memory>
 
 namespace zk::test {
 
@@ -104,7 +107,64 @@ QStyle::SubControl SubControleDa(const QString& nome) {
 
 const QStringList kJanela{"maximize", "restore", "minimize", "resize"};
 
+// Watches where the user's own actions on the view's scroll bars (the wheel, an arrow, the groove,
+// the thumb) put them, and gives the rule that they stay there: nothing of the program's own
+// (an editor following its cell, a commit) takes the view back. A bar whose range changed since
+// counts where the user's place stands within it.
+std::function<QString()> VigiaARolagem(const CelvixLib::FlexGrid& grade) {
+    struct Alvo {
+        QPointer<QScrollBar> barra;
+        std::optional<int> posicao;
+        QMetaObject::Connection ligacao;
+    };
+    auto alvos = std::make_shared<std::array<Alvo, 2>>();
+    const std::array<QScrollBar*, 2> barras{grade.view()->horizontalScrollBar(),
+                                            grade.view()->verticalScrollBar()};
+    for (size_t i = 0; i < barras.size(); ++i) {
+        QScrollBar* b = barras[i];
+        (*alvos)[i].barra = b;
+        (*alvos)[i].ligacao =
+            QObject::connect(b, &QAbstractSlider::actionTriggered, b,
+                             [alvos, i, b](int) { (*alvos)[i].posicao = b->sliderPosition(); });
+    }
+    return [alvos]() -> QString {
+        // What the scroll left queued runs first.
+        QCoreApplication::processEvents();
+        QStringList erros;
+        for (Alvo& a : *alvos) {
+            QObject::disconnect(a.ligacao);
+            if (!a.barra || !a.posicao)
+                continue;
+            const int devida = std::clamp(*a.posicao, a.barra->minimum(), a.barra->maximum());
+            if (a.barra->value() != devida)
+                erros << QStringLiteral("the %1 scroll bar stands at %2, where the user's scroll "
+                                        "put it at %3 (of %4 to %5)")
+                             .arg(a.barra->orientation() == Qt::Horizontal
+                                      ? QStringLiteral("horizontal")
+                                      : QStringLiteral("vertical"))
+                             .arg(a.barra->value())
+                             .arg(devida)
+                             .arg(a.barra->minimum())
+                             .arg(a.barra->maximum());
+        }
+        return erros.join(QStringLiteral("; "));
+    };
+}
+
 } // namespace
+
+QString Passeio::RegraDaRolagem() {
+    if (!regraDaRolagem)
+        return {};
+    const QString erro = regraDaRolagem();
+    regraDaRolagem = {};
+    // A question the scroll's commit asked (an item continued below it) moves the view on.
+    if (erro.isEmpty() || mensagens.size() > mensagensAntesDaRolagem)
+        return {};
+    const std::optional<Folha> ativa = Ativa();
+    return QStringLiteral("%1 on the %2: %3")
+        .arg(passoDaRolagem, ativa ? Nome(*ativa) : QStringLiteral("sheet"), erro);
+}
 
 QMdiSubWindow* Passeio::Moldura(Folha f) const {
     for (QWidget* p = Janela(f); p; p = p->parentWidget())
@@ -182,9 +242,11 @@ bool Passeio::RolagemExequivel(const Passo& p) const {
                        : p.arg(0) == u"resize"  ? !sub->isMaximized() && !sub->isMinimized()
                                                 : true);
     }
-    // In and back out: the columns never narrower than the sheet made them.
+    // In and back out: the columns never narrower than the sheet made them. A cost sheet has no
+    // zoom.
     if (p.verbo == u"zoom")
-        return p.arg(0) == u"in" ? g.NivelZoom() < 2 : g.NivelZoom() > 0;
+        return *ativa != Folha::Custo &&
+               (p.arg(0) == u"in" ? g.NivelZoom() < 2 : g.NivelZoom() > 0);
     return false;
 }
 
@@ -198,6 +260,12 @@ bool Passeio::ExecutaRolagem(Passo& p) {
                 "Existem mais modos de falha para este componente ou sub-componente ?"});
     Celvix& g = *Grade(*ativa);
     const CelvixLib::FlexGrid& grade = *g.jvk_oFlexGrid;
+    // The view stays where the user's wheel, arrow, groove or thumb puts it.
+    if (p.verbo == u"wheel" || p.verbo == u"bar" || p.verbo == u"thumb") {
+        regraDaRolagem = VigiaARolagem(grade);
+        passoDaRolagem = p.Texto();
+        mensagensAntesDaRolagem = mensagens.size();
+    }
     if (p.verbo == u"wheel")
         return Roda(grade, p.args, 0);
     if (p.verbo == u"bar") {
@@ -229,24 +297,15 @@ bool Passeio::ExecutaRolagem(Passo& p) {
         QMdiSubWindow* sub = Moldura(*ativa);
         if (!sub)
             return false;
-        // As its title bar's buttons and borders do.
-        const QString como = p.arg(0);
-        if (como == u"maximize") {
-            sub->showMaximized();
-        } else if (como == u"restore") {
-            sub->showNormal();
-        } else if (como == u"minimize") {
+        // As its title bar's buttons and borders do, within the work area.
+        const QSize area = w->mdiArea->viewport()->size();
+        if (p.arg(0) == u"minimize") {
             sub->showMinimized();
             QCoreApplication::processEvents();
             if (p.arg(1) != u"icon")
                 sub->showNormal();
-        } else if (como == u"resize") {
-            if (sub->isMaximized() || sub->isMinimized())
-                return false;
-            const QSize area = w->mdiArea->viewport()->size();
-            sub->resize(std::clamp(sub->width() + p.num(1), 320, std::max(area.width(), 320)),
-                        std::clamp(sub->height() + p.num(2), 220, std::max(area.height(), 220)));
-        } else {
+        } else if ((p.arg(0) == u"resize" && sub->isMinimized()) ||
+                   !MudaJanela(*sub, p.args, QSize(320, 220), area.expandedTo(QSize(320, 220)))) {
             return false;
         }
         w->mdiArea->setActiveSubWindow(sub);

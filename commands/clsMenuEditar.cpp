@@ -7,6 +7,7 @@
 #include "gridcontrol/Celvix.h"
 #include "gridcontrol/FlexGrid.h"
 #include "methodologies/CamposResultado.h"
+#include "platform/ui/TextoDigitado.h"
 #include "platform/ui/UiHandler.h"
 #include "shell/EscritaPlanilha.h"
 #include "shell/PlanilhaEditavel.h"
@@ -58,8 +59,7 @@ ControleFocado Focado() {
 QString Selecao(const ControleFocado& c) {
     if (c.linha)
         return c.linha->selectedText();
-    QTextCursor cursor = c.texto ? c.texto->textCursor() : c.textoSimples->textCursor();
-    return cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return zk::ui::TextoSelecionado(c.texto ? c.texto->textCursor() : c.textoSimples->textCursor());
 }
 
 void TrocaSelecao(const ControleFocado& c, const QString& s) {

@@ -1,6 +1,7 @@
 #include "gridcontrol/CellTextEdit.h"
 
 #include "gridcontrol/TextFitting.h"
+#include "platform/ui/TextoDigitado.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
@@ -48,6 +49,12 @@ void CellTextEdit::insertFromMimeData(const QMimeData* source) {
     if (source && !source->formats().isEmpty()) {
         QPlainTextEdit::insertFromMimeData(source);
     }
+}
+
+QMimeData* CellTextEdit::createMimeDataFromSelection() const {
+    auto* dados = new QMimeData;
+    dados->setText(zk::ui::TextoSelecionado(textCursor()));
+    return dados;
 }
 
 } // namespace CelvixLib

@@ -9,7 +9,9 @@ namespace CelvixLib {
 // boxes read the first format of a paste without checking there is one, and an X display's empty
 // clipboard (a fresh login, or one just cleared) offers none: Ctrl+V, Shift+Insert or the middle
 // button would end the program. Ctrl+Y and Ctrl+Shift+Z redo in it, as Ctrl+Z undoes, whatever
-// the desktop calls redo: a window's shortcut on those keys would close the edit.
+// the desktop calls redo: a window's shortcut on those keys would close the edit. A copy, a cut
+// or a drag from it carries its text as the box holds it (Qt's own turns a non-breaking space
+// into a plain one, and a paste back would change the cell).
 class CellTextEdit : public QPlainTextEdit {
     Q_OBJECT
 
@@ -20,6 +22,7 @@ protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
+    QMimeData* createMimeDataFromSelection() const override;
 };
 
 } // namespace CelvixLib

@@ -29,7 +29,7 @@ void Celvix::jvk_Recortar() {
     if (txtCell->isHidden()) {
         return;
     }
-    const QString text = txtCell->toPlainText();
+    const QString text = zk::ui::TextoDe(*txtCell->document());
     const QTextCursor cursor = txtCell->textCursor();
     // Cutting nothing changes nothing: the clipboard keeps what it holds, the caret its place.
     if (text.isEmpty() || !cursor.hasSelection()) {
@@ -51,15 +51,14 @@ void Celvix::jvk_Copiar() {
     if (txtCell->isHidden()) {
         return;
     }
-    putOnClipboard(
-        txtCell->textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
+    putOnClipboard(zk::ui::TextoSelecionado(txtCell->textCursor()));
 }
 
 void Celvix::jvk_Colar(const QString& sValue) {
     if (txtCell->isHidden()) {
         return;
     }
-    const QString text = txtCell->toPlainText();
+    const QString text = zk::ui::TextoDe(*txtCell->document());
     const QTextCursor cursor = txtCell->textCursor();
     const int start = cursor.selectionStart();
     const int end = cursor.selectionEnd();

@@ -98,7 +98,7 @@ QString Celvix::editorText(const QWidget* editor) const {
     if (editor == cboCell) {
         return cboCell->currentIndex() >= 0 ? cboCell->currentText() : QString();
     }
-    return editorToCell(txtCell->toPlainText());
+    return editorToCell(zk::ui::TextoDe(*txtCell->document()));
 }
 
 bool Celvix::changesCell(const QWidget* editor, const QString& text) const {

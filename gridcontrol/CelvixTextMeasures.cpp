@@ -275,7 +275,8 @@ void Celvix::PosicionaEditor(qint16 iRow, qint16 icol, QPlainTextEdit* box,
     if (txtAutoSize_) {
         h = static_cast<qint32>(VbConvert::roundEven(grdDados->pxToTwipsY(box->height())));
     } else {
-        h = (lineCount(text ? *text : box->toPlainText(), w) + 1) * MedeAlturaTexto();
+        h = (lineCount(text ? *text : zk::ui::TextoDe(*box->document()), w) + 1) *
+            MedeAlturaTexto();
     }
     if (h > grdDados->RowHeight(iRow)) {
         grdDados->setRowHeight(iRow, h);

@@ -4,6 +4,7 @@
 #include "data/forms/FiltroEscolhaLista.h"
 #include "gridcontrol/Celvix.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/TextoDigitado.h"
 #include "platform/ui/UiHandler.h"
 #include "shell/EscritaPlanilha.h"
 #include "shell/JanelaPequena.h"
@@ -132,8 +133,8 @@ bool InsereSimbolo(QWidget* controleAtivo) {
     if (!linha && !textoSimples && !textoRico)
         return false;
     const QString atual = linha          ? linha->text()
-                          : textoSimples ? textoSimples->toPlainText()
-                                         : textoRico->toPlainText();
+                          : textoSimples ? zk::ui::TextoDe(*textoSimples->document())
+                                         : zk::ui::TextoDe(*textoRico->document());
     frmSimbolos dlg;
     zk::ui::ShowModal(dlg);
     if (!dlg.pbEfetuouOperacao || !Visivel(dlg.psSimbolo))

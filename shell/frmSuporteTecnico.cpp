@@ -1,6 +1,7 @@
 #include "shell/frmSuporteTecnico.h"
 
 #include "data/forms/FiltroEnterEsc.h"
+#include "platform/ui/TextoDigitado.h"
 #include "shell/AbreNoDesktop.h"
 #include "shell/JanelaPequena.h"
 #include "shell/cls_Zuv.h"
@@ -109,7 +110,7 @@ void frmSuporteTecnico::showEvent(QShowEvent* event) {
 
 void frmSuporteTecnico::cmdEnviar_Click() {
     // The problem text keeps its own line breaks, as the mail program expects them.
-    QString problema = txtProblema->toPlainText();
+    QString problema = zk::ui::TextoDe(*txtProblema->document());
     problema.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     problema.replace(u'\n', QStringLiteral("\r\n"));
     // The window closes once the mail program has the request. When the desktop cannot hand it

@@ -4,6 +4,7 @@
 #include "data/forms/FiltroEscolhaLista.h"
 #include "methodologies/GuiasEstudo.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/TextoDigitado.h"
 #include "platform/ui/UiHandler.h"
 #include "wizard/forms/frmCadEstudoNovoCampo.h"
 #include "wizard/forms/frmNovoTemplate.h"
@@ -257,7 +258,7 @@ void InsereNaCaixa(QPlainTextEdit& txt, const QString& sEntrada, const QString& 
 
 void InsereNaCaixa(QPlainTextEdit& txt, const Insercao& insere) {
     QTextCursor cursor = txt.textCursor();
-    txt.setPlainText(insere(txt.toPlainText(), cursor.selectionStart(),
+    txt.setPlainText(insere(zk::ui::TextoDe(*txt.document()), cursor.selectionStart(),
                             cursor.selectionEnd() - cursor.selectionStart()));
     cursor = txt.textCursor();
     cursor.movePosition(QTextCursor::End);

@@ -5,6 +5,7 @@
 #include "data/forms/FiltroEscolhaLista.h"
 #include "methodologies/GuiasEstudo.h"
 #include "methodologies/forms/ListaGuias.h"
+#include "platform/ui/TextoDigitado.h"
 #include "platform/ui/UiHandler.h"
 
 #include <QFrame>
@@ -152,7 +153,7 @@ void SeletorGuias::lvwGuia_DblClick(QTreeWidget& lista) {
 }
 
 void SeletorGuias::cmdRetorna_Click() {
-    psTexto = ListaGuias::ParaCelula(txtDescricao->toPlainText());
+    psTexto = ListaGuias::ParaCelula(zk::ui::TextoDe(*txtDescricao->document()));
     pbEfetuouOperacao = true;
     accept();
 }

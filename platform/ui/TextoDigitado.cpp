@@ -1,5 +1,8 @@
 #include "platform/ui/TextoDigitado.h"
 
+#include <QTextCursor>
+#include <QTextDocument>
+
 #include <algorithm>
 
 namespace zk::ui {
@@ -28,7 +31,33 @@ bool QuebraOuTabulacao(char16_t c) {
     }
 }
 
+// A document's raw text with its paragraph and line separators (and the marks of a frame's
+// ends) as line feeds, as Qt's plain text has them; nothing else changed.
+QString ComQuebrasDeLinha(QString texto) {
+    for (QChar& c : texto) {
+        switch (c.unicode()) {
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+        case 0xFDD0: // beginning of a frame
+        case 0xFDD1: // end of a frame
+            c = QLatin1Char('\n');
+            break;
+        default:
+            break;
+        }
+    }
+    return texto;
+}
+
 } // namespace
+
+QString TextoDe(const QTextDocument& documento) {
+    return ComQuebrasDeLinha(documento.toRawText());
+}
+
+QString TextoSelecionado(const QTextCursor& cursor) {
+    return ComQuebrasDeLinha(cursor.selectedText());
+}
 
 QString TextoLimpo(const QString& sTexto) {
     // Most text has nothing to clean: give it back without a copy.

@@ -2,7 +2,16 @@
 
 #include <QString>
 
+class QTextCursor;
+class QTextDocument;
+
 namespace zk::ui {
+
+// The text a text box holds, every character as the user put it there, its breaks as line
+// feeds. Qt's plain text would turn a non-breaking space into a plain one.
+QString TextoDe(const QTextDocument& documento);
+// The text chosen under cursor, the same way.
+QString TextoSelecionado(const QTextCursor& cursor);
 
 // Text as it may enter the program from a user (typing, paste, find and replace, import):
 // control characters other than tab, CR and LF removed, and a lone UTF-16 surrogate replaced

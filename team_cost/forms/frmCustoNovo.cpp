@@ -4,6 +4,7 @@
 #include "data/ModelsDatabase.h"
 #include "data/forms/FiltroEnterEsc.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/TextoDigitado.h"
 #include "team_cost/mod_Custo.h"
 
 #include <QFormLayout>
@@ -77,7 +78,8 @@ void frmCustoNovo::Salva() {
     cls_Database* db = ModelsDatabase();
     QString sPkey = psPkey.trimmed();
     if (!db || !mod_Custo::SalvaCabecalho(
-                   *db, sPkey, {txtEmpresa->text(), txtPlanta->text(), txtDesc->toPlainText()}))
+                   *db, sPkey,
+                   {txtEmpresa->text(), txtPlanta->text(), zk::ui::TextoDe(*txtDesc->document())}))
         return;
     pbEfetuouOperacao = true;
     accept();

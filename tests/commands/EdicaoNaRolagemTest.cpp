@@ -153,18 +153,7 @@ TEST_P(AScrollWithAnEditOpenOnASheet, ClosesItAndLeavesTheViewWhereTheScrollPutI
 INSTANTIATE_TEST_SUITE_P(FMEA, AScrollWithAnEditOpenOnASheet,
                          testing::Values(Tela::Itens, Tela::Resultados, Tela::CustoPessoas,
                                          Tela::CustoOrganizacao),
-                         [](const testing::TestParamInfo<Tela>& info) {
-                             switch (info.param) {
-                             case Tela::Itens:
-                                 return std::string("ItemsSheet");
-                             case Tela::Resultados:
-                                 return std::string("ResultsSheet");
-                             case Tela::CustoPessoas:
-                                 return std::string("PeopleCostSheet");
-                             default:
-                                 return std::string("OrganisationCostSheet");
-                             }
-                         });
+                         NomeDoTeste);
 
 // The failure-category editor's grid: a caption row, no numbers, text only; Salvar stores the
 // categories in the models database.

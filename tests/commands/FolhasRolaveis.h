@@ -67,4 +67,18 @@ protected:
     }
 };
 
+// A test's name for the sheet it runs on.
+inline std::string NomeDoTeste(const testing::TestParamInfo<Tela>& info) {
+    switch (info.param) {
+    case Tela::Itens:
+        return "ItemsSheet";
+    case Tela::Resultados:
+        return "ResultsSheet";
+    case Tela::CustoPessoas:
+        return "PeopleCostSheet";
+    default:
+        return "OrganisationCostSheet";
+    }
+}
+
 } // namespace zk::test

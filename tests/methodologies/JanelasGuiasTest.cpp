@@ -4,6 +4,7 @@
 #include "methodologies/fmea/forms/frmEstudoGuiasFMEA.h"
 #include "methodologies/fmea/forms/frmGuiasFMEA.h"
 #include "methodologies/fmea/forms/frmModosFalha.h"
+#include "methodologies/forms/ListaGuias.h"
 #include "methodologies/haccp/forms/frmCadGuiasHACCP.h"
 #include "methodologies/haccp/forms/frmEstudoGuiasHACCP.h"
 #include "methodologies/haccp/forms/frmGuiasHACCP.h"
@@ -20,6 +21,7 @@
 #include "methodologies/whatif_checklist/forms/frmEstudoGuiasWHATIF.h"
 #include "methodologies/whatif_checklist/forms/frmGuiasWHATIF.h"
 #include "platform/ui/UiHandler.h"
+#include "tests/support/TextoVisivel.h"
 #include "tests/support/ZuvFixture.h"
 
 #include <QComboBox>
@@ -302,6 +304,34 @@ TEST_F(GuideWindows, EnterIntoAPickersTextBoxNeverErasesTheCellsText) {
             EXPECT_EQ(foco.toStdString(), bQuebra ? "txtDescricao" : "cmdRetorna");
         }
     }
+}
+
+// A cell's text with non-breaking spaces (Inserir Símbolo's code 160), a tab and CR LF line
+// breaks comes back from every picker as it went in, or with what was typed at its end: the box
+// gives back every character it holds.
+TEST_F(GuideWindows, EveryPickerGivesTheCellsTextBackAsItWas) {
+    const QString celula = QStringLiteral("\u00A0Causa\u00A0A\tB\r\nlinha\u00A02\r\nfim\u00A0");
+    for (const Compositor& c : kCompositores)
+        for (const bool digita : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.nome << (digita ? ", x typed at the end" : ""));
+            std::unique_ptr<QDialog> f = c.cria();
+            if (auto* s = qobject_cast<SeletorGuias*>(f.get()))
+                s->psTexto = celula;
+            else
+                static_cast<frmModosFalha&>(*f).txtDescricao->setPlainText(
+                    ListaGuias::ParaCaixa(celula));
+            Mostra(*f, [&] {
+                auto* caixa = f->findChild<QPlainTextEdit*>("txtDescricao");
+                if (digita) {
+                    caixa->setFocus();
+                    caixa->moveCursor(QTextCursor::End);
+                    QTest::keyClicks(caixa, "x");
+                }
+                f->findChild<QPushButton*>("cmdRetorna")->click();
+            });
+            EXPECT_EQ(zk::test::Visivel(Devolvido(*f)),
+                      zk::test::Visivel(digita ? celula + "x" : celula));
+        }
 }
 
 // Tab moves on from every picker's text box to Inserir, as from its other controls.

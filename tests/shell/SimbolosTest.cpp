@@ -1,11 +1,14 @@
 #include "data/CorRevisao.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/TextoDigitado.h"
 #include "shell/frmSimbolos.h"
 #include "tests/shell/PlanilhaFalsa.h"
+#include "tests/support/TextoVisivel.h"
 #include "tests/support/ZuvFixture.h"
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -197,6 +200,31 @@ TEST_F(Simbolos, AppendsToARichTextBoxToo) {
     EXPECT_TRUE(InsereSimbolo(box));
     EXPECT_EQ(box->toPlainText(), "linha 1\nlinha 2©");
     EXPECT_EQ(sheet.marcas, 1);
+}
+
+// A non-breaking space (code 160) and then another symbol in a text box: the space stays
+// what it was, beside the box's tab and line break.
+TEST_F(Simbolos, KeepsTheSymbolsBeforeInATextBox) {
+    PlanilhaFalsa sheet(QStringLiteral("frmCadItens"));
+    const QString antes = QStringLiteral("a\tb\nc");
+    auto* rica = new QTextEdit(&sheet);
+    rica->setPlainText(antes);
+    const std::pair<const char*, QWidget*> caixas[] = {
+        {"a plain text box", new QPlainTextEdit(antes, &sheet)},
+        {"a rich text box", rica},
+    };
+    for (const auto& [nome, caixa] : caixas) {
+        SCOPED_TRACE(nome);
+        for (const int codigo : {160, 169}) {
+            EscolheNoProximo(codigo);
+            EXPECT_TRUE(InsereSimbolo(caixa));
+        }
+        auto* simples = qobject_cast<QPlainTextEdit*>(caixa);
+        const QTextDocument* doc =
+            simples ? simples->document() : static_cast<QTextEdit*>(caixa)->document();
+        EXPECT_EQ(zk::test::Visivel(zk::ui::TextoDe(*doc)),
+                  zk::test::Visivel(antes + QStringLiteral("\u00A0©")));
+    }
 }
 
 } // namespace

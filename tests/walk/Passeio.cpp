@@ -13,6 +13,7 @@
 #include "methodologies/pha/forms/JanelasPha.h"
 #include "methodologies/whatif_checklist/forms/JanelasWhatIfCheckList.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/TextoDigitado.h"
 #include "reports/config/forms/frmPrint.h"
 #include "shell/JanelasShell.h"
 #include "shell/MenuPrincipal.h"
@@ -23,6 +24,7 @@
 #include "tests/support/EstudoCompleto.h"
 #include "tests/support/OutputFiles.h"
 #include "tests/support/TecladoAbnt2.h"
+#include "tests/support/TextoVisivel.h"
 #include "worksheet/forms/JanelasPlanilha.h"
 #include "worksheet/forms/frmCadItens.h"
 #include "worksheet/forms/frmResultados.h"
@@ -67,17 +69,6 @@ void EscrevePassos(int sinal) {
     n = write(STDERR_FILENO, gPassos.data(), gPassos.size());
     std::signal(sinal, SIG_DFL);
     std::raise(sinal);
-}
-
-// A failure's text with the characters no one sees (a control character a symbol gave) or
-// tells from another (a blank that is no plain space) shown.
-std::string Visivel(const QString& texto) {
-    QString s;
-    for (const QChar c : texto)
-        s += (c.isPrint() && (!c.isSpace() || c == u' ')) || c == u'\n'
-                 ? QString(c)
-                 : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar('0'));
-    return s.toStdString();
 }
 
 // A step as a line of a kept walk: a C++ string literal.
@@ -233,7 +224,7 @@ QString Passeio::TextoCelula(const Celvix& g, int r, int c) const {
         const bool lista = !g.jvk_oComboBox->isHidden();
         if (editada->second == c) {
             if (!lista)
-                return g.jvk_oTextBox->toPlainText();
+                return zk::ui::TextoDe(*g.jvk_oTextBox->document());
             // A list left with no entry chosen changes nothing.
             if (g.jvk_oComboBox->currentIndex() >= 0)
                 return g.jvk_oComboBox->currentText();

@@ -10,6 +10,7 @@
 #include "methodologies/haccp/forms/frmHACCPMedProtAdicionais.h"
 #include "methodologies/hazop/forms/frmGuiasHazopPalavraGuia.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/TextoDigitado.h"
 #include "shell/frmSimbolos.h"
 #include "worksheet/forms/frmCadItensInserir.h"
 #include "worksheet/forms/frmSetor.h"
@@ -254,7 +255,7 @@ int Passeio::DialogoSeletor(QDialog& dlg) {
 // text typed at the end, Alt and the letter, Retornar; "modos cancelar".
 int Passeio::DialogoModosFalha(QDialog& dlg) {
     auto& f = static_cast<frmModosFalha&>(dlg);
-    abertoNoDialogo = Normaliza(f.txtDescricao->toPlainText());
+    abertoNoDialogo = Normaliza(zk::ui::TextoDe(*f.txtDescricao->document()));
     const QStringList r = Resposta(QStringLiteral("modos"), [&]() -> QStringList {
         if (Sorteia(6) == 0)
             return {"modos", "cancelar"};

@@ -2,6 +2,7 @@
 
 #include "data/cls_Estudo.h"
 #include "data/forms/FiltroEnterEsc.h"
+#include "platform/ui/TextoDigitado.h"
 #include "platform/ui/UiHandler.h"
 #include "wizard/mod_DadosEstudo.h"
 
@@ -67,6 +68,6 @@ void frmCadSumario::cmdSalvar_Click() {
     if (!gEstudo || !gEstudo->Database || !gEstudo->Database->Connected())
         return;
     // A failed save (the data layer has said why) keeps the text for another try.
-    if (mod_DadosEstudo::SalvaSumario(*gEstudo->Database, txtSumario->toPlainText()))
+    if (mod_DadosEstudo::SalvaSumario(*gEstudo->Database, zk::ui::TextoDe(*txtSumario->document())))
         accept();
 }

@@ -4,6 +4,7 @@
 #include "data/cls_Estudo.h"
 #include "data/forms/FiltroEnterEsc.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/TextoDigitado.h"
 #include "platform/ui/UiHandler.h"
 #include "wizard/mod_DadosEstudo.h"
 
@@ -208,9 +209,9 @@ bool frmDadosEstudo::SalvaDadosEstudo() {
     if (!db || !db->Connected())
         return false;
     zk::ui::Hourglass ampulheta;
-    return mod_DadosEstudo::SalvaIdentificacao(*db, {txtEmpresa->text(), txtPlanta->text(),
-                                                     txtNumRel->text(), txtObs->toPlainText(),
-                                                     m_Logotipo});
+    return mod_DadosEstudo::SalvaIdentificacao(
+        *db, {txtEmpresa->text(), txtPlanta->text(), txtNumRel->text(),
+              zk::ui::TextoDe(*txtObs->document()), m_Logotipo});
 }
 
 void frmDadosEstudo::cmdSalvar_Click() {

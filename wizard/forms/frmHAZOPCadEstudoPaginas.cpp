@@ -11,6 +11,7 @@
 #include "methodologies/hazop/mod_Hazop.h"
 #include "methodologies/pha/TipoCampoPHA.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/TextoDigitado.h"
 #include "platform/ui/UiHandler.h"
 #include "wizard/CamposAssistente.h"
 #include "wizard/VerificaAssistente.h"
@@ -590,8 +591,8 @@ DefinicaoEstudo frmHAZOPCadEstudo::Definicao() const {
     DefinicaoEstudo def;
     def.empresa = txtEmpresa->text();
     def.planta = txtPlanta->text();
-    def.descricao =
-        txtDescricao->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    def.descricao = zk::ui::TextoDe(*txtDescricao->document())
+                        .replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     for (int i = 0; i < lvwCamposUtilizados->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* item = lvwCamposUtilizados->topLevelItem(i);
         def.campos.append(

@@ -197,7 +197,7 @@ FolhaRosto::Setor frmFolhaRosto::Campos() const {
     FolhaRosto::Setor s;
     s.descri = TextoLimpo(txtSetor->text());
     s.docrefe = TextoLimpo(txtDocumento->text());
-    s.obs = TextoLimpo(txtObs->toPlainText());
+    s.obs = TextoLimpo(zk::ui::TextoDe(*txtObs->document()));
     s.data = dtpData->date().startOfDay();
     if (chkDataEnd->isChecked())
         s.dataEnd = dtpDataEnd->date().startOfDay();

@@ -2,6 +2,7 @@
 
 #include "data/cls_Estudo.h"
 #include "data/forms/FiltroEnterEsc.h"
+#include "platform/ui/TextoDigitado.h"
 #include "platform/ui/UiHandler.h"
 #include "worksheet/RevisaoAtual.h"
 #include "worksheet/forms/CampoData.h"
@@ -85,7 +86,7 @@ frmRevisaoInformacoes::frmRevisaoInformacoes(QWidget* parent) : QDialog(parent) 
     setFixedSize(449, 358); // 6735 x 5370 twips
     // The description holds at most 255 characters, as its column.
     connect(txtDescri, &QPlainTextEdit::textChanged, this, [this] {
-        const QString texto = txtDescri->toPlainText();
+        const QString texto = zk::ui::TextoDe(*txtDescri->document());
         if (texto.size() > kMaxDescricao) {
             txtDescri->setPlainText(texto.left(kMaxDescricao));
             txtDescri->moveCursor(QTextCursor::End);
@@ -135,8 +136,9 @@ void frmRevisaoInformacoes::cmdSalvar_Click() {
     std::optional<QDateTime> data;
     if (dtpDataEncerramento->isEnabled())
         data = DataDoCampo(*dtpDataEncerramento);
-    if (RevisaoAtual::Salva(*gEstudo->Database, gEstudo->PkeyRevisao(), txtDescri->toPlainText(),
-                            txtObs->toPlainText(), data))
+    if (RevisaoAtual::Salva(*gEstudo->Database, gEstudo->PkeyRevisao(),
+                            zk::ui::TextoDe(*txtDescri->document()),
+                            zk::ui::TextoDe(*txtObs->document()), data))
         accept();
 }
 

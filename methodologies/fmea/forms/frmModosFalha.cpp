@@ -5,6 +5,7 @@
 #include "methodologies/GuiasEstudo.h"
 #include "methodologies/fmea/mod_FMEA.h"
 #include "methodologies/forms/ListaGuias.h"
+#include "platform/ui/TextoDigitado.h"
 #include "platform/ui/UiHandler.h"
 
 #include <QHBoxLayout>
@@ -61,7 +62,7 @@ frmModosFalha::frmModosFalha(QWidget* parent) : QDialog(parent) {
     });
     FiltroEscolhaLista::Instalar(*lvwGuia1)->AoEnter([this] { InsereModo(); });
     connect(cmdRetorna, &QPushButton::clicked, this, [this] {
-        psTexto = ListaGuias::ParaCelula(txtDescricao->toPlainText());
+        psTexto = ListaGuias::ParaCelula(zk::ui::TextoDe(*txtDescricao->document()));
         pbEfetuouOperacao = true;
         accept();
     });

@@ -5,6 +5,7 @@
 #include "methodologies/forms/ListaGuias.h"
 #include "methodologies/haccp/TipoCampoHACCP.h"
 #include "methodologies/haccp/cls_HACCP.h"
+#include "platform/ui/TextoDigitado.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -48,7 +49,8 @@ frmHACCPMedProtAdicionais::frmHACCPMedProtAdicionais(QWidget* parent) : QDialog(
 
     connect(cmdRetornar, &QPushButton::clicked, this, [this] {
         mvarbEfetuouOperacao = true;
-        mvarsMedProtAdicionais = ListaGuias::ParaCelula(txtMedProtAdicionais->toPlainText());
+        mvarsMedProtAdicionais =
+            ListaGuias::ParaCelula(zk::ui::TextoDe(*txtMedProtAdicionais->document()));
         accept();
     });
     connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);

@@ -8,6 +8,7 @@
 #include "methodologies/hazop/TipoCampoHazop.h"
 #include "methodologies/hazop/cls_Hazop.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/TextoDigitado.h"
 #include "platform/ui/UiHandler.h"
 
 #include <QGridLayout>
@@ -309,12 +310,12 @@ void frmGuiasHazopPalavraGuia::MudaTab() {
         break;
     }
     case kPasso3:
-        if (TrimEspacos(txtDesvioPerigo->toPlainText()).isEmpty()) {
+        if (TrimEspacos(zk::ui::TextoDe(*txtDesvioPerigo->document())).isEmpty()) {
             Msg("Especifique o Desvio/Perigo.");
             return;
         }
         // The box's line feeds go back as the cell's CR LF, as the worksheet's editor writes.
-        Finaliza(ListaGuias::ParaCelula(txtDesvioPerigo->toPlainText()));
+        Finaliza(ListaGuias::ParaCelula(zk::ui::TextoDe(*txtDesvioPerigo->document())));
         break;
     default:
         break;

@@ -5,6 +5,7 @@
 #include "data/forms/FiltroEnterEsc.h"
 #include "platform/reportprinter/ReportPrinter.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/TextoDigitado.h"
 #include "platform/ui/UiHandler.h"
 #include "reports/config/PrintDatabases.h"
 #include "reports/config/cls_PrintConteudo.h"
@@ -108,7 +109,7 @@ frmPrintConfigureAnexoAdd::frmPrintConfigureAnexoAdd(QWidget* parent) : QDialog(
     txtTitulo->setFixedHeight(50);
     (new QVBoxLayout(Frame2))->addWidget(txtTitulo);
     connect(txtTitulo, &QPlainTextEdit::textChanged, this, [this] {
-        const QString s = txtTitulo->toPlainText();
+        const QString s = zk::ui::TextoDe(*txtTitulo->document());
         if (s.size() > kTamanhoTitulo) {
             txtTitulo->setPlainText(s.left(kTamanhoTitulo));
             txtTitulo->moveCursor(QTextCursor::End);
@@ -195,7 +196,7 @@ void frmPrintConfigureAnexoAdd::Carrega() {
 }
 
 void frmPrintConfigureAnexoAdd::Salvar() {
-    if (PrintDatabases::EmBranco(txtTitulo->toPlainText())) {
+    if (PrintDatabases::EmBranco(zk::ui::TextoDe(*txtTitulo->document()))) {
         zk::ui::MsgBox(QStringLiteral("Insira um Título."), zk::ui::vbInformation,
                        QString::fromLatin1(zk::ui::kAppTitle));
         return;
@@ -207,11 +208,11 @@ void frmPrintConfigureAnexoAdd::Salvar() {
         // The title as typed; a failed save leaves the form open with it (the store has said
         // why) and tells the caller nothing changed.
         if (pTipo == 1)
-            ok = cls_PrintConteudo::SalvaSecao(psPkey, txtTitulo->toPlainText(),
+            ok = cls_PrintConteudo::SalvaSecao(psPkey, zk::ui::TextoDe(*txtTitulo->document()),
                                                chkIndice->isChecked(), *rtbTexto->document(),
                                                iOrientacao);
         else
-            ok = cls_PrintConteudo::SalvaAnexo(piPkeyAnexo, txtTitulo->toPlainText(),
+            ok = cls_PrintConteudo::SalvaAnexo(piPkeyAnexo, zk::ui::TextoDe(*txtTitulo->document()),
                                                *rtbTexto->document(), iOrientacao);
     }
     if (!ok)

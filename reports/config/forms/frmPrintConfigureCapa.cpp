@@ -3,6 +3,7 @@
 #include "data/CStr.h"
 #include "platform/reportprinter/Measure.h"
 #include "platform/reportprinter/ReportPrinter.h"
+#include "platform/ui/TextoDigitado.h"
 #include "platform/ui/UiHandler.h"
 #include "reports/config/PrintDatabases.h"
 #include "reports/config/cls_Print.h"
@@ -109,7 +110,8 @@ bool frmPrintConfigureCapa::SalvaTextos() {
     int area = 0;
     for (const QTextEdit* txt : {txtCapa1, txtCapa2, txtCapa3}) {
         ++area;
-        ok = print.SetConfigure(psPkeySecao, area, 1, ParaArmazenar(txt->toPlainText()), false) &&
+        ok = print.SetConfigure(psPkeySecao, area, 1,
+                                ParaArmazenar(zk::ui::TextoDe(*txt->document())), false) &&
              ok;
     }
     return ok;
@@ -118,9 +120,9 @@ bool frmPrintConfigureCapa::SalvaTextos() {
 void frmPrintConfigureCapa::Visualizar() {
     SalvaTextos();
     frmPrintConfigureAnexosView::Visualiza([this](zk::reportprinter::ReportPrinter& vs) {
-        VisualizaCapa(vs, ParaArmazenar(txtCapa1->toPlainText()),
-                      ParaArmazenar(txtCapa2->toPlainText()),
-                      ParaArmazenar(txtCapa3->toPlainText()));
+        VisualizaCapa(vs, ParaArmazenar(zk::ui::TextoDe(*txtCapa1->document())),
+                      ParaArmazenar(zk::ui::TextoDe(*txtCapa2->document())),
+                      ParaArmazenar(zk::ui::TextoDe(*txtCapa3->document())));
     });
 }
 

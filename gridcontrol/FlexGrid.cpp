@@ -170,31 +170,68 @@ void FlexGrid::alignViews(bool byScrollBar) {
         return;
     }
     aligning_ = true;
+    const bool scroll = byScrollBar && !layingOut_;
     const int x = scrollOffset(view_, Qt::Horizontal);
     const int y = scrollOffset(view_, Qt::Vertical);
     const bool moved = !byScrollBar && (view_->horizontalHeader()->offset() != x ||
                                         view_->verticalHeader()->offset() != y);
-    const bool shown = moved && currentShown();
+    // Whether the user saw the current cell is judged by the cells as they were last placed:
+    // the sizes a layout changed, laid under the old scroll, show what nobody saw (a row grown
+    // into sight from above it).
+    const bool seen = currentSeen();
+    const QRect before = currentRect().intersected(view_->viewport()->rect());
     view_->showFrom(x, y);
     frozen_[0]->showFrom(x, 0);
     frozen_[1]->showFrom(0, y);
     frozen_[2]->showFrom(0, 0);
     aligning_ = false;
     // A layout that moved the cells (the view resized at the end of its scroll, its columns
-    // changed) keeps the current cell in sight when it was, as a view made smaller does. The
-    // view may be laying itself out: it scrolls once that is over. A layout is no scroll by the
-    // user: the host hears no Scroll of it.
-    if (moved && shown && !currentShown()) {
+    // changed, a row above grown) keeps the current cell in sight when the user saw it, as a
+    // view made smaller does. The view may be laying itself out: it scrolls once that is over.
+    // A layout is no scroll by the user: the host hears no Scroll of it.
+    if (moved && seen && !currentShown()) {
         oweScroll();
     }
-    emit cellsPlaced(byScrollBar && !layingOut_ ? Placement::Scroll : Placement::Layout);
+    noteSeen(scroll, seen, before);
+    emit cellsPlaced(scroll ? Placement::Scroll : Placement::Layout);
+}
+
+QRect FlexGrid::currentRect() const {
+    if (row_ < fixedRows_ || col_ < fixedCols_ || row_ >= Rows() || col_ >= Cols()) {
+        return {};
+    }
+    return view_->visualRect(model_->index(row_, col_));
 }
 
 bool FlexGrid::currentShown() const {
-    if (row_ < fixedRows_ || col_ < fixedCols_ || row_ >= Rows() || col_ >= Cols()) {
-        return false;
+    return currentRect().intersects(view_->viewport()->rect());
+}
+
+bool FlexGrid::seenIn(const QRect& area) const {
+    if (seen_.row == row_ && seen_.col == col_) {
+        return seen_.seen;
     }
-    return view_->visualRect(model_->index(row_, col_)).intersects(view_->viewport()->rect());
+    return currentRect().intersects(area);
+}
+
+bool FlexGrid::currentSeen() const {
+    return seenIn(view_->viewport()->rect());
+}
+
+void FlexGrid::noteSeen(bool scroll, bool seen, const QRect& before) {
+    const QRect area = view_->viewport()->rect();
+    const QRect cell = currentRect();
+    const QRect part = cell.intersected(area);
+    // All of it that the view has room for.
+    const bool whole = !part.isEmpty() && part.width() == std::min(cell.width(), area.width()) &&
+                       part.height() == std::min(cell.height(), area.height());
+    // A scroll by the user that leaves less of the cell in sight carries it away; a layout
+    // carries nothing away, a cell it moved on being owed the scroll back. Either shows the
+    // user a cell anew only whole.
+    const bool kept = scroll ? !part.isEmpty() && part.width() >= before.width() &&
+                                   part.height() >= before.height()
+                             : !part.isEmpty() || scrollOwed_;
+    seen_ = {row_, col_, whole || (seen && kept)};
 }
 
 // --- checks -------------------------------------------------------------------------------
@@ -319,7 +356,12 @@ void FlexGrid::pressEnds() {
     // A host may let pending events through when the cell moves (a status-bar refresh): told
     // once the view has handled the whole press, the click's release that a real display has
     // already queued reaches a view that saw its press.
-    if (--pressing_ == 0 && std::exchange(movedInPress_, false)) {
+    if (--pressing_ > 0) {
+        return;
+    }
+    // The user pressed on the cells: they see the current cell wherever it shows.
+    seen_ = {};
+    if (std::exchange(movedInPress_, false)) {
         emit RowColChange();
     }
 }

@@ -97,6 +97,10 @@ public:
     void showCurrent();
     // The current cell is a scrolling cell at least partly within the cells' view.
     bool currentShown() const;
+    // The current cell is one the user sees: it showed as the cells were last placed, and no
+    // scroll by the user has carried it (partly) out of sight since. A layout keeps only such a
+    // cell in sight.
+    bool currentSeen() const;
     // A scroll to the current cell a resize or a layout owes it runs now, so what reads the
     // view next reads it done.
     void settleScroll();
@@ -316,6 +320,14 @@ private:
     // Places the cells of every view where the cells' view's scroll bars put them: each caption
     // over its column, each number beside its row, the corner where it was laid out.
     void alignViews(bool byScrollBar);
+    // The current cell's rectangle in the cells' view; invalid for a fixed cell or none.
+    QRect currentRect() const;
+    // Whether the user sees the current cell, as noted when the cells were last placed; one not
+    // placed since it became current is seen where it lies at least partly within area.
+    bool seenIn(const QRect& area) const;
+    // Notes whether the user sees the current cell as a scroll by the user (scroll) or a layout
+    // placed the cells now: seen tells whether they saw it before, before what of it showed.
+    void noteSeen(bool scroll, bool seen, const QRect& before);
     template <class F> void forEachView(F&& f) {
         f(view_);
         for (MarginView* v : frozen_) {
@@ -348,6 +360,15 @@ private:
     bool syncing_ = false;
     bool aligning_ = false;
     bool shownWhenHidden_ = false; // the current cell, as the cells' view was last hidden
+    // Whether the user sees current cell (row, col) as the cells were last placed: it showed,
+    // and no scroll by the user carried it (partly) out of sight since, short of its showing
+    // whole again. Forgotten as the user's click or keys choose a cell.
+    struct Seen {
+        int row = -1;
+        int col = -1;
+        bool seen = false;
+    };
+    Seen seen_;
     bool scrollOwed_ = false;
     bool layingOut_ = false; // inside a LayoutScope
     // Depth of the user's input being handled, and the current cell as the outermost began.

@@ -156,7 +156,7 @@ void FlexGrid::keepCurrentWhole() {
 
 FlexGrid::LayoutScope::LayoutScope(FlexGrid& grid, Current current)
     : grid_(&grid), outer_(std::exchange(grid.layingOut_, true)),
-      keep_(current == Current::KeptInSight && grid.currentShown()) {}
+      keep_(current == Current::KeptInSight && grid.currentSeen()) {}
 
 FlexGrid::LayoutScope::~LayoutScope() {
     if (!grid_) {
@@ -201,6 +201,8 @@ FlexGrid::InputScope::~InputScope() {
     } catch (const std::exception&) {
         // Sizes that cannot be settled leave the view where it is; the move itself stands.
     }
+    // The user chose the cell: they see it wherever it shows.
+    grid_->seen_ = {};
 }
 
 void FlexGrid::handleCommit(const QString& text) {
@@ -223,25 +225,22 @@ void FlexGrid::handleCommit(const QString& text) {
 
 bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
     if (watched == view_->viewport() && event->type() == QEvent::Hide) {
-        shownWhenHidden_ = currentShown();
+        shownWhenHidden_ = currentSeen();
     }
     if (watched == view_->viewport() && event->type() == QEvent::Resize) {
-        layoutFrozen();
         // A view made smaller (the study panel shown beside the sheet) keeps the current cell
-        // in sight when it was. A view resized while hidden (its sheet minimised, then restored)
-        // hears of it only as it shows, without its old size and with its cells still laid out
-        // for that size: it goes by what it showed as it was hidden.
+        // in sight when the user saw it, judged as the cells lay before the resize. A view
+        // resized while hidden (its sheet minimised, then restored) hears of it only as it
+        // shows, without its old size and with its cells still laid out for that size: it goes
+        // by what the user saw as it was hidden.
         const auto* resize = static_cast<QResizeEvent*>(event);
-        if (!resize->oldSize().isValid()) {
-            if (std::exchange(shownWhenHidden_, false)) {
-                oweScroll();
-            }
-        } else {
-            const QRect cell = view_->visualRect(model_->index(row_, col_));
-            if (cell.isValid() && cell.intersects(QRect(QPoint(), resize->oldSize())) &&
-                !cell.intersects(QRect(QPoint(), resize->size()))) {
-                oweScroll();
-            }
+        const bool hidden = !resize->oldSize().isValid();
+        const bool seen = hidden ? std::exchange(shownWhenHidden_, false)
+                                 : seenIn(QRect(QPoint(), resize->oldSize()));
+        layoutFrozen();
+        if (seen && (hidden || !currentRect().intersects(QRect(QPoint(), resize->size())))) {
+            oweScroll();
+            seen_ = {row_, col_, true};
         }
     }
     // The view picks a current cell of its own on focus when it has none yet: give it ours.

@@ -194,7 +194,7 @@ void PlanilhaMdi::Atras() {
                        ConteudoAtual(*grade),
                        barras[0]->value(),
                        barras[1]->value(),
-                       grade->jvk_oFlexGrid->currentShown(),
+                       grade->jvk_oFlexGrid->currentSeen(),
                        {}};
     // Only the user's own scrolls: a resize of the window behind moves the view by itself.
     for (int i = 0; i < 2; ++i) {

@@ -40,7 +40,8 @@ TEST_P(KeptWalkOnTheFrame, ChoosesTheNextWindowByCtrlTabFromASheet) {
 // FMEA for Recortar, 1 in HAZOP tradicional for the panel's X, 200 in Check-List for Refazer,
 // 201 in What-If for the removal, 201 in HAZOP tradicional for the tree). A scroll by the wheel
 // commits the edit and leaves the view where it went: it came back to the edited cell (seed 103
-// in FMEA, step 323).
+// in FMEA, step 323), and did so where the commit grew the row just above the view on several
+// lines (seed 77000 in What-If, step 5862).
 TEST_P(KeptWalkOnTheFrame, KeepsAnEditOpenThroughTheFramesControlsAndItsScrollWhereItWent) {
     const std::vector<std::vector<const char*>> casos = {
         {"type-across abc def panel-x"},
@@ -50,6 +51,11 @@ TEST_P(KeptWalkOnTheFrame, KeepsAnEditOpenThroughTheFramesControlsAndItsScrollWh
         {"type-across abc def tree DE 101 => Não"},
         {"main resize -300 0", "main resize -300 0",
          "type-across abc def wheel cells right 1 500 500"},
+        {"menu mnuEstudoDadosDadosNovoItem1 keys", "menu mnuEstudoDadosDadosNovoItem1 keys",
+         "menu mnuEstudoDadosDadosNovoItem1 keys", "menu mnuEstudoDadosDadosNovoItem1 keys",
+         "menu mnuEstudoDadosDadosNovoItem1 keys", "frame restore", "frame resize -200 -120",
+         "click 3 1", "type \"Menos Causa k válvula nível d'Oeste água válvula nível Pressão\"",
+         "wheel captions down 1 468 839"},
     };
     for (const std::vector<const char*>& passos : casos) {
         SCOPED_TRACE(passos.back());

@@ -604,7 +604,11 @@ void mdiPrincipal::CriaPainel() {
     trvEstudo->header()->setStretchLastSection(false);
     trvEstudo->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     coluna->addWidget(trvEstudo, 1);
-    TeclasNaEdicao::Mantem(*trvEstudo);
+    // A node that opens a sheet leaves the keys to the sheet, through every press of a double
+    // click too.
+    TeclasNaEdicao::Mantem(*trvEstudo, [this](const QPoint& tela) {
+        return NoAbreJanela(trvEstudo->itemAt(trvEstudo->viewport()->mapFromGlobal(tela)));
+    });
     connect(trvEstudo, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { trvEstudo_NodeClick(item); });
     // Enter on the node the arrows reached does what its click does. The arrows alone only

@@ -155,6 +155,8 @@ private:
     void ClickZoom(bool aumenta);
     bool RevisaoFechadaRecusa();
     void trvEstudo_NodeClick(QTreeWidgetItem* node);
+    // Whether a click on node opens a window of its own (a sheet, the cover sheet).
+    static bool NoAbreJanela(const QTreeWidgetItem* node);
     void ConstroiBarraPersonalizada();
     // True when the command's menu item is one that has nothing to act on without a study.
     static bool ComandoDoEstudo(int codigo);

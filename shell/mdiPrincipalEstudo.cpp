@@ -244,6 +244,13 @@ void mdiPrincipal::SetorCriado(const QString& sPkeySetor) {
     MostraPainel(true);
 }
 
+bool mdiPrincipal::NoAbreJanela(const QTreeWidgetItem* node) {
+    const QString chave = ChaveNo(node);
+    const QString tipo = chave.left(2);
+    const bool temPai = node && node->parent();
+    return ((tipo == u"DE" || tipo == u"FR") && temPai) || (tipo == u"RS" && chave.size() == 5);
+}
+
 void mdiPrincipal::trvEstudo_NodeClick(QTreeWidgetItem* node) {
     const QString chave = ChaveNo(node);
     const QString tipo = chave.left(2);

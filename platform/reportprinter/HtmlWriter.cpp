@@ -232,6 +232,16 @@ bool Present(const QString& path) {
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
+bool IsLink(const QString& path) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+// The page of number at path, as it stands there.
+HtmlPage PageAt(const QString& path, int number) {
+    return {path, number, IsLink(path)};
+}
+
 void AddPage(std::vector<HtmlPage>& pages, const HtmlPage& page) {
     if (std::none_of(pages.begin(), pages.end(),
                      [&](const HtmlPage& p) { return p.number == page.number; }))
@@ -264,7 +274,7 @@ std::vector<HtmlPage> LinkedPages(const QString& path) {
             const QString name = QUrl::fromPercentEncoding(link.toLatin1());
             const int number = PageNumber(pageNames, name);
             if (number > 0 && PageHref(path, number) == link && Present(folder.filePath(name)))
-                AddPage(pages, {folder.filePath(name), number});
+                AddPage(pages, PageAt(folder.filePath(name), number));
         }
     }
     return pages;
@@ -293,7 +303,16 @@ HtmlReplacement HtmlReplaced(const QString& givenPath, int count) {
     replaced.pages = LinkedPages(path);
     for (int n = 1; n <= count; ++n)
         if (const QString page = HtmlPageFile(path, n); Present(page))
-            AddPage(replaced.pages, {page, n});
+            AddPage(replaced.pages, PageAt(page, n));
+    // A page the export writes is written through its link (FileSetWriter::Add): what changes,
+    // or is made, is the file the link leads to, wherever it is. One it removes goes as the link.
+    for (HtmlPage& page : replaced.pages)
+        if (page.link && page.number <= count)
+            if (const folder::WriteTarget target = folder::writeTarget(page.path);
+                target.refusal.isEmpty()) {
+                page.path = target.path;
+                page.through = true;
+            }
     std::sort(replaced.pages.begin(), replaced.pages.end(), ByNumber);
     return replaced;
 }
@@ -311,7 +330,7 @@ std::vector<HtmlPage> HtmlPagesOfNoReport(const QString& givenPath) {
         const int number = PageNumber(pageNames, name);
         if (number > 0 && std::none_of(linked.begin(), linked.end(),
                                        [&](const HtmlPage& p) { return p.number == number; }))
-            loose.push_back({dir.filePath(name), number});
+            loose.push_back(PageAt(dir.filePath(name), number));
     }
     std::sort(loose.begin(), loose.end(), ByNumber);
     return loose;

@@ -24,12 +24,19 @@ QString HtmlPageFile(const QString& path, int number);
 struct HtmlPage {
     QString path;
     int number = 0;
+    // The page's name is a symbolic link, which the export writes through or, for a page it
+    // removes, takes away as a link: either changes a file whatever it holds.
+    bool link = false;
+    // The export writes the page through its link: path is the file the link leads to, made
+    // there when missing, not the page's own name.
+    bool through = false;
 };
 
-// What a several-pages export of count pages to path replaces or removes, of what is there: the
-// file at path, the pages of the earlier report there (those that file, its list, links to) and
-// any other file at the name of one of the new pages. Count 0 gives what goes whatever the count.
-// Through a link, the files where the export writes them.
+// What a several-pages export of count pages to path replaces, makes or removes, of what is
+// there: the file at path, the pages of the earlier report there (those that file, its list,
+// links to) and any other file at the name of one of the new pages. Count 0 gives what goes
+// whatever the count, a page that is a link as the link. Through a link, the files where the
+// export writes them.
 struct HtmlReplacement {
     QString list;                // empty when nothing is there
     std::vector<HtmlPage> pages; // by number

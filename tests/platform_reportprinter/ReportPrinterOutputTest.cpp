@@ -626,6 +626,128 @@ TEST_F(ReportPrinterOutput, AnHtmlOnSeveralPagesReplacesTheEarlierReportOfItsNam
     }
 }
 
+// A report on several pages where a page's name is a symbolic link (to a file of the user's beside
+// it, to one elsewhere, to a read-only one, to nothing), with no earlier report there or an
+// earlier one whose list links to it, at a page the new report writes or at one it removes. What
+// the export says it replaces is every file the run changes, makes or removes: a page written
+// through its link is the file the link leads to, made there if missing; a page removed is the
+// link itself. Nothing else changes, beside the report or elsewhere; a read-only file a page leads
+// to refuses the run, which then changes nothing. The new report has two pages.
+TEST_F(ReportPrinterOutput, AnHtmlOnSeveralPagesNamesEveryFileItChangesWhereAPageIsALink) {
+    ReportDocument novo, anterior;
+    Paginas(novo, 2, QStringLiteral("novo"));
+    Paginas(anterior, 3, QStringLiteral("anterior"));
+    const QStringList sobreAnterior = {"pasta/Relatorio.HTML", "pasta/Relatorio_1.HTML"};
+    const struct {
+        const char* caso;
+        bool anterior;        // an earlier report of three pages whose list links to the link
+        int pagina;           // the page whose name is the link
+        const char* alvo;     // the link's text, from the report's folder
+        QStringList nomeados; // what the export says it replaces, from the case's folder
+        bool recusa;          // the read-only file refuses the run
+    } casos[] = {
+        {"no earlier report, a link beside it",
+         false,
+         1,
+         "Relatorio_2024.HTML",
+         {"pasta/Relatorio_2024.HTML"},
+         false},
+        {"no earlier report, a link elsewhere",
+         false,
+         1,
+         "../fora/meu.HTML",
+         {"fora/meu.HTML"},
+         false},
+        {"no earlier report, a link to a read-only file",
+         false,
+         1,
+         "../fora/protegida.HTML",
+         {"fora/protegida.HTML"},
+         true},
+        {"no earlier report, a link to nothing",
+         false,
+         1,
+         "../fora/novo.HTML",
+         {"fora/novo.HTML"},
+         false},
+        {"an earlier report, its page 2 a link beside it", true, 2, "Relatorio_2024.HTML",
+         sobreAnterior + QStringList{"pasta/Relatorio_2024.HTML", "pasta/Relatorio_3.HTML"}, false},
+        {"an earlier report, its page 2 a link elsewhere", true, 2, "../fora/meu.HTML",
+         sobreAnterior + QStringList{"fora/meu.HTML", "pasta/Relatorio_3.HTML"}, false},
+        {"an earlier report, its page 2 a link to a read-only file", true, 2,
+         "../fora/protegida.HTML",
+         sobreAnterior + QStringList{"fora/protegida.HTML", "pasta/Relatorio_3.HTML"}, true},
+        {"an earlier report, its page 2 a link to nothing", true, 2, "../fora/novo.HTML",
+         sobreAnterior + QStringList{"fora/novo.HTML", "pasta/Relatorio_3.HTML"}, false},
+        {"an earlier report, its page 3 a link beside it", true, 3, "Relatorio_2024.HTML",
+         sobreAnterior + QStringList{"pasta/Relatorio_2.HTML", "pasta/Relatorio_3.HTML"}, false},
+        {"an earlier report, its page 3 a link elsewhere", true, 3, "../fora/meu.HTML",
+         sobreAnterior + QStringList{"pasta/Relatorio_2.HTML", "pasta/Relatorio_3.HTML"}, false},
+        {"an earlier report, its page 3 a link to a read-only file", true, 3,
+         "../fora/protegida.HTML",
+         sobreAnterior + QStringList{"pasta/Relatorio_2.HTML", "pasta/Relatorio_3.HTML"}, false},
+        {"an earlier report, its page 3 a link to nothing", true, 3, "../fora/novo.HTML",
+         sobreAnterior + QStringList{"pasta/Relatorio_2.HTML", "pasta/Relatorio_3.HTML"}, false},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_TRUE(QDir().mkpath(File(QStringLiteral("ligado%1/pasta").arg(++n))));
+        ASSERT_TRUE(QDir().mkpath(File(QStringLiteral("ligado%1/fora").arg(n))));
+        const QDir raiz(QFileInfo(File(QStringLiteral("ligado%1").arg(n))).canonicalFilePath());
+        const QDir pasta(raiz.filePath(QStringLiteral("pasta")));
+        const QString lista = pasta.filePath(QStringLiteral("Relatorio.HTML"));
+        Escreve(pasta.filePath(QStringLiteral("Relatorio_2024.HTML")), "do usuário, ao lado");
+        Escreve(raiz.filePath(QStringLiteral("fora/meu.HTML")), "do usuário, fora");
+        const QString protegida = raiz.filePath(QStringLiteral("fora/protegida.HTML"));
+        Escreve(protegida, "do usuário, somente leitura");
+        ASSERT_EQ(::chmod(QFile::encodeName(protegida).constData(), 0444), 0);
+        if (c.anterior)
+            WriteHtml(anterior, lista, true);
+        const QString ligada = HtmlPageFile(lista, c.pagina);
+        QFile::remove(ligada);
+        ASSERT_EQ(::symlink(c.alvo, QFile::encodeName(ligada).constData()), 0);
+
+        const HtmlReplacement dito = HtmlReplaced(lista, 2);
+        QStringList nomeados;
+        if (!dito.list.isEmpty())
+            nomeados << raiz.relativeFilePath(dito.list);
+        for (const HtmlPage& p : dito.pages)
+            nomeados << raiz.relativeFilePath(p.path);
+        EXPECT_EQ(nomeados.join(u' ').toStdString(), c.nomeados.join(u' ').toStdString());
+
+        const QStringList antes = zk::test::Arvore(raiz.path());
+        QString erro;
+        try {
+            WriteHtml(novo, lista, true);
+        } catch (const ReportPrinterError& e) {
+            erro = e.message();
+        }
+        const QStringList mudados =
+            zk::test::Mudados(raiz.path(), antes, zk::test::Arvore(raiz.path()));
+        if (c.recusa) {
+            EXPECT_EQ(erro.toStdString(), ("Não foi possível gravar o arquivo \"" + protegida +
+                                           "\": o arquivo é somente leitura.")
+                                              .toStdString());
+            EXPECT_EQ(mudados.join(u' ').toStdString(), "");
+            continue;
+        }
+        EXPECT_EQ(erro.toStdString(), "");
+        // Every file named changes; beside them only the list and pages made where none stood.
+        QStringList esperado = c.nomeados;
+        for (const QString& novoArquivo : {lista, HtmlPageFile(lista, 1), HtmlPageFile(lista, 2)})
+            if (!antes.join(u'\n').contains(novoArquivo + u' '))
+                esperado << raiz.relativeFilePath(novoArquivo);
+        esperado.sort();
+        EXPECT_EQ(mudados.join(u' ').toStdString(), esperado.join(u' ').toStdString());
+        // The report reads whole through its links.
+        for (int pagina = 1; pagina <= 2; ++pagina)
+            EXPECT_TRUE(zk::test::HtmlText(ReadAll(HtmlPageFile(lista, pagina)))
+                            .contains(QStringLiteral("novo %1").arg(pagina)))
+                << pagina;
+    }
+}
+
 // A report on several pages over an earlier, longer one of its name, killed right after any step
 // of its writing: every file of the earlier report and of the user's stands by its own name (the
 // earlier ones as they were or as the new report wrote them), and once the program starts again

@@ -12,7 +12,10 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 namespace zk::test {
 namespace {
@@ -314,6 +317,154 @@ TEST_F(ExportDialog, SeveralPagesNameWhatTheyReplaceAndLeaveTheUsersOtherFiles) 
         EXPECT_EQ(Retrato(fora), retratoFora);
     }
     EXPECT_TRUE(erros.isEmpty());
+}
+
+// Several pages where a page's name is a symbolic link (to a file of the user's beside it, to one
+// elsewhere, to a read-only one, to nothing), with no earlier report of the name or an earlier
+// one whose list links to it, at a page the new report writes or at one it removes. The question
+// names every file the export changes, makes or removes where it is, by its whole path outside the
+// chosen folder: a page written through its link as the file it leads to, whatever that holds, a
+// page removed as the link itself. No changes nothing; Yes changes only what was named and the
+// pages made where nothing stood, or, for a read-only file, nothing, with error -102 naming it.
+// The report has two pages.
+TEST_F(ExportDialog, SeveralPagesNameWhatALinkAtAPageNameMakesThemChange) {
+    ExportacaoRelatorio exportacao(painel);
+    const QStringList ateATerceira = {"Relatorio.HTML", "Relatorio_1.HTML a Relatorio_3.HTML"};
+    const QStringList removidos = {"pasta/Relatorio.HTML", "pasta/Relatorio_1.HTML",
+                                   "pasta/Relatorio_2.HTML", "pasta/Relatorio_3.HTML"};
+    const auto sobre = [](const char* alvo) {
+        return QStringList{"Relatorio.HTML", "Relatorio_1.HTML", alvo, "Relatorio_3.HTML"};
+    };
+    const auto atraves = [](const char* alvo) {
+        return QStringList{"pasta/Relatorio.HTML", "pasta/Relatorio_1.HTML", alvo,
+                           "pasta/Relatorio_3.HTML"};
+    };
+    const auto feitos = [](const char* alvo) {
+        return QStringList{alvo, "pasta/Relatorio.HTML", "pasta/Relatorio_2.HTML"};
+    };
+    const struct {
+        const char* caso;
+        bool anterior;        // an earlier report of three pages whose list links to the link
+        int pagina;           // the page whose name is the link
+        const char* alvo;     // the link's text, from the chosen folder
+        QStringList nomeados; // in the question; "fora/" stands for its whole path
+        QStringList mudam;    // after Yes, from the folder above the chosen one; none: refused
+    } casos[] = {
+        {"no earlier report, a link beside it",
+         false,
+         1,
+         "Relatorio_2024.HTML",
+         {"Relatorio_2024.HTML"},
+         feitos("pasta/Relatorio_2024.HTML")},
+        {"no earlier report, a link elsewhere",
+         false,
+         1,
+         "../fora/meu.HTML",
+         {"fora/meu.HTML"},
+         feitos("fora/meu.HTML")},
+        {"no earlier report, a link to a read-only file",
+         false,
+         1,
+         "../fora/protegida.HTML",
+         {"fora/protegida.HTML"},
+         {}},
+        {"no earlier report, a link to nothing",
+         false,
+         1,
+         "../fora/novo.HTML",
+         {"fora/novo.HTML"},
+         feitos("fora/novo.HTML")},
+        {"an earlier report, its page 2 a link beside it", true, 2, "Relatorio_2024.HTML",
+         sobre("Relatorio_2024.HTML"), atraves("pasta/Relatorio_2024.HTML")},
+        {"an earlier report, its page 2 a link elsewhere", true, 2, "../fora/meu.HTML",
+         sobre("fora/meu.HTML"), atraves("fora/meu.HTML")},
+        {"an earlier report, its page 2 a link to a read-only file",
+         true,
+         2,
+         "../fora/protegida.HTML",
+         sobre("fora/protegida.HTML"),
+         {}},
+        {"an earlier report, its page 2 a link to nothing", true, 2, "../fora/novo.HTML",
+         sobre("fora/novo.HTML"), atraves("fora/novo.HTML")},
+        {"an earlier report, its page 3 a link beside it", true, 3, "Relatorio_2024.HTML",
+         ateATerceira, removidos},
+        {"an earlier report, its page 3 a link elsewhere", true, 3, "../fora/meu.HTML",
+         ateATerceira, removidos},
+        {"an earlier report, its page 3 a link to a read-only file", true, 3,
+         "../fora/protegida.HTML", ateATerceira, removidos},
+        {"an earlier report, its page 3 a link to nothing", true, 3, "../fora/novo.HTML",
+         ateATerceira, removidos},
+    };
+    zk::reportprinter::ReportDocument anterior;
+    anterior.StartDocument();
+    for (int p = 1; p <= 3; ++p) {
+        if (p > 1)
+            anterior.NewPage();
+        anterior.AddParagraph(QStringLiteral("anterior %1").arg(p));
+    }
+    anterior.EndDocument();
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_TRUE(QDir().mkpath(Arquivo(QStringLiteral("ligado%1/pasta").arg(++n))));
+        ASSERT_TRUE(QDir().mkpath(Arquivo(QStringLiteral("ligado%1/fora").arg(n))));
+        const QDir raiz(QFileInfo(Arquivo(QStringLiteral("ligado%1").arg(n))).canonicalFilePath());
+        const QDir pasta(raiz.filePath(QStringLiteral("pasta")));
+        const QString lista = pasta.filePath(QStringLiteral("Relatorio.HTML"));
+        const QString protegida = raiz.filePath(QStringLiteral("fora/protegida.HTML"));
+        // The user's file beside the report only where the link leads to it: named like a page,
+        // it would on its own hold the question until the count is known.
+        QStringList doUsuario = {raiz.filePath(QStringLiteral("fora/meu.HTML")), protegida};
+        if (QString::fromLatin1(c.alvo) == "Relatorio_2024.HTML")
+            doUsuario << pasta.filePath(QStringLiteral("Relatorio_2024.HTML"));
+        for (const QString& nome : doUsuario) {
+            QFile f(nome);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("do usuário");
+        }
+        ASSERT_TRUE(QFile::setPermissions(protegida, QFile::ReadOwner | QFile::ReadGroup));
+        if (c.anterior)
+            zk::reportprinter::WriteHtml(anterior, lista, true);
+        const QString ligada = zk::reportprinter::HtmlPageFile(lista, c.pagina);
+        QFile::remove(ligada);
+        ASSERT_EQ(::symlink(c.alvo, QFile::encodeName(ligada).constData()), 0);
+        QStringList nomes = c.nomeados;
+        nomes.replaceInStrings(QRegularExpression(QStringLiteral("^fora/")),
+                               raiz.filePath(QStringLiteral("fora/")));
+        const QString pergunta = Substitui(nomes);
+        const QStringList antes = Arvore(raiz.path());
+
+        // No, then Save As cancelled: nothing changes.
+        ui.clear();
+        ui.fileAnswers = {pasta.filePath(QStringLiteral("Relatorio"))};
+        ui.messageAnswers = {ui::vbNo};
+        EXPECT_FALSE(exportacao.Exporta(kHtmlVarias));
+        EXPECT_EQ(ui.prompts().join(u'|').toStdString(), pergunta.toStdString());
+        EXPECT_EQ(Mudados(raiz.path(), antes, Arvore(raiz.path())).join(u' ').toStdString(), "");
+
+        // Yes.
+        ui.clear();
+        erros.clear();
+        descricoesErros.clear();
+        ui.fileAnswers = {pasta.filePath(QStringLiteral("Relatorio"))};
+        ui.messageAnswers = {ui::vbYes};
+        EXPECT_EQ(exportacao.Exporta(kHtmlVarias), !c.mudam.isEmpty());
+        EXPECT_EQ(ui.prompts().join(u'|').toStdString(), pergunta.toStdString());
+        QStringList mudam = c.mudam;
+        mudam.sort();
+        EXPECT_EQ(Mudados(raiz.path(), antes, Arvore(raiz.path())).join(u' ').toStdString(),
+                  mudam.join(u' ').toStdString());
+        if (c.mudam.isEmpty()) {
+            EXPECT_EQ(erros, QList<int>{-102});
+            EXPECT_EQ(descricoesErros.value(0).toStdString(),
+                      ("Não foi possível gravar o arquivo \"" + protegida +
+                       "\": o arquivo é somente leitura.")
+                          .toStdString());
+            continue;
+        }
+        EXPECT_TRUE(erros.isEmpty());
+        EXPECT_TRUE(Le(zk::reportprinter::HtmlPageFile(lista, 2)).contains("Página 2 de 2"));
+    }
 }
 
 // A failed write, a Word save given up: error -102, the dialog open, no file.

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <map>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,6 +43,26 @@ QStringList Arvore(const QString& root) {
             out << fi.filePath() + " " + Retrato(fi.filePath());
     }
     return out;
+}
+
+QStringList Mudados(const QString& root, const QStringList& antes, const QStringList& depois) {
+    // Each line is the entry's path, then its Retrato.
+    const auto porCaminho = [&](const QStringList& arvore) {
+        std::map<QString, QString> m;
+        for (const QString& linha : arvore)
+            m[QDir(root).relativeFilePath(linha.section(u' ', 0, 0))] = linha.section(u' ', 1);
+        return m;
+    };
+    const std::map<QString, QString> a = porCaminho(antes), d = porCaminho(depois);
+    QStringList mudados;
+    for (const auto& [nome, retrato] : a)
+        if (!d.count(nome) || d.at(nome) != retrato)
+            mudados << nome;
+    for (const auto& [nome, retrato] : d)
+        if (!a.count(nome))
+            mudados << nome;
+    mudados.sort();
+    return mudados;
 }
 
 } // namespace zk::test

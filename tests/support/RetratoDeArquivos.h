@@ -10,5 +10,8 @@ namespace zk::test {
 QString Retrato(const QString& path);
 // The Retrato of every entry below root, links included and never followed.
 QStringList Arvore(const QString& root);
+// The entries below root that were made, changed or taken away between two of its Arvore, by
+// their paths from root, sorted. Paths below root hold no blank.
+QStringList Mudados(const QString& root, const QStringList& antes, const QStringList& depois);
 
 } // namespace zk::test

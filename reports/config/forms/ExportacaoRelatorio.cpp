@@ -40,12 +40,14 @@ QString NomeNaPergunta(const QString& sArquivo, const QString& caminho) {
 }
 
 // True when the user lets a several-pages export to sArquivo replace what it replaces. Only
-// files that hold something are asked about: the chosen file alone in the system's words, more
-// of them named, three or more pages in a row by the first and the last.
+// files that hold something are asked about, and every page that is a link, since through it the
+// export changes or makes a file other than the page: the chosen file alone in the system's
+// words, more of them named, three or more pages in a row by the first and the last. A page
+// written through its link is named alone, as the file it leads to.
 bool AceitaSubstituir(const QString& sArquivo, const rp::HtmlReplacement& substituidos) {
     std::vector<rp::HtmlPage> paginas;
     for (const rp::HtmlPage& pagina : substituidos.pages)
-        if (mod_Generic::ArquivoComConteudo(pagina.path))
+        if (pagina.link || mod_Generic::ArquivoComConteudo(pagina.path))
             paginas.push_back(pagina);
     const bool bLista = mod_Generic::ArquivoComConteudo(substituidos.list);
     if (paginas.empty())
@@ -55,7 +57,8 @@ bool AceitaSubstituir(const QString& sArquivo, const rp::HtmlReplacement& substi
         nomes << NomeNaPergunta(sArquivo, substituidos.list);
     for (size_t i = 0; i < paginas.size(); ++i) {
         size_t fim = i;
-        while (fim + 1 < paginas.size() && paginas[fim + 1].number == paginas[fim].number + 1)
+        while (!paginas[fim].through && fim + 1 < paginas.size() && !paginas[fim + 1].through &&
+               paginas[fim + 1].number == paginas[fim].number + 1)
             ++fim;
         QString nome = NomeNaPergunta(sArquivo, paginas[i].path);
         if (fim - i >= 2) {
@@ -140,15 +143,20 @@ bool ExportacaoRelatorio::Exporta(int iFormato) {
                 mod_Generic::ComExtensaoDoFiltro(sArquivo, QString::fromUtf8(formato.filtro));
             // Several pages replace the earlier report of the name, its list and the pages it
             // links to, and whatever stands at the names of their own pages: where that holds
-            // something, they ask once their count is known.
+            // something, they ask once their count is known. So do they where a page is a link,
+            // which the export writes through or removes as a link as the count falls.
             bool bPerguntaDepois = false;
             if (formato.tipo == kExportaHtmlVarias) {
                 const std::vector<rp::HtmlPage> soltas = rp::HtmlPagesOfNoReport(sArquivo);
+                const rp::HtmlReplacement sempre = rp::HtmlReplaced(sArquivo, 0);
                 bPerguntaDepois =
-                    std::any_of(soltas.begin(), soltas.end(), [](const rp::HtmlPage& p) {
-                        return mod_Generic::ArquivoComConteudo(p.path);
-                    });
-                if (!bPerguntaDepois && !AceitaSubstituir(sArquivo, rp::HtmlReplaced(sArquivo, 0)))
+                    std::any_of(soltas.begin(), soltas.end(),
+                                [](const rp::HtmlPage& p) {
+                                    return p.link || mod_Generic::ArquivoComConteudo(p.path);
+                                }) ||
+                    std::any_of(sempre.pages.begin(), sempre.pages.end(),
+                                [](const rp::HtmlPage& p) { return p.link; });
+                if (!bPerguntaDepois && !AceitaSubstituir(sArquivo, sempre))
                     continue;
             } else if (mod_Generic::ArquivoComConteudo(sArquivo) &&
                        Pergunta(kSubstituir) != zk::ui::vbYes) {

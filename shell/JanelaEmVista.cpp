@@ -123,7 +123,10 @@ protected:
                 return false;
             if ((tecla->modifiers() & Qt::ControlModifier) &&
                 (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab) &&
-                area_.isAncestorOf(static_cast<QWidget*>(obj))) {
+                NaArea(static_cast<QWidget*>(obj))) {
+                // A list dropped from a cell closes first, as Esc closes it.
+                if (QWidget* lista = QApplication::activePopupWidget(); lista && NaArea(lista))
+                    lista->close();
                 Vizinha(tecla->key() == Qt::Key_Backtab || (tecla->modifiers() & Qt::ShiftModifier)
                             ? -1
                             : 1);
@@ -144,6 +147,14 @@ protected:
     }
 
 private:
+    // Whether w lies in the area, in a window of its own over it too (a list dropped from a
+    // cell).
+    bool NaArea(const QWidget* w) const {
+        for (; w; w = w->parentWidget())
+            if (w == &area_)
+                return true;
+        return false;
+    }
     static bool Modificadora(int tecla) {
         switch (tecla) {
         case Qt::Key_Shift:

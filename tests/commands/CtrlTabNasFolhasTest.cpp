@@ -1,8 +1,8 @@
 // Ctrl+Tab and Ctrl+Shift+Tab choose the work area's next or previous window from wherever the
-// keys are in a sheet: a cell, an open editor, the sheet after a click on its title strip, a
-// sheet minimised to an icon, a cost sheet. The window chosen comes back restored when it was an
-// icon, and what is typed next goes there. Tab and Shift+Tab alone stay swallowed in the items
-// and results sheets.
+// keys are in a sheet: a cell, an open editor, a list dropped from a cell, the sheet after a click
+// on its title strip, a sheet minimised to an icon, a cost sheet. The window chosen comes back
+// restored when it was an icon, and what is typed next goes there. Tab and Shift+Tab alone stay
+// swallowed in the items and results sheets.
 #include "tests/commands/FolhaNaFrente.h"
 #include "worksheet/forms/frmCadItens.h"
 #include "worksheet/forms/frmResultados.h"
@@ -19,6 +19,8 @@ enum class OrigemDaTecla {
     Celula,
     EditorTexto,
     EditorLista,
+    // A list editor's list dropped by Alt+Down, a window of its own over the sheet.
+    ListaAberta,
     // The keys left where they were by a click on the sheet's sector strip.
     FaixaDoSetor,
     // The sheet minimised to an icon, still the active window.
@@ -102,6 +104,11 @@ protected:
         case OrigemDaTecla::EditorLista:
             ASSERT_NO_FATAL_FAILURE(Edita(k.folha, CelvixLib::Control_ComboBox));
             break;
+        case OrigemDaTecla::ListaAberta:
+            ASSERT_NO_FATAL_FAILURE(Edita(k.folha, CelvixLib::Control_ComboBox));
+            ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Down, Qt::AltModifier));
+            ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "Alt+Down dropped no list";
+            break;
         case OrigemDaTecla::FaixaDoSetor: {
             QLabel* faixa = k.folha == Tela::Itens ? frmCadItens::Aberta()->panSetor
                                                    : frmResultados::Aberta()->panSetor;
@@ -120,7 +127,7 @@ protected:
         ASSERT_NE(foco, nullptr) << "no focus at all";
 
         // Tab and Shift+Tab alone stay where they are pressed in the items and results sheets.
-        if (!Custo(k.folha)) {
+        if (!Custo(k.folha) && k.origem != OrigemDaTecla::ListaAberta) {
             for (const auto& [tecla, mods] :
                  {std::pair{Qt::Key_Tab, Qt::KeyboardModifiers()},
                   std::pair{Qt::Key_Backtab, Qt::KeyboardModifiers(Qt::ShiftModifier)}}) {
@@ -143,6 +150,7 @@ protected:
             << "the window in front is " << NomeDe(w->mdiArea->activeSubWindow()->widget())
             << ", not the " << NomeDa(tAlvo);
         EXPECT_FALSE(alvo->isMinimized()) << "the window chosen stayed an icon";
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the dropped list stayed open";
         EXPECT_TRUE(alvo->isAncestorOf(QApplication::focusWidget()))
             << "the keys go to " << NomeDe(QApplication::focusWidget());
 
@@ -172,6 +180,10 @@ TEST_F(CtrlTabFromASheet, ChoosesTheNextOrPreviousWindowAndTheTypingGoesThere) {
          true},
         {"a list editor open on the items sheet", Tela::Itens, OrigemDaTecla::EditorLista, true},
         {"a list editor open on the items sheet", Tela::Itens, OrigemDaTecla::EditorLista, false},
+        {"a list dropped on the items sheet", Tela::Itens, OrigemDaTecla::ListaAberta, false},
+        {"a list dropped on the items sheet", Tela::Itens, OrigemDaTecla::ListaAberta, true},
+        {"a list dropped on the items sheet, the results sheet an icon", Tela::Itens,
+         OrigemDaTecla::ListaAberta, false, true},
         {"the items sheet's sector strip clicked", Tela::Itens, OrigemDaTecla::FaixaDoSetor, false},
         {"the results sheet's sector strip clicked", Tela::Resultados, OrigemDaTecla::FaixaDoSetor,
          true},

@@ -5,6 +5,9 @@
 #include "gridcontrol/VbConvert.h"
 #include "platform/controls/StdFont.h"
 
+#include <QScrollBar>
+#include <QTableView>
+
 namespace CelvixLib {
 
 namespace {
@@ -17,12 +20,40 @@ template <class F> void tolerant(F&& step) {
     }
 }
 
+// Holds the view's scroll while the sizes change, and puts it back at the end: the user's first
+// row and column stay the first shown, as far as the new sizes let the view reach them. Sizes
+// changed one by one shrink the scroll ranges on the way and would carry the view off.
+class LugarDoUsuario {
+public:
+    explicit LugarDoUsuario(FlexGrid& grade)
+        : grade_(grade), view_(grade.view()), linha_(view_->verticalScrollBar()->value()),
+          coluna_(view_->horizontalScrollBar()->value()) {}
+    ~LugarDoUsuario() {
+        grade_.settleLayout();
+        grade_.flushView();
+        // The scroll ranges as the sizes stand now, not at the next repaint.
+        view_->doItemsLayout();
+        view_->verticalScrollBar()->setValue(linha_);
+        view_->horizontalScrollBar()->setValue(coluna_);
+    }
+    LugarDoUsuario(const LugarDoUsuario&) = delete;
+    LugarDoUsuario& operator=(const LugarDoUsuario&) = delete;
+
+private:
+    FlexGrid& grade_;
+    QTableView* view_;
+    int linha_;
+    int coluna_;
+};
+
 } // namespace
 
 void Celvix::jvk_ZoomIn() {
     commitOpenEditor();
     // The zoom lays the cells out anew: a current cell the user saw stays in sight.
     FlexGrid::LayoutScope layout(*grdDados, FlexGrid::LayoutScope::Current::KeptInSight);
+    // Put back before the layout's end brings a current cell the user saw into sight.
+    const LugarDoUsuario lugar(*grdDados);
     const double s = static_cast<double>(
         VbConvert::roundEven(grdDados->Font()->Size() + static_cast<double>(zoomFontSize_)));
     // The header cells are sized where they stand: the current cell stays the user's, never
@@ -51,6 +82,7 @@ void Celvix::jvk_ZoomOut() {
         return;
     }
     FlexGrid::LayoutScope layout(*grdDados, FlexGrid::LayoutScope::Current::KeptInSight);
+    const LugarDoUsuario lugar(*grdDados);
     const double s = static_cast<double>(
         VbConvert::roundEven(grdDados->Font()->Size() - static_cast<double>(zoomFontSize_)));
     for (int r = 0; r < grdDados->FixedRows(); ++r) {

@@ -211,6 +211,39 @@ TEST_F(EditCommands, ClipboardCommandsActOnTheGridsOpenEditor) {
     EXPECT_FALSE(itens->bItensSalvos());
 }
 
+// Typing after a real cut goes on where the cut text was, the chosen text at the start, the
+// middle and the end.
+TEST_F(EditCommands, TypingAfterACutGoesWhereTheCutTextWas) {
+    Planilha(1, {"x1"}, 1, 1);
+    flx->jvk_SetControl(1, CelvixLib::Control_TextBox);
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    const struct {
+        int inicio;
+        const char* depois;
+    } casos[] = {{0, "Xbc"}, {1, "aXc"}, {2, "abX"}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.depois);
+        flx->jvk_GoTo(1, 1);
+        QTableView* vista = flx->findChild<CelvixLib::FlexGrid*>()->view();
+        vista->setFocus();
+        QTest::keyClick(vista, Qt::Key_Return);
+        QPlainTextEdit* editor = flx->jvk_oTextBox;
+        ASSERT_TRUE(editor->isVisible());
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QStringLiteral("abc"));
+        QTextCursor c = editor->textCursor();
+        c.setPosition(k.inicio);
+        c.setPosition(k.inicio + 1, QTextCursor::KeepAnchor);
+        editor->setTextCursor(c);
+        Faz(20);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("X"));
+        EXPECT_EQ(editor->toPlainText().toStdString(), k.depois);
+        QTest::keyClick(editor, Qt::Key_Escape);
+    }
+}
+
 TEST_F(EditCommands, GridCutAndPasteWithNoOpenEditorLeaveTheSheetSaved) {
     Planilha(1, {"x1"}, 1, 1);
     w->show();

@@ -508,6 +508,32 @@ TEST_P(ASheetOutOfSight, MinimisedTakesNoTypingAndComesBackByEveryRoad) {
             Percorre(NomeDa(e.alvo), QSize(800, 520), e, Oculta::Minimizada, escrita);
 }
 
+// Tab and Shift+Tab, which the items and results sheets swallow, do nothing there: a sheet in
+// front beyond the part of the work area the user scrolled to stays out of sight, the keys where
+// they were. A letter then brings it into sight.
+TEST_P(ASheetOutOfSight, TakesTabAsNothingAndStaysWhereTheAreaWasScrolled) {
+    for (const Tela alvo : {Tela::Itens, Tela::Resultados}) {
+        SCOPED_TRACE(NomeDa(alvo));
+        const Tela outra = alvo == Tela::Itens ? Tela::Resultados : Tela::Itens;
+        ASSERT_NO_FATAL_FAILURE(LadoALado(GetParam(), alvo, outra, true, QSize(800, 520)));
+        ASSERT_NO_FATAL_FAILURE(RolaArea(false));
+        QScrollBar* barra = w->mdiArea->horizontalScrollBar();
+        const int antes = barra->value();
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_TRUE(Sub(alvo)->isAncestorOf(foco)) << "the keys go to " << NomeDe(foco);
+        TeclaNaFila(w.get(), Qt::Key_Tab);
+        TeclaNaFila(w.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(barra->value(), antes) << "Tab moved the work area";
+        EXPECT_EQ(QApplication::focusWidget(), foco)
+            << "the keys went to " << NomeDe(QApplication::focusWidget());
+        DigitaNaFila(w.get(), QStringLiteral("t"));
+        ASSERT_NO_FATAL_FAILURE(EmVista(alvo));
+        DescartaPlanilhas();
+        Fecha();
+    }
+}
+
 // FMEA and What-If.
 INSTANTIATE_TEST_SUITE_P(Methodologies, ASheetOutOfSight, testing::Values(4, 6),
                          [](const testing::TestParamInfo<int>& i) {

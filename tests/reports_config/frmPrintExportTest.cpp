@@ -467,6 +467,83 @@ TEST_F(ExportDialog, SeveralPagesNameWhatALinkAtAPageNameMakesThemChange) {
     }
 }
 
+// A chosen name that is a link, in every format: the question names the file the export writes
+// through it, by its whole path where it lies outside the folder, replaced or made there. Não
+// changes nothing; Sim writes there and leaves the link a link.
+TEST_F(ExportDialog, AChosenNameThatIsALinkIsAskedAboutByTheFileItLeadsTo) {
+    ExportacaoRelatorio exportacao(painel);
+    enum class Alvo { Fora, ForaNada, NaPasta };
+    const struct {
+        int formato;
+        const char* nome;
+    } formatos[] = {{kPdf, "rel.PDF"},
+                    {kRtf, "rel.RTF"},
+                    {kHtmlUnica, "rel.HTML"},
+                    {kHtmlVarias, "rel.HTML"},
+                    {kDoc, "rel.docx"}};
+    int n = 0;
+    for (const auto& [formato, nome] : formatos)
+        for (const Alvo alvo : {Alvo::Fora, Alvo::ForaNada, Alvo::NaPasta})
+            for (const bool sim : {false, true}) {
+                // Word's own run is long: Sim only where the file is made elsewhere.
+                if (formato == kDoc && sim && alvo != Alvo::ForaNada)
+                    continue;
+                SCOPED_TRACE(testing::Message()
+                             << nome << " " << int(alvo) << (sim ? " Sim" : " Não"));
+                QDir raiz(Arquivo(QStringLiteral("raiz%1").arg(++n)));
+                ASSERT_TRUE(raiz.mkpath(QStringLiteral("pasta")) &&
+                            raiz.mkpath(QStringLiteral("fora")));
+                const QString extensao = QFileInfo(QString::fromLatin1(nome)).suffix();
+                const QString destino = alvo == Alvo::NaPasta
+                                            ? raiz.filePath(QStringLiteral("pasta/meu.") + extensao)
+                                            : raiz.filePath(QStringLiteral("fora/meu.") + extensao);
+                if (alvo != Alvo::ForaNada) {
+                    QFile f(destino);
+                    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                    f.write("do usuário");
+                }
+                const QString escolhido =
+                    raiz.filePath(QStringLiteral("pasta/") + QString::fromLatin1(nome));
+                ASSERT_TRUE(QFile::link(alvo == Alvo::NaPasta
+                                            ? QStringLiteral("meu.") + extensao
+                                            : QStringLiteral("../fora/meu.") + extensao,
+                                        escolhido));
+                const QStringList antes = Arvore(raiz.path());
+                ui.clear();
+                erros.clear();
+                ui.fileAnswers = {escolhido};
+                ui.messageAnswers = {formato == kRtf ? ui::vbYes : (sim ? ui::vbYes : ui::vbNo),
+                                     sim ? ui::vbYes : ui::vbNo};
+                if (!sim)
+                    ui.fileAnswers.push_back(QString()); // the dialog asked again: given up
+
+                exportacao.Exporta(formato);
+
+                const QString onde = alvo == Alvo::NaPasta ? QStringLiteral("meu.") + extensao
+                                                           : QDir::toNativeSeparators(destino);
+                const QString pergunta =
+                    alvo == Alvo::ForaNada
+                        ? QStringLiteral("O arquivo abaixo será criado:\n") + onde +
+                              QStringLiteral("\n\nDeseja continuar?")
+                        : QStringLiteral("O arquivo abaixo será substituído:\n") + onde +
+                              QStringLiteral("\n\n") + kSubstituir;
+                QStringList perguntas = ui.prompts();
+                perguntas.removeAll(QString::fromUtf8(kPerguntaRtf));
+                ASSERT_FALSE(perguntas.isEmpty()) << "nothing was asked";
+                EXPECT_EQ(perguntas.first().toStdString(), pergunta.toStdString());
+                const QStringList mudados = Mudados(raiz.path(), antes, Arvore(raiz.path()));
+                if (!sim) {
+                    EXPECT_EQ(mudados.join(u' ').toStdString(), "");
+                    continue;
+                }
+                EXPECT_TRUE(QFileInfo(escolhido).isSymLink()) << "the link was replaced";
+                for (const QString& m : mudados)
+                    EXPECT_TRUE(m.startsWith(alvo == Alvo::NaPasta ? QStringLiteral("pasta/meu")
+                                                                   : QStringLiteral("fora/meu")))
+                        << "changed " << m.toStdString();
+            }
+}
+
 // A failed write, a Word save given up: error -102, the dialog open, no file.
 TEST_F(ExportDialog, AFailedExportShowsError102AndWritesNothing) {
     ExportacaoRelatorio exportacao(painel);

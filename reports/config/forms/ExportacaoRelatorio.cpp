@@ -2,6 +2,7 @@
 
 #include "data/ErrorReporter.h"
 #include "data/mod_Generic.h"
+#include "platform/folder/LinkedFiles.h"
 #include "platform/reportprinter/HtmlWriter.h"
 #include "platform/reportprinter/PdfConverter.h"
 #include "platform/reportprinter/ReportDocument.h"
@@ -39,6 +40,28 @@ QString NomeNaPergunta(const QString& sArquivo, const QString& caminho) {
                : QDir::toNativeSeparators(info.absoluteFilePath());
 }
 
+// Whether the chosen name sArquivo leads through a link to another file, which the export then
+// writes: destino receives it.
+bool EscritoAlem(const QString& sArquivo, QString& destino) {
+    destino = zk::folder::writeTarget(sArquivo).path;
+    return QFileInfo(destino).absoluteFilePath() != QFileInfo(sArquivo).absoluteFilePath();
+}
+
+// True when the user lets the export write the file chosen, sArquivo. One that holds something
+// is asked about in the system's words; where the name is a link, the question names the file
+// the export writes through it, replaced or made there.
+bool AceitaEscolhido(const QString& sArquivo) {
+    QString destino;
+    if (!EscritoAlem(sArquivo, destino))
+        return !mod_Generic::ArquivoComConteudo(sArquivo) || Pergunta(kSubstituir) == zk::ui::vbYes;
+    const QString nome = NomeNaPergunta(sArquivo, destino);
+    if (mod_Generic::ArquivoComConteudo(destino))
+        return Pergunta(QStringLiteral("O arquivo abaixo será substituído:\n") + nome +
+                        QStringLiteral("\n\n") + QString::fromUtf8(kSubstituir)) == zk::ui::vbYes;
+    return Pergunta(QStringLiteral("O arquivo abaixo será criado:\n") + nome +
+                    QStringLiteral("\n\nDeseja continuar?")) == zk::ui::vbYes;
+}
+
 // True when the user lets a several-pages export to sArquivo replace what it replaces. Only
 // files that hold something are asked about, and every page that is a link, since through it the
 // export changes or makes a file other than the page: the chosen file alone in the system's
@@ -49,12 +72,16 @@ bool AceitaSubstituir(const QString& sArquivo, const rp::HtmlReplacement& substi
     for (const rp::HtmlPage& pagina : substituidos.pages)
         if (pagina.link || mod_Generic::ArquivoComConteudo(pagina.path))
             paginas.push_back(pagina);
-    const bool bLista = mod_Generic::ArquivoComConteudo(substituidos.list);
+    // The list named where a link leads, even to a file the export makes there.
+    QString destino;
+    if (!EscritoAlem(sArquivo, destino))
+        destino.clear();
+    const bool bLista = mod_Generic::ArquivoComConteudo(substituidos.list) || !destino.isEmpty();
     if (paginas.empty())
-        return !bLista || Pergunta(kSubstituir) == zk::ui::vbYes;
+        return AceitaEscolhido(sArquivo);
     QStringList nomes;
     if (bLista)
-        nomes << NomeNaPergunta(sArquivo, substituidos.list);
+        nomes << NomeNaPergunta(sArquivo, destino.isEmpty() ? substituidos.list : destino);
     for (size_t i = 0; i < paginas.size(); ++i) {
         size_t fim = i;
         while (!paginas[fim].through && fim + 1 < paginas.size() && !paginas[fim + 1].through &&
@@ -158,8 +185,7 @@ bool ExportacaoRelatorio::Exporta(int iFormato) {
                                 [](const rp::HtmlPage& p) { return p.link; });
                 if (!bPerguntaDepois && !AceitaSubstituir(sArquivo, sempre))
                     continue;
-            } else if (mod_Generic::ArquivoComConteudo(sArquivo) &&
-                       Pergunta(kSubstituir) != zk::ui::vbYes) {
+            } else if (!AceitaEscolhido(sArquivo)) {
                 continue;
             }
             // Nothing clicked or typed during the run acts: not on this dialog, which stays in

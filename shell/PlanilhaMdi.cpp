@@ -2,6 +2,7 @@
 
 #include "gridcontrol/Celvix.h"
 #include "gridcontrol/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
 #include "shell/JanelaEmVista.h"
 
 #include <QAbstractSlider>
@@ -84,11 +85,49 @@ bool PlanilhaMdi::EdicaoAlterada(bool soDigitada) {
     return grade && grade->openEditChanged() && (!soDigitada || !grade->jvk_oTextBox->isHidden());
 }
 
-bool PlanilhaMdi::PodeFechar() {
-    if (PodeDescartar(EdicaoAlterada())) {
-        ConfirmaEdicao();
+bool PlanilhaMdi::Pendente() {
+    return Alterada() || EdicaoAlterada();
+}
+
+bool PlanilhaMdi::Consente(bool bComOutras) {
+    if (consentida_ || !Pendente())
+        return true;
+    // The user answers about a sheet they see, whatever road asks.
+    Traz();
+    if (zk::ui::MsgBox(PerguntaFechar(bComOutras), zk::ui::vbYesNo | zk::ui::vbQuestion,
+                       QString::fromLatin1(zk::ui::kAppTitle)) == zk::ui::vbYes) {
+        consentida_ = true;
         return true;
     }
+    Fica();
+    return false;
+}
+
+bool PlanilhaMdi::PodeFechar() {
+    if (!Consente(false))
+        return false;
+    consentida_ = false;
+    ConfirmaEdicao();
+    Fechando();
+    return true;
+}
+
+void PlanilhaMdi::Traz() {
+    auto* w = dynamic_cast<QWidget*>(this);
+    if (!w)
+        return;
+    QWidget* moldura = Moldura(*w);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(moldura); sub && sub->mdiArea()) {
+        JanelaEmVista::Ativa(*sub);
+        return;
+    }
+    if (moldura->isMinimized())
+        moldura->showNormal();
+    moldura->raise();
+    moldura->activateWindow();
+}
+
+void PlanilhaMdi::Fica() {
     // The user chose to stay on the sheet, wherever the road that asked had the keys (the tree,
     // the revision selector, a sheet in front of it): it comes forward and takes them, into the
     // edit still open where it stood.
@@ -101,7 +140,6 @@ bool PlanilhaMdi::PodeFechar() {
             Frente();
         JanelaEmVista::Traz(*grade);
     }
-    return false;
 }
 
 bool PlanilhaMdi::LinhaDeItem(int iRow) {

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 #include <functional>
 #include <optional>
@@ -40,8 +41,20 @@ public:
     bool Salva();
     // Whether the sheet may close now; asks about unsaved data, an edit still open that changed
     // its cell counted, and commits that edit when the sheet may close. Kept open by the answer,
-    // the sheet comes to the front with the keys in its grid, in that edit where it stood.
+    // the sheet comes to the front with the keys in its grid, in that edit where it stood. A
+    // sheet that already consented (Consente) closes without a second question.
     bool PodeFechar();
+    // Whether the sheet holds data unsaved, an edit still open that changed its cell counted:
+    // closing it asks.
+    bool Pendente();
+    // The question of PodeFechar alone, for a road that closes several sheets: nothing is
+    // committed whatever the answer, an edit still open stays as it is. A sheet that asks comes
+    // into sight first; with bComOutras its question names what goes, one of several the road
+    // asks. Kept open by the answer, it comes forward as PodeFechar leaves it. A Sim holds for
+    // the sheet's next PodeFechar, until Desiste.
+    bool Consente(bool bComOutras);
+    // The road that asked will not close the sheet: its Sim no longer holds.
+    void Desiste() { consentida_ = false; }
     // Commits a cell edit still open on the sheet.
     void ConfirmaEdicao();
     // Makes the current cell one the user sees and types in: on row iLinha, or the nearest item
@@ -87,9 +100,13 @@ protected:
     // Whether the history holds a step to undo (bVoltar) or to redo.
     virtual bool TemPasso(bool bVoltar) const = 0;
     virtual bool Grava() = 0;
-    // Whether what the sheet holds unsaved may go, asking the user when there is any; an edit
-    // still open that changed its cell (bEdicaoAlterada) counts as unsaved.
-    virtual bool PodeDescartar(bool bEdicaoAlterada) = 0;
+    // Whether the sheet holds changes not saved, an edit still open aside.
+    virtual bool Alterada() const { return false; }
+    // The question asked before unsaved data goes; with bComOutras it names the sheet's sector
+    // or analysis, as one of several questions of one road.
+    virtual QString PerguntaFechar(bool /*bComOutras*/) const { return {}; }
+    // The sheet agreed to close: what it leaves behind in the main window goes with it.
+    virtual void Fechando() {}
     // Whether grid row iRow holds an item the user may type in: by default any scrolling row
     // but a deleted item's (merged) row.
     virtual bool LinhaDeItem(int iRow);
@@ -132,7 +149,13 @@ private:
     };
     // Ends the record of what the user saw of the sheet behind.
     std::optional<Deixada> Retoma();
+    // Brings the sheet into the user's sight: restored from an icon, its window the active one.
+    void Traz();
+    // Kept open by the user's answer: the sheet comes forward with the keys in its grid.
+    void Fica();
     std::optional<Deixada> deixada_;
+    // The user said Sim to this sheet's question on a road not yet done.
+    bool consentida_ = false;
 };
 
 // The items worksheet of one sector ("frmCadItens").

@@ -855,12 +855,56 @@ bool mdiPrincipal::VerificaFormCarregado(const QString& sNomeForm) const {
     return false;
 }
 
+QList<QMdiSubWindow*> mdiPrincipal::OrdemDasPerguntas() const {
+    // The sheet in front first: asking it moves nothing; then as Janela lists them.
+    QList<QMdiSubWindow*> janelas = mdiArea->subWindowList();
+    if (QMdiSubWindow* ativa = mdiArea->activeSubWindow(); ativa && janelas.removeOne(ativa))
+        janelas.prepend(ativa);
+    return janelas;
+}
+
+bool mdiPrincipal::ConsultaJanelas() {
+    QList<QPointer<QMdiSubWindow>> pendentes;
+    for (QMdiSubWindow* sub : OrdemDasPerguntas())
+        if (auto* planilha = dynamic_cast<PlanilhaMdi*>(sub->widget());
+            planilha && planilha->Pendente())
+            pendentes.append(sub);
+    for (const QPointer<QMdiSubWindow>& sub : std::as_const(pendentes)) {
+        auto* planilha = sub ? dynamic_cast<PlanilhaMdi*>(sub->widget()) : nullptr;
+        if (planilha && !planilha->Consente(pendentes.size() > 1)) {
+            DesisteJanelas();
+            return false;
+        }
+    }
+    return true;
+}
+
+void mdiPrincipal::DesisteJanelas() {
+    for (QMdiSubWindow* sub : mdiArea->subWindowList())
+        if (auto* planilha = dynamic_cast<PlanilhaMdi*>(sub->widget()))
+            planilha->Desiste();
+}
+
 bool mdiPrincipal::DescarregaJanelas() {
     const DescarregandoJanelas descarregando(*this);
+    // Every sheet is asked before any closes: a Não keeps them all as they are.
+    if (!ConsultaJanelas())
+        return false;
+    // Other windows ask as they close, before the sheets that agreed go.
+    QList<QMdiSubWindow*> planilhas;
     for (QMdiSubWindow* sub : mdiArea->subWindowList()) {
-        if (!sub->close())
+        if (dynamic_cast<PlanilhaMdi*>(sub->widget()))
+            planilhas.append(sub);
+        else if (!sub->close()) {
+            DesisteJanelas();
             return false;
+        }
     }
+    for (QMdiSubWindow* sub : std::as_const(planilhas))
+        if (!sub->close()) {
+            DesisteJanelas();
+            return false;
+        }
     // Closed windows go at once, so a sheet of the next study never meets the old one.
     for (QMdiSubWindow* sub : mdiArea->subWindowList())
         if (!sub->isVisible())

@@ -88,8 +88,15 @@ public:
     void RefreshIcones();
     void mnuEditarColarItem_Click();
 
-    // Closes every sheet window; each may ask about unsaved data. False when one stayed open.
+    // Closes every sheet window. The sheets holding unsaved data are asked first, each brought
+    // into sight; only when all agree do they close, none asked again. False, with every sheet
+    // as it was, when one stayed open.
     bool DescarregaJanelas();
+    // The questions of DescarregaJanelas alone, closing nothing: each Sim holds until the sheets
+    // close or DesisteJanelas. False after a Não, every answer then withdrawn.
+    bool ConsultaJanelas();
+    // The road that asked will not close the sheets: their answers no longer hold.
+    void DesisteJanelas();
     // Closes the sheets, then the open study, leaving the window without a study. False, with
     // the study still open, when a sheet stayed open.
     bool LiberaEstudoAberto();
@@ -141,6 +148,8 @@ private:
     void CriaMenus();
     // Fills the "Janela" menu with one entry per sheet, unless it holds them already.
     void CriaListaJanelas(QMenu& janela);
+    // The sheet windows in the order their questions come.
+    QList<QMdiSubWindow*> OrdemDasPerguntas() const;
     // Brings the window sub whole into the work area, made smaller where the area is.
     void Encaixa(QMdiSubWindow& sub);
     void CriaBandas();

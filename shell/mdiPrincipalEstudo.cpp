@@ -129,6 +129,15 @@ void mdiPrincipal::MostraEstudo(const QString& sFileName) {
 }
 
 void mdiPrincipal::NovoEstudo() {
+    // The open study's sheets are asked here, before the new study's windows would hide them
+    // and make a question read as one about the new study; they close only when the wizard lets
+    // the open study go, without a second question.
+    if (!ConsultaJanelas())
+        return;
+    struct Desiste {
+        mdiPrincipal& w;
+        ~Desiste() { w.DesisteJanelas(); }
+    } desiste{*this};
     for (;;) {
         if (gZuv && gZuv->Setting(QStringLiteral("ShowMessageNewFile")) == u"0" &&
             Janelas().AvisoNovoEstudo)

@@ -48,8 +48,10 @@ const DefinicaoPlanilhaCusto& DefinicaoCustoPessoas();
 inline constexpr auto kCorCinza = "14737632";
 inline constexpr auto kTextoSubTotal = "Sub-Total";
 inline constexpr auto kMsgLimiteItens = "Não é permitido a inclusão de mais de 99 itens.";
-inline constexpr auto kMsgNaoSalvo =
-    "Atenção, os Dados do Estudo não foram salvos. Deseja sair mesmo assim ?";
+// Asked before a sheet's unsaved rows go: "%1" the sheet's title, "%2" the analysis as the list
+// of analyses names it.
+inline constexpr auto kMsgNaoSalvo = "Atenção, os dados de '%1' da Análise de Custo '%2' não "
+                                     "foram salvos. Deseja sair mesmo assim ?";
 inline constexpr auto kMsgFalhaSalvar = "Não foi possível salvar a Análise de Custo.";
 
 // The items of one cost analysis as a sheet shows them, without a window. Rows are numbered as

@@ -80,6 +80,15 @@ double CustoTotal(cls_Database& db, const QString& sPkey) {
     return dTotal;
 }
 
+namespace {
+
+QString Texto(const QString& sChave, const QString& sEmpresa, const QString& sPlanta) {
+    return sChave + QStringLiteral(" - ") +
+           (sEmpresa + QStringLiteral(" - ") + sPlanta.trimmed()).trimmed();
+}
+
+} // namespace
+
 QList<Analise> CarregaAnalises(cls_Database& db) {
     QList<Analise> lista;
     zk::ui::Hourglass ampulheta;
@@ -89,13 +98,17 @@ QList<Analise> CarregaAnalises(cls_Database& db) {
         return lista;
     for (; !rst->eof(); rst->moveNext()) {
         const QString sChave = CStr(rst->value(QStringLiteral("cuto_pkey")));
-        const QString sResto =
-            (CStr(rst->value(QStringLiteral("cuto_empresa"))) + QStringLiteral(" - ") +
-             CStr(rst->value(QStringLiteral("cuto_planta"))).trimmed())
-                .trimmed();
-        lista.append({sChave, sChave + QStringLiteral(" - ") + sResto});
+        lista.append({sChave, Texto(sChave, CStr(rst->value(QStringLiteral("cuto_empresa"))),
+                                    CStr(rst->value(QStringLiteral("cuto_planta"))))});
     }
     return lista;
+}
+
+QString TextoAnalise(cls_Database& db, const QString& sPkey) {
+    CabecalhoAnalise cab;
+    if (!LeCabecalho(db, sPkey, cab))
+        return sPkey;
+    return Texto(sPkey, cab.empresa, cab.planta);
 }
 
 QString ProximaChave(cls_Database& db) {

@@ -40,6 +40,8 @@ struct Analise {
 
 // Every analysis, newest first. A failed read gives an empty list.
 QList<Analise> CarregaAnalises(cls_Database& db);
+// Analysis sPkey as the list names it; its key alone when it cannot be read.
+QString TextoAnalise(cls_Database& db, const QString& sPkey);
 
 // The key the next analysis takes: the highest stored plus one, 4 digits. Empty, after the
 // message, when the keys are used up.

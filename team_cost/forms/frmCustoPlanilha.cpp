@@ -7,6 +7,7 @@
 #include "platform/controls/StdFont.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiHandler.h"
+#include "team_cost/mod_Custo.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -376,11 +377,11 @@ bool frmCustoPlanilha::TemPasso(bool bVoltar) const {
     return bVoltar ? m_planilha.PodeVoltar() : m_planilha.PodeAvancar();
 }
 
-bool frmCustoPlanilha::PodeDescartar(bool bEdicaoAlterada) {
-    if (!m_planilha.Alterada() && !bEdicaoAlterada)
-        return true;
-    return zk::ui::MsgBox(QString::fromUtf8(kMsgNaoSalvo), zk::ui::vbYesNo | zk::ui::vbQuestion,
-                          QString::fromLatin1(zk::ui::kAppTitle)) == zk::ui::vbYes;
+QString frmCustoPlanilha::PerguntaFechar(bool) const {
+    cls_Database* db = ModelsDatabase();
+    return QString::fromUtf8(kMsgNaoSalvo)
+        .arg(QString::fromUtf8(m_planilha.Definicao().titulo).trimmed(),
+             db ? mod_Custo::TextoAnalise(*db, psPkeyCusto) : psPkeyCusto);
 }
 
 void frmCustoPlanilha::showEvent(QShowEvent* event) {

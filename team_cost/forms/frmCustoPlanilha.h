@@ -73,8 +73,9 @@ protected:
     void Avancar() override;
     bool TemPasso(bool bVoltar) const override;
     bool Grava() override;
-    // Whether unsaved edits may go: true when there are none or the user agrees.
-    bool PodeDescartar(bool bEdicaoAlterada) override;
+    bool Alterada() const override { return m_planilha.Alterada(); }
+    // Names the analysis and the sheet, which belong to no study.
+    QString PerguntaFechar(bool bComOutras) const override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;

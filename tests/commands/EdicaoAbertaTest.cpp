@@ -333,10 +333,19 @@ TEST_F(OpenEdit, TheCloseQuestionCountsAnOpenEditAndNothingASaveStored) {
                 continue;
             }
             ASSERT_EQ(ui.messages.size(), 1);
+            // A cost sheet names its analysis and itself.
             EXPECT_EQ(ui.lastPrompt(),
                       folha == FolhaAberta::Resultados
                           ? QStringLiteral("Atenção, os dados de Resultados não foram salvos. "
                                            "Deseja sair mesmo assim ?")
+                      : folha == FolhaAberta::CustoPessoas
+                          ? QStringLiteral("Atenção, os dados de 'Custo das pessoas que "
+                                           "participam do estudo' da Análise de Custo '0001 - A "
+                                           "- x' não foram salvos. Deseja sair mesmo assim ?")
+                      : folha == FolhaAberta::CustoOrganizacao
+                          ? QStringLiteral("Atenção, os dados de 'Custo da organização do "
+                                           "estudo' da Análise de Custo '0001 - A - x' não foram "
+                                           "salvos. Deseja sair mesmo assim ?")
                           : QStringLiteral("Atenção, os Dados do Estudo não foram salvos. Deseja "
                                            "sair mesmo assim ?"));
             EXPECT_NE(gEstudo->EstudoAtual(), 0) << "No keeps the study open";

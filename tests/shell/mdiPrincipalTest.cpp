@@ -79,7 +79,6 @@ protected:
     void Avancar() override { ++avancos; }
     bool TemPasso(bool) const override { return true; }
     bool Grava() override { return true; }
-    bool PodeDescartar(bool) override { return true; }
     void closeEvent(QCloseEvent* e) override {
         if (naoSalvo &&
             zk::ui::MsgBox("Atenção, os Dados do Estudo não foram salvos. Deseja sair mesmo "
@@ -838,7 +837,6 @@ protected:
     void Avancar() override {}
     bool TemPasso(bool) const override { return true; }
     bool Grava() override { return true; }
-    bool PodeDescartar(bool) override { return true; }
     bool IncluiLinha(bool) override {
         ++novasLinhas;
         return true;

@@ -141,9 +141,11 @@ TEST_F(CustoJanelas, AsksBeforeDroppingUnsavedEditsAndReloadsForAnotherAnalysis)
 
     ui.messageAnswers.push_back(zk::ui::vbNo);
     EXPECT_FALSE(folha->close());
+    // It names the analysis and the sheet, which belong to no study.
     EXPECT_EQ(ui.lastPrompt(),
-              QString::fromUtf8(
-                  "Atenção, os Dados do Estudo não foram salvos. Deseja sair mesmo assim ?"));
+              QString::fromUtf8("Atenção, os dados de 'Custo das pessoas que participam do "
+                                "estudo' da Análise de Custo '0002 - B - y' não foram salvos. "
+                                "Deseja sair mesmo assim ?"));
 
     janela = new frmCusto;
     ui.messageAnswers.push_back(zk::ui::vbYes);

@@ -49,11 +49,24 @@ namespace zk::test {
 enum class Folha { Itens, Resultados, Custo };
 constexpr Folha kFolhas[] = {Folha::Itens, Folha::Resultados, Folha::Custo};
 
-// The questions a sheet with unsaved data asks before it closes.
+// The questions a sheet with unsaved data asks before it closes; asked among others on one road,
+// the items and results sheets name their sector, and a cost sheet always names its analysis.
 inline const char* const kPerguntaItens =
     "Atenção, os Dados do Estudo não foram salvos. Deseja sair mesmo assim ?";
 inline const char* const kPerguntaResultados =
     "Atenção, os dados de Resultados não foram salvos. Deseja sair mesmo assim ?";
+inline const char* const kPerguntaItensSetor = "Atenção, os Dados do Estudo do setor '";
+inline const char* const kPerguntaResultadosSetor = "Atenção, os dados de Resultados do setor '";
+inline const char* const kPerguntaCusto = "Atenção, os dados de '";
+// Whether texto is the question of sheet f, alone or among others.
+inline bool PerguntaDa(Folha f, const QString& texto) {
+    if (f == Folha::Custo)
+        return texto.startsWith(QString::fromUtf8(kPerguntaCusto));
+    const bool itens = f == Folha::Itens;
+    return texto.startsWith(QString::fromUtf8(itens ? kPerguntaItens : kPerguntaResultados)) ||
+           texto.startsWith(
+               QString::fromUtf8(itens ? kPerguntaItensSetor : kPerguntaResultadosSetor));
+}
 // What find and replace say when no cell holds the text.
 inline const char* const kNenhuma = "Nenhuma ocorrência encontrada.";
 

@@ -127,7 +127,8 @@ std::optional<Passo> Passeio::SorteiaJanela() {
 bool Passeio::ExecutaJanela(Passo& p) {
     // A sheet that closes asks about what it holds unsaved.
     if (p.verbo != u"window" && p.verbo != u"sector-new" && p.verbo != u"compact")
-        Espera({kPerguntaItens, kPerguntaResultados});
+        Espera({kPerguntaItens, kPerguntaResultados, kPerguntaItensSetor, kPerguntaResultadosSetor,
+                kPerguntaCusto});
     if (p.verbo == u"menu") {
         Navega(p);
         return true;
@@ -154,10 +155,11 @@ bool Passeio::ExecutaJanela(Passo& p) {
         const Folha f = FolhaDe(p.arg(0));
         if (Ativa() != f)
             return false;
-        // Closed by the user with unsaved data, a sheet asks first (a cost sheet as the items
-        // sheet does).
+        // Closed by the user with unsaved data, a sheet asks first.
         if (!Salva(f))
-            Exige(QString::fromUtf8(f == Folha::Resultados ? kPerguntaResultados : kPerguntaItens));
+            Exige(QString::fromUtf8(f == Folha::Resultados ? kPerguntaResultados
+                                    : f == Folha::Custo    ? kPerguntaCusto
+                                                           : kPerguntaItens));
         // The close box of the active sheet's window.
         w->mdiArea->closeActiveSubWindow();
         return true;
@@ -216,10 +218,8 @@ const char* const kSemSetor = "Não há nenhum setor selecionado.";
 } // namespace
 
 bool Passeio::Mantida(Folha f) const {
-    const QString pergunta =
-        QString::fromUtf8(f == Folha::Itens ? kPerguntaItens : kPerguntaResultados);
-    return std::any_of(mensagens.cbegin(), mensagens.cend(), [&pergunta](const Mensagem& m) {
-        return m.texto.startsWith(pergunta) && m.resposta != ui::vbYes;
+    return std::any_of(mensagens.cbegin(), mensagens.cend(), [f](const Mensagem& m) {
+        return PerguntaDa(f, m.texto) && m.resposta != ui::vbYes;
     });
 }
 
@@ -256,7 +256,7 @@ void Passeio::IrParaSetor() {
         return;
     }
     // The open sheets go first; one kept by its question keeps the sector as it was.
-    if (Mantida(Folha::Itens) || Mantida(Folha::Resultados))
+    if (std::any_of(std::begin(kFolhas), std::end(kFolhas), [this](Folha f) { return Mantida(f); }))
         return;
     if (setorEscolhido && gEstudo->PkeySetor() != *setorEscolhido)
         erroDoPasso =

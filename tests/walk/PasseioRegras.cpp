@@ -268,10 +268,9 @@ QString Passeio::Regras(const RetratoFolha& itensAntes, const RetratoFolha& resA
         // asked to close is in the file.
         if (antes.janela.isNull() ? !antes.setor.isEmpty() : antes.janela != agora) {
             const QString perdido = TextoPerdido(f, fechando ? *fechando : antes);
-            const char* pergunta = f == Folha::Itens ? kPerguntaItens : kPerguntaResultados;
             bool perguntou = false;
             for (const Mensagem& m : std::as_const(mensagens))
-                perguntou = perguntou || m.texto.startsWith(QString::fromUtf8(pergunta));
+                perguntou = perguntou || PerguntaDa(f, m.texto);
             if (!perdido.isEmpty() && !perguntou)
                 return QStringLiteral("the %1 of sector %2 closed without a question, its "
                                       "unsaved text dropped: %3")

@@ -2,8 +2,6 @@
 
 #include "data/cls_Estudo.h"
 #include "gridcontrol/Celvix.h"
-#include "platform/ui/MsgBox.h"
-#include "worksheet/forms/MenusPlanilha.h"
 #include "worksheet/forms/frmCadItens.h"
 #include "worksheet/forms/frmResultados.h"
 #include "worksheet/mod_Planilha.h"
@@ -61,14 +59,6 @@ void ItensSalvos(frmCadItens& itens, const QHash<QString, QString>& chavesNovas)
         resultados->RecarregaAposItens(chavesNovas);
     else
         resultados->AtualizaNumeros();
-}
-
-bool PodeFechar(QWidget& form, bool bSalvo, const QString& sPergunta) {
-    if (!bSalvo && zk::ui::MsgBox(sPergunta, zk::ui::vbYesNo | zk::ui::vbQuestion,
-                                  QString::fromLatin1(zk::ui::kAppTitle)) != zk::ui::vbYes)
-        return false;
-    MenusPlanilha::Fechada(form.objectName());
-    return true;
 }
 
 } // namespace SincronizaPlanilhas

@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QString>
 
-class QWidget;
 class frmCadItens;
 class frmResultados;
 
@@ -17,10 +16,5 @@ void ResultadosSalvos(frmResultados& resultados);
 // follow their items (chavesNovas: old key in upper case -> new key). Another sector's results
 // sheet takes its items' numbers anew.
 void ItensSalvos(frmCadItens& itens, const QHash<QString, QString>& chavesNovas);
-
-// Whether a sheet window may close: an unsaved one asks sPergunta first, whoever closes it
-// (the user or code), so edits are never dropped unasked. A sheet that closes leaves no active
-// screen, item menus or hint behind.
-bool PodeFechar(QWidget& form, bool bSalvo, const QString& sPergunta);
 
 } // namespace SincronizaPlanilhas

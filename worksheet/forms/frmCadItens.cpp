@@ -292,11 +292,20 @@ bool frmCadItens::TemPasso(bool bVoltar) const {
                                                             : cls_AvancarVoltar::Avancar);
 }
 
-bool frmCadItens::PodeDescartar(bool bEdicaoAlterada) {
-    return SincronizaPlanilhas::PodeFechar(
-        *this, planilha_->bItensSalvos && !bEdicaoAlterada,
-        QStringLiteral("Atenção, os Dados do Estudo não foram salvos. Deseja sair "
-                       "mesmo assim ?"));
+bool frmCadItens::Alterada() const {
+    return !planilha_->bItensSalvos;
+}
+
+QString frmCadItens::PerguntaFechar(bool bComOutras) const {
+    return bComOutras ? QStringLiteral("Atenção, os Dados do Estudo do setor '%1' não foram "
+                                       "salvos. Deseja sair mesmo assim ?")
+                            .arg(psSetorDesc)
+                      : QStringLiteral("Atenção, os Dados do Estudo não foram salvos. Deseja sair "
+                                       "mesmo assim ?");
+}
+
+void frmCadItens::Fechando() {
+    MenusPlanilha::Fechada(objectName());
 }
 
 void frmCadItens::closeEvent(QCloseEvent* event) {

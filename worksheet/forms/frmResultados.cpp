@@ -281,11 +281,20 @@ bool frmResultados::TemPasso(bool bVoltar) const {
                                                  : cls_AvancarVoltar::Avancar);
 }
 
-bool frmResultados::PodeDescartar(bool bEdicaoAlterada) {
-    return SincronizaPlanilhas::PodeFechar(
-        *this, bResultadosSalvos && !bEdicaoAlterada,
-        QStringLiteral("Atenção, os dados de Resultados não foram salvos. Deseja "
-                       "sair mesmo assim ?"));
+bool frmResultados::Alterada() const {
+    return !bResultadosSalvos;
+}
+
+QString frmResultados::PerguntaFechar(bool bComOutras) const {
+    return bComOutras ? QStringLiteral("Atenção, os dados de Resultados do setor '%1' não foram "
+                                       "salvos. Deseja sair mesmo assim ?")
+                            .arg(panSetor->text())
+                      : QStringLiteral("Atenção, os dados de Resultados não foram salvos. Deseja "
+                                       "sair mesmo assim ?");
+}
+
+void frmResultados::Fechando() {
+    MenusPlanilha::Fechada(objectName());
 }
 
 void frmResultados::closeEvent(QCloseEvent* event) {

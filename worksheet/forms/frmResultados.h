@@ -73,7 +73,10 @@ protected:
     void Avancar() override;
     bool Grava() override;
     bool TemPasso(bool bVoltar) const override;
-    bool PodeDescartar(bool bEdicaoAlterada) override;
+    bool Alterada() const override;
+    // With others, the question names the sector.
+    QString PerguntaFechar(bool bComOutras) const override;
+    void Fechando() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -375,7 +375,7 @@ QString Passeio::Descreve(const Resultados& r) {
 
 void Clica(QPushButton* b) {
     if (b && b->isVisible() && b->isEnabled())
-        QTest::mouseClick(b, Qt::LeftButton);
+        CliqueRapido(b, b->rect().center());
 }
 
 int OkOuDesiste(QDialog& dlg, QPushButton* ok, QPushButton* cancelar) {
@@ -441,7 +441,7 @@ void Preenche(QLineEdit* caixa, const QString& texto) {
 
 void Marca(QAbstractButton* b, bool marcado) {
     if (b->isChecked() != marcado)
-        QTest::mouseClick(b, Qt::LeftButton);
+        CliqueRapido(b, b->rect().center());
 }
 
 void EscreveEm(QWidget* caixa, const QString& texto) {
@@ -460,7 +460,7 @@ void Passeio::Escreve(const QString& texto) {
                 DigitaAbnt2(f, t);
 }
 
-bool Passeio::ClicaCelula(int r, int c, int vezes) {
+bool Passeio::ClicaCelula(int r, int c, int vezes, Qt::KeyboardModifiers mods) {
     const std::optional<Folha> ativa = Ativa();
     if (!ativa)
         return false;
@@ -474,7 +474,11 @@ bool Passeio::ClicaCelula(int r, int c, int vezes) {
     if (celula.isEmpty())
         return false;
     if (vezes == 1) {
-        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, celula.center());
+        // A list's drop-down open takes the first click, which only closes it: the user clicks
+        // again.
+        if (QApplication::activePopupWidget())
+            CliqueRapido(v->viewport(), celula.center());
+        CliqueRapido(v->viewport(), celula.center(), mods);
         return true;
     }
     // A double click through the window system, as a mouse gives it: the second press comes
@@ -504,8 +508,10 @@ bool Passeio::ClicaBotao(const QString& banda, const QString& chave) {
     // to the button, as a mouse's does: a click sent to the button alone would leave it open.
     if (QWidget* lista = QApplication::activePopupWidget(); lista && !qobject_cast<QMenu*>(lista))
         lista->close();
-    // Left of a drop-down button's arrow.
-    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 3, b->height() / 2));
+    // Left of a drop-down button's arrow, through the window system as every click of the walk
+    // goes: one clock for all, so that two clicks make a double click only where the walk means
+    // one.
+    CliqueRapido(b, QPoint(b->width() / 3, b->height() / 2));
     return true;
 }
 

@@ -223,8 +223,8 @@ protected:
     void Tecla(Qt::Key k, Qt::KeyboardModifiers mods = {}, const QString& texto = {});
     void Escreve(const QString& texto);
     // A click (or vezes clicks, a double click) on a shown cell of the active sheet, scrolled
-    // into view as a user would.
-    bool ClicaCelula(int r, int c, int vezes = 1);
+    // into view as a user would; Shift or Ctrl held when mods says so.
+    bool ClicaCelula(int r, int c, int vezes = 1, Qt::KeyboardModifiers mods = {});
     // A click on a band's button; false when the user cannot reach it (band hidden, disabled).
     bool ClicaBotao(const QString& banda, const QString& chave);
     bool PodeClicarBotao(const QString& banda, const QString& chave) const;

@@ -8,6 +8,7 @@
 #include "shell/MenuPrincipal.h"
 #include "shell/frmFindReplace.h"
 #include "team_cost/forms/frmCustoPlanilha.h"
+#include "tests/support/CliqueRapido.h"
 #include "worksheet/PlanilhaItens.h"
 #include "worksheet/forms/frmCadItens.h"
 
@@ -164,8 +165,8 @@ void Passeio::Substitui(const Passo& p) {
         Preenche(fr.txtTextoSubstituir, para);
         Marca(todo ? fr.optTodoDocSubst : fr.optPontoSubst, true);
         Marca(fr.chkDiferenciarSubstituir, caso);
-        QTest::mouseClick(fr.cmdSubstituir, Qt::LeftButton);
-        QTest::mouseClick(fr.cmdCancelaSubstituir, Qt::LeftButton);
+        Clica(fr.cmdSubstituir);
+        Clica(fr.cmdCancelaSubstituir);
         return dlg.result();
     });
     const int nMensagens = int(mensagens.size());
@@ -266,9 +267,9 @@ void Passeio::Localiza(const Passo& p) {
         Preenche(fr.txtSearch, texto);
         Marca(todo ? fr.optTodoDoc : fr.optPonto, true);
         Marca(fr.chkDiferenciar, caso);
-        QTest::mouseClick(fr.cmdLocalizar, Qt::LeftButton);
+        Clica(fr.cmdLocalizar);
         if (dlg.isVisible())
-            QTest::mouseClick(fr.cmdCancelar, Qt::LeftButton);
+            Clica(fr.cmdCancelar);
         return dlg.result();
     });
     if (p.arg(3) == u"key")
@@ -431,16 +432,15 @@ bool Passeio::Escolhe(const Passo& p) {
         // the press's own, so the user's click on an entry comes a moment later. That moment
         // ends with a timer's event, which a wait cut short by a busy machine may not have taken
         // yet: the events due are taken once more before the click.
-        QTest::mouseClick(lista, Qt::LeftButton);
+        CliqueRapido(lista, lista->rect().center());
         if (entradas->isVisible()) {
             QTest::qWait(QApplication::doubleClickInterval() + 50);
             QCoreApplication::processEvents();
             const QModelIndex entrada = entradas->model()->index(i, lista->modelColumn());
             entradas->scrollTo(entrada);
             // On the part of the entry the drop-down shows, which may be narrower than it.
-            QTest::mouseClick(
-                entradas->viewport(), Qt::LeftButton, {},
-                (entradas->visualRect(entrada) & entradas->viewport()->rect()).center());
+            CliqueRapido(entradas->viewport(),
+                         (entradas->visualRect(entrada) & entradas->viewport()->rect()).center());
         }
     } else if (estrada == u"drop") {
         QTest::keyClick(lista, Qt::Key_Down, Qt::AltModifier);

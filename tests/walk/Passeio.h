@@ -91,6 +91,10 @@ void Preenche(QLineEdit* caixa, const QString& texto);
 // A check box or option button brought to marcado by a click, when it is not.
 void Marca(QAbstractButton* b, bool marcado);
 
+// Whether g's view has room for a row (row's, or one of the grid's own height): a view with none
+// shows no cell, wherever it scrolls.
+bool CabeUmaLinha(const CelvixLib::Celvix& g, int row);
+
 // item key -> column key -> text, blanks at the ends left out and empty texts dropped.
 using Resultados = QHash<QString, QHash<QString, QString>>;
 

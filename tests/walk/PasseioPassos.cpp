@@ -426,9 +426,10 @@ bool Passeio::Exequivel(const Passo& p) const {
     if ((p.verbo == u"find" || p.verbo == u"replace") && p.args.last() == u"key" &&
         QApplication::activePopupWidget())
         return false;
-    // The cells of a sheet out of sight take no click.
+    // The cells of a sheet out of sight, or of a view with no room for a row, take no click.
     if (p.verbo == u"click" || p.verbo == u"dclick")
-        return Ativa().has_value() && !ForaDeVista(*Ativa()) && !FalhaConhecida(p);
+        return Ativa().has_value() && !ForaDeVista(*Ativa()) &&
+               CabeUmaLinha(*Grade(*Ativa()), p.num(0)) && !FalhaConhecida(p);
     // A cost sheet has no find or replace of the study's, and takes no symbol into its amounts.
     if (Ativa() == Folha::Custo && (p.verbo == u"find" || p.verbo == u"replace" ||
                                     (p.verbo == u"menu" && p.arg(0) == u"mnuEditarInserirSimbolo")))
@@ -442,7 +443,7 @@ bool Passeio::Exequivel(const Passo& p) const {
     // A list opens on a live row only.
     if (p.verbo == u"pick")
         return Ativa().has_value() && !ForaDeVista(*Ativa()) &&
-               p.num(0) < Grade(*Ativa())->jvk_Rows() &&
+               CabeUmaLinha(*Grade(*Ativa()), p.num(0)) && p.num(0) < Grade(*Ativa())->jvk_Rows() &&
                !Grade(*Ativa())->jvk_VerifyMerge(qint16(p.num(0))) && !FalhaConhecida(p);
     // The sheet's commands act on the active sheet: without one they have nothing to do.
     if (p.verbo == u"button" && (p.arg(0) == u"tbarRedoUndo" || p.arg(1) == u"Save"))
@@ -703,8 +704,11 @@ bool Passeio::ExecutaNaFolha(Passo& p) {
     if (banda == u"mnuNavegarInicioPlanilha" || banda == u"mnuNavegarFimPlanilha") {
         const bool feito = escolhe();
         Celvix* ga = ativa ? Grade(*ativa) : nullptr;
-        if (feito && erroDoPasso.isEmpty() && ga && ga->jvk_Rows() > 1) {
-            const int devida = banda == u"mnuNavegarInicioPlanilha" ? 1 : ga->jvk_Rows() - 1;
+        const int devida = ga && banda == u"mnuNavegarInicioPlanilha" ? 1
+                           : ga                                       ? ga->jvk_Rows() - 1
+                                                                      : 0;
+        if (feito && erroDoPasso.isEmpty() && ga && ga->jvk_Rows() > 1 &&
+            CabeUmaLinha(*ga, devida)) {
             ga->jvk_oFlexGrid->flushView();
             const QTableView* v = ga->jvk_oFlexGrid->view();
             const QRect linha = v->visualRect(v->model()->index(devida, ga->jvk_Cols() - 1)) |

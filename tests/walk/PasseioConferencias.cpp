@@ -426,6 +426,10 @@ bool Passeio::Escolhe(const Passo& p) {
         return true;
     const int i = p.num(2) % lista->count();
     QAbstractItemView* entradas = lista->view();
+    // A list already open there took the click itself, which dropped its entries down: Esc
+    // closes them, and each road starts from the list closed.
+    if (entradas->isVisible())
+        Tecla(Qt::Key_Escape);
     const QString estrada = p.arg(3);
     if (estrada == u"mouse") {
         // The list pressed drops its entries down. A release in the moment after is taken as

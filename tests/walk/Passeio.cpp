@@ -115,6 +115,7 @@ void Passeio::SetUp() {
     ui.messageAnswerer = [this](const ui::MessageRequest& m) { return Responde(m); };
     ui.dialogRunner = [this](QDialog& dlg) { return Dialogo(dlg); };
     vigia.aoFechar = [this](QObject* janela) {
+        fechandoAgora = janela;
         if (janela == Itens())
             fechandoItens = Retrata(Folha::Itens);
         else if (janela == Res())
@@ -826,6 +827,7 @@ void Passeio::Prepara(const QString& nome) {
     for (auto& v : vistaDoUsuario)
         v.reset();
     soTeclas = 0;
+    teclasNoPainel = nullptr;
     ui.clear();
 }
 
@@ -848,7 +850,8 @@ QString Passeio::DaUmPasso(Passo& p, const QString& onde) {
     const RetratoFolha resAntes = Retrata(Folha::Resultados);
     fechandoItens.reset();
     fechandoRes.reset();
-    for (Folha f : {Folha::Itens, Folha::Resultados})
+    fechandoAgora = nullptr;
+    for (Folha f : kFolhas)
         if (QWidget* janela = Janela(f))
             janela->installEventFilter(&vigia);
     const QString revisaoAntes =
@@ -878,7 +881,8 @@ QString Passeio::DaUmPasso(Passo& p, const QString& onde) {
     // the wheel does.
     const QString verbo = p.verbo == u"type-across" ? p.arg(2) : p.verbo;
     const bool movida = verbo == u"key" || verbo == u"click" || verbo == u"dclick" ||
-                        verbo == u"pick" || verbo == u"find";
+                        verbo == u"pick" || verbo == u"find" || verbo == u"caption" ||
+                        verbo == u"number" || verbo == u"type-break";
     if (const std::optional<Folha> ativa = Ativa(); movida && ativa) {
         qint16 row = 0, col = 0;
         Grade(*ativa)->jvk_ReturnPosition(row, col);
@@ -892,6 +896,9 @@ QString Passeio::DaUmPasso(Passo& p, const QString& onde) {
             g->jvk_ReturnPosition(row, col);
             vistaDoUsuario[int(f)] = CelulaDoUsuario{g, int(row), int(col)};
         }
+    // The study panel holds the keys a click gave it until they go elsewhere.
+    if (FocoNaFolha() || Foco() != teclasNoPainel)
+        teclasNoPainel = nullptr;
     // A step the user could not take is no step.
     if (!feito && erroDoPasso.isEmpty())
         erroDoPasso = QStringLiteral("the step could not be taken");

@@ -105,7 +105,7 @@ QString Passeio::ConteudoDigitado(Folha f) const {
     return linhas.join(QLatin1Char('|'));
 }
 
-void Passeio::DesfazRefaz(int n) {
+void Passeio::DesfazRefaz(int n, bool teclas) {
     // Each redo gives back the sheet as it was before the undo it answers, an open edit
     // included. An undo counts by what the history did, not by what changed on screen: one may
     // change nothing there (two empty rows swapped).
@@ -116,7 +116,10 @@ void Passeio::DesfazRefaz(int n) {
     int desfeitos = 0;
     for (int i = 0; i < n; ++i) {
         const auto antes = Historico(*ativa);
-        ClicaBotao("tbarRedoUndo", "UNDO");
+        if (teclas)
+            Tecla(Qt::Key_Z, Qt::ControlModifier);
+        else
+            ClicaBotao("tbarRedoUndo", "UNDO");
         const auto depois = Historico(*ativa);
         const QString estado = ConteudoDigitado(*ativa);
         // The results and cost histories hold changes shown on the sheet.
@@ -127,7 +130,10 @@ void Passeio::DesfazRefaz(int n) {
         ++desfeitos;
     }
     for (int i = desfeitos - 1; i >= 0 && erroDoPasso.isEmpty(); --i) {
-        ClicaBotao("tbarRedoUndo", "REDO");
+        if (teclas)
+            Tecla(Qt::Key_Y, Qt::ControlModifier);
+        else
+            ClicaBotao("tbarRedoUndo", "REDO");
         const QString estado = ConteudoDigitado(*ativa);
         if (estado != estados[i])
             erroDoPasso = QStringLiteral("after %1 undos, redo %2 left\n  %3\nwhere was\n  %4")

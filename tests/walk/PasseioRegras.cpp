@@ -348,8 +348,10 @@ QString Passeio::RegrasDaCelulaAtual(Folha f) const {
 
 QString Passeio::RegrasDoFoco() const {
     const std::optional<Folha> ativa = Ativa();
-    // A sheet out of sight takes nothing typed (the step's own rule), wherever its keys go.
-    if (!ativa || FocoNaFolha() || ForaDeVista(*ativa))
+    // A sheet out of sight takes nothing typed (the step's own rule), wherever its keys go. The
+    // study panel keeps the keys a click of the user's gave it.
+    if (!ativa || FocoNaFolha() || ForaDeVista(*ativa) ||
+        (teclasNoPainel && Foco() == teclasNoPainel))
         return {};
     return QStringLiteral("the %1 is the active window, and the keys go to %2")
         .arg(Nome(*ativa), DestinoDasTeclas());

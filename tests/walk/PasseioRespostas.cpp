@@ -93,6 +93,8 @@ int Passeio::Responde(const ui::MessageRequest& m) {
         esperada = esperada || m.prompt.startsWith(e);
     if (!esperada && erroDoPasso.isEmpty())
         erroDoPasso = QStringLiteral("unexpected message \"%1\"").arg(m.prompt);
+    if (const QString e = RegraDaPerguntaDoCusto(m); !e.isEmpty() && erroDoPasso.isEmpty())
+        erroDoPasso = e;
     const int botoes = ui::buttonsOf(m.style);
     int resposta = ui::vbOK;
     if (botoes == ui::vbYesNo || botoes == ui::vbYesNoCancel || botoes == ui::vbOKCancel) {

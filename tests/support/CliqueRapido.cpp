@@ -52,14 +52,15 @@ Alvo Onde(QWidget* alvo, QPoint pos) {
     return {topo->windowHandle(), QPointF(alvo->mapTo(topo, pos)), QPointF(alvo->mapToGlobal(pos))};
 }
 
-void Aperta(const Alvo& a, ulong t) {
+void Aperta(const Alvo& a, ulong t, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QWindowSystemInterface::handleMouseEvent<Fila>(a.janela, t, a.local, a.global, Qt::LeftButton,
-                                                   Qt::LeftButton, QEvent::MouseButtonPress);
+                                                   Qt::LeftButton, QEvent::MouseButtonPress, mods);
 }
 
-void Solta(const Alvo& a, ulong t) {
+void Solta(const Alvo& a, ulong t, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QWindowSystemInterface::handleMouseEvent<Fila>(a.janela, t, a.local, a.global, Qt::NoButton,
-                                                   Qt::LeftButton, QEvent::MouseButtonRelease);
+                                                   Qt::LeftButton, QEvent::MouseButtonRelease,
+                                                   mods);
 }
 
 void Move(const Alvo& a, ulong t) {
@@ -96,10 +97,10 @@ void Enfileira(QWindow* janela, Qt::Key key, Qt::KeyboardModifiers mods, const Q
 }
 
 // vezes clicks at a, the first at t, each 50 ms after the one before.
-void Cliques(const Alvo& a, ulong t, int vezes) {
+void Cliques(const Alvo& a, ulong t, int vezes, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     for (int i = 0; i < vezes; ++i) {
-        Aperta(a, t + ulong(i) * 50);
-        Solta(a, t + ulong(i) * 50);
+        Aperta(a, t + ulong(i) * 50, mods);
+        Solta(a, t + ulong(i) * 50, mods);
     }
     ultimo = t + ulong(std::max(0, vezes - 1)) * 50;
 }
@@ -126,10 +127,10 @@ void TeclaNaFila(QWidget* alvo, Qt::Key key, Qt::KeyboardModifiers mods, const Q
     QCoreApplication::processEvents();
 }
 
-void EnfileiraClique(QWidget* alvo, QPoint pos, int vezes) {
+void EnfileiraClique(QWidget* alvo, QPoint pos, int vezes, Qt::KeyboardModifiers mods) {
     const Alvo a = Onde(alvo, pos);
     if (a.janela)
-        Cliques(a, Instante(), vezes);
+        Cliques(a, Instante(), vezes, mods);
 }
 
 void EnfileiraCliqueEmSeguida(QWidget* alvo, QPoint pos, int vezes) {
@@ -180,8 +181,8 @@ void EnfileiraArrastoSegurado(QWidget* alvo, QPoint de, QPoint ate) {
     Solta(b, t + 80);
 }
 
-void CliqueRapido(QWidget* alvo, QPoint pos) {
-    EnfileiraClique(alvo, pos);
+void CliqueRapido(QWidget* alvo, QPoint pos, Qt::KeyboardModifiers mods) {
+    EnfileiraClique(alvo, pos, 1, mods);
     QCoreApplication::processEvents();
 }
 

@@ -12,13 +12,15 @@ namespace zk::test {
 // `xdotool click 1` sends them: both wait in the window system's queue before the event loop
 // takes the press, so whatever turn of the loop the press's handling makes finds the release
 // there. The events go through the window system's road, as a real mouse's do. Each call comes
-// later than the one before by more than a double click's interval, so two never make one.
-void CliqueRapido(QWidget* alvo, QPoint pos);
+// later than the one before by more than a double click's interval, so two never make one. Shift
+// or Ctrl is held through it when mods says so.
+void CliqueRapido(QWidget* alvo, QPoint pos, Qt::KeyboardModifiers mods = Qt::NoModifier);
 
 // Clicks left waiting in the window system's queue for the next turn of the event loop, as a
 // user's clicks made while the program works: vezes clicks, each within a double click's interval
 // of the one before.
-void EnfileiraClique(QWidget* alvo, QPoint pos, int vezes = 1);
+void EnfileiraClique(QWidget* alvo, QPoint pos, int vezes = 1,
+                     Qt::KeyboardModifiers mods = Qt::NoModifier);
 // The same clicks made soon after the last click or pointer move queued, within a double click's
 // interval of it, wherever they land: a gesture's next click, or a click elsewhere just after.
 void EnfileiraCliqueEmSeguida(QWidget* alvo, QPoint pos, int vezes = 1);

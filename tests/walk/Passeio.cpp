@@ -115,6 +115,7 @@ void Passeio::SetUp() {
     ui.messageAnswerer = [this](const ui::MessageRequest& m) { return Responde(m); };
     ui.dialogRunner = [this](QDialog& dlg) { return Dialogo(dlg); };
     vigia.aoFechar = [this](QObject* janela) {
+        fechandoAgora = janela;
         if (janela == Itens())
             fechandoItens = Retrata(Folha::Itens);
         else if (janela == Res())
@@ -375,7 +376,7 @@ QString Passeio::Descreve(const Resultados& r) {
 
 void Clica(QPushButton* b) {
     if (b && b->isVisible() && b->isEnabled())
-        QTest::mouseClick(b, Qt::LeftButton);
+        CliqueRapido(b, b->rect().center());
 }
 
 int OkOuDesiste(QDialog& dlg, QPushButton* ok, QPushButton* cancelar) {
@@ -441,7 +442,7 @@ void Preenche(QLineEdit* caixa, const QString& texto) {
 
 void Marca(QAbstractButton* b, bool marcado) {
     if (b->isChecked() != marcado)
-        QTest::mouseClick(b, Qt::LeftButton);
+        CliqueRapido(b, b->rect().center());
 }
 
 void EscreveEm(QWidget* caixa, const QString& texto) {
@@ -460,7 +461,7 @@ void Passeio::Escreve(const QString& texto) {
                 DigitaAbnt2(f, t);
 }
 
-bool Passeio::ClicaCelula(int r, int c, int vezes) {
+bool Passeio::ClicaCelula(int r, int c, int vezes, Qt::KeyboardModifiers mods) {
     const std::optional<Folha> ativa = Ativa();
     if (!ativa)
         return false;
@@ -474,7 +475,11 @@ bool Passeio::ClicaCelula(int r, int c, int vezes) {
     if (celula.isEmpty())
         return false;
     if (vezes == 1) {
-        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, celula.center());
+        // A list's drop-down open takes the first click, which only closes it: the user clicks
+        // again.
+        if (QApplication::activePopupWidget())
+            CliqueRapido(v->viewport(), celula.center());
+        CliqueRapido(v->viewport(), celula.center(), mods);
         return true;
     }
     // A double click through the window system, as a mouse gives it: the second press comes
@@ -504,8 +509,10 @@ bool Passeio::ClicaBotao(const QString& banda, const QString& chave) {
     // to the button, as a mouse's does: a click sent to the button alone would leave it open.
     if (QWidget* lista = QApplication::activePopupWidget(); lista && !qobject_cast<QMenu*>(lista))
         lista->close();
-    // Left of a drop-down button's arrow.
-    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 3, b->height() / 2));
+    // Left of a drop-down button's arrow, through the window system as every click of the walk
+    // goes: one clock for all, so that two clicks make a double click only where the walk means
+    // one.
+    CliqueRapido(b, QPoint(b->width() / 3, b->height() / 2));
     return true;
 }
 
@@ -820,6 +827,7 @@ void Passeio::Prepara(const QString& nome) {
     for (auto& v : vistaDoUsuario)
         v.reset();
     soTeclas = 0;
+    teclasNoPainel = nullptr;
     ui.clear();
 }
 
@@ -842,7 +850,8 @@ QString Passeio::DaUmPasso(Passo& p, const QString& onde) {
     const RetratoFolha resAntes = Retrata(Folha::Resultados);
     fechandoItens.reset();
     fechandoRes.reset();
-    for (Folha f : {Folha::Itens, Folha::Resultados})
+    fechandoAgora = nullptr;
+    for (Folha f : kFolhas)
         if (QWidget* janela = Janela(f))
             janela->installEventFilter(&vigia);
     const QString revisaoAntes =
@@ -872,7 +881,8 @@ QString Passeio::DaUmPasso(Passo& p, const QString& onde) {
     // the wheel does.
     const QString verbo = p.verbo == u"type-across" ? p.arg(2) : p.verbo;
     const bool movida = verbo == u"key" || verbo == u"click" || verbo == u"dclick" ||
-                        verbo == u"pick" || verbo == u"find";
+                        verbo == u"pick" || verbo == u"find" || verbo == u"caption" ||
+                        verbo == u"number" || verbo == u"type-break";
     if (const std::optional<Folha> ativa = Ativa(); movida && ativa) {
         qint16 row = 0, col = 0;
         Grade(*ativa)->jvk_ReturnPosition(row, col);
@@ -886,6 +896,9 @@ QString Passeio::DaUmPasso(Passo& p, const QString& onde) {
             g->jvk_ReturnPosition(row, col);
             vistaDoUsuario[int(f)] = CelulaDoUsuario{g, int(row), int(col)};
         }
+    // The study panel holds the keys a click gave it until they go elsewhere.
+    if (FocoNaFolha() || Foco() != teclasNoPainel)
+        teclasNoPainel = nullptr;
     // A step the user could not take is no step.
     if (!feito && erroDoPasso.isEmpty())
         erroDoPasso = QStringLiteral("the step could not be taken");

@@ -9,8 +9,10 @@
 // (PasseioRegras.cpp), the answers to the program's boxes and dialogs (PasseioRespostas.cpp), the
 // steps on the sheets (PasseioPassos.cpp) and the checks of their own (PasseioConferencias.cpp),
 // those through windows (PasseioJanelas.cpp), the scroll roads (PasseioRolagem.cpp), typing across
-// another step (PasseioDigitacaoAberta.cpp), the main window's own steps (PasseioPrincipal.cpp)
-// and the export (PasseioExportacao.cpp).
+// another step (PasseioDigitacaoAberta.cpp), the main window's own steps (PasseioPrincipal.cpp),
+// the export (PasseioExportacao.cpp), the study panel's clicks and wheel (PasseioArvore.cpp), the
+// input the grid takes in its own way (PasseioEntrada.cpp) and the roads that close every sheet
+// (PasseioFechamento.cpp).
 
 #include "gridcontrol/Celvix.h"
 #include "platform/ui/UiHandler.h"
@@ -38,6 +40,7 @@ class QLineEdit;
 class QMdiSubWindow;
 class QPlainTextEdit;
 class QPushButton;
+class QTreeWidgetItem;
 class frmCadItens;
 class frmCustoPlanilha;
 class frmResultados;
@@ -104,6 +107,10 @@ void Preenche(QLineEdit* caixa, const QString& texto);
 // A check box or option button brought to marcado by a click, when it is not.
 void Marca(QAbstractButton* b, bool marcado);
 
+// Whether g's view has room for a row (row's, or one of the grid's own height): a view with none
+// shows no cell, wherever it scrolls.
+bool CabeUmaLinha(const CelvixLib::Celvix& g, int row);
+
 // item key -> column key -> text, blanks at the ends left out and empty texts dropped.
 using Resultados = QHash<QString, QHash<QString, QString>>;
 
@@ -144,6 +151,16 @@ struct RetratoFolha {
     QStringList chaves;        // each row's item key, upper case
     QList<bool> excluidas;     // each row: a deleted item
     QStringList colunas;       // each column's key from column 1, upper case
+};
+
+// The edit open on the sheet in front: its cell, what it holds and, in a text edit, what is chosen
+// of it (the caret when nothing is).
+struct EdicaoAberta {
+    QPointer<CelvixLib::Celvix> grade;
+    std::pair<int, int> celula;
+    bool lista = false;
+    QString texto;
+    std::pair<int, int> trecho;
 };
 
 // Hears a sheet window asked to close, before it asks anything.
@@ -236,8 +253,8 @@ protected:
     void Tecla(Qt::Key k, Qt::KeyboardModifiers mods = {}, const QString& texto = {});
     void Escreve(const QString& texto);
     // A click (or vezes clicks, a double click) on a shown cell of the active sheet, scrolled
-    // into view as a user would.
-    bool ClicaCelula(int r, int c, int vezes = 1);
+    // into view as a user would; Shift or Ctrl held when mods says so.
+    bool ClicaCelula(int r, int c, int vezes = 1, Qt::KeyboardModifiers mods = {});
     // A click on a band's button; false when the user cannot reach it (band hidden, disabled).
     bool ClicaBotao(const QString& banda, const QString& chave);
     bool PodeClicarBotao(const QString& banda, const QString& chave) const;
@@ -385,6 +402,55 @@ protected:
     bool AlternaPainel(const std::function<bool()>& estrada, const QString& nome);
     // Ctrl+Tab or Ctrl+Shift+Tab (teclas press them): another window comes to the front.
     void TrocaDeJanela(const QString& nome, const std::function<void()>& teclas);
+    // The study panel's steps: a click on a node of the tree that opens no sheet, a double click
+    // on a node, the wheel over the tree, the revision list clicked and given up
+    // (PasseioArvore.cpp).
+    std::optional<Passo> SorteiaPainelDoEstudo();
+    bool PainelExequivel(const Passo& p) const;
+    bool ExecutaPainel(Passo& p);
+    bool RodaNaArvore(const Passo& p);
+    bool ClicaNaListaDeRevisoes();
+    QTreeWidgetItem* NoDaArvore(const QString& chave) const;
+    // A node of the study tree brought into sight (its panel shown by the band's button, its
+    // branch opened, scrolled to): where to click it; nothing when the user cannot.
+    std::optional<QPoint> MostraNo(const QString& chave);
+    // The edit open on the sheet in front, if any.
+    std::optional<EdicaoAberta> EdicaoAtual() const;
+    // After passo, which must leave the edit antes whole (its cell, text and caret, the keys in
+    // it): what breaks that, or nothing.
+    QString RegraDaEdicaoMantida(const EdicaoAberta& antes, const QString& passo) const;
+    // Every open sheet's cells by sheet, an open edit included; the first that differs from
+    // antes, as a failure tells it (empty when none); semBrancos: blanks at a text's ends aside,
+    // which a commit does not keep.
+    QHash<int, QList<QStringList>> TodasAsCelulas() const;
+    QString CelulaMudada(const QHash<int, QList<QStringList>>& antes,
+                         bool semBrancos = false) const;
+    // Input the grid takes in its own way: a click on a caption or a number, Shift or Ctrl held
+    // through a click, Insert and Ctrl+Y, a line break typed, text from another program pasted
+    // (PasseioEntrada.cpp).
+    std::optional<Passo> SorteiaEntrada();
+    bool EntradaExequivel(const Passo& p) const;
+    bool ExecutaEntrada(Passo& p);
+    bool ClicaNaMargem(const Passo& p);
+    // A click on cell (r, c) of sheet f with tecla ("Shift", "Ctrl") held, which clique gives.
+    void CliqueComTecla(Folha f, int r, int c, const QString& tecla,
+                        const std::function<bool()>& clique);
+    // A key (tecla presses it) that must change nothing: no cell, no edit open, no current cell.
+    void NadaMuda(const QString& nome, const std::function<void()>& tecla);
+    // A text edit is open with nothing of its own to redo.
+    bool NadaARefazerNaEdicao() const;
+    // Ctrl+V (tecla presses it), with its rule.
+    void Cola(const std::function<void()>& tecla);
+    // The roads that close every sheet at once: Fechar Estudo, Abrir Estudo, another revision
+    // (PasseioFechamento.cpp). FechaTodas takes one (acao) with its rule; estrada names it.
+    std::optional<Passo> SorteiaFechamento();
+    bool FechamentoExequivel(const Passo& p) const;
+    bool FechaOuAbreEstudo(const Passo& p);
+    bool FechaTodas(const QString& estrada, const std::function<bool()>& acao);
+    // The study just closed opened again from the recent files.
+    bool ReabreDosRecentes();
+    // A cost sheet asks about its unsaved data in sight: what breaks that as m is asked.
+    QString RegraDaPerguntaDoCusto(const ui::MessageRequest& m) const;
     // The report exported into a folder of the user's files (PasseioExportacao.cpp).
     std::optional<Passo> SorteiaExportacao();
     QDir PastaDosRelatorios();
@@ -414,7 +480,8 @@ protected:
     // Whether the user sees nothing of an open sheet: its window minimised to an icon, or hidden.
     bool ForaDeVista(Folha f) const;
     // The steps with checks of their own.
-    void DesfazRefaz(int n);
+    // n undos then as many redos, by the band's buttons or by Ctrl+Z and Ctrl+Y (teclas).
+    void DesfazRefaz(int n, bool teclas = false);
     // What undo and redo give back of sheet f: every cell, but a cost sheet's totals.
     QString ConteudoDigitado(Folha f) const;
     // The items sheet's record a redo would use; nothing on the results sheet.
@@ -478,8 +545,9 @@ protected:
     // Each sheet as it stood when last asked to close in the step under way.
     VigiaFechamento vigia;
     std::optional<RetratoFolha> fechandoItens, fechandoRes;
-    QStringList feitos;   // the steps taken, numbered, with the sheet each left active
-    QStringList literais; // the same as the lines of a kept walk
+    QPointer<QObject> fechandoAgora; // the window last asked to close in the step
+    QStringList feitos;              // the steps taken, numbered, with the sheet each left active
+    QStringList literais;            // the same as the lines of a kept walk
     Passo* passoAtual = nullptr;
     // What the last writing dialog gave back (a picker's text), and the text it was opened on.
     std::optional<QString> escritoPeloDialogo;
@@ -501,7 +569,10 @@ protected:
     // Where the current cell was as the user last scrolled a sheet's view by the wheel, a scroll
     // bar, its window or the zoom: the view is theirs until the cell moves or an edit opens.
     std::optional<CelulaDoUsuario> vistaDoUsuario[std::size(kFolhas)];
-    int soTeclas = 0;                      // steps still drawn from the keys alone, after a removal
+    int soTeclas = 0; // steps still drawn from the keys alone, after a removal
+    // The study panel's tree or revision list, while it holds the keys a click of the user's gave
+    // it with no cell being typed in.
+    QPointer<QWidget> teclasNoPainel;
     std::optional<QString> setorEscolhido; // what Setores Disponíveis gave back
     std::optional<int> exportando;         // the format of the export under way
     // The rule of the scroll road under way, the road, and the messages met before it.

@@ -8,6 +8,7 @@
 #include "shell/MenuPrincipal.h"
 #include "shell/frmFindReplace.h"
 #include "team_cost/forms/frmCustoPlanilha.h"
+#include "tests/support/CliqueRapido.h"
 #include "worksheet/PlanilhaItens.h"
 #include "worksheet/forms/frmCadItens.h"
 
@@ -104,7 +105,7 @@ QString Passeio::ConteudoDigitado(Folha f) const {
     return linhas.join(QLatin1Char('|'));
 }
 
-void Passeio::DesfazRefaz(int n) {
+void Passeio::DesfazRefaz(int n, bool teclas) {
     // Each redo gives back the sheet as it was before the undo it answers, an open edit
     // included. An undo counts by what the history did, not by what changed on screen: one may
     // change nothing there (two empty rows swapped).
@@ -115,7 +116,10 @@ void Passeio::DesfazRefaz(int n) {
     int desfeitos = 0;
     for (int i = 0; i < n; ++i) {
         const auto antes = Historico(*ativa);
-        ClicaBotao("tbarRedoUndo", "UNDO");
+        if (teclas)
+            Tecla(Qt::Key_Z, Qt::ControlModifier);
+        else
+            ClicaBotao("tbarRedoUndo", "UNDO");
         const auto depois = Historico(*ativa);
         const QString estado = ConteudoDigitado(*ativa);
         // The results and cost histories hold changes shown on the sheet.
@@ -126,7 +130,10 @@ void Passeio::DesfazRefaz(int n) {
         ++desfeitos;
     }
     for (int i = desfeitos - 1; i >= 0 && erroDoPasso.isEmpty(); --i) {
-        ClicaBotao("tbarRedoUndo", "REDO");
+        if (teclas)
+            Tecla(Qt::Key_Y, Qt::ControlModifier);
+        else
+            ClicaBotao("tbarRedoUndo", "REDO");
         const QString estado = ConteudoDigitado(*ativa);
         if (estado != estados[i])
             erroDoPasso = QStringLiteral("after %1 undos, redo %2 left\n  %3\nwhere was\n  %4")
@@ -164,8 +171,8 @@ void Passeio::Substitui(const Passo& p) {
         Preenche(fr.txtTextoSubstituir, para);
         Marca(todo ? fr.optTodoDocSubst : fr.optPontoSubst, true);
         Marca(fr.chkDiferenciarSubstituir, caso);
-        QTest::mouseClick(fr.cmdSubstituir, Qt::LeftButton);
-        QTest::mouseClick(fr.cmdCancelaSubstituir, Qt::LeftButton);
+        Clica(fr.cmdSubstituir);
+        Clica(fr.cmdCancelaSubstituir);
         return dlg.result();
     });
     const int nMensagens = int(mensagens.size());
@@ -266,9 +273,9 @@ void Passeio::Localiza(const Passo& p) {
         Preenche(fr.txtSearch, texto);
         Marca(todo ? fr.optTodoDoc : fr.optPonto, true);
         Marca(fr.chkDiferenciar, caso);
-        QTest::mouseClick(fr.cmdLocalizar, Qt::LeftButton);
+        Clica(fr.cmdLocalizar);
         if (dlg.isVisible())
-            QTest::mouseClick(fr.cmdCancelar, Qt::LeftButton);
+            Clica(fr.cmdCancelar);
         return dlg.result();
     });
     if (p.arg(3) == u"key")
@@ -425,22 +432,25 @@ bool Passeio::Escolhe(const Passo& p) {
         return true;
     const int i = p.num(2) % lista->count();
     QAbstractItemView* entradas = lista->view();
+    // A list already open there took the click itself, which dropped its entries down: Esc
+    // closes them, and each road starts from the list closed.
+    if (entradas->isVisible())
+        Tecla(Qt::Key_Escape);
     const QString estrada = p.arg(3);
     if (estrada == u"mouse") {
         // The list pressed drops its entries down. A release in the moment after is taken as
         // the press's own, so the user's click on an entry comes a moment later. That moment
         // ends with a timer's event, which a wait cut short by a busy machine may not have taken
         // yet: the events due are taken once more before the click.
-        QTest::mouseClick(lista, Qt::LeftButton);
+        CliqueRapido(lista, lista->rect().center());
         if (entradas->isVisible()) {
             QTest::qWait(QApplication::doubleClickInterval() + 50);
             QCoreApplication::processEvents();
             const QModelIndex entrada = entradas->model()->index(i, lista->modelColumn());
             entradas->scrollTo(entrada);
             // On the part of the entry the drop-down shows, which may be narrower than it.
-            QTest::mouseClick(
-                entradas->viewport(), Qt::LeftButton, {},
-                (entradas->visualRect(entrada) & entradas->viewport()->rect()).center());
+            CliqueRapido(entradas->viewport(),
+                         (entradas->visualRect(entrada) & entradas->viewport()->rect()).center());
         }
     } else if (estrada == u"drop") {
         QTest::keyClick(lista, Qt::Key_Down, Qt::AltModifier);

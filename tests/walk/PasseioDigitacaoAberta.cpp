@@ -4,7 +4,9 @@
 //   sheet's window or the main window maximised, restored, resized; the study panel hidden or
 //   shown by its X, its menu item or its button), a control of the frame with nothing to do on
 //   the sheet (Recortar with nothing chosen, Refazer with nothing to redo), Ir para o Setor given
-//   up, a question answered No (the removal of the item, the sheet's own node of the tree);
+//   up, a question answered No (the removal of the item, the sheet's own node of the tree), a
+//   click on the study panel that opens nothing (a heading of the tree, the revision list given
+//   up), the wheel over the tree, Insert, Ctrl+Y with nothing typed undone;
 // - move the caret or the choice within it, the text as it was: Shift and an arrow, Ctrl+A (all
 //   of it chosen), Space (a blank where the caret was); an arrow at the end of the text leaves
 //   the cell, which keeps the text;
@@ -49,7 +51,7 @@ std::optional<Passo> Passeio::SorteiaDigitacaoAberta() {
         return std::nullopt;
     const Celvix& g = *Grade(*ativa);
     std::optional<Passo> meio;
-    switch (Sorteia(9)) {
+    switch (Sorteia(10)) {
     case 0: {
         // Whatever the sheet's window is now, a change it can take.
         static const int largura[] = {-40, -40, -13, 40, 80};
@@ -111,6 +113,28 @@ std::optional<Passo> Passeio::SorteiaDigitacaoAberta() {
         if (!meio || Sorteia(4) == 0)
             meio = Passo{
                 "menu", {Sorteia(2) ? "mnuNavegarInicioPlanilha" : "mnuNavegarFimPlanilha"}, {}};
+        break;
+    }
+    case 8: {
+        // The study panel and the keys that leave an edit as it is.
+        static const char* const nos[] = {"PP", "RI", "WW"};
+        switch (Sorteia(5)) {
+        case 0:
+            meio = Passo{"key", {"Insert"}, {}};
+            break;
+        case 1:
+            meio = Passo{"key", {"Ctrl+Y"}, {}};
+            break;
+        case 2:
+            meio = Passo{"tree-node", {QString::fromLatin1(nos[Sorteia(3)]), "k"}, {}};
+            break;
+        case 3:
+            meio = Passo{"revision-list", {}, {}};
+            break;
+        default:
+            meio = Passo{"tree-wheel", {Sorteia(2) ? "up" : "down", "2"}, {}};
+            break;
+        }
         break;
     }
     default:
@@ -187,6 +211,9 @@ Efeito EfeitoNaEdicao(const Passo& meio, std::span<const Mensagem> mensagens, bo
     }
     if (v == u"sector-go")
         return setorEscolhido ? Efeito::Nenhum : Efeito::Mantem;
+    if (v == u"tree-node" || v == u"revision-list" || v == u"tree-wheel" ||
+        (v == u"key" && (meio.arg(0) == u"Insert" || meio.arg(0) == u"Ctrl+Y")))
+        return Efeito::Mantem;
     if (v == u"key")
         return meio.arg(0) == u"Space" ? Efeito::Espaco : Efeito::Move;
     return Efeito::Confirma; // the wheel, the scroll bars, a double click

@@ -1,8 +1,8 @@
 // The walk's export: Arquivo › Imprimir, Exportar, a format and a name, into a folder that holds
 // files of the user's (two named as the pages of a several-pages report of that name would be,
-// one of another kind); and its rule that an export changes none of them. Only the report's own
-// files may change: the file chosen and the pages its list leads to, before and after; a No to
-// replacing leaves the folder as it was.
+// one of another kind, a Word document of the report's name); and its rule that an export changes
+// none of them. Only the report's own files may change: the file chosen and the pages its list
+// leads to, before and after; a No to replacing leaves the folder as it was.
 #include "tests/walk/Passeio.h"
 
 #include "platform/ui/MsgBox.h"
@@ -38,6 +38,7 @@ const DoUsuario kDoUsuario[] = {
     {"Relatorio_2024.html", "<p>Relatório anual, guardado pelo usuário</p>\n"},
     {"Relatorio_3.html", "<p>Terceira versão do usuário</p>\n"},
     {"notas.txt", "Notas do usuário\n"},
+    {"Relatorio.docx", "Um documento do usuário, não um do programa\n"},
 };
 
 // The names the user gives a report, by format (its place in "Exportar Arquivo"'s list): the
@@ -48,8 +49,9 @@ struct Exportacao {
     const char* nome;
 };
 const Exportacao kExportacoes[] = {
-    {2, "Relatorio.html"}, {2, "Relatorio.html"}, {2, "Relatorio.html"}, {2, "Relatorio"},
-    {1, "Relatorio.html"}, {3, "Relatorio.pdf"},  {4, "Relatorio.rtf"},
+    {2, "Relatorio.html"}, {2, "Relatorio.html"}, {2, "Relatorio.html"},
+    {2, "Relatorio"},      {1, "Relatorio.html"}, {3, "Relatorio.pdf"},
+    {4, "Relatorio.rtf"},  {0, "Relatorio.docx"}, {0, "Relatorio"},
 };
 
 // Whether to replace: the chosen file alone, in the system's words, or the files named.

@@ -50,7 +50,7 @@ std::optional<Passo> Passeio::SorteiaJanela() {
         return Passo{"revision", {QString::number(revisoes - 1)}, {}};
     // Reloading, save-as and compaction take the longest (each opens files, whose key takes its
     // time): rarer than a user's other window steps.
-    int sorte = Sorteia(294);
+    int sorte = Sorteia(344);
     // The keys' roads to a sheet: Navegar's items, Ir para o Setor, the tree.
     if ((sorte -= 20) < 0)
         return Passo{
@@ -77,6 +77,9 @@ std::optional<Passo> Passeio::SorteiaJanela() {
     if ((sorte -= 40) < 0)
         return Passo{
             "tree", {Sorteia(2) ? "DE" : "RS", setores.value(Sorteia(int(setores.size())))}, {}};
+    // The study panel's other clicks, double clicks and wheel.
+    if ((sorte -= 40) < 0)
+        return SorteiaPainelDoEstudo();
     if ((sorte -= 25) < 0) {
         if (!Ativa())
             return std::nullopt;
@@ -112,6 +115,9 @@ std::optional<Passo> Passeio::SorteiaJanela() {
         return SorteiaPainel();
     if ((sorte -= 3) < 0)
         return SorteiaExportacao();
+    // The roads that close every sheet at once, with something unsaved.
+    if ((sorte -= 10) < 0)
+        return SorteiaFechamento();
     if ((sorte -= 4) < 0)
         return Passo{"save-as",
                      {QStringLiteral("copia-%1-%2.%3")
@@ -196,10 +202,14 @@ bool Passeio::ExecutaJanela(Passo& p) {
         if (i < 0 || i >= w->cboRevisao->count())
             return false;
         // The user picks the revision from the selector's list.
-        w->cboRevisao->setCurrentIndex(i);
-        emit w->cboRevisao->activated(i);
-        return true;
+        return FechaTodas(QStringLiteral("the revision chosen from the list"), [&] {
+            w->cboRevisao->setCurrentIndex(i);
+            emit w->cboRevisao->activated(i);
+            return true;
+        });
     }
+    if (p.verbo == u"study-close" || p.verbo == u"study-open")
+        return FechaOuAbreEstudo(p);
     if (p.verbo == u"save-as") {
         SalvaComo(p);
         return true;
@@ -325,22 +335,8 @@ void Passeio::Recarrega(const Passo& p) {
         erroDoPasso = QStringLiteral("the study did not close");
         return;
     }
-    KeepOutput(path);
-    // The study just closed heads the recent files.
-    auto* arquivo = qobject_cast<QMenu*>(w->Menu(QStringLiteral("mnuArquivo"))->menu());
-    QAction* recente = nullptr;
-    for (QAction* a : arquivo->actions())
-        if (a->objectName() == u"mnuArquivoSep1_1")
-            recente = a;
-    if (!recente || recente->data().toString() != path) {
-        erroDoPasso = QStringLiteral("the recent files do not begin with %1").arg(path);
+    if (!ReabreDosRecentes())
         return;
-    }
-    recente->trigger();
-    if (gEstudo->EstudoAtual() == 0) {
-        erroDoPasso = QStringLiteral("the study did not open again");
-        return;
-    }
     // The newest revision is shown; the one looked at before is chosen again.
     if (gEstudo->PkeyRevisao() != revisao) {
         const int i = w->cboRevisao->findData(revisao);
@@ -361,6 +357,26 @@ void Passeio::Recarrega(const Passo& p) {
             QStringLiteral("reloaded results sheet:\n  %1\nbefore:\n  %2")
                 .arg(Grade(Folha::Resultados) ? TextosDaFolha(*Grade(Folha::Resultados)) : "(none)",
                      res->second);
+}
+
+bool Passeio::ReabreDosRecentes() {
+    KeepOutput(path);
+    // The study just closed heads the recent files.
+    auto* arquivo = qobject_cast<QMenu*>(w->Menu(QStringLiteral("mnuArquivo"))->menu());
+    QAction* recente = nullptr;
+    for (QAction* a : arquivo->actions())
+        if (a->objectName() == u"mnuArquivoSep1_1")
+            recente = a;
+    if (!recente || recente->data().toString() != path) {
+        erroDoPasso = QStringLiteral("the recent files do not begin with %1").arg(path);
+        return false;
+    }
+    recente->trigger();
+    if (gEstudo->EstudoAtual() == 0) {
+        erroDoPasso = QStringLiteral("the study did not open again");
+        return false;
+    }
+    return true;
 }
 
 void Passeio::NovoSetor(const Passo& p) {

@@ -77,6 +77,8 @@ const Atalho kTeclas[] = {
     {"Ctrl+A", Qt::Key_A, Qt::ControlModifier},
     {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier},
     {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier},
+    {"Insert", Qt::Key_Insert, {}},
+    {"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier},
 };
 constexpr int kTeclasDeMover = 25; // the keys before the clipboard's
 
@@ -230,7 +232,7 @@ Passo Passeio::SorteiaPasso() {
 
 std::optional<Passo> Passeio::SorteiaNaFolha() {
     const std::optional<Folha> ativa = Ativa();
-    int sorte = Sorteia(835);
+    int sorte = Sorteia(875);
     if ((sorte -= 140) < 0)
         return Passo{"key", {QString::fromLatin1(kTeclas[Sorteia(kTeclasDeMover)].nome)}, {}};
     // Alt and a letter: a menu's, or one nothing takes, which types nothing.
@@ -263,8 +265,13 @@ std::optional<Passo> Passeio::SorteiaNaFolha() {
                       QString::fromLatin1(saidas[Sorteia(3)])},
                      {}};
     }
-    if ((sorte -= 120) < 0)
-        return SorteiaClique(QStringLiteral("click"));
+    if ((sorte -= 120) < 0) {
+        // Now and then with Shift or Ctrl held.
+        std::optional<Passo> p = SorteiaClique(QStringLiteral("click"));
+        if (p && Sorteia(8) == 0)
+            p->args << (Sorteia(2) ? QStringLiteral("Shift") : QStringLiteral("Ctrl"));
+        return p;
+    }
     if ((sorte -= 25) < 0)
         return SorteiaClique(QStringLiteral("dclick"));
     if ((sorte -= 50) < 0) {
@@ -305,6 +312,8 @@ std::optional<Passo> Passeio::SorteiaNaFolha() {
     }
     if ((sorte -= 10) < 0)
         return Passo{"menu", {"mnuEditarInserirSimbolo"}, {}};
+    if ((sorte -= 40) < 0)
+        return SorteiaEntrada();
     if ((sorte -= 10) < 0)
         return Passo{"menu",
                      {Sorteia(2) ? "mnuNavegarInicioPlanilha" : "mnuNavegarFimPlanilha", "keys"},
@@ -393,6 +402,17 @@ bool Passeio::Exequivel(const Passo& p) const {
         return PrincipalExequivel(p);
     if (p.verbo == u"export")
         return !QApplication::activePopupWidget() && PodeEscolherMenu("mnuArquivoImprimir");
+    if ((p.verbo.startsWith(u"tree-") && p.verbo != u"tree-keys") || p.verbo == u"revision-list")
+        return PainelExequivel(p);
+    if (p.verbo == u"caption" || p.verbo == u"number" || p.verbo == u"type-break" ||
+        p.verbo == u"clipboard-set")
+        return EntradaExequivel(p);
+    if (p.verbo == u"study-close" || p.verbo == u"study-open")
+        return FechamentoExequivel(p);
+    // Ctrl+Z and Ctrl+Y are the sheet's undo and redo where no cell is being typed in.
+    if (p.verbo == u"undo-redo" && p.arg(1) == u"keys" &&
+        (!FocoNaFolha() || QApplication::activePopupWidget() || Grade(*Ativa())->IsEditing()))
+        return false;
     // One cost sheet at a time.
     if (p.verbo == u"cost")
         return !Custo() && !QApplication::activePopupWidget() &&
@@ -426,9 +446,10 @@ bool Passeio::Exequivel(const Passo& p) const {
     if ((p.verbo == u"find" || p.verbo == u"replace") && p.args.last() == u"key" &&
         QApplication::activePopupWidget())
         return false;
-    // The cells of a sheet out of sight take no click.
+    // The cells of a sheet out of sight, or of a view with no room for a row, take no click.
     if (p.verbo == u"click" || p.verbo == u"dclick")
-        return Ativa().has_value() && !ForaDeVista(*Ativa()) && !FalhaConhecida(p);
+        return Ativa().has_value() && !ForaDeVista(*Ativa()) &&
+               CabeUmaLinha(*Grade(*Ativa()), p.num(0)) && !FalhaConhecida(p);
     // A cost sheet has no find or replace of the study's, and takes no symbol into its amounts.
     if (Ativa() == Folha::Custo && (p.verbo == u"find" || p.verbo == u"replace" ||
                                     (p.verbo == u"menu" && p.arg(0) == u"mnuEditarInserirSimbolo")))
@@ -442,7 +463,7 @@ bool Passeio::Exequivel(const Passo& p) const {
     // A list opens on a live row only.
     if (p.verbo == u"pick")
         return Ativa().has_value() && !ForaDeVista(*Ativa()) &&
-               p.num(0) < Grade(*Ativa())->jvk_Rows() &&
+               CabeUmaLinha(*Grade(*Ativa()), p.num(0)) && p.num(0) < Grade(*Ativa())->jvk_Rows() &&
                !Grade(*Ativa())->jvk_VerifyMerge(qint16(p.num(0))) && !FalhaConhecida(p);
     // The sheet's commands act on the active sheet: without one they have nothing to do.
     if (p.verbo == u"button" && (p.arg(0) == u"tbarRedoUndo" || p.arg(1) == u"Save"))
@@ -468,10 +489,11 @@ bool Passeio::Exequivel(const Passo& p) const {
     return true;
 }
 
-bool Passeio::FalhaConhecida(const Passo&) const {
-    // None now: a fault the walk finds is left out of the draw here, with its kept walk, until it
-    // is mended.
-    return false;
+bool Passeio::FalhaConhecida(const Passo& p) const {
+    // A fault the walk finds is left out of the draw here, with its kept walk, until it is
+    // mended. A click on a caption or a number makes that fixed cell the current one
+    // (KeptWalkMargins).
+    return p.verbo == u"caption" || p.verbo == u"number";
 }
 
 // ---- taking the steps ----
@@ -485,13 +507,20 @@ bool Passeio::Executa(Passo& p) {
         Exporta(p);
         return true;
     }
+    if (p.verbo.startsWith(u"tree-") && p.verbo != u"tree-keys")
+        return ExecutaPainel(p);
+    if (p.verbo == u"revision-list")
+        return ExecutaPainel(p);
+    if (p.verbo == u"clipboard-set")
+        return ExecutaEntrada(p);
     if (p.verbo == u"menu" &&
         (p.arg(0) == u"mnuNavegarDadosEstudo" || p.arg(0) == u"mnuNavegarResultados"))
         return ExecutaJanela(p);
     if (p.verbo == u"key" || p.verbo == u"type" || p.verbo == u"click" || p.verbo == u"dclick" ||
         p.verbo == u"pick" || p.verbo == u"clipboard-empty" || p.verbo == u"button" ||
         p.verbo == u"menu" || p.verbo == u"novo" || p.verbo == u"undo-redo" ||
-        p.verbo == u"replace" || p.verbo == u"find")
+        p.verbo == u"replace" || p.verbo == u"find" || p.verbo == u"caption" ||
+        p.verbo == u"number" || p.verbo == u"type-break")
         return ExecutaNaFolha(p);
     if (Rolagem(p))
         return ExecutaRolagem(p);
@@ -527,9 +556,20 @@ bool Passeio::ExecutaNaFolha(Passo& p) {
             Espaco([&] { Tecla(a->k, a->m); });
             return true;
         }
+        // Insert does nothing in a cell; Ctrl+Y in an edit redoes only the edit's own typing.
+        if (a->k == Qt::Key_Insert || (a->k == Qt::Key_Y && NadaARefazerNaEdicao())) {
+            NadaMuda(p.arg(0), [&] { Tecla(a->k, a->m); });
+            return true;
+        }
+        if (a->k == Qt::Key_V && a->m == Qt::ControlModifier) {
+            Cola([&] { Tecla(a->k, a->m); });
+            return true;
+        }
         Tecla(a->k, a->m);
         return true;
     }
+    if (p.verbo == u"caption" || p.verbo == u"number" || p.verbo == u"type-break")
+        return ExecutaEntrada(p);
     if (p.verbo == u"type") {
         Escreve(p.arg(0));
         return true;
@@ -537,9 +577,20 @@ bool Passeio::ExecutaNaFolha(Passo& p) {
     if (p.verbo == u"click" || p.verbo == u"dclick") {
         const int r = p.num(0), c = p.num(1);
         const int vezes = p.verbo == u"dclick" ? 2 : 1;
+        // Shift or Ctrl held through it.
+        const Qt::KeyboardModifiers mods = p.arg(2) == u"Shift"  ? Qt::ShiftModifier
+                                           : p.arg(2) == u"Ctrl" ? Qt::ControlModifier
+                                                                 : Qt::NoModifier;
         bool feito = false;
-        EscritaNaCelula(ativa.value_or(Folha::Itens), r, c,
-                        [&] { return feito = ClicaCelula(r, c, vezes); });
+        const auto clique = [&] {
+            EscritaNaCelula(ativa.value_or(Folha::Itens), r, c,
+                            [&] { return feito = ClicaCelula(r, c, vezes, mods); });
+            return feito;
+        };
+        if (mods)
+            CliqueComTecla(ativa.value_or(Folha::Itens), r, c, p.arg(2), clique);
+        else
+            clique();
         return feito;
     }
     if (p.verbo == u"pick")
@@ -549,7 +600,7 @@ bool Passeio::ExecutaNaFolha(Passo& p) {
         return true;
     }
     if (p.verbo == u"undo-redo") {
-        DesfazRefaz(p.num(0));
+        DesfazRefaz(p.num(0), p.arg(1) == u"keys");
         return true;
     }
     if (p.verbo == u"replace") {
@@ -703,8 +754,11 @@ bool Passeio::ExecutaNaFolha(Passo& p) {
     if (banda == u"mnuNavegarInicioPlanilha" || banda == u"mnuNavegarFimPlanilha") {
         const bool feito = escolhe();
         Celvix* ga = ativa ? Grade(*ativa) : nullptr;
-        if (feito && erroDoPasso.isEmpty() && ga && ga->jvk_Rows() > 1) {
-            const int devida = banda == u"mnuNavegarInicioPlanilha" ? 1 : ga->jvk_Rows() - 1;
+        const int devida = ga && banda == u"mnuNavegarInicioPlanilha" ? 1
+                           : ga                                       ? ga->jvk_Rows() - 1
+                                                                      : 0;
+        if (feito && erroDoPasso.isEmpty() && ga && ga->jvk_Rows() > 1 &&
+            CabeUmaLinha(*ga, devida)) {
             ga->jvk_oFlexGrid->flushView();
             const QTableView* v = ga->jvk_oFlexGrid->view();
             const QRect linha = v->visualRect(v->model()->index(devida, ga->jvk_Cols() - 1)) |

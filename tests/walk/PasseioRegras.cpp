@@ -291,6 +291,16 @@ QString Passeio::Regras(const RetratoFolha& itensAntes, const RetratoFolha& resA
     return RegrasDoFoco();
 }
 
+bool CabeUmaLinha(const Celvix& g, int row) {
+    // A row of the grid's own height, or the row itself when it is lower: a view too small for
+    // either (a window at its smallest under the zoom) shows no cell however it scrolls.
+    const CelvixLib::FlexGrid& grade = *g.jvk_oFlexGrid;
+    const QWidget* area = grade.view()->viewport();
+    const int linha =
+        std::min(grade.view()->rowHeight(row), grade.twipsToPxY(grade.defaultRowHeight()));
+    return area->width() > 0 && area->height() > 0 && area->height() >= linha;
+}
+
 QString Passeio::RegrasDaCelulaAtual(Folha f) const {
     Celvix* g = Grade(f);
     if (!g || g->jvk_Rows() <= g->jvk_FixedRows())
@@ -325,7 +335,7 @@ QString Passeio::RegrasDaCelulaAtual(Folha f) const {
     const std::optional<CelulaDoUsuario>& vista = vistaDoUsuario[int(f)];
     const bool rolada =
         vista && vista->grade == g && vista->row == row && vista->col == col && !CelulaEditada(*g);
-    if (Ativa() == f && !rolada && !ForaDeVista(f)) {
+    if (Ativa() == f && !rolada && !ForaDeVista(f) && CabeUmaLinha(*g, row)) {
         g->jvk_oFlexGrid->flushView();
         const QTableView* v = g->jvk_oFlexGrid->view();
         const QRect celula = v->visualRect(v->model()->index(row, col));
@@ -337,8 +347,10 @@ QString Passeio::RegrasDaCelulaAtual(Folha f) const {
 
 QString Passeio::RegrasDoFoco() const {
     const std::optional<Folha> ativa = Ativa();
-    // A sheet out of sight takes nothing typed (the step's own rule), wherever its keys go.
-    if (!ativa || FocoNaFolha() || ForaDeVista(*ativa))
+    // A sheet out of sight takes nothing typed (the step's own rule), wherever its keys go. The
+    // study panel keeps the keys a click of the user's gave it.
+    if (!ativa || FocoNaFolha() || ForaDeVista(*ativa) ||
+        (teclasNoPainel && Foco() == teclasNoPainel))
         return {};
     return QStringLiteral("the %1 is the active window, and the keys go to %2")
         .arg(Nome(*ativa), DestinoDasTeclas());

@@ -12,6 +12,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TextoDigitado.h"
 #include "shell/frmSimbolos.h"
+#include "tests/support/CliqueRapido.h"
 #include "worksheet/forms/frmCadItensInserir.h"
 #include "worksheet/forms/frmSetor.h"
 
@@ -40,9 +41,11 @@ void ClicaEntrada(QTreeWidget& lista, int i, bool duplo) {
     lista.scrollToItem(item);
     // On the entry's first column, where its text and tick are.
     const QPoint p = lista.visualRect(lista.model()->index(i, 0)).center();
-    QTest::mouseClick(lista.viewport(), Qt::LeftButton, {}, p);
-    if (duplo)
-        QTest::mouseDClick(lista.viewport(), Qt::LeftButton, {}, p);
+    CliqueRapido(lista.viewport(), p);
+    if (duplo) {
+        EnfileiraClique(lista.viewport(), p, 2);
+        QCoreApplication::processEvents();
+    }
 }
 
 // A dialog the window system made the active window, whose keys (Alt and a letter included) go
@@ -90,6 +93,8 @@ int Passeio::Responde(const ui::MessageRequest& m) {
         esperada = esperada || m.prompt.startsWith(e);
     if (!esperada && erroDoPasso.isEmpty())
         erroDoPasso = QStringLiteral("unexpected message \"%1\"").arg(m.prompt);
+    if (const QString e = RegraDaPerguntaDoCusto(m); !e.isEmpty() && erroDoPasso.isEmpty())
+        erroDoPasso = e;
     const int botoes = ui::buttonsOf(m.style);
     int resposta = ui::vbOK;
     if (botoes == ui::vbYesNo || botoes == ui::vbYesNoCancel || botoes == ui::vbOKCancel) {
@@ -402,8 +407,7 @@ int Passeio::DialogoSimbolos(QDialog& dlg) {
         return dlg.result();
     if (QListWidgetItem* item = f.lvwSimbolos->item(r.value(1).toInt())) {
         f.lvwSimbolos->scrollToItem(item);
-        QTest::mouseClick(f.lvwSimbolos->viewport(), Qt::LeftButton, {},
-                          f.lvwSimbolos->visualItemRect(item).center());
+        CliqueRapido(f.lvwSimbolos->viewport(), f.lvwSimbolos->visualItemRect(item).center());
     }
     Clica(f.cmdOK);
     if (f.pbEfetuouOperacao)

@@ -89,8 +89,16 @@ void FlexGrid::configureView(QTableView* view) {
     view->installEventFilter(this);
     view->viewport()->installEventFilter(this);
     auto* clicks = static_cast<MarginView*>(view);
-    connect(clicks, &MarginView::clickHandled, this, [this] { emit Click(); });
-    connect(clicks, &MarginView::doubleClickHandled, this, [this] { emit DblClick(); });
+    connect(clicks, &MarginView::clickHandled, this, [this] {
+        if (!pressOnMargin_) {
+            emit Click();
+        }
+    });
+    connect(clicks, &MarginView::doubleClickHandled, this, [this] {
+        if (!pressOnMargin_) {
+            emit DblClick();
+        }
+    });
 }
 
 // Rows before FixedRows and columns before FixedCols show only in the fixed views.
@@ -993,7 +1001,24 @@ void FlexGrid::onViewCurrentChanged(const QModelIndex& current) {
     if (syncing_ || !current.isValid()) {
         return;
     }
-    moveCurrent(current.row(), current.column());
+    // A caption or a row number clicked picks its column or row: the current cell stays on a
+    // scrolling row and column, where typing lands and a host writes, never on the fixed cell.
+    int r = current.row();
+    int c = current.column();
+    if (r < fixedRows_ || c < fixedCols_) {
+        pressOnMargin_ = pressing_ > 0;
+        if (r < fixedRows_ && fixedRows_ < Rows()) {
+            r = row_ >= fixedRows_ ? row_ : fixedRows_;
+        }
+        if (c < fixedCols_ && fixedCols_ < Cols()) {
+            int shown = col_ >= fixedCols_ && ColShown(col_) ? col_ : fixedCols_;
+            while (shown + 1 < Cols() && !ColShown(shown)) {
+                ++shown;
+            }
+            c = shown;
+        }
+    }
+    moveCurrent(r, c);
     keepCurrentShown();
 }
 

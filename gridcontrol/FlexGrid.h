@@ -304,7 +304,11 @@ private:
     void scrollToCurrentByLayout();
     // Scrolls to the current cell once the view has laid itself out, unless already owed.
     void oweScroll();
-    void pressBegins() { ++pressing_; }
+    void pressBegins() {
+        if (pressing_++ == 0) {
+            pressOnMargin_ = false;
+        }
+    }
     std::optional<QPoint> placePress(QTableView* v, const QMouseEvent& event);
     void pressEnds();
     void scheduleViewSync();
@@ -378,6 +382,8 @@ private:
     // Inside a view's own handling of a mouse press, and whether the current cell moved there.
     int pressing_ = 0;
     bool movedInPress_ = false;
+    // The last press was on a caption or a row number: its click and double click raise nothing.
+    bool pressOnMargin_ = false;
     PressPlacement pressPlacement_;
     std::function<void()> layoutHook_;
     mutable qint32 defaultRowHeight_ = -1; // twips; -1 until measured with the current font

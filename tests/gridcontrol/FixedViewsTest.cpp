@@ -209,3 +209,38 @@ TEST_F(CelvixFixedViews, TheLastColumnStaysWholeWhenTheGridNarrowsAtTheEnd) {
 }
 
 } // namespace
+
+namespace {
+
+// A click on a caption or a row number picks its column or row: the current cell stays on a
+// scrolling row and column, where typing lands, never on the fixed cell clicked; the click raises
+// nothing and opens no editor, whether the grid edits on a click or on a double click.
+class CelvixMarginClick : public CelvixWideFixture {};
+
+TEST_F(CelvixMarginClick, KeepsTheCurrentCellOnTheCellsAndOpensNothing) {
+    for (const bool autoEdit : {true, false})
+        for (const bool rotulo : {true, false})
+            for (const int cliques : {1, 2}) {
+                SCOPED_TRACE(testing::Message() << (rotulo ? "caption" : "number") << ", "
+                                                << cliques << " click(s), auto edit " << autoEdit);
+                grid->setJvk_AutoEditMode(autoEdit);
+                goTo(2, 6);
+                recorder->log.clear();
+                flex().flushView();
+                QTableView* v = rotulo ? flex().fixedRowsView() : flex().fixedColsView();
+                const QRect r = v->visualRect(v->model()->index(rotulo ? 0 : 3, rotulo ? 5 : 0));
+                ASSERT_TRUE(v->viewport()->rect().contains(r.center()));
+                zk::test::EnfileiraClique(v->viewport(), r.center(), cliques);
+                QCoreApplication::processEvents();
+                EXPECT_EQ(flex().Row(), rotulo ? 2 : 3);
+                EXPECT_EQ(flex().Col(), rotulo ? 5 : 6);
+                EXPECT_FALSE(grid->IsEditing()) << "the click opened an editor";
+                EXPECT_EQ(recorder->only(QStringLiteral("ClickFlx")), QStringList());
+                zk::test::EnfileiraTecla(cells(), Qt::Key_Escape);
+                QCoreApplication::processEvents();
+                // The next click must not make a double click with this one.
+                QTest::qWait(QApplication::doubleClickInterval() + 50);
+            }
+}
+
+} // namespace

@@ -1,6 +1,5 @@
-// The walk that found a click on a caption or on an item's number at fault, kept as its steps. It
-// fails until such a click leaves the current cell on a row of the sheet, in a scrolling column:
-// today it makes the caption's or the number's own cell the current one, which takes no typing.
+// Kept walks of a click on a caption or on an item's number: the current cell stays on a row of
+// the sheet, in a scrolling column, never the fixed cell clicked, which takes no typing.
 #include "tests/walk/Passeio.h"
 
 #include <vector>

@@ -11,6 +11,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 namespace zk::test {
 
 std::optional<Passo> Passeio::SorteiaFechamento() {
@@ -73,8 +75,8 @@ bool Passeio::FechaTodas(const QString& estrada, const std::function<bool()>& ac
     QStringList respostas;
     bool recusou = false;
     for (qsizetype i = nMensagens; i < mensagens.size(); ++i)
-        if (mensagens[i].texto.startsWith(QString::fromUtf8(kPerguntaItens)) ||
-            mensagens[i].texto.startsWith(QString::fromUtf8(kPerguntaResultados))) {
+        if (std::any_of(std::begin(kFolhas), std::end(kFolhas),
+                        [&](Folha f) { return PerguntaDa(f, mensagens[i].texto); })) {
             const bool sim = mensagens[i].resposta == ui::vbYes;
             recusou = recusou || !sim;
             respostas << (sim ? QStringLiteral("Sim") : QStringLiteral("Não"));
@@ -139,8 +141,7 @@ bool Passeio::FechaTodas(const QString& estrada, const std::function<bool()>& ac
 QString Passeio::RegraDaPerguntaDoCusto(const ui::MessageRequest& m) const {
     // The cost sheet asking as it closes is in front and in sight, so the user knows what the
     // question is about.
-    if (!fechandoAgora || fechandoAgora != Custo() ||
-        !m.prompt.startsWith(QString::fromUtf8(kPerguntaItens)))
+    if (!fechandoAgora || fechandoAgora != Custo() || !PerguntaDa(Folha::Custo, m.prompt))
         return {};
     if (Ativa() == Folha::Custo && !ForaDeVista(Folha::Custo))
         return {};

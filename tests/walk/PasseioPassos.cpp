@@ -489,11 +489,10 @@ bool Passeio::Exequivel(const Passo& p) const {
     return true;
 }
 
-bool Passeio::FalhaConhecida(const Passo& p) const {
+bool Passeio::FalhaConhecida(const Passo&) const {
     // A fault the walk finds is left out of the draw here, with its kept walk, until it is
-    // mended. A click on a caption or a number makes that fixed cell the current one
-    // (KeptWalkMargins).
-    return p.verbo == u"caption" || p.verbo == u"number";
+    // mended. None is known now.
+    return false;
 }
 
 // ---- taking the steps ----

@@ -1005,13 +1005,20 @@ void FlexGrid::onViewCurrentChanged(const QModelIndex& current) {
     // scrolling row and column, where typing lands and a host writes, never on the fixed cell.
     int r = current.row();
     int c = current.column();
+    // The row or column kept is the current one where the user sees it, else the first in view.
     if (r < fixedRows_ || c < fixedCols_) {
         pressOnMargin_ = pressing_ > 0;
+        const QRect vista = view_->viewport()->rect();
         if (r < fixedRows_ && fixedRows_ < Rows()) {
-            r = row_ >= fixedRows_ ? row_ : fixedRows_;
+            const int top = view_->rowAt(0);
+            const bool visto =
+                row_ >= fixedRows_ && vista.intersects(view_->visualRect(model_->index(row_, c)));
+            r = visto ? row_ : std::max(top, fixedRows_);
         }
         if (c < fixedCols_ && fixedCols_ < Cols()) {
-            int shown = col_ >= fixedCols_ && ColShown(col_) ? col_ : fixedCols_;
+            const bool visto = col_ >= fixedCols_ && ColShown(col_) &&
+                               vista.intersects(view_->visualRect(model_->index(r, col_)));
+            int shown = visto ? col_ : std::max(view_->columnAt(0), fixedCols_);
             while (shown + 1 < Cols() && !ColShown(shown)) {
                 ++shown;
             }

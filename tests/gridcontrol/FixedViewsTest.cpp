@@ -218,29 +218,40 @@ namespace {
 class CelvixMarginClick : public CelvixWideFixture {};
 
 TEST_F(CelvixMarginClick, KeepsTheCurrentCellOnTheCellsAndOpensNothing) {
-    for (const bool autoEdit : {true, false})
-        for (const bool rotulo : {true, false})
-            for (const int cliques : {1, 2}) {
-                SCOPED_TRACE(testing::Message() << (rotulo ? "caption" : "number") << ", "
-                                                << cliques << " click(s), auto edit " << autoEdit);
-                grid->setJvk_AutoEditMode(autoEdit);
-                goTo(2, 6);
-                recorder->log.clear();
-                flex().flushView();
-                QTableView* v = rotulo ? flex().fixedRowsView() : flex().fixedColsView();
-                const QRect r = v->visualRect(v->model()->index(rotulo ? 0 : 3, rotulo ? 5 : 0));
-                ASSERT_TRUE(v->viewport()->rect().contains(r.center()));
-                zk::test::EnfileiraClique(v->viewport(), r.center(), cliques);
-                QCoreApplication::processEvents();
-                EXPECT_EQ(flex().Row(), rotulo ? 2 : 3);
-                EXPECT_EQ(flex().Col(), rotulo ? 5 : 6);
-                EXPECT_FALSE(grid->IsEditing()) << "the click opened an editor";
-                EXPECT_EQ(recorder->only(QStringLiteral("ClickFlx")), QStringList());
-                zk::test::EnfileiraTecla(cells(), Qt::Key_Escape);
-                QCoreApplication::processEvents();
-                // The next click must not make a double click with this one.
-                QTest::qWait(QApplication::doubleClickInterval() + 50);
-            }
+    for (const bool editando : {false, true})
+        for (const bool autoEdit : {true, false})
+            for (const bool rotulo : {true, false})
+                for (const int cliques : {1, 2}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << (rotulo ? "caption" : "number") << ", " << cliques
+                                 << " click(s), auto edit " << autoEdit
+                                 << (editando ? ", an edit open" : ""));
+                    grid->setJvk_AutoEditMode(autoEdit);
+                    goTo(2, 2);
+                    if (editando) {
+                        cells()->setFocus();
+                        zk::test::DigitaNaFila(cells(), QStringLiteral("x"));
+                        ASSERT_TRUE(grid->IsEditing());
+                    }
+                    recorder->log.clear();
+                    flex().flushView();
+                    QTableView* v = rotulo ? flex().fixedRowsView() : flex().fixedColsView();
+                    const QRect r =
+                        v->visualRect(v->model()->index(rotulo ? 0 : 3, rotulo ? 5 : 0));
+                    ASSERT_TRUE(v->viewport()->rect().contains(r.center()));
+                    zk::test::EnfileiraClique(v->viewport(), r.center(), cliques);
+                    QCoreApplication::processEvents();
+                    EXPECT_EQ(flex().Row(), rotulo ? 2 : 3);
+                    EXPECT_EQ(flex().Col(), rotulo ? 5 : 2);
+                    EXPECT_FALSE(grid->IsEditing()) << "the click opened an editor";
+                    EXPECT_EQ(recorder->only(QStringLiteral("ClickFlx")), QStringList());
+                    if (editando)
+                        EXPECT_EQ(grid->jvk_GetValue(2, 2), QStringLiteral("x"));
+                    zk::test::EnfileiraTecla(cells(), Qt::Key_Escape);
+                    QCoreApplication::processEvents();
+                    // The next click must not make a double click with this one.
+                    QTest::qWait(QApplication::doubleClickInterval() + 50);
+                }
 }
 
 } // namespace

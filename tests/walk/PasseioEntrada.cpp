@@ -134,22 +134,25 @@ bool Passeio::ClicaNaMargem(const Passo& p) {
     if (!erroDoPasso.isEmpty() || Grade(*ativa) != &g)
         return true;
     // An edit open is committed as by any click, its text kept (blanks at its ends aside); the
-    // cells keep theirs.
-    if (const QString mudou = CelulaMudada(celulas, true); !mudou.isEmpty()) {
+    // cells keep theirs. A cost sheet's commit also reckons its totals and turns a blank amount
+    // into "0", as its own rules say.
+    if (const QString mudou = CelulaMudada(celulas, true);
+        !mudou.isEmpty() && *ativa != Folha::Custo) {
         erroDoPasso = QStringLiteral("%1 changed %2").arg(nome, mudou);
         return true;
     }
     if (ui.dialogs.size() != dialogos || mensagens.size() != nMensagens)
         return true;
-    // The grid chooses the column or the row the click headed: the current cell goes there.
+    // The current cell stays on the cells, where typing lands: never the caption's or the
+    // number's own. (The sheet may then take it on to a column the user types in.) A sheet with
+    // no item row has no cell to go to.
     qint16 row = 0, col = 0;
     g.jvk_ReturnPosition(row, col);
-    if (rotulo ? col != m.col : row != m.row)
-        erroDoPasso = QStringLiteral("%1 left the current cell at %2,%3, out of that %4")
+    if (g.jvk_Rows() > g.jvk_FixedRows() && (row < g.jvk_FixedRows() || col < g.jvk_FixedCols()))
+        erroDoPasso = QStringLiteral("%1 left the current cell at %2,%3, a fixed cell")
                           .arg(nome)
                           .arg(row)
-                          .arg(col)
-                          .arg(rotulo ? QStringLiteral("column") : QStringLiteral("row"));
+                          .arg(col);
     return true;
 }
 

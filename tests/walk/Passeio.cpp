@@ -471,9 +471,13 @@ bool Passeio::ClicaCelula(int r, int c, int vezes, Qt::KeyboardModifiers mods) {
     QTableView* v = g.jvk_oFlexGrid->view();
     g.jvk_oFlexGrid->flushView();
     v->scrollTo(v->model()->index(r, c));
-    const QRect celula = v->visualRect(v->model()->index(r, c)) & v->viewport()->rect();
-    if (celula.isEmpty())
+    // Where the user sees the cell: a window partly beyond the work area, or under another one,
+    // shows only part of it, and a click elsewhere lands on what lies there.
+    const QRegion vista = QRegion(v->visualRect(v->model()->index(r, c)) & v->viewport()->rect()) &
+                          v->viewport()->visibleRegion();
+    if (vista.isEmpty())
         return false;
+    const QRect celula = *vista.begin();
     if (vezes == 1) {
         // A list's drop-down open takes the first click, which only closes it: the user clicks
         // again.

@@ -436,13 +436,17 @@ bool Passeio::Escolhe(const Passo& p) {
     // closes them, and each road starts from the list closed.
     if (entradas->isVisible())
         Tecla(Qt::Key_Escape);
-    const QString estrada = p.arg(3);
+    // The mouse reaches the list where the user sees it: a list whose cell lies under the edge
+    // of a small window, or beyond the work area, is taken by the keys.
+    const QRegion vista = QRegion(lista->rect()) & lista->visibleRegion();
+    const QString estrada =
+        p.arg(3) == u"mouse" && vista.isEmpty() ? QStringLiteral("keys") : p.arg(3);
     if (estrada == u"mouse") {
         // The list pressed drops its entries down. A release in the moment after is taken as
         // the press's own, so the user's click on an entry comes a moment later. That moment
         // ends with a timer's event, which a wait cut short by a busy machine may not have taken
         // yet: the events due are taken once more before the click.
-        CliqueRapido(lista, lista->rect().center());
+        CliqueRapido(lista, vista.begin()->center());
         if (entradas->isVisible()) {
             QTest::qWait(QApplication::doubleClickInterval() + 50);
             QCoreApplication::processEvents();

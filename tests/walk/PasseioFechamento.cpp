@@ -8,6 +8,7 @@
 
 #include "data/cls_Estudo.h"
 #include "platform/ui/MsgBox.h"
+#include "team_cost/forms/frmCustoPlanilha.h"
 
 #include <QApplication>
 
@@ -93,12 +94,27 @@ bool Passeio::FechaTodas(const QString& estrada, const std::function<bool()>& ac
                              a.salva ? QString() : QStringLiteral(", its unsaved data lost"));
                 return true;
             }
-            // An edit open is committed as the sheet is asked, without the blanks at its ends.
+            // An edit open is committed as the sheet is asked, without the blanks at its ends;
+            // on a cost sheet, a blank amount becomes "0" and the totals follow it.
             const QList<QStringList> agora = Retrata(a.f).linhas;
             bool igual = agora.size() == a.retrato.linhas.size();
             for (qsizetype r = 0; igual && r < agora.size(); ++r)
-                for (qsizetype c = 0; igual && c < agora[r].size(); ++c)
-                    igual = SemBrancos(agora[r][c]) == SemBrancos(a.retrato.linhas[r].value(c));
+                for (qsizetype c = 0; igual && c < agora[r].size(); ++c) {
+                    const QString antes = SemBrancos(a.retrato.linhas[r].value(c));
+                    const QString depois = SemBrancos(agora[r][c]);
+                    if (a.f == Folha::Custo) {
+                        const auto& colunas = Custo()->Planilha().Definicao().colunas;
+                        const size_t coluna = size_t(c) + 1;
+                        const TipoColunaCusto tipo = coluna < colunas.size()
+                                                         ? colunas[coluna].tipo
+                                                         : TipoColunaCusto::Descricao;
+                        if (r == agora.size() - 1 || tipo == TipoColunaCusto::Produto ||
+                            tipo == TipoColunaCusto::Parcial ||
+                            (tipo == TipoColunaCusto::Valor && antes.isEmpty() && depois == u"0"))
+                            continue;
+                    }
+                    igual = depois == antes;
+                }
             if (!igual) {
                 erroDoPasso = QStringLiteral("%1 with the questions answered %2: the %3 kept open "
                                              "no longer holds what it did; now:\n  %4")

@@ -228,12 +228,15 @@ bool Passeio::RolagemExequivel(const Passo& p) const {
         const QWidget* parte = Parte(*g.jvk_oFlexGrid, p.arg(0));
         return PontoDaRoda(parte, p.num(3), p.num(4)).has_value();
     }
-    // The part clicked or dragged shows on the bar (no page area beside a thumb at its end).
+    // The part clicked or dragged shows on the bar, and the user sees it there: a window beyond
+    // the work area's visible part leaves its bar under the panel or out of the screen.
     if (p.verbo == u"bar" || p.verbo == u"thumb") {
         const QScrollBar* b = Barra(*g.jvk_oFlexGrid, p.arg(0));
-        return b && !ParteDaBarra(*b, p.verbo == u"bar" ? SubControleDa(p.arg(1))
-                                                        : QStyle::SC_ScrollBarSlider)
-                         .isEmpty();
+        if (!b)
+            return false;
+        const QRect parte = ParteDaBarra(*b, p.verbo == u"bar" ? SubControleDa(p.arg(1))
+                                                               : QStyle::SC_ScrollBarSlider);
+        return !parte.isEmpty() && QApplication::widgetAt(b->mapToGlobal(parte.center())) == b;
     }
     if (p.verbo == u"frame") {
         const QMdiSubWindow* sub = Moldura(*ativa);

@@ -154,6 +154,10 @@ PlanilhaCusto::Resultado PlanilhaCusto::Altera(int iRow, int iCol, QString& sTex
     if (!Editavel(iRow, iCol))
         return Resultado::Recusado;
     if (Coluna(iCol, T::Valor)) {
+        // An amount left blank where it was blank is no change: the cell shows it blank, and a
+        // "0" kept only here would be a step of the history the user never saw.
+        if (sTexto.trimmed().isEmpty() && m_linhas[iRow - 1].at(iCol).trimmed().isEmpty())
+            return Resultado::SemMudanca;
         if (sTexto.trimmed().isEmpty())
             sTexto = QStringLiteral("0");
         double d = 0;

@@ -93,6 +93,26 @@ TEST_F(CustoPlanilha, TakesBlankAsZeroRefusesNonNumbersAndLeavesTheSubTotalRowAl
     EXPECT_EQ(Digita(p, 1, 1, "Eng. D'Ávila"), R::SemMudanca);
 }
 
+// An amount left blank on a new row is no change: nothing turns it into "0" behind a cell that
+// shows it blank, and the history gains no step an undo and a redo would then replay.
+TEST_F(CustoPlanilha, AnAmountLeftBlankWhereItWasBlankChangesNothing) {
+    PlanilhaCusto p = ComLinhas(DefinicaoCustoPessoas(), 1);
+    p.ApagaRedoUndo();
+    for (const char* branco : {"", "  "}) {
+        QString s = QString::fromLatin1(branco);
+        EXPECT_EQ(p.Altera(1, 10, s), R::SemMudanca);
+        EXPECT_EQ(p.Texto(1, 10), "");
+        EXPECT_FALSE(p.PodeVoltar());
+    }
+    ASSERT_EQ(Digita(p, 1, 10, "2,5"), R::Aceito);
+    int r = 0, c = 0;
+    ASSERT_TRUE(p.OperacaoVoltar(r, c));
+    EXPECT_EQ(c, 10);
+    EXPECT_EQ(p.Texto(1, 10), "");
+    ASSERT_TRUE(p.operacaoAvancar(r, c));
+    EXPECT_EQ(p.Texto(1, 10), "2,5");
+}
+
 // The stored number keeps 15 significant digits, 4 of them decimals: a longer amount would be
 // saved and shown with other digits ("R$ 100.000.000.000.000.992,00").
 TEST_F(CustoPlanilha, RefusesAnAmountItsColumnCannotHoldExactlyAsItRefusesANonNumber) {

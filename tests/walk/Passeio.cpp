@@ -461,6 +461,22 @@ void Passeio::Escreve(const QString& texto) {
                 DigitaAbnt2(f, t);
 }
 
+bool Passeio::CelulaAlcancavel(int r, int c) const {
+    const std::optional<Folha> ativa = Ativa();
+    if (!ativa)
+        return false;
+    const Celvix& g = *Grade(*ativa);
+    if (r < 1 || r >= g.jvk_Rows() || c < 1 || c >= g.jvk_Cols())
+        return false;
+    const QTableView* v = g.jvk_oFlexGrid->view();
+    const QWidget* vista = v->viewport();
+    if ((QRegion(vista->rect()) - vista->visibleRegion()).isEmpty())
+        return true;
+    g.jvk_oFlexGrid->flushView();
+    const QRect celula = v->visualRect(v->model()->index(r, c));
+    return vista->rect().contains(celula) && !(QRegion(celula) & vista->visibleRegion()).isEmpty();
+}
+
 bool Passeio::ClicaCelula(int r, int c, int vezes, Qt::KeyboardModifiers mods) {
     const std::optional<Folha> ativa = Ativa();
     if (!ativa)

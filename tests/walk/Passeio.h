@@ -254,6 +254,9 @@ protected:
     void Escreve(const QString& texto);
     // A click (or vezes clicks, a double click) on a shown cell of the active sheet, scrolled
     // into view as a user would; Shift or Ctrl held when mods says so.
+    // Whether a click on cell (r, c) of the active sheet lands on it: its grid's view shows it on
+    // the screen, or shows whole wherever its scroll takes the cell.
+    bool CelulaAlcancavel(int r, int c) const;
     bool ClicaCelula(int r, int c, int vezes = 1, Qt::KeyboardModifiers mods = {});
     // A click on a band's button; false when the user cannot reach it (band hidden, disabled).
     bool ClicaBotao(const QString& banda, const QString& chave);

@@ -449,7 +449,8 @@ bool Passeio::Exequivel(const Passo& p) const {
     // The cells of a sheet out of sight, or of a view with no room for a row, take no click.
     if (p.verbo == u"click" || p.verbo == u"dclick")
         return Ativa().has_value() && !ForaDeVista(*Ativa()) &&
-               CabeUmaLinha(*Grade(*Ativa()), p.num(0)) && !FalhaConhecida(p);
+               CabeUmaLinha(*Grade(*Ativa()), p.num(0)) && CelulaAlcancavel(p.num(0), p.num(1)) &&
+               !FalhaConhecida(p);
     // A cost sheet has no find or replace of the study's, and takes no symbol into its amounts.
     if (Ativa() == Folha::Custo && (p.verbo == u"find" || p.verbo == u"replace" ||
                                     (p.verbo == u"menu" && p.arg(0) == u"mnuEditarInserirSimbolo")))
@@ -464,7 +465,8 @@ bool Passeio::Exequivel(const Passo& p) const {
     if (p.verbo == u"pick")
         return Ativa().has_value() && !ForaDeVista(*Ativa()) &&
                CabeUmaLinha(*Grade(*Ativa()), p.num(0)) && p.num(0) < Grade(*Ativa())->jvk_Rows() &&
-               !Grade(*Ativa())->jvk_VerifyMerge(qint16(p.num(0))) && !FalhaConhecida(p);
+               !Grade(*Ativa())->jvk_VerifyMerge(qint16(p.num(0))) &&
+               CelulaAlcancavel(p.num(0), p.num(1)) && !FalhaConhecida(p);
     // The sheet's commands act on the active sheet: without one they have nothing to do.
     if (p.verbo == u"button" && (p.arg(0) == u"tbarRedoUndo" || p.arg(1) == u"Save"))
         return Ativa().has_value() && PodeClicarBotao(p.arg(0), p.arg(1));

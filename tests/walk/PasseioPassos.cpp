@@ -437,8 +437,11 @@ bool Passeio::Exequivel(const Passo& p) const {
         QApplication::activePopupWidget())
         return false;
     // Typed into a sheet out of sight too, as a user may, wherever its keys go then.
+    // Keys a click left with the study panel act there (the revision list's arrows choose another
+    // revision): the walk types into the sheets.
     if (p.verbo == u"key" || p.verbo == u"type")
-        return (FocoNaFolha() || (Ativa() && ForaDeVista(*Ativa()))) && !FalhaConhecida(p);
+        return (FocoNaFolha() || (Ativa() && ForaDeVista(*Ativa()) && !teclasNoPainel)) &&
+               !FalhaConhecida(p);
     // A menu reached by the keys: not while a list's drop-down takes them.
     if (p.verbo == u"menu" && p.arg(1) == u"keys" && QApplication::activePopupWidget())
         return false;

@@ -102,15 +102,6 @@ protected:
         Clica(b, QPoint(b->width() / 3, b->height() / 2));
     }
 
-    // The first column of sheet f the user types text in.
-    static int ColunaDeTexto(Celvix& g) {
-        int c = g.jvk_FixedCols();
-        while (c < g.jvk_Cols() &&
-               (g.jvk_GetControl(c) != CelvixLib::Control_TextBox || !g.jvk_oFlexGrid->ColShown(c)))
-            ++c;
-        return c;
-    }
-
     // The road's own steps, on sheet f.
     void Segue(const EstradaDaMoldura& e, Tela f) {
         ui.clear();
@@ -195,7 +186,7 @@ protected:
         QCoreApplication::processEvents();
         Celvix* g = Grade(f);
         ASSERT_NE(g, nullptr) << "no sheet";
-        const int c = ColunaDeTexto(*g);
+        const int c = PrimeiraColunaDo(*g, CelvixLib::Control_TextBox);
         ASSERT_LT(c, g->jvk_Cols()) << "no text column";
         g->jvk_GoTo(1, c);
         g->jvk_oFlexGrid->showCurrent();

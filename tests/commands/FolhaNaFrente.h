@@ -68,6 +68,16 @@ inline std::string Retangulo(QRect r) {
     return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + Medida(r.size());
 }
 
+// The first column of g shown and edited by an editor of the kind tipo; g's column count when
+// none is.
+inline int PrimeiraColunaDo(const Celvix& g, CelvixLib::eControl tipo) {
+    int c = g.jvk_FixedCols();
+    while (c < g.jvk_Cols() &&
+           (g.jvk_GetControl(qint16(c)) != tipo || !g.jvk_oFlexGrid->ColShown(c)))
+        ++c;
+    return c;
+}
+
 inline std::string NomeDe(const QWidget* w) {
     if (!w)
         return "(nothing)";

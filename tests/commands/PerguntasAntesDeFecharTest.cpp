@@ -57,15 +57,6 @@ protected:
 
     QMdiSubWindow* Sub(Tela f) const { return Moldura(Grade(f)); }
 
-    // The first column of grade the user types text in.
-    static int ColunaDeTexto(Celvix& g) {
-        int c = g.jvk_FixedCols();
-        while (c < g.jvk_Cols() &&
-               (g.jvk_GetControl(c) != CelvixLib::Control_TextBox || !g.jvk_oFlexGrid->ColShown(c)))
-            ++c;
-        return c;
-    }
-
     // texto typed into cell (r, c) of grade as a keyboard does, the edit left open.
     static void Escreve(Celvix& g, int r, int c, const char* texto) {
         g.jvk_GoTo(r, c);
@@ -89,7 +80,7 @@ protected:
 
         Janela(frmResultados::Aberta());
         Celvix* res = Grade(Tela::Resultados);
-        colResultado = ColunaDeTexto(*res);
+        colResultado = PrimeiraColunaDo(*res, CelvixLib::Control_TextBox);
         ASSERT_LT(colResultado, res->jvk_Cols());
         ASSERT_NO_FATAL_FAILURE(Escreve(*res, 1, colResultado, kResultado));
         frmResultados::Aberta()->ConfirmaEdicao();
@@ -106,7 +97,7 @@ protected:
         linhaItem = frmCadItens::Aberta()->IncluiItem();
         ASSERT_GT(linhaItem, 0);
         Celvix* itens = Grade(Tela::Itens);
-        colItem = ColunaDeTexto(*itens);
+        colItem = PrimeiraColunaDo(*itens, CelvixLib::Control_TextBox);
         ASSERT_LT(colItem, itens->jvk_Cols());
         ASSERT_NO_FATAL_FAILURE(Escreve(*itens, linhaItem, colItem, kItem));
         QCoreApplication::processEvents();

@@ -35,13 +35,6 @@ const ComoTermina kFins[] = {
 
 class TheTreesKeys : public FolhaNaFrente, public testing::WithParamInterface<int> {
 protected:
-    static int ColunaDeTexto(Celvix& g) {
-        int c = g.jvk_FixedCols();
-        while (c < g.jvk_Cols() &&
-               (g.jvk_GetControl(c) != CelvixLib::Control_TextBox || !g.jvk_oFlexGrid->ColShown(c)))
-            ++c;
-        return c;
-    }
     static QPoint CentroDaCelula(Celvix& g, int r, int c) {
         g.jvk_oFlexGrid->flushView();
         QTableView* v = g.jvk_oFlexGrid->view();
@@ -68,18 +61,11 @@ protected:
         return w->trvEstudo->visualItemRect(no).center();
     }
 
-    static int ColunaDeLista(Celvix& g) {
-        int c = g.jvk_FixedCols();
-        while (c < g.jvk_Cols() && (g.jvk_GetControl(c) != CelvixLib::Control_ComboBox ||
-                                    !g.jvk_oFlexGrid->ColShown(c)))
-            ++c;
-        return c;
-    }
-
     // "k1" typed into the first row's first text cell of sheet f (a list cell's "a" for Enter)
     // and the edit ended by fim.
     void Termina(Celvix& g, FimDaEdicao fim) {
-        const int c = fim == FimDaEdicao::Enter ? ColunaDeLista(g) : ColunaDeTexto(g);
+        const int c = fim == FimDaEdicao::Enter ? PrimeiraColunaDo(g, CelvixLib::Control_ComboBox)
+                                                : PrimeiraColunaDo(g, CelvixLib::Control_TextBox);
         ASSERT_LT(c, g.jvk_Cols()) << "no column to type in";
         g.jvk_GoTo(1, c);
         g.jvk_oFlexGrid->showCurrent();
@@ -132,7 +118,8 @@ protected:
         QCoreApplication::processEvents();
         Celvix* g = Grade(f);
         ASSERT_NE(g, nullptr) << "no sheet";
-        if (t.fim == FimDaEdicao::Enter && ColunaDeLista(*g) >= g->jvk_Cols())
+        if (t.fim == FimDaEdicao::Enter &&
+            PrimeiraColunaDo(*g, CelvixLib::Control_ComboBox) >= g->jvk_Cols())
             return;
         ASSERT_NO_FATAL_FAILURE(Termina(*g, t.fim));
         // Tab and a click on a cell may leave an editor open, as the sheet has it.

@@ -142,6 +142,9 @@ protected:
             QWidget* lista = QApplication::activePopupWidget();
             ASSERT_NE(lista, nullptr) << "the click opened no list";
             TeclaNaFila(lista, Qt::Key_Escape);
+            // The window system gives the main window its activation back once the list's
+            // window is gone, a moment later on a real display.
+            QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000);
         }
         EXPECT_EQ(QApplication::focusWidget(), aberta ? editor : controle)
             << "the keys went to " << NomeDe(QApplication::focusWidget());

@@ -891,16 +891,11 @@ bool mdiPrincipal::DescarregaJanelas() {
     if (!ConsultaJanelas())
         return false;
     // Other windows ask as they close, before the sheets that agreed go.
-    QList<QMdiSubWindow*> planilhas;
-    for (QMdiSubWindow* sub : mdiArea->subWindowList()) {
-        if (dynamic_cast<PlanilhaMdi*>(sub->widget()))
-            planilhas.append(sub);
-        else if (!sub->close()) {
-            DesisteJanelas();
-            return false;
-        }
-    }
-    for (QMdiSubWindow* sub : std::as_const(planilhas))
+    QList<QMdiSubWindow*> ordem, planilhas;
+    for (QMdiSubWindow* sub : mdiArea->subWindowList())
+        (dynamic_cast<PlanilhaMdi*>(sub->widget()) ? planilhas : ordem).append(sub);
+    ordem += planilhas;
+    for (QMdiSubWindow* sub : std::as_const(ordem))
         if (!sub->close()) {
             DesisteJanelas();
             return false;

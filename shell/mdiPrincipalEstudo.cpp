@@ -261,10 +261,12 @@ bool mdiPrincipal::NoAbreJanela(const QTreeWidgetItem* node) {
 }
 
 void mdiPrincipal::trvEstudo_NodeClick(QTreeWidgetItem* node) {
+    if (!NoAbreJanela(node))
+        return;
     const QString chave = ChaveNo(node);
     const QString tipo = chave.left(2);
-    QTreeWidgetItem* pai = node ? node->parent() : nullptr;
-    if (tipo == u"DE" && pai) {
+    QTreeWidgetItem* pai = node->parent();
+    if (tipo == u"DE") {
         const QString setor = ChaveNo(pai).right(3);
         if (!FechaFilha(QStringLiteral("frmCadItens")))
             return;
@@ -274,11 +276,11 @@ void mdiPrincipal::trvEstudo_NodeClick(QTreeWidgetItem* node) {
         if (Janelas().PlanilhaItens)
             if (QWidget* w = Janelas().PlanilhaItens(setor, pai->text(0)))
                 MostraFilha(w);
-    } else if (tipo == u"FR" && pai) {
+    } else if (tipo == u"FR") {
         InformaStatus(3, QStringLiteral("Setor Atual: ") + pai->text(0));
         if (Janelas().FolhaRosto)
             Janelas().FolhaRosto(ChaveNo(pai).right(3));
-    } else if (tipo == u"RS" && chave.size() == 5) {
+    } else {
         const QString setor = chave.right(3);
         if (!FechaFilha(QStringLiteral("frmResultados")))
             return;

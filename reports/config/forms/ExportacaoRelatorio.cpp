@@ -40,19 +40,21 @@ QString NomeNaPergunta(const QString& sArquivo, const QString& caminho) {
                : QDir::toNativeSeparators(info.absoluteFilePath());
 }
 
-// Whether the chosen name sArquivo leads through a link to another file, which the export then
-// writes: destino receives it.
-bool EscritoAlem(const QString& sArquivo, QString& destino) {
-    destino = zk::folder::writeTarget(sArquivo).path;
-    return QFileInfo(destino).absoluteFilePath() != QFileInfo(sArquivo).absoluteFilePath();
+// The file a link at the chosen name sArquivo leads to, which the export then writes; empty
+// where the export writes the name itself.
+QString EscritoAlem(const QString& sArquivo) {
+    const QString destino = zk::folder::writeTarget(sArquivo).path;
+    return QFileInfo(destino).absoluteFilePath() == QFileInfo(sArquivo).absoluteFilePath()
+               ? QString()
+               : destino;
 }
 
 // True when the user lets the export write the file chosen, sArquivo. One that holds something
 // is asked about in the system's words; where the name is a link, the question names the file
 // the export writes through it, replaced or made there.
 bool AceitaEscolhido(const QString& sArquivo) {
-    QString destino;
-    if (!EscritoAlem(sArquivo, destino))
+    const QString destino = EscritoAlem(sArquivo);
+    if (destino.isEmpty())
         return !mod_Generic::ArquivoComConteudo(sArquivo) || Pergunta(kSubstituir) == zk::ui::vbYes;
     const QString nome = NomeNaPergunta(sArquivo, destino);
     if (mod_Generic::ArquivoComConteudo(destino))
@@ -72,13 +74,11 @@ bool AceitaSubstituir(const QString& sArquivo, const rp::HtmlReplacement& substi
     for (const rp::HtmlPage& pagina : substituidos.pages)
         if (pagina.link || mod_Generic::ArquivoComConteudo(pagina.path))
             paginas.push_back(pagina);
-    // The list named where a link leads, even to a file the export makes there.
-    QString destino;
-    if (!EscritoAlem(sArquivo, destino))
-        destino.clear();
-    const bool bLista = mod_Generic::ArquivoComConteudo(substituidos.list) || !destino.isEmpty();
     if (paginas.empty())
         return AceitaEscolhido(sArquivo);
+    // The list named where a link leads, even to a file the export makes there.
+    const QString destino = EscritoAlem(sArquivo);
+    const bool bLista = mod_Generic::ArquivoComConteudo(substituidos.list) || !destino.isEmpty();
     QStringList nomes;
     if (bLista)
         nomes << NomeNaPergunta(sArquivo, destino.isEmpty() ? substituidos.list : destino);

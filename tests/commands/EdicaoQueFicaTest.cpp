@@ -178,12 +178,7 @@ protected:
     // and the selection put them.
     void Percorre(const EstradaDaMoldura& e, Tela f) {
         SCOPED_TRACE(NomeDa(f) + ", " + e.nome);
-        if (Custo(f))
-            ASSERT_NO_FATAL_FAILURE(Analises());
-        ASSERT_NO_FATAL_FAILURE(EstudoSemPlanilha(GetParam(), false));
-        ASSERT_NO_FATAL_FAILURE(AbreFolha(f));
-        w->MostraPainel(true);
-        QCoreApplication::processEvents();
+        ASSERT_NO_FATAL_FAILURE(FolhaComPainel(GetParam(), f));
         Celvix* g = Grade(f);
         ASSERT_NE(g, nullptr) << "no sheet";
         const int c = PrimeiraColunaDo(*g, CelvixLib::Control_TextBox);

@@ -260,6 +260,17 @@ protected:
             Faz(f == Tela::Itens ? 62 : 63);
     }
 
+    // A study of methodology iTipo with its sheet f shown by its road, the study panel beside it
+    // (for a cost sheet, the analyses first).
+    void FolhaComPainel(int iTipo, Tela f) {
+        if (Custo(f))
+            ASSERT_NO_FATAL_FAILURE(Analises());
+        ASSERT_NO_FATAL_FAILURE(EstudoSemPlanilha(iTipo, false));
+        ASSERT_NO_FATAL_FAILURE(AbreFolha(f));
+        w->MostraPainel(true);
+        QCoreApplication::processEvents();
+    }
+
     // What the stored file or models database holds in the cell (r, c) of the sheet.
     QString Guardado(Tela f, int r, int c) {
         Celvix* g = Grade(f);

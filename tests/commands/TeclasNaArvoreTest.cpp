@@ -110,12 +110,7 @@ protected:
 
     void Percorre(const ComoTermina& t, bool arvore, Tela f) {
         SCOPED_TRACE(NomeDa(f) + ", " + t.nome + (arvore ? ", the tree" : ", the revision list"));
-        if (Custo(f))
-            ASSERT_NO_FATAL_FAILURE(Analises());
-        ASSERT_NO_FATAL_FAILURE(EstudoSemPlanilha(GetParam(), false));
-        ASSERT_NO_FATAL_FAILURE(AbreFolha(f));
-        w->MostraPainel(true);
-        QCoreApplication::processEvents();
+        ASSERT_NO_FATAL_FAILURE(FolhaComPainel(GetParam(), f));
         Celvix* g = Grade(f);
         ASSERT_NE(g, nullptr) << "no sheet";
         if (t.fim == FimDaEdicao::Enter &&
